@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/Colour.h"
+#include "platform/Geometry.h"
+
+namespace platform {
+
+class Drawing;
+class Node;
+
+/// A halo around whatever is opaque.
+struct Glow {
+    Colour colour;
+    /// The size of the blur's box.
+    double blur = 4;
+    /// Above 1 the halo is denser.
+    double strength = 1;
+
+    bool operator==(const Glow&) const = default;
+};
+
+/// Pixels with opacity. Every operation clips to the bitmap, and notes what it changed, so that only that is painted
+/// again on the screen.
+class Bitmap {
+public:
+    Bitmap(int width, int height, Colour colour = {});
+    /// A bitmap whose every pixel is computed from its column and row.
+    static Bitmap shaded(int width, int height, const std::function<Colour(int x, int y)>& shader);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    PixelRect rect() const { return {0, 0, width_, height_}; }
+    Colour pixel(int x, int y) const;
+
+    /// Replaces the pixels, opacity included.
+    void fill(const PixelRect& area, Colour colour);
+    void fill(Colour colour) { fill(rect(), colour); }
+    /// Costs nothing where the bitmap is clear already.
+    void clear(const PixelRect& area) { fill(area, {}); }
+    void clear() { clear(rect()); }
+
+    /// Replaces the pixels at (x, y) by an area of another bitmap.
+    void copy(const Bitmap& source, const PixelRect& area, int x, int y);
+    void copy(const Bitmap& source, int x, int y) { copy(source, source.rect(), x, y); }
+    /// Lays an area of another bitmap over the pixels at (x, y). The opacity acts as an even alpha mask.
+    void blend(const Bitmap& source, const PixelRect& area, int x, int y, double opacity = 1);
+    void blend(const Bitmap& source, int x, int y, double opacity = 1) { blend(source, source.rect(), x, y, opacity); }
+    /// Keeps of each pixel as much as the mask, laid on the top left corner, is opaque there.
+    void keepThrough(const Bitmap& mask);
+
+    /// Smoothly, over what is there.
+    void draw(const Bitmap& source, const Matrix& matrix);
+    void draw(const Drawing& drawing, const Matrix& matrix = {});
+    /// The node and all below it, in the node's own coordinates: its position, scale and visibility do not count.
+    void draw(const Node& node, const Matrix& matrix = {});
+
+    /// A box blur applied three times; the area's edge pixels are repeated outward.
+    void blur(const PixelRect& area, double boxWidth, double boxHeight);
+    /// Puts the halo behind what the bitmap holds.
+    void glow(const Glow& glow);
+
+    /// As PNG or JPEG, by the name's ending.
+    bool save(const std::filesystem::path& file, int quality = 90) const;
+
+    /// Premultiplied 0xAARRGGBB, row after row.
+    const std::uint32_t* row(int y) const { return pixels_.data() + std::size_t(y) * width_; }
+    /// The first pixel of the bitmap, for writing within the area.
+    std::uint32_t* edit(const PixelRect& area);
+
+    /// Rises with every change; no two bitmaps with different pixels share a revision.
+    std::uint64_t revision() const { return revision_; }
+    /// Areas that cover all that changed after that revision.
+    std::vector<PixelRect> changesSince(std::uint64_t revision) const;
+    /// True only if the area is fully transparent; it may be false for one that is.
+    bool isKnownClear(const PixelRect& area) const;
+
+private:
+    static constexpr int blockSize = 16;
+    struct Block {
+        std::uint64_t revision : 63;
+        std::uint64_t isClear : 1;
+    };
+
+    PixelRect blocksOf(const PixelRect& area) const;
+    PixelRect areaOfBlock(int column, int row) const;
+
+    int width_, height_, blockColumns_;
+    std::uint64_t revision_;
+    std::vector<std::uint32_t> pixels_;
+    std::vector<Block> blocks_;
+};
+
+using SharedBitmap = std::shared_ptr<const Bitmap>;
+
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+/// Listens for as long as it is kept. Assigning another one, or `{}`, ends the listening at once.
+class [[nodiscard]] Listener {
+public:
+    struct Link {
+        bool listening = true;
+    };
+
+    Listener() = default;
+    explicit Listener(std::shared_ptr<Link> link) : link_(std::move(link)) {}
+    Listener(Listener&&) noexcept = default;
+    Listener& operator=(Listener&& other) noexcept {
+        if (this != &other) {
+            stop();
+            link_ = std::move(other.link_);
+        }
+        return *this;
+    }
+    ~Listener() { stop(); }
+
+    void stop() {
+        if (link_) link_->listening = false;
+        link_.reset();
+    }
+    explicit operator bool() const { return link_ && link_->listening; }
+
+private:
+    std::shared_ptr<Link> link_;
+};
+
+/// Calls its handlers in the order in which they were added. A handler may add handlers (they hear the next
+/// emission), drop any (they are not called again), and destroy its own listener, its owner or the signal.
+template <typename... Args>
+class Signal {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+    ~Signal() {
+        for (const auto& slot : slots_) slot->listening = false;
+    }
+
+    Listener listen(Handler handler) { return Listener(add(std::move(handler))); }
+
+    /// Listens for as long as the signal lives: for a handler of the object that owns the signal.
+    void always(Handler handler) { add(std::move(handler)); }
+
+    /// Listens to the next emission only.
+    Listener once(Handler handler) {
+        const auto slot = add(std::move(handler));
+        slot->once = true;
+        return Listener(slot);
+    }
+
+    void emit(Args... args) {
+        prune();
+        for (const auto& slot : Slots(slots_)) {
+            if (!slot->listening) continue;
+            if (slot->once) slot->listening = false;
+            slot->handler(args...);
+        }
+    }
+
+private:
+    struct Slot : Listener::Link {
+        Handler handler;
+        bool once = false;
+    };
+    using Slots = std::vector<std::shared_ptr<Slot>>;
+
+    std::shared_ptr<Slot> add(Handler handler) {
+        prune();
+        slots_.push_back(std::make_shared<Slot>());
+        slots_.back()->handler = std::move(handler);
+        return slots_.back();
+    }
+    void prune() {
+        std::erase_if(slots_, [](const auto& slot) { return !slot->listening; });
+    }
+
+    Slots slots_;
+};
+
+}
