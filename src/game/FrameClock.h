@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/Runtime.h"
+
+/// Turns display frames into logic steps of a fixed length.
+class FrameClock {
+public:
+    /// How many steps the frame at `now` has to run. The first frame runs one.
+    long long stepsDue(platform::Millis now, bool spedUp);
+
+private:
+    std::optional<platform::Millis> lastTick_;
+    /// Time not yet run as steps, in units that divide both a millisecond and a step.
+    long long tickPot_ = 0;
+};

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "game/Controls.h"
+#include "game/FrameClock.h"
+#include "game/Progress.h"
+#include "game/TimeWarnings.h"
+#include "platform/Node.h"
+#include "platform/Runtime.h"
+#include "rules/Constants.h"
+
+class DirectionToggler;
+class HUD;
+class Level;
+class Profile;
+class Rulebook;
+class Targeter;
+struct SavedGame;
+
+/// One game, from its first level to its end. Destroying it releases it.
+class Game : public platform::Node, public Progress, public Standing {
+public:
+    /// The attract game runs behind the menus: level 0, without input, counters, an end or saves.
+    enum class Kind { Real, Attract };
+    static constexpr int lastLevel = 50;
+
+    explicit Game(Kind kind);
+    ~Game() override;
+
+    /// Builds the first level or the saved one, at the profile's render scale (profile A's without one). A resumed
+    /// game shows a screen at once, so a real game must already be the host's current game.
+    void init(const SavedGame* saved, Profile* profile);
+
+    bool isReal() const { return kind_ == Kind::Real; }
+    bool isInRoom() const { return !room.empty(); }
+    int renderScale() const { return renderScale_; }
+    Rulebook& rulebook() const { return *rulebook_; }
+    HUD& hud() const { return *hud_; }
+    Targeter& targeter() const { return *targeter_; }
+    DirectionToggler& dirToggler() const { return *dirToggler_; }
+    /// None until the first level has been built.
+    Level* currentLevel() const { return currentLevel_.get(); }
+    /// The level prepared behind the end-of-level screen, if any.
+    Level* newLevel() const { return newLevel_.get(); }
+
+    void action(C::Action kind, int column, int row) { controls_.action(kind, column, row); }
+    bool gamePaused() const { return gamePaused_; }
+    void setGamePaused(bool paused);
+    bool isCurrentSpeedFast() const { return currentSpeedIsFast; }
+    void setCurrentSpeed(bool fast);
+
+    int lives() const { return lives_; }
+    void setLives(int lives);
+    void increaseLivesAndShowIt(int gain);
+    /// In nominal tenths of a second.
+    int time() const { return time_; }
+    void setTime(int time);
+    double score() const { return score_; }
+    int roundedScore() const;
+    void setScore(double score);
+    int numberOfBlackCells() const { return numberOfBlackCells_; }
+    /// Scores the new cells. A board reports through `Level::reportBlackCells`.
+    void setNumberOfBlackCells(int count);
+    double fastPercentageThisLevel() const;
+    int endOfLevelBonus() const;
+    void giveBountyFromBonusBall(bool caughtWhileFrozen);
+    void giveBountyFromDrawingComplex(int cells);
+
+    void checkIfWinningConditionsAreMet(bool allowFinalBuild);
+    void giveBonusVisually();
+    void endOfLevel();
+    /// Goes on from the end-of-level screen, to the prepared level or to the screen after the last one.
+    void showNextLevel();
+    void over(bool showMenu);
+    bool onlyPlayedOnFastSpeed() const;
+    int getLevelWhenGameOver() const;
+
+    SavedGame snapshot() const;
+    /// `reload` is set when the game is saved because it is about to be released or rebuilt.
+    void saveState(bool reload);
+
+    bool wallcrawlerMode = false;
+    bool drawingWallsMode = false;
+    /// The wallcrawler follows the stroke. This lags the press by up to a key frame, so that a tap still steers.
+    bool listenToStroke = false;
+    bool listenToStrokeState = false;
+    bool activeMedkitBall = false;
+    bool hasEnoughBlacksToWin = false;
+    bool theNextLevelIsReady = false;
+    /// The prepared level was built with graphics settings that have changed since.
+    bool redoNewLevel = false;
+    bool completedAllLevels = false;
+    /// The end-of-game screen has booked the game, so it is not saved again.
+    bool hasEnded = false;
+
+private:
+    void tick();
+    void update(bool renderStep);
+    void makeMiddleCover();
+
+    bool isCounting() const { return isReal() && !loadingMode_; }
+    void timeReset(int time);
+    void giveBounty(int points, C::BonusType type);
+    bool isWonByArea() const;
+
+    std::unique_ptr<Level> makeFreshLevel(int number);
+    void showFirstLevel();
+    void showLevel(std::unique_ptr<Level> level);
+    void resetSpeedStuff();
+    void startCurrentLevel(bool restored);
+    void beginFreshLevel();
+    void prepareNewLevel();
+    void addToTotal();
+
+    void loadState(const SavedGame& saved);
+    void comeBack(C::Outcome savedOutcome);
+
+    Kind kind_;
+    int renderScale_ = 1;
+    int lives_ = 1;
+    int time_ = 1;
+    double score_ = 0;
+    int numberOfBlackCells_ = 0;
+    bool gamePaused_ = false;
+    /// While a saved level is rebuilt, nothing that happens on its board may count.
+    bool loadingMode_ = false;
+
+    FrameClock frameClock_;
+    Controls controls_{*this};
+    TimeWarnings timeWarnings_;
+    std::unique_ptr<Rulebook> rulebook_;
+    std::unique_ptr<HUD> hud_;
+    std::unique_ptr<DirectionToggler> dirToggler_;
+    std::unique_ptr<Targeter> targeter_;
+    std::unique_ptr<platform::Node> middleCover_;
+    std::unique_ptr<Level> currentLevel_;
+    std::unique_ptr<Level> newLevel_;
+
+    platform::Listener frames_;
+    platform::Listener nextLevelPreparation_;
+    platform::Listener bonusLineTimer_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rules/Constants.h"
+
+/// The pace of one cell of flowing lava, in key frames.
+class LavaFlow {
+public:
+    LavaFlow(C::Direction direction, bool slow);
+
+    C::Direction direction() const { return direction_; }
+    /// Counts one key frame and tells whether the lava moves in it.
+    bool countDown();
+    /// Lava that comes in again at the far edge takes a new pace.
+    void reenter();
+
+private:
+    void setSpeed(int slowSpeed);
+
+    C::Direction direction_;
+    bool slow_;
+    int speed_ = 0;
+    int tick_ = 0;
+    bool firstMoveToCome_ = true;
+};
+
+/// One cell of a zone.
+struct Highlight {
+    /// The colour key. A cell that is switched off keeps it.
+    std::string color;
+    bool enabled = false;
+    std::vector<C::HighlightAttribute> attributes;
+    std::optional<LavaFlow> flow;
+    /// The pass of the lava that last counted this cell down.
+    int lavaMovementId = 0;
+};

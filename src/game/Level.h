@@ -1,0 +1,155 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/DrawnPath.h"
+#include "game/EndSpin.h"
+#include "game/Standstill.h"
+#include "game/StepClock.h"
+#include "game/ZoneLayer.h"
+#include "game/Zones.h"
+#include "platform/Node.h"
+#include "platform/Runtime.h"
+#include "rules/Constants.h"
+#include "rules/EndColour.h"
+
+class AfterImages;
+class Game;
+class LevelLayers;
+class PlayArea;
+struct SavedGame;
+
+/// One level: its play field and pictures, the order of work in a key frame, and how it ends.
+class Level : public platform::Node {
+public:
+    struct Walls {
+        /// The picture on the walls; 0 for plain colour.
+        int wallGraphicsNumber = 0;
+        std::string wallColorHex = "000000";
+        bool actuallyDrawBackgroundImage = false;
+    };
+
+    /// With `saved`, the level takes its board, missiles and hold from there.
+    Level(Game& game, int number, Walls walls, const SavedGame* saved = nullptr);
+    ~Level() override;
+
+    Game& game() const { return game_; }
+    /// False in the attract game.
+    bool isReal() const { return levelNumber > 0; }
+    int renderScale() const;
+    const Walls& walls() const { return walls_; }
+    PlayArea& playArea() const { return *playArea_; }
+    LevelLayers& layers() const { return *layers_; }
+    AfterImages& afterImages() const { return *afterImages_; }
+    Zones& zones() { return zones_; }
+    const Zones& zones() const { return zones_; }
+    DrawnPath& drawnPath() { return drawnPath_; }
+    const DrawnPath& drawnPath() const { return drawnPath_; }
+
+    /// Hands the board's count to the game, unless this level is not the one being played.
+    void reportBlackCells(int count);
+    /// Shows the zones and the drawn path as they are now.
+    void renderHighlights();
+    /// Repaints the whole board from fresh still pictures.
+    void redrawBackground();
+    void startFill();
+
+    /// One logic step.
+    void update(bool renderStep, bool fast);
+    /// Queues a deployment for the next key frame, in place of any that waits.
+    void deployWallbuildersASAP(int column, int row, bool vertical);
+    void adrenalineLogic();
+    void checkIfLevelHasBeenWon();
+    void updateEndLevelGraphics();
+    void hideDeadWallcrawler();
+
+    C::Outcome outcome() const { return outcome_; }
+    /// The number of key frames whose work has begun.
+    int keyFrameNumber() const { return keyFrameNumber_; }
+    bool isPastOpeningKeyFrames() const { return keyFrameNumber_ >= 3; }
+    bool firstKeyframe() const { return firstKeyframe_; }
+    bool isGameLogicFrozenDueToREAMod() const { return hold_.isOn(); }
+    /// Writes the level's share of a saved game.
+    void saveInto(SavedGame& saved) const;
+
+    /// 1 to 50; 0 in the attract game.
+    const int levelNumber;
+    const double gameSpeedModifierLowerIsFaster;
+
+    bool won = false;
+    bool winEvenThoughWallbuilderIsOut = false;
+    bool gameOverPending = false;
+
+    // Requests from the board, the atoms, the ends and the rooms, each taken up at its point of the key frame.
+    bool delayVictoryOneKeyFrame = false;
+    bool delayGameOverOneKeyFrame = false;
+    int capturesInProgress = 0;
+    /// The ends that have run into an atom.
+    PerEnd<bool> destroyHalfway{};
+    int playUnfreezeSoundWhenZeroUnlessWon = 0;
+    bool playAutoFillSoundUnlessWon = false;
+
+private:
+    struct Deployment {
+        int cell;
+        bool vertical;
+    };
+    enum class Medkit { NotYet, Added, Removed };
+
+    void restore(const SavedGame& saved);
+
+    void playStep(bool renderStep, bool fast);
+    void keyFrameStep(bool fast);
+    void halfStep();
+    void spinStep(bool fast);
+    void interpolationLogic(StepClock::Phase phase);
+    void soundAutoFill();
+
+    void keyframeLogic(bool fast);
+    void runTime(bool fast);
+    void deployQueued();
+    void halfwayDestructionCheck();
+    void medkitBallLogic();
+    void autoSave();
+    void decideOutcome();
+    void freezeCountdown(bool fast);
+
+    bool isFrozen() const;
+    bool wonCheck() const;
+    void doGameOver();
+    void endLevel(C::Outcome outcome);
+    bool soundRoomVerdict();
+
+    Game& game_;
+    Walls walls_;
+    const bool didLoad_;
+    StepClock clock_;
+    ReactionHold hold_;
+    Zones zones_{*this};
+    DrawnPath drawnPath_{*this};
+    ZoneLayer zoneLayer_;
+
+    C::Outcome outcome_ = C::OUTCOME_UNDECIDED;
+    std::optional<C::Outcome> outcomeOnNextKeyFrame_;
+    std::optional<EndSpin> endSpin_;
+    bool hurryUpEndSpin_ = false;
+    bool differentGameOverSpin_ = true;
+    bool gameOverCheckNextKeyFrame_ = false;
+
+    int keyFrameNumber_ = 0;
+    bool started_ = false;
+    bool firstKeyframe_ = true;
+    std::optional<Deployment> queuedDeployment_;
+    platform::Millis autoSaveAfter_;
+    Medkit medkit_ = Medkit::NotYet;
+    bool adrenalineBallWasAlone_ = false;
+    bool atLeastOneBallIsInAdrenalineTurboMode_ = false;
+    bool reRenderHighlightsDueToLava_ = false;
+
+    // Last, because building a board already calls back into the level.
+    std::unique_ptr<LevelLayers> layers_;
+    std::unique_ptr<AfterImages> afterImages_;
+    std::unique_ptr<PlayArea> playArea_;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "rules/EndColour.h"
+
+/// The counters of a room, indexed by `C::RoomData`.
+using RoomCounters = std::array<int, 6>;
+inline constexpr int untouchedJoker = std::numeric_limits<int>::min();
+inline constexpr RoomCounters defaultRoomData{0, 0, untouchedJoker, untouchedJoker, untouchedJoker, untouchedJoker};
+
+/// What a game is played with and what its level has come to. A resumed level is built with this in place.
+struct Progress {
+    std::string modStr;
+    /// Empty in a free game.
+    std::string room;
+    RoomCounters roomData = defaultRoomData;
+    bool roomWonByNormalMeans = false;
+
+    /// 0 for plain walls.
+    int currentWallGraphicsNumber = 0;
+    std::string currentWallColorHex = "000000";
+
+    int livesAtStartOfLevel = 1;
+    int roundedScoreAtTheStartOfTheCurrentLevel = 0;
+    double milliSecondsPlayed = 0;
+
+    bool medkitBallWasActivated = false;
+    int freezeBallsUsed = 0;
+    int freezeTimeLeft = 0;
+    int freezeBallShouldBeRemovedAfterThisManyKeyFrames = 0;
+    int freezeBallWallbuilderDeploymentsLeft = 0;
+
+    /// The part of a drawn path that each end has yet to travel.
+    PerEnd<std::optional<std::string>> wallBuilderPaths{};
+    /// None while the wallcrawler is building.
+    std::optional<int> redWallcrawlerSpiritCellNumber = 0;
+
+    /// The lava to lay again in a resumed level; a level built without it draws its own.
+    std::optional<std::string> lavaString;
+    bool movingLava = false;
+};
+
+/// Whether a game is still going, at which speed, and its sums so far.
+struct Standing {
+    bool gameOver = false;
+    /// False between levels and once the game is over.
+    bool gameRunning = true;
+
+    bool currentSpeedIsFast = true;
+    /// The weight of this level's deployments at each speed.
+    double fastGamePoints = 0;
+    double slowGamePoints = 0;
+
+    int totalLivesTaken = 0;
+    int totalLivesHad = 0;
+    int totalNumberOfBlackCells = 0;
+    int totalTimeUsed = 0;
+    double totalSpeed = 0;
+};

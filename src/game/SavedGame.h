@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/MissileState.h"
+#include "game/Progress.h"
+#include "rules/Constants.h"
+
+class Value;
+
+/// All that a game needs to come back. Given only a board, it is a fresh first level in mid-play.
+struct SavedGame : Progress, Standing {
+    int lives = 2;
+    double score = 0;
+    int time = 1500;
+    int numberOfBlackCells = 0;
+
+    int levelNumber = 1;
+    /// The board's text form.
+    std::string board;
+    std::optional<int> numberOfBalls;
+    C::Outcome outcome = C::OUTCOME_UNDECIDED;
+    PerEnd<std::optional<MissileState>> missiles{};
+    int logicFrozen = 0;
+
+    /// None for a record that no game can be built from. A record too short to name its room and mods takes the
+    /// given ones.
+    static std::optional<SavedGame> fromValue(const Value& record, const std::string& currentRoom = "",
+                                              const std::string& currentModStr = "");
+    Value toValue() const;
+};

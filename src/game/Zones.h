@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/Highlight.h"
+#include "rules/Constants.h"
+
+class Ball;
+class Level;
+
+/// The marked cells of a level: the zones of rooms, and lava. A zone is named by its colour key, six hexadecimal
+/// digits; the empty key switches cells off. `Level::renderHighlights` shows changes.
+class Zones {
+public:
+    explicit Zones(Level& level) : level_(level) {}
+
+    void highlightArea(int column, int row, int width, int height, std::string_view key);
+    /// `map` has a character for each cell.
+    void highlightAreasUsingCourse(std::string_view map, char mark, std::string_view key);
+    void addAttributeToArea(C::HighlightAttribute attribute, std::string_view key);
+
+    /// Whether an end that enters the cell meets with this. Lava always destroys.
+    bool hasAttribute(int cell, C::HighlightAttribute attribute) const;
+    /// Cells that have been switched off keep their key and are listed too.
+    std::vector<int> getCellNumbersOfHighlightsWithGivenColor(std::string_view key) const;
+    std::vector<Ball*> getBallsInsideHighlight(std::string_view key) const;
+    bool isAllHighlightedCellsOfGivenColorBuiltOn(std::string_view key) const;
+    int getNumberOfBlackCellsInsideHighlight(std::string_view key) const;
+    int getNumberOfCellsWithBlackWallBuiltInThemThatIsntOfTheGivenHighlightedColor(std::string_view key) const;
+
+    /// Lays a lava string, which has a character for each cell: 'S' still, '>' flowing east, 'v' flowing south.
+    void highlightLava(std::string_view lavaString);
+    std::string getLavaString() const;
+    /// One key frame of flow. Tells whether any lava was due to move.
+    bool moveLava();
+
+    /// Empty for a level without zones, else in cell order.
+    const std::vector<Highlight>& cells() const { return cells_; }
+
+private:
+    void highlightCell(int cell, std::string_view key);
+    std::vector<int> enabledCells(std::string_view key) const;
+    bool isBlack(int cell) const;
+    void flowOn(int cell);
+    std::optional<int> freeEntryCell(C::Direction direction) const;
+
+    Level& level_;
+    std::vector<Highlight> cells_;
+    int lavaPass_ = 0;
+};
