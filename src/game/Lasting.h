@@ -4,4 +4,6 @@
 struct Lasting {
     /// The game runs at double speed while the player holds this on.
     bool SPEED_UP = false;
+    /// Off, a wall under construction is not painted.
+    bool drawPendingWall = true;
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+class Profile;
+
+/// What the device and the player's control settings allow.
+namespace C {
+
+/// False on a touch device.
+bool isPC();
+/// The size of that many cells, in display pixels, if the board filled the whole stage.
+double cellDistanceToPixels(bool horizontal, double cells);
+
+/// Deploying on the press leaves no drag to turn the flag with, so there must be another way to turn it.
+bool canDeployOnDown(const Profile& profile);
+/// The flag can follow the pointer only if it is ever on show.
+bool canLockFlagToFinger(const Profile& profile);
+
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+
+#include "rules/Constants.h"
+
+namespace C {
+
+/// What lies beyond the chamber's edge. The board reads it as black wall.
+inline constexpr int NO_CELL = -1;
+
+constexpr int columnOf(int cell) {
+    return cell % COLUMNS;
+}
+
+constexpr int rowOf(int cell) {
+    return cell / COLUMNS;
+}
+
+constexpr bool isOnBoard(int cell) {
+    return cell >= 0 && cell < CELLS;
+}
+
+/// NO_CELL beyond the edge.
+constexpr int colRowToCellNumber(int column, int row) {
+    return column >= 0 && column < COLUMNS && row >= 0 && row < ROWS ? row * COLUMNS + column : NO_CELL;
+}
+
+/// NO_CELL beyond the edge. Having no direction counts as west.
+constexpr int getNumberOfCellNextToGivenCell(int cell, Direction direction) {
+    const int column = cell % COLUMNS;
+    const int row = cell / COLUMNS;
+    switch (direction) {
+    case DIRECTION_NORTH_WEST: return colRowToCellNumber(column - 1, row - 1);
+    case DIRECTION_NORTH_EAST: return colRowToCellNumber(column + 1, row - 1);
+    case DIRECTION_SOUTH_EAST: return colRowToCellNumber(column + 1, row + 1);
+    case DIRECTION_SOUTH_WEST: return colRowToCellNumber(column - 1, row + 1);
+    case DIRECTION_NORTH: return colRowToCellNumber(column, row - 1);
+    case DIRECTION_EAST: return colRowToCellNumber(column + 1, row);
+    case DIRECTION_SOUTH: return colRowToCellNumber(column, row + 1);
+    default: return colRowToCellNumber(column - 1, row);
+    }
+}
+
+constexpr Direction reverseDirection(Direction direction) {
+    switch (direction) {
+    case DIRECTION_NORTH_WEST: return DIRECTION_SOUTH_EAST;
+    case DIRECTION_NORTH_EAST: return DIRECTION_SOUTH_WEST;
+    case DIRECTION_SOUTH_EAST: return DIRECTION_NORTH_WEST;
+    case DIRECTION_SOUTH_WEST: return DIRECTION_NORTH_EAST;
+    case DIRECTION_NORTH: return DIRECTION_SOUTH;
+    case DIRECTION_EAST: return DIRECTION_WEST;
+    case DIRECTION_SOUTH: return DIRECTION_NORTH;
+    default: return DIRECTION_EAST;
+    }
+}
+
+inline constexpr std::array AXIS_DIRECTIONS{DIRECTION_NORTH, DIRECTION_EAST, DIRECTION_SOUTH, DIRECTION_WEST};
+
+/// The cells that a diagonal move touches; NO_CELL beyond the edge.
+struct MoveCells {
+    int target;
+    /// North or south of the start.
+    int verticalSide;
+    /// West or east of the start.
+    int horizontalSide;
+};
+
+constexpr MoveCells getDestinationCellAndPassthroughCells(int cell, Direction diagonal) {
+    const bool north = diagonal == DIRECTION_NORTH_WEST || diagonal == DIRECTION_NORTH_EAST;
+    const bool west = diagonal == DIRECTION_NORTH_WEST || diagonal == DIRECTION_SOUTH_WEST;
+    return {getNumberOfCellNextToGivenCell(cell, diagonal),
+            getNumberOfCellNextToGivenCell(cell, north ? DIRECTION_NORTH : DIRECTION_SOUTH),
+            getNumberOfCellNextToGivenCell(cell, west ? DIRECTION_WEST : DIRECTION_EAST)};
+}
+
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <vector>
+
+#include "rules/Cell.h"
+#include "rules/Geometry.h"
+#include "rules/PendingWalls.h"
+#include "rules/SpaceRules.h"
+#include "rules/Spaces.h"
+
+class Ball;
+class Game;
+class Level;
+class MovingThing;
+
+/// The board of one level: what stands where, and what an atom runs into.
+class Grid {
+public:
+    Grid(Level& owner, Game& ownersGame, int renderScale);
+    Grid(const Grid&) = delete;
+    Grid& operator=(const Grid&) = delete;
+
+    Level& level;
+    Game& game;
+    /// Indexed by cell number.
+    std::vector<Cell> cells;
+    /// Hits on the walls under construction, their shields, and their completion or loss.
+    PendingWalls walls{*this};
+    /// Who shares a space with whom.
+    Spaces spaces{*this};
+    /// The fill, the minimum area and the captures.
+    SpaceRules rules{*this};
+
+    /// Ends bounce no atom, and count as pending wall when one touches them.
+    const bool sensitiveWallbuilderEnds;
+    const bool drawBlackWall;
+
+    /// Black wall came or went since the rules last took stock.
+    bool blackStateChange = false;
+    bool teleportOccurred = false;
+    bool gottaCheckIfBallsAreInsideASmallSpace = true;
+    /// An atom is stuck under the heads-up display.
+    bool hudShouldBeBroughtToFront = false;
+    C::BallDestroyed medkitBallRemovalPendingDestroyedBecause = C::BALL_DESTROYED_NOT;
+    C::BallDestroyed bonusBallRemovalPendingDestroyedBecause = C::BALL_DESTROYED_NOT;
+    C::BallDestroyed freezeBallRemovalPendingDestroyedBecause = C::BALL_DESTROYED_NOT;
+
+    /// Black wall for any number that is not a cell's.
+    C::Content getCellContent(int cell) const {
+        return C::isOnBoard(cell) ? cells[cell].currentContent() : C::CONTENT_BLACK_WALL;
+    }
+    bool isBlack(int cell) const { return getCellContent(cell) == C::CONTENT_BLACK_WALL; }
+    bool isEmpty(int cell) const { return getCellContent(cell) == C::CONTENT_NOTHING; }
+    Ball* getInhabitantIfBallDirect(int cell) const;
+    Ball* getInhabitantIfBall(int cell, C::Direction direction) const;
+    int countNumberOfBlackCells() const;
+    std::vector<const Cell*> getBlackWallCells() const;
+
+    /// Where a new atom starts: if possible, a cell from which it can move.
+    int getNumberOfRandomEmptyCell();
+    /// A random empty cell of the nearest square ring that has one, from that distance outward; else the cell itself.
+    int getClosestEmptyCellNumberNextToGivenCellNumber(int cell, int distance) const;
+
+    /// The cell loses its occupant.
+    void placeContentInCell(C::Content content, int cell);
+    /// Empties the cell only if it holds that content.
+    void removeFromCell(C::Content content, int cell);
+    void placeInCell(MovingThing& thing, int cell);
+    void moveFromCell(MovingThing& thing, int from, int to);
+    /// Empties the cells of the atoms that are about to move: all of them, or only those in turbo mode.
+    void forgetBalls(bool turboOnly);
+
+    /// Both also mark on the atom what it bumped into.
+    bool makesBallBounce(Ball& ball, C::Content content) const;
+    C::BallBehaviour ballBounceCheck(Ball& ball, C::Content target, C::Content verticalSide,
+                                     C::Content horizontalSide) const;
+
+    /// Paints every cell afresh.
+    void redrawBackground();
+    /// Lets the wall picture shine through the cells that are not black.
+    void showRestOfBgGraphic();
+
+private:
+    int doGetNumberOfRandomEmptyCell() const;
+    bool hasFreeCorner(int cell) const;
+
+    bool firstRandomEmptyCell_ = true;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "rules/EndColour.h"
+#include "rules/Geometry.h"
+
+class Grid;
+
+/// The walls under construction on a board, one for each end.
+class PendingWalls {
+public:
+    explicit PendingWalls(Grid& grid);
+
+    /// Each wall withstands the hits of one key frame.
+    const bool shieldedWalls;
+    /// An atom sets this around a test that must see through the shields.
+    bool pretendShieldDoesntBounce = false;
+    /// The key frame in which a wall's shield took its hit; none while it is intact.
+    PerEnd<std::optional<int>> hitOnKeyFrameNumber;
+
+    bool hasIntactShield(EndColour colour) const { return shieldedWalls && !hitOnKeyFrameNumber[colour]; }
+    /// Whether a shield bounces atoms off that content just now.
+    bool isShieldedPendingWall(C::Content content) const;
+
+    /// Whether an atom that touches the content hits that colour's wall. A sensitive end counts as its wall.
+    bool isPendingWall(EndColour colour, C::Content content) const;
+    bool oneOfTheGivenCellContentsIsAPendingWall(EndColour colour, C::Content a, C::Content b, C::Content c) const;
+    /// These atoms are destroyed by a pending wall instead of destroying it.
+    static constexpr bool ballIsWeakAgainstPendingWall(C::Gfx kind) {
+        return kind == C::GFX_BALL_MEDKIT || kind == C::GFX_BALL_BONUS || kind == C::GFX_BALL_FREEZE;
+    }
+
+    /// Hits every wall that an atom's move touches.
+    void redBlueYellowGreenWallDestructionCheck(const C::MoveCells& move);
+    /// Destroys the wall at that cell, unless its shield takes the hit.
+    void hit(EndColour colour, int cell);
+    /// Where the wall was destroyed; its end has yet to fail.
+    std::optional<int> destroyedOrigin(EndColour colour) const { return destroyedOrigin_[colour]; }
+    /// For an end that is deployed or withdrawn: no hit, and a whole shield.
+    void forgetHits(EndColour colour);
+
+    /// Turns the wall black, or clears it away.
+    void manipulate(EndColour colour, bool toBlack);
+    /// The after-images of a wall, to be raised just before it is manipulated.
+    void wallbuilderSuccessFadeEffect(EndColour colour, bool shielded) const;
+    /// The wall fades outward from the hit, along the path on which it was laid. The extra cell may be C::NO_CELL.
+    void wallbuilderFailFadeEffect(std::span<const int> path, int extraCell, int hitCell, EndColour colour,
+                                   bool shielded) const;
+
+private:
+    void redrawCellsDueToShieldHit(EndColour colour);
+
+    Grid& grid_;
+    PerEnd<std::optional<int>> destroyedOrigin_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+class Ball;
+class Grid;
+
+/// What becomes of a space that has been closed, and of the atoms shut in it.
+class SpaceRules {
+public:
+    explicit SpaceRules(Grid& grid) : grid_(grid) {}
+
+    /// The fill.
+    void makeCellsNotInTheSameSpaceAsABallOrWallbuilderBlack();
+    /// Under MIN, walls in the atoms whose space is too small.
+    void checkForMinimumAreasAndTurnThemBlack();
+    /// A special atom that is alone in its space is captured; a lone general pulls other atoms in.
+    void checkIfCapturableBallsWereCaptured();
+    /// Takes stock late in each key frame and at each half step: captures, what teleports left behind, the black count.
+    void doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(bool skipAdrenaline);
+
+private:
+    void fadeFilledCells(std::span<const int> filled) const;
+    bool isTooSmall(int cell);
+    void wallIn(int cell);
+    void captureFreezeAtom(Ball& atom, int cell);
+    void pullAtomsToGeneral(int cell);
+
+    Grid& grid_;
+    /// The minimum area was not enforced in a space because an end stood in it.
+    bool actLikeTeleportOccurred_ = false;
+    std::int64_t generalMayTeleportAgainAfterThisTime_ = 0;
+};

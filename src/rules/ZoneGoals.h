@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "rules/Constants.h"
+
+class Level;
+
+/// Tests of the atoms that stand in a zone.
+namespace C {
+
+bool isOneOrMoreOfGivenBallAppearanceInHighlightedArea(const Level& level, std::string_view zone, Gfx kind);
+bool isGivenNumberOrMoreOfBallAppearanceInHighlightedArea(const Level& level, std::string_view zone, Gfx kind,
+                                                          int count);
+bool isExactlyOneOfGivenBallAppearanceInHighlightedAreaAndNoOtherBallAppearance(const Level& level,
+                                                                                std::string_view zone, Gfx kind);
+
+}
