@@ -1,0 +1,120 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/Runtime.h"
+#include "playfield/DashScanner.h"
+#include "playfield/MovingThing.h"
+#include "rules/EndColour.h"
+#include "rules/Geometry.h"
+
+class PlayArea;
+
+/// A Zorv atom. Each key frame it takes two passes: the first decides its move, the second makes it.
+/// The passes are in BallMovement.cpp, the kinds and their states in Ball.cpp.
+class Ball final : public MovingThing {
+public:
+    /// The atom starts in a random empty cell, heading in a random direction. See PlayArea::addBall.
+    Ball(PlayArea& playArea, C::Gfx kind, int index);
+
+    /// Takes the place of an atom of a saved board.
+    void restore(int cell, C::Direction direction, C::Gfx kind);
+
+    void firstPass(bool frozen);
+    void secondPass(bool frozen);
+    void teleportToOnNextUpdate(int cell, bool byGeneral);
+
+    /// Asks for the removal of a medkit, bonus or freeze atom.
+    void destoyedBecause(C::BallDestroyed reason);
+    /// The pending wall that the atom ran into may just have turned black, and would then only bounce it.
+    void redoUpdateIfWasSetToBeDestroyedByPendingWall(bool frozen);
+    void checkIfDidCrashIntoPendingWallAfterAll();
+
+    void setGfxAppearance(C::Gfx kind);
+
+    /// An atom in turbo mode also moves half-way between key frames.
+    bool isInAdrenalineTurboMode() const { return adrenalineTurboMode_; }
+    bool determineIfInAdrenalineTurboMode(bool adrenalineAtomAlone);
+    void noAdrenalineTurboModeDueToTimeFreeze();
+
+    void setAsCaptured(bool whileFrozen);
+    bool isCaptured() const { return captured_ != 0; }
+
+    /// One logic step of the picture's spin and of the capture time.
+    void updateAnimation(bool slow, bool spinning, bool frozen, bool keyFrameNow);
+    void fadeIn();
+    /// Leaves a fading copy of the picture with its cell's corner at the given place, if the player likes that.
+    void leaveAfterImage(double cellX, double cellY, int lifetimeMs, double startAlpha) const;
+
+    /// The atom's kind. Change it with setGfxAppearance.
+    C::Gfx gfxAppearance;
+    /// Its place in the order of creation.
+    int myBallsIndex;
+    /// How many second passes in a row it has not moved.
+    int timeStuck = 0;
+    bool insideSmallSpace = false;
+    bool capturedWhileFrozen = false;
+    /// It is counted among the level's captures in progress.
+    bool increasedCapturesInProcess = false;
+    /// The end that it bounced on in this step.
+    std::optional<EndColour> bouncedOnWallbuilder;
+    /// Set by the board's bounce test; they choose the sounds.
+    bool bumpedIntoWallbuilder = false, bumpedIntoAtom = false, bumpedIntoWall = false;
+
+private:
+    void decideMove();
+    std::optional<C::MoveCells> calculateDirectionAndCheckIfStuck();
+    void noteEndAmong(const C::MoveCells& cells);
+    void pushAtomAhead();
+    void collisionWithPendingWallLogic(const C::MoveCells& cells);
+    void raiseBounceSounds() const;
+    bool bouncesAloud() const;
+    void maybeTeleportBecauseStuck();
+    bool touchesAnotherAtom() const;
+
+    void tryToMove();
+    void announceTeleport();
+    void stayInCell(bool frozen);
+    void rollBack(bool frozen);
+
+    void randomizeDirection();
+    void allowStuckTeleportsByKind();
+    void countCaptureTime(bool slow, bool keyFrameNow);
+    void doFadeIn();
+
+    PlayArea& playArea_;
+    const bool radiation_;
+
+    bool stuck_ = false;
+    /// What the latest bounce search found.
+    C::Direction newDirection_ = C::DIRECTION_NONE;
+    C::Direction moveDirectionLastTimeNotStuck_ = C::DIRECTION_NONE;
+    /// Another atom has pushed it since it decided its move.
+    bool redoFirstPass_ = false;
+    int previousOldGridPosition_ = -1;
+    bool haveBeenRolledBack_ = false;
+    bool reverseWhenStuck_ = true;
+    int timeStuckOnTopOrBottomRow_ = 0;
+    bool addRemovalPendingNextUpdateUnlessCaptured_ = false;
+
+    /// None for an atom that never teleports out of a jam.
+    std::optional<int> timesStuckBeforeTeleportation_;
+    int hugTeleportDistance_ = 0;
+    /// Queued for the next first pass, which makes it the destination of the second.
+    std::optional<int> doTeleportTo_;
+    std::optional<int> teleportDestination_;
+    bool teleportingToGeneral_ = false;
+    bool dashTeleport_ = false;
+
+    bool adrenalineTurboMode_ = false;
+    bool adrenalineTurboModeCooldown_ = false;
+    DashScanner dash_;
+
+    /// 0 while free; from 1 it grows by one for each second of fast play.
+    double captured_ = 0;
+    int captureUpdateAnimationCntKeyframes_ = 0;
+
+    bool halvedSpeed_ = false;
+    platform::Millis fadeInStarted_ = 0;
+    platform::Listener fading_;
+};

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Node.h"
+#include "playfield/Deployment.h"
+#include "playfield/SpecialAtoms.h"
+#include "rules/EndColour.h"
+#include "rules/Grid.h"
+
+class Ball;
+class DestructionPool;
+class Game;
+class Level;
+class Missile;
+class Rulebook;
+class Wallbuilder;
+
+/// One level's board and all that moves on it, drawn at the render scale. The level drives it.
+class PlayArea final : public platform::Node {
+public:
+    PlayArea(int numberOfBalls, Level& owner, Game& ownersGame, int scale);
+    ~PlayArea() override;
+
+    /// Lays a saved board over the fresh one.
+    void restore(const std::string& boardText);
+    /// Fills the spaces that a level's stage and first atoms leave empty.
+    void startFill();
+    void showWallcrawler(int cell);
+    void attachStuff(platform::Node& hud, platform::Node& directionToggler);
+    void bringHUDToFront();
+
+    /// A new atom in a random empty cell, last in the list and on top of the display.
+    Ball& addBall(C::Gfx kind);
+    /// Takes the atom off the board, which may close its space.
+    void removeBall(Ball& ball);
+    void ensureAmountOfBallsExists(int count);
+    void ifItsTimeAddAnotherBallForTheDummyGameUpToTheSetMax();
+    int getCurrentAmountOfBalls() const { return static_cast<int>(balls.size()); }
+    Ball* getBallInCell(int cell) const;
+    Ball* firstBallOfKind(C::Gfx kind) const;
+
+    /// None for yellow and green without 2WA.
+    Wallbuilder* end(EndColour colour) const { return ends_[colour].get(); }
+    /// The ends that exist, in the order red, blue, yellow, green.
+    const std::vector<Wallbuilder*>& ends() const { return endsInPlay_; }
+    /// The wallcrawler's spirit does not count as out.
+    bool noWallbuildersOut() const;
+
+    /// None until the missile atom is in play, and for an end that does not exist.
+    Missile* missile(EndColour colour) const { return missiles_[colour].get(); }
+    void prepareMissiles();
+    /// Fires the colour's missile, if there is a missile atom that can.
+    void launchMissile(EndColour colour);
+
+    /// The atom step. Between key frames only the atoms in turbo mode take it.
+    void moveBallsAndMaybeHaveWallbuildersFail(bool notFrozen, bool turboOnly);
+    void moveWallbuilders();
+    void recheckIfSensitiveBallsReallyDidGetDestroyedByRunningIntoAPendingWall();
+    /// One logic step of the missiles' flight and the atoms' spin.
+    void updateAnimations(bool slow, bool spinning, bool frozen, bool keyFrameNow);
+    void interpolateBalls(double t, double turboT);
+    void interpolateWallbuilders(double t);
+
+    /// The goal of GRP: the two colours share no space, and the webs spun between atoms of one colour do not touch.
+    bool areRedBallsNotMixedWithBlueBalls();
+
+    const Rulebook& rulebook() const;
+    DestructionPool& destructionPool() { return *destructionPool_; }
+
+    Level& level;
+    Game& game;
+    const int renderScale;
+    const bool usingTwoWallbuilders;
+    Grid grid;
+    std::vector<std::unique_ptr<Ball>> balls;
+    Deployment deployment{*this};
+    SpecialAtoms specialAtoms{*this};
+    /// The key frame in which any atom last teleported out of a jam; none right after time was frozen.
+    std::optional<int> lastTimeTeleportedBecauseOfHugging;
+
+private:
+    void layStage();
+    void rehouseBuriedAtoms();
+    void dropWhatTheSavedBoardLeftOver();
+    bool isOnBoard(const Ball& ball) const;
+    void addChildClickThrough(platform::Node& child);
+
+    void chooseDirections(bool frozen, bool turboOnly);
+    void noteAtomsInSmallSpaces();
+    bool failEndsThatWereHit();
+    void moveAtoms(bool frozen, bool turboOnly);
+    void otherRegularLogic();
+    void sortMostStuckFirst();
+    void restoreCreationOrder();
+
+    platform::Node dirTogglerHolder_;
+    platform::Node hudHolder_;
+    bool hudBroughtToFront_ = false;
+    PerEnd<std::unique_ptr<Wallbuilder>> ends_;
+    std::vector<Wallbuilder*> endsInPlay_;
+    PerEnd<std::unique_ptr<Missile>> missiles_;
+    std::unique_ptr<DestructionPool> destructionPool_;
+    /// Key frames since the attract game last gained an atom.
+    int ballStep_ = 0;
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "playfield/MovingThing.h"
+#include "rules/EndColour.h"
+#include "rules/Geometry.h"
+
+class Game;
+class PlayArea;
+class Wallcrawler;
+
+/// One end of a wall under construction. It lays pending wall, a cell an update, until it meets black wall or is
+/// destroyed. It is visible while it is out.
+class Wallbuilder final : public MovingThing {
+public:
+    Wallbuilder(PlayArea& playArea, EndColour endColour);
+    ~Wallbuilder() override;
+
+    /// False, and nothing happens, unless the start cell is empty. A drawn path that waits overrides both arguments.
+    bool deploy(int cell, C::Direction direction);
+    /// Takes the place of an end of a saved board.
+    void restore(int cell, C::Direction direction);
+
+    void update();
+    /// Destroys the end with its pending wall; the after-images spread from the origin cell.
+    void fail(bool lava, int origin);
+    void stun();
+    /// Also suffers the zone that the cell lies in.
+    void updatePosition(int cell) override;
+
+    /// Out on the board, as opposed to hidden or roaming as the wallcrawler's spirit.
+    bool isBuilding() const;
+    /// Whether the end will stand in one of the cells within the next n key frames, this one included.
+    bool isWithinPath(const C::MoveCells& cells, int n) const;
+    /// Takes its picture from the still sheet again, after that was redrawn.
+    void recreateAnimation();
+    /// Only the red end has one, and only under WAL.
+    Wallcrawler* wallcrawler() const { return wallcrawler_.get(); }
+
+    const EndColour colour;
+    /// Its last wall was completed, and took more than one update.
+    bool completedSuccessfully = false;
+
+private:
+    /// What the drawing bonus counts. An end of a saved board has no turn count, and so earns nothing.
+    struct Artistry {
+        std::optional<C::Direction> movingDirection;
+        std::optional<double> movingTurns;
+        std::optional<double> betterHalfMovingTurns;
+        int pendingDrawingBonusCells = 0;
+    };
+
+    void buildStep();
+    void meetAtom(int cell);
+    bool stuckLogic();
+    void buildWall();
+    void succeed();
+    void withdraw(bool completed);
+    void sufferZone(int cell);
+    bool isShielded() const;
+    bool safeDueToShield();
+    void weighDeployment();
+    void mindTheDirection(int cell);
+    void handOverDrawingBonus(int gained);
+    void payDrawingBonus();
+    void fixAnimation(bool stunnedLook);
+
+    PlayArea& playArea_;
+    Game& game_;
+    std::unique_ptr<Wallcrawler> wallcrawler_;
+
+    /// Updates in which it was held up, over its whole build.
+    int stuckCount_ = 0;
+    int lifeTime_ = 0;
+    /// The cells of its pending wall, in the order in which it laid them.
+    std::vector<int> builtWallIndexes_;
+    bool deployedWhileTimeWasNotFrozen_ = false;
+    bool hitBallLastUpdateToo_ = false;
+    bool wentIntoDestructionHighlight_ = false;
+    /// Updates still to wait after a missile hit.
+    std::optional<int> stunned_;
+    bool stunnedLook_ = false;
+    Artistry artistry_;
+};
