@@ -1,9 +1,17 @@
 #pragma once
 
+#include <optional>
+
+#include "rules/PictureCache.h"
+
 /// What play keeps from game to game. The application object owns it, so a new run starts afresh.
 struct Lasting {
     /// The game runs at double speed while the player holds this on.
     bool SPEED_UP = false;
     /// Off, a wall under construction is not painted.
     bool drawPendingWall = true;
+
+    PictureCache pictures;
+    /// Which of the three explosions was shown last.
+    std::optional<int> lastExplosion;
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Drawing.h"
+#include "rules/EndColour.h"
+
+/// The vector pictures of play, in game pixels with the origin at the top left.
+namespace art {
+
+inline constexpr int floorCount = 7;
+
+/// One cell. The pattern runs past the cell's edges, so that cells cut from it join.
+platform::Drawing drawFloor(int floor);
+platform::Drawing drawEnd(EndColour colour, bool sensitive = false, bool stunned = false);
+/// It lets a little of the floor show through.
+platform::Drawing drawPendingWall(EndColour colour, bool shielded = false);
+platform::Drawing drawBorder(C::CellBorderGfx piece, bool light);
+
+/// The flag is drawn at twice a cell's size, the most that it pulses to.
+inline constexpr platform::Size flagSize{2 * C::CELL_WIDTH, 2 * C::CELL_HEIGHT};
+platform::Drawing drawFlag(bool vertical, bool secondPair = false);
+
+inline constexpr platform::Size directionButtonSize{124, 124};
+platform::Drawing drawDirectionButton(bool vertical);
+
+/// A missile turns about the middle of its picture, and its tip reaches the edge.
+inline constexpr platform::Size missileSize{40, 40};
+platform::Drawing drawMissile(EndColour colour, double degrees);
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/Bitmap.h"
+#include "rules/Constants.h"
+
+namespace art {
+
+/// The frames of one kind of picture at one render scale. A frame is drawn when it is first asked for.
+class Sheet {
+public:
+    /// The floor, from 1 to 7, matters to the still sheet only.
+    Sheet(C::Gfx kind, int renderScale, int floor = 1);
+
+    int renderScale() const { return renderScale_; }
+    int frameCount() const { return static_cast<int>(frames_.size()); }
+    platform::SharedBitmap frame(int index);
+    void drawAllFrames();
+
+    /// Draws the still sheet's frames again in place, so that whatever shows one takes the new look.
+    void setFloor(int floor);
+
+private:
+    using Painter = std::function<platform::Bitmap(int frame)>;
+
+    int renderScale_, floor_;
+    Painter paint_;
+    std::vector<std::shared_ptr<platform::Bitmap>> frames_;
+    long long keptPixels_ = 0;
+};
+
+}

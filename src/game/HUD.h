@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "game/HUDItem.h"
+#include "platform/Device.h"
+
+/// The heads-up display, in pixels at the render scale. The setters only note a value; `update` draws it.
+class HUD : public platform::Node {
+public:
+    explicit HUD(int renderScale);
+
+    HUDItem theLives, theLivesGain, theScore, theBonus, theTime, theArea;
+
+    void setLives(int lives);
+    void setLivesGain(int gain);
+    void setScore(double score);
+    void setTimeLeft(int time);
+    void setBlackCells(int cells);
+    /// For three seconds.
+    void showLivesGain(int gain);
+
+    void addBonus(int amount, C::BonusType type);
+    void clearBonus(C::BonusType type);
+    void clearBonusAll();
+
+    /// Shows the start of a level at once.
+    void seed(int lives, double score, int time);
+    void update();
+
+private:
+    void noteBonuses();
+
+    /// The texts that are yet to be drawn.
+    std::optional<std::string> lives_, livesGain_, score_, bonus_, timeLeft_, area_;
+    std::array<int, C::BONUS_TYPES> bonuses_{};
+    platform::Listener livesGainTick_;
+};

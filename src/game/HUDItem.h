@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/Node.h"
+#include "rules/Animation.h"
+
+/// One field of the heads-up display: a title and a value made of digits, spaces, ".", "%" and "+".
+class HUDItem : public platform::Picture {
+public:
+    /// The width is in game pixels.
+    HUDItem(std::string_view title, int theWidth, std::string_view firstValue, platform::Align align, int renderScale);
+
+    /// An empty value hides the field.
+    void seed(std::string_view value);
+    const std::string& value() const { return value_; }
+
+private:
+    void drawValue(int left, bool glowing);
+
+    int theWidth_, theTitleWidth_, renderScale_;
+    platform::Align align_;
+    platform::Bitmap title_;
+    Animation numbers_;
+    std::shared_ptr<platform::Bitmap> field_;
+    std::string value_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/Node.h"
+#include "rules/EndColour.h"
+
+class DestructionBase;
+
+/// Shows the effects of destroyed ends, in the style that the profile chooses, and reuses them once all have ended.
+/// Positions are in pixels at the render scale.
+class DestructionPool : public platform::Node {
+public:
+    explicit DestructionPool(int renderScale);
+
+    void makeDestructionVisualEffect(EndColour colour, double centreX, double centreY);
+    /// At the end of every logic step.
+    void updateDestructionVisualEffects(bool fast, bool renderStep);
+
+private:
+    C::DestructionStyle getAndCheckCurrentDestructionStyle();
+    template <class Effect>
+    void prepareNewIfNeeded(int groupSize);
+    template <class Effect>
+    Effect& handOut();
+    void scatterShapes(EndColour colour, platform::Point centre);
+    void puffSmoke(EndColour colour, platform::Point centre);
+    void explode(platform::Point centre);
+
+    int renderScale_;
+    C::DestructionStyle currentDestructionStyle_ = C::DESTRUCTION_STYLE_OFF;
+    /// Owned by their groups, and all of the current style.
+    std::vector<DestructionBase*> booms_;
+    /// How many have been handed out since the pool was last idle.
+    std::size_t boomsLength_ = 0;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "art/StillFrames.h"
+#include "platform/Node.h"
+#include "rules/Constants.h"
+
+namespace art {
+class Sheet;
+}
+
+/// Shows one frame of one kind of picture, from the sheet that all pictures of that kind share. It is `renderScale`
+/// times its size in game pixels, and lets the pointer pass.
+class Animation : public platform::Picture {
+public:
+    Animation(C::Gfx kind, int renderScale);
+
+    int bitmapIndex() const { return bitmapIndex_; }
+    void setBitmapIndex(int frame);
+    /// Advances the cycle of frames by a fraction of a full turn.
+    void update(double step);
+    const platform::SharedBitmap& getBitmapData() const { return bitmap(); }
+
+    /// Gives the still sheet the entered profile's floor. The ends follow by themselves; the board must be repainted.
+    void rebuildStillGfx();
+
+private:
+    std::shared_ptr<art::Sheet> sheet_;
+    int bitmapIndex_ = 0;
+    double animationPercentage_ = 0;
+};
+
+/// The entered profile's floor, from 1 to 7.
+int getStillGfxBgType();
