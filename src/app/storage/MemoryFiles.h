@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/storage/MemoryFormat.h"
+#include "platform/Files.h"
+
+/// The memory on disk: the local store and, on the desktop, a mirror of it that the player can copy and carry.
+class MemoryFiles {
+public:
+    using Records = std::vector<MemoryFormat::Record>;
+
+    explicit MemoryFiles(platform::Files files) : files_(std::move(files)) {}
+
+    /// Finds and reads the files. Of two records with one key, the later holds.
+    Records load();
+    /// Replaces both files by the encoded records. It may run on any thread, one call at a time.
+    void save(const std::string& bytes);
+
+private:
+    using Path = platform::Files::Path;
+
+    std::optional<Path> findMirror() const;
+    bool isWritable(const Path& folder) const;
+    std::optional<std::string> read(std::optional<Path>& file) const;
+    Records decodeOrSetAside(std::optional<Path>& file, const std::string& bytes) const;
+
+    platform::Files files_;
+    /// None for a file that is not to be written in this run.
+    std::optional<Path> store_, mirror_;
+    /// The fingerprint of what the mirror was last known to hold.
+    std::string mirrored_;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/storage/LevelRecords.h"
+#include "app/storage/ModChoice.h"
+#include "app/storage/PersonalBests.h"
+#include "app/storage/ProfileMemory.h"
+#include "app/storage/ProfileProgress.h"
+#include "app/storage/WallPictures.h"
+
+namespace platform {
+class Node;
+}
+
+/// A player's settings (`get`, `set`), name and achievements. Two objects of one id share all that is stored.
+class Profile : public ProfileMemory {
+public:
+    /// With `justForBg` the profile is not entered: its last wall picture starts loading, and that is all.
+    Profile(Storage& owner, int profileId, bool justForBg = false);
+    Profile(const Profile&) = delete;
+    Profile& operator=(const Profile&) = delete;
+
+    ProfileProgress progress{*this};
+    ModChoice mods{*this};
+    LevelRecords records{*this};
+    PersonalBests bests{*this};
+    WallPictures pictures{*this};
+
+    std::string getName() const;
+    void setName(const std::string& name, bool onlyIfChanged);
+    /// Guests change, so the guest is asked for a name after every entry.
+    bool haveNotYetConfirmedGuestName() const { return id == guestId && !haveSetName_; }
+    /// "GUEST", or the profile's letter with the start of its name. Plain text: escape it for HTML.
+    std::string seal() const;
+
+    bool checkIfFingerAlwaysIsOnFlag() const;
+    bool checkIfUsesNormalDirectionDetermination() const;
+    bool showUseRecommendedGfxButton() const;
+    /// True the first time that it is asked, then false for ever.
+    bool shouldShowStuffYouShouldKnow();
+
+    void haveNowSeenConfigMenu() { stopGlowing(setting::glowingConfigButton); }
+    void haveNowSeenModMapMenu() { stopGlowing(setting::glowingModMapButton); }
+    void haveNowSeenHQMenu() { stopGlowing(setting::glowingHQButton); }
+
+    void positionDirectionToggler(platform::Node& button, int renderScale) const;
+    void saveDirectionTogglerXY(double x, double y, int renderScale);
+
+    /// The sound choices of the event with that storage key: "/d/" (its defaults), "" or names joined by "/".
+    std::string getAudioMasterEventFileNames(std::string_view event) const;
+    void setAudioMasterEventFileNames(std::string_view event, const std::string& fileNames);
+    double getAudioMasterEventVolumeMod(std::string_view event) const;
+    void setAudioMasterEventVolumeMod(std::string_view event, double factor);
+    int getAudioMasterEventMultiSoundMode(std::string_view event) const;
+    void setAudioMasterEventMultiSoundMode(std::string_view event, int mode);
+
+private:
+    void stopGlowing(const Setting<bool>& glowing);
+
+    bool haveSetName_ = false;
+};

@@ -1,0 +1,47 @@
+#include "app/storage/ProfileMemory.h"
+
+#include <algorithm>
+
+#include "app/storage/Storage.h"
+#include "rules/Controls.h"
+
+namespace {
+
+/// A share that is stepped past 1 starts again at 0.
+double wrappedAround(double share) {
+    const int percent = platform::roundHalfUp(share * 100);
+    if (percent == 101 || percent == 110) return 0;
+    return share > 1 ? share - (std::ceil(share) - 1) : share;
+}
+
+}
+
+ProfileMemory::ProfileMemory(Storage& owner, int profileId)
+    : storage(owner), id(profileId), onDesktop_(C::isPC()), prefix_(prefixOf(profileId)) {}
+
+const Value& ProfileMemory::stored(std::string_view name, bool global) const {
+    return storage.memory.get(keyOf(name, global));
+}
+
+void ProfileMemory::store(std::string_view name, Value value, bool global) {
+    storage.memory.put(keyOf(name, global), std::move(value));
+}
+
+double ProfileMemory::bounded(const Value& value, double least, double most, double fallback) {
+    if (value.isNumber() && std::isfinite(value.number())) return std::clamp(value.number(), least, most);
+    return least <= 0 ? 0 : fallback;
+}
+
+void ProfileMemory::setNumber(const Setting<double>& setting, double value) {
+    if (setting.onSet == OnSet::WrapAround) value = wrappedAround(value);
+    if (setting.onSet == OnSet::WriteAtOnce) value = std::max(value, setting.least);
+    store(setting.key, value, setting.global);
+    if (setting.onSet == OnSet::WriteAtOnce) storage.memory.flushDataToDiskImmediately();
+    if (setting.onSet == OnSet::RedrawBackground && storage.redrawBackground) storage.redrawBackground();
+}
+
+const std::string& ProfileMemory::keyOf(std::string_view name, bool global) const {
+    key_.clear();
+    if (!global) key_ += prefix_;
+    return key_ += name;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/storage/Value.h"
+
+class ProfileMemory;
+
+/// Where a profile stands: its saved game, the games it has played and its way through the campaign.
+class ProfileProgress {
+public:
+    explicit ProfileProgress(ProfileMemory& memory) : memory_(memory) {}
+
+    /// None when no game is saved.
+    Value getGameState() const;
+    /// None clears the saved game.
+    void setGameState(Value record);
+
+    /// Counts a free game and notes it in the play history; a room does neither.
+    void increaseTotalGamesPlayed(const std::string& modStr);
+    int getTotalGamesPlayed() const;
+
+    /// The code of a room that exists, or "" in free play.
+    std::string getCurrentRoom() const;
+    void setCurrentRoom(std::string_view room);
+    bool getRoomCompleted(std::string_view room) const;
+    void setRoomAsCompleted(std::string_view room);
+    bool getMissionCompleted(std::string_view mission) const;
+    void setMissionAsCompleted(std::string_view mission);
+
+private:
+    ProfileMemory& memory_;
+};

@@ -1,0 +1,28 @@
+#include "app/storage/Storage.h"
+
+#include <algorithm>
+
+#include "platform/Utf8.h"
+
+namespace {
+
+bool isSmallLetter(char32_t character) {
+    return (character >= U'a' && character <= U'z') || (character >= U'ß' && character <= U'ÿ' && character != U'÷');
+}
+
+/// Capitals are wide, so the more of them a name has, the shorter it is cut.
+std::string startOfName(const std::string& name) {
+    constexpr std::size_t longest = 10;
+    const std::u32string start = platform::decodeUtf8(name).substr(0, longest);
+    const auto wide = std::ssize(start) - std::ranges::count_if(start, isSmallLetter);
+    return platform::encodeUtf8(start.substr(0, longest - static_cast<std::size_t>(wide * 0.333333)));
+}
+
+}
+
+std::string Storage::getSealOfProfileId(int id) const {
+    if (id == ProfileMemory::guestId) return "GUEST";
+    const std::string letter = id == 0 ? "A" : id == 1 ? "B" : "C";
+    const std::string name = startOfName(memory.get(ProfileMemory::prefixOf(id) + "name").text());
+    return name.empty() ? letter : letter + ": " + name;
+}

@@ -1,0 +1,163 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+int openFolder(const fs::path& folder) {
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto count = ::write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        bytes.remove_prefix(count);
+    }
+    return true;
+}
+
+std::optional<std::string> readAll(int descriptor) {
+    std::string bytes;
+    char piece[16384];
+    while (const auto count = ::read(descriptor, piece, sizeof piece)) {
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) bytes.append(piece, count);
+    }
+    return bytes;
+}
+
+/// A new name is on disk only once its folder is.
+void syncFolder(const fs::path& folder) {
+    const int descriptor = openFolder(folder);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+}
+
+bool Files::isVacant(const Path& path) const {
+    std::error_code error;
+    return fs::status(path, error).type() == fs::file_type::not_found || size(path) == 0u;
+}
+
+std::optional<std::uintmax_t> Files::size(const Path& path) const {
+    std::error_code error;
+    const auto bytes = fs::file_size(path, error);
+    return error ? std::nullopt : std::optional(bytes);
+}
+
+std::optional<std::string> Files::read(const Path& path) const {
+    // Only a regular file has a size; a pipe or a device might never end.
+    if (!size(path) || fails(Step::Open, path)) return std::nullopt;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    auto bytes = fails(Step::Read, path) ? std::nullopt : readAll(descriptor);
+    ::close(descriptor);
+    return bytes;
+}
+
+bool Files::write(const Path& path, std::string_view bytes) const {
+    return write(path, bytes, false);
+}
+
+bool Files::write(const Path& path, std::string_view bytes, bool sync) const {
+    if (fails(Step::Open, path)) return false;
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0) return false;
+    bool written = !fails(Step::Write, path) && writeAll(descriptor, bytes);
+    if (written && sync) written = !fails(Step::Sync, path) && ::fsync(descriptor) == 0;
+    const bool closed = ::close(descriptor) == 0 && !fails(Step::Close, path);
+    return written && closed;
+}
+
+bool Files::replace(const Path& path, std::string_view bytes) const {
+    // A link stays a link: the file that it points at is replaced.
+    std::error_code error;
+    const Path target = fs::is_symlink(path, error) ? fs::canonical(path, error) : path;
+    if (target.empty()) return false;
+
+    const Path draft = Path(target) += ".tmp";
+    if (!write(draft, bytes, durable_) || !move(draft, target)) {
+        remove(draft);
+        return false;
+    }
+    if (durable_) syncFolder(target.parent_path());
+    return true;
+}
+
+bool Files::move(const Path& from, const Path& to) const {
+    return !fails(Step::Rename, from) && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool Files::remove(const Path& path) const {
+    return !fails(Step::Remove, path) && ::unlink(path.c_str()) == 0;
+}
+
+bool Files::makeFolder(const Path& path) const {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return !error;
+}
+
+WriteQueue::~WriteQueue() {
+    {
+        const std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    changed_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+void WriteQueue::inBackground(Write write) {
+    {
+        const std::lock_guard lock(mutex_);
+        waiting_ = std::move(write);
+    }
+    changed_.notify_all();
+    if (!worker_.joinable()) worker_ = std::thread(&WriteQueue::work, this);
+}
+
+void WriteQueue::now(const Write& write) {
+    std::unique_lock lock(mutex_);
+    waiting_ = nullptr;
+    changed_.wait(lock, [this] { return !writing_; });
+    write();
+}
+
+void WriteQueue::work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [this] { return waiting_ || closing_; });
+        if (!waiting_) return;
+        const Write write = std::exchange(waiting_, nullptr);
+        writing_ = true;
+        lock.unlock();
+        write();
+        lock.lock();
+        writing_ = false;
+        changed_.notify_all();
+    }
+}
+
+FolderLock::FolderLock(const fs::path& folder) {
+    Files().makeFolder(folder);
+    descriptor_ = openFolder(folder);
+    heldByAnother_ = descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+}
