@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/Host.h"
+#include "menus/ScreenDimming.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
 
@@ -41,6 +42,7 @@ public:
     std::unique_ptr<SFXPicker> sfxPicker;
     std::unique_ptr<FpsMeter> fpsMeter;
 
+    ScreenDimming dimming{*this};
     platform::Millis timeProfileWasLastSet = 0;
     bool currentlyEnteringName = false;
     C::Purpose deviceBtnPurpose = C::PURPOSE_NOTHING;

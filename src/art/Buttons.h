@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Drawing.h"
+
+/// The faces of the controls, each with its origin at the top left.
+namespace art {
+
+enum class ButtonStyle {
+    Plain,
+    /// What the player most likely wants; one to a screen.
+    Primary,
+    /// Navy, for the ways into other screens.
+    Strong,
+    /// Shows a value that a click steps on.
+    Choice,
+    /// A flat white card, for tiles that hold several texts.
+    Tile,
+    /// A dashed outline, for a summary that a click edits.
+    Dashed,
+    /// One of a row of headings, standing on the card that it fills.
+    Tab,
+};
+
+enum class ControlState { Rest, Hover, Pressed, Disabled };
+
+/// `chosen` marks the open tab, or the option in force.
+platform::Drawing drawButton(platform::Size size, ButtonStyle style, ControlState state, bool chosen = false);
+platform::TextStyle buttonLettering(platform::Size size, ButtonStyle style, ControlState state, bool chosen = false);
+/// The part of the face that the label is centred in; it sinks under a press.
+platform::Rect buttonFace(platform::Size size, ButtonStyle style, ControlState state);
+/// The amber halo that points a new player at a control.
+platform::Drawing drawHintGlow(platform::Size size);
+
+platform::Drawing drawSwitchTrack(platform::Size size, bool on, ControlState state);
+platform::Drawing drawSwitchKnob(platform::Size size, bool on, ControlState state);
+
+inline constexpr double tickBoxSide = 20;
+platform::Drawing drawTickBox(bool ticked, ControlState state);
+platform::Drawing drawRadio(bool chosen, ControlState state);
+
+}

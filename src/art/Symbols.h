@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/Drawing.h"
+
+namespace art {
+
+enum class Symbol { Play, Gauge, Trophy, Door, Person, Question, Sliders, Cross, Tick, Left, Right, Flask, Atom };
+
+/// A one-colour sign in a square of that side.
+platform::Drawing drawSymbol(Symbol symbol, platform::Point centre, double side, platform::Colour colour);
+
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "menus/widgets/Cover.h"
+#include "menus/widgets/Decoration.h"
+#include "rules/Constants.h"
+
+class MenuScreen;
+class MenuScreenConfig;
+class MenuScreenMain;
+class ZorvaneMirrek;
+
+/// A window that shows one of its screens at a time, sized to it and centred on the game area.
+class Menu : public platform::Node {
+public:
+    Menu(ZorvaneMirrek& app, C::MenuType type);
+    ~Menu() override;
+
+    /// The kind of window that holds a screen.
+    static C::MenuType windowOf(C::MenuSlot slot);
+
+    /// The main window pauses a running game while it shows.
+    void show(C::MenuSlot slot);
+    void hide();
+    /// Fits the frame to the current screen and centres the window: for a screen that has changed its size.
+    void takeCareOfAppearance();
+
+    /// The screen shown last; none before the first.
+    MenuScreen* currentScreen() const { return currentScreen_; }
+    bool isShowingScreen(C::MenuSlot slot) const;
+    platform::Size size() const { return size_; }
+    MenuScreenMain& accessMenuScreenMain() const;
+    MenuScreenConfig& accessMenuScreenConfig() const;
+
+    /// On the game window: a new game was asked for while a free game is unfinished.
+    bool showAreYouSure = false;
+    /// On the high-score window: closing it leads back to the end of the game.
+    bool showGameOverUponClose = false;
+
+private:
+    void addScreen(C::MenuSlot slot);
+    bool isOnlyCauseOfPause() const;
+    void positionXY();
+    void startDrag(platform::Point stagePoint);
+    void drop();
+
+    ZorvaneMirrek& app_;
+    C::MenuType type_;
+    Decoration frame_;
+    Cover cover_{"cover"}, topcover_{"topcover"};
+    std::array<std::unique_ptr<MenuScreen>, C::MENU_SCREEN_ROOMS_AND_MISSIONS + 1> screens_;
+    MenuScreen* currentScreen_ = nullptr;
+    platform::Size size_;
+    platform::Listener dragging_, dropping_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "menus/MenuScreen.h"
+
+class Game;
+struct MainLayout;
+struct Room;
+
+/// The hub between games. It has one layout for free play and one for a chosen room.
+class MenuScreenMain : public MenuScreen {
+public:
+    explicit MenuScreenMain(ZorvaneMirrek& app);
+    ~MenuScreenMain() override;
+
+    void refresh() override;
+    platform::Size size() const override;
+    /// Points a new player at the first of the settings, the mod map and the headquarters not yet seen.
+    void glowingButtonsRefresh(bool noGlow);
+    void reflectSpeed();
+
+private:
+    const Room* currentRoom() const;
+    const Game* unfinishedFreeGame() const;
+    void showFreePlay();
+    void showRoom(const Room& room);
+    void showModSummary();
+    void pressSummary();
+    void stepRoom(bool forward);
+    void viewHighScores();
+
+    std::unique_ptr<MainLayout> layout_;
+};
+
+/// Starts a game, of the current room if there is one. The player is asked first if that would end a free game.
+void playButtonLogic(ZorvaneMirrek& app);
