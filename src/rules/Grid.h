@@ -51,9 +51,12 @@ public:
     }
     bool isBlack(int cell) const { return getCellContent(cell) == C::CONTENT_BLACK_WALL; }
     bool isEmpty(int cell) const { return getCellContent(cell) == C::CONTENT_NOTHING; }
+    bool holdsAtom(int cell) const { return getCellContent(cell) == C::CONTENT_BALL; }
     Ball* getInhabitantIfBallDirect(int cell) const;
     Ball* getInhabitantIfBall(int cell, C::Direction direction) const;
     int countNumberOfBlackCells() const;
+    /// Ascending.
+    std::vector<int> cellsHolding(C::Content content) const;
     std::vector<const Cell*> getBlackWallCells() const;
 
     /// Where a new atom starts: if possible, a cell from which it can move.

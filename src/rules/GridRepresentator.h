@@ -21,8 +21,8 @@ std::string doExport(const Grid& grid);
 /// places, or a yellow or green end in a game without them.
 std::optional<int> countAtomsIfUsable(std::string_view text, bool hasSecondPair);
 
-/// Sets up a fresh board. The atoms are dealt to the text's atom cells in ascending order; one that is left over
-/// still gets a cell of its own. A pending wall whose end is not on the board is left out. Absent ends are null.
+/// Sets up a fresh board. The atoms are dealt to the atom cells in ascending order; those left over are no longer on
+/// the board. A pending wall without its end is left out. Absent ends are null.
 void doImport(std::string_view text, Grid& grid, const PerEnd<Wallbuilder*>& ends, std::span<Ball* const> balls);
 
 }

@@ -50,6 +50,8 @@ public:
                                    bool shielded) const;
 
 private:
+    /// A shield lasts to the end of the key frame in which it is first hit.
+    bool shieldHolds(EndColour colour) const;
     void redrawCellsDueToShieldHit(EndColour colour);
 
     Grid& grid_;

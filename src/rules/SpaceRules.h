@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 class Ball;
 class Grid;
@@ -21,7 +20,6 @@ public:
     void doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(bool skipAdrenaline);
 
 private:
-    void fadeFilledCells(std::span<const int> filled) const;
     bool isTooSmall(int cell);
     void wallIn(int cell);
     void captureFreezeAtom(Ball& atom, int cell);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <span>
+
+#include "rules/EndColour.h"
+
+class Grid;
+
+/// The after-images that the board's rules leave behind, each only if the player has asked for it.
+namespace BoardEffects {
+
+/// The floor of a filled space fades from its first and last cells toward its middle. The cells are ascending.
+void fill(const Grid& grid, std::span<const int> cells);
+/// The floor of a cell lost to the minimum area.
+void automaticWall(const Grid& grid, int cell);
+void completedWall(const Grid& grid, EndColour colour, bool shielded);
+void destroyedWall(const Grid& grid, std::span<const int> path, int extraCell, int hitCell, EndColour colour,
+                   bool shielded);
+
+}

@@ -1,0 +1,194 @@
+#include "rules/Grid.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/Game.h"
+#include "game/Level.h"
+#include "game/LevelLayers.h"
+#include "platform/Numbers.h"
+#include "platform/Runtime.h"
+#include "playfield/Ball.h"
+#include "rules/Rulebook.h"
+
+namespace {
+
+int randomBelow(std::size_t count) {
+    return platform::truncate(platform::random() * static_cast<double>(count));
+}
+
+void vacate(Cell& cell) {
+    cell.setCurrentContent(C::CONTENT_NOTHING);
+    cell.inhabitant = nullptr;
+}
+
+void enter(MovingThing& thing, Cell& cell) {
+    cell.setCurrentContent(thing.typeContent);
+    cell.inhabitant = &thing;
+    thing.desiredX = cell.x;
+    thing.desiredY = cell.y;
+    thing.oldGridPosition = cell.number;
+}
+
+}
+
+Grid::Grid(Level& owner, Game& ownersGame, int renderScale)
+    : level(owner),
+      game(ownersGame),
+      sensitiveWallbuilderEnds(game.rulebook().notFortifiedWallbuilders()),
+      drawBlackWall(game.rulebook().shouldWallsBeVisible()) {
+    cells.reserve(C::CELLS);
+    for (int number = 0; number < C::CELLS; ++number) cells.emplace_back(number, *this, renderScale);
+}
+
+Ball* Grid::getInhabitantIfBallDirect(int cell) const {
+    return getCellContent(cell) == C::CONTENT_BALL ? static_cast<Ball*>(cells[cell].inhabitant) : nullptr;
+}
+
+Ball* Grid::getInhabitantIfBall(int cell, C::Direction direction) const {
+    return getInhabitantIfBallDirect(C::getNumberOfCellNextToGivenCell(cell, direction));
+}
+
+int Grid::countNumberOfBlackCells() const {
+    return static_cast<int>(std::ranges::count_if(cells, &Cell::isBlack));
+}
+
+std::vector<int> Grid::cellsHolding(C::Content content) const {
+    std::vector<int> holding;
+    for (const Cell& cell : cells) {
+        if (cell.currentContent() == content) holding.push_back(cell.number);
+    }
+    return holding;
+}
+
+std::vector<const Cell*> Grid::getBlackWallCells() const {
+    std::vector<const Cell*> black;
+    for (const int cell : cellsHolding(C::CONTENT_BLACK_WALL)) black.push_back(&cells[cell]);
+    return black;
+}
+
+int Grid::getNumberOfRandomEmptyCell() {
+    constexpr int candidates = 10;
+    // The attract game is content to have its later atoms turn up anywhere.
+    if (std::exchange(firstRandomEmptyCell_, false) || level.isReal()) {
+        for (int tried = 0; tried < candidates; ++tried) {
+            const int cell = doGetNumberOfRandomEmptyCell();
+            if (hasFreeCorner(cell)) return cell;
+        }
+    }
+    return doGetNumberOfRandomEmptyCell();
+}
+
+int Grid::doGetNumberOfRandomEmptyCell() const {
+    constexpr int guesses = 100;
+    for (int guess = 0; guess < guesses; ++guess) {
+        const int cell = randomBelow(C::CELLS);
+        if (isEmpty(cell)) return cell;
+    }
+    // On a full board the atom takes the place of a wall.
+    constexpr int scanStart = 101;
+    for (const C::Content wanted : {C::CONTENT_NOTHING, C::CONTENT_BLACK_WALL}) {
+        for (int step = 0; step < C::CELLS; ++step) {
+            const int cell = (scanStart + step) % C::CELLS;
+            if (getCellContent(cell) == wanted) return cell;
+        }
+    }
+    return 0;
+}
+
+bool Grid::hasFreeCorner(int cell) const {
+    constexpr std::array diagonals{C::DIRECTION_NORTH_EAST, C::DIRECTION_SOUTH_EAST, C::DIRECTION_SOUTH_WEST,
+                                   C::DIRECTION_NORTH_WEST};
+    return std::ranges::any_of(diagonals, [&](C::Direction diagonal) {
+        const C::MoveCells move = C::getDestinationCellAndPassthroughCells(cell, diagonal);
+        return isEmpty(move.target) && isEmpty(move.verticalSide) && isEmpty(move.horizontalSide);
+    });
+}
+
+int Grid::getClosestEmptyCellNumberNextToGivenCellNumber(int cell, int distance) const {
+    const int middleColumn = C::columnOf(cell);
+    const int middleRow = C::rowOf(cell);
+    std::vector<int> empty;
+    const auto consider = [&](int across, int down) {
+        const int candidate = C::colRowToCellNumber(middleColumn + across, middleRow + down);
+        if (isEmpty(candidate)) empty.push_back(candidate);
+    };
+    for (int ring = distance; ring < C::COLUMNS; ++ring) {
+        for (int across = 1 - ring; across < ring; ++across) {
+            consider(across, -ring);
+            consider(across, ring);
+        }
+        for (int down = -ring; down <= ring; ++down) {
+            consider(-ring, down);
+            consider(ring, down);
+        }
+        if (!empty.empty()) return empty[randomBelow(empty.size())];
+    }
+    return cell;
+}
+
+void Grid::placeContentInCell(C::Content content, int cell) {
+    cells[cell].setCurrentContent(content);
+    cells[cell].inhabitant = nullptr;
+}
+
+void Grid::removeFromCell(C::Content content, int cell) {
+    if (cells[cell].currentContent() == content) vacate(cells[cell]);
+}
+
+void Grid::placeInCell(MovingThing& thing, int cell) {
+    enter(thing, cells[cell]);
+    thing.oldX = thing.desiredX;
+    thing.oldY = thing.desiredY;
+}
+
+void Grid::moveFromCell(MovingThing& thing, int from, int to) {
+    // The cell may have become pending wall, or another atom may have moved into it already.
+    if (cells[from].inhabitant == &thing) removeFromCell(thing.typeContent, from);
+    thing.oldX = thing.desiredX;
+    thing.oldY = thing.desiredY;
+    enter(thing, cells[to]);
+}
+
+void Grid::forgetBalls(bool turboOnly) {
+    for (Cell& cell : cells) {
+        if (cell.currentContent() != C::CONTENT_BALL) continue;
+        const Ball* ball = getInhabitantIfBallDirect(cell.number);
+        if (!turboOnly || (ball && ball->isInAdrenalineTurboMode())) vacate(cell);
+    }
+}
+
+bool Grid::makesBallBounce(Ball& ball, C::Content content) const {
+    if (content == C::CONTENT_NOTHING) return false;
+    if (content == C::CONTENT_BLACK_WALL) {
+        ball.bumpedIntoWall = true;
+    } else if (content == C::CONTENT_BALL) {
+        ball.bumpedIntoAtom = true;
+    } else if (colourOfEnd(content) && !sensitiveWallbuilderEnds) {
+        ball.bumpedIntoWallbuilder = true;
+    } else {
+        return walls.isShieldedPendingWall(content);
+    }
+    return true;
+}
+
+C::BallBehaviour Grid::ballBounceCheck(Ball& ball, C::Content target, C::Content verticalSide,
+                                       C::Content horizontalSide) const {
+    const bool vertical = makesBallBounce(ball, verticalSide);
+    const bool horizontal = makesBallBounce(ball, horizontalSide);
+    if (vertical != horizontal) return C::BALL_BEHAVIOUR_BOUNCE;
+    return vertical || makesBallBounce(ball, target) ? C::BALL_BEHAVIOUR_BOUNCE_STRAIGHT_ON : C::BALL_BEHAVIOUR_MOVE;
+}
+
+void Grid::redrawBackground() {
+    for (Cell& cell : cells) cell.repaint();
+    if (level.won && level.walls().wallGraphicsNumber > 0) showRestOfBgGraphic();
+    blackStateChange = true;
+    rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(false);
+}
+
+void Grid::showRestOfBgGraphic() {
+    for (const Cell& cell : cells) {
+        if (!cell.isBlack()) level.layers().paintWallOnBackground(true, cell.x, cell.y);
+    }
+}

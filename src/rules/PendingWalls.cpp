@@ -1,0 +1,77 @@
+#include "rules/PendingWalls.h"
+
+#include "game/Game.h"
+#include "game/Host.h"
+#include "game/Level.h"
+#include "rules/BoardEffects.h"
+#include "rules/Grid.h"
+#include "rules/Rulebook.h"
+
+PendingWalls::PendingWalls(Grid& grid) : shieldedWalls(grid.game.rulebook().pendingWallsAreShielded()), grid_(grid) {}
+
+bool PendingWalls::isShieldedPendingWall(C::Content content) const {
+    if (!shieldedWalls || pretendShieldDoesntBounce) return false;
+    const auto colour = colourOfWall(content) ? colourOfWall(content) : colourOfEnd(content);
+    return colour && shieldHolds(*colour);
+}
+
+bool PendingWalls::shieldHolds(EndColour colour) const {
+    return hasIntactShield(colour) || hitOnKeyFrameNumber[colour] == grid_.level.keyFrameNumber();
+}
+
+bool PendingWalls::isPendingWall(EndColour colour, C::Content content) const {
+    return colourOfWall(content) == colour || (grid_.sensitiveWallbuilderEnds && colourOfEnd(content) == colour);
+}
+
+bool PendingWalls::oneOfTheGivenCellContentsIsAPendingWall(EndColour colour, C::Content a, C::Content b,
+                                                           C::Content c) const {
+    return isPendingWall(colour, a) || isPendingWall(colour, b) || isPendingWall(colour, c);
+}
+
+void PendingWalls::redBlueYellowGreenWallDestructionCheck(const C::MoveCells& move) {
+    PerEnd<std::optional<int>> wallCell, endCell;
+    for (const int cell : {move.target, move.verticalSide, move.horizontalSide}) {
+        const C::Content content = grid_.getCellContent(cell);
+        if (const auto colour = colourOfWall(content); colour && !wallCell[*colour]) wallCell[*colour] = cell;
+        if (const auto colour = colourOfEnd(content); colour && grid_.sensitiveWallbuilderEnds) endCell[*colour] = cell;
+    }
+    for (const EndColour colour : allEndColours) {
+        if (const auto cell = wallCell[colour] ? wallCell[colour] : endCell[colour]) hit(colour, *cell);
+    }
+}
+
+void PendingWalls::hit(EndColour colour, int cell) {
+    if (hasIntactShield(colour)) {
+        hitOnKeyFrameNumber[colour] = grid_.level.keyFrameNumber();
+        redrawCellsDueToShieldHit(colour);
+    } else if (!shieldHolds(colour)) {
+        destroyedOrigin_[colour] = cell;
+    }
+}
+
+void PendingWalls::redrawCellsDueToShieldHit(EndColour colour) {
+    zvc->raise(C::AUDIO_EVENT_BOUNCE_SHIELD);
+    const C::Content wall = wallContent(colour);
+    for (const int cell : grid_.cellsHolding(wall)) grid_.cells[cell].displayContentVisually(wall);
+}
+
+void PendingWalls::forgetHits(EndColour colour) {
+    destroyedOrigin_[colour].reset();
+    hitOnKeyFrameNumber[colour].reset();
+}
+
+void PendingWalls::manipulate(EndColour colour, bool toBlack) {
+    for (const int cell : grid_.cellsHolding(wallContent(colour))) {
+        grid_.placeContentInCell(toBlack ? C::CONTENT_BLACK_WALL : C::CONTENT_NOTHING, cell);
+    }
+    if (toBlack && grid_.level.started()) zvc->raise(C::AUDIO_EVENT_WALL_BUILT);
+}
+
+void PendingWalls::wallbuilderSuccessFadeEffect(EndColour colour, bool shielded) const {
+    BoardEffects::completedWall(grid_, colour, shielded);
+}
+
+void PendingWalls::wallbuilderFailFadeEffect(std::span<const int> path, int extraCell, int hitCell, EndColour colour,
+                                             bool shielded) const {
+    BoardEffects::destroyedWall(grid_, path, extraCell, hitCell, colour, shielded);
+}
