@@ -95,6 +95,8 @@ public:
     /// All that painting the content may touch.
     virtual Rect paintedBounds() const { return contentBounds(); }
     virtual void paint(Canvas&) const {}
+    /// The content, if it is a bitmap.
+    virtual const Bitmap* shownBitmap() const { return nullptr; }
 
     std::uint64_t id() const { return id_; }
     /// Rises when the content changes.
@@ -165,6 +167,8 @@ public:
     const SharedBitmap& bitmap() const { return bitmap_; }
 
     Rect contentBounds() const override { return bitmap_ ? bitmap_->rect().toRect() : Rect{}; }
+    void paint(Canvas& canvas) const override;
+    const Bitmap* shownBitmap() const override { return bitmap_.get(); }
 
 private:
     SharedBitmap bitmap_;

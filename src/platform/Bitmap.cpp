@@ -1,0 +1,153 @@
+#include "platform/Bitmap.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "platform/Numbers.h"
+#include "platform/paint/Pixels.h"
+
+namespace platform {
+namespace {
+
+using namespace pixels;
+
+/// Pictures are also decoded in the background.
+std::uint64_t nextRevision() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
+/// Calls `combine(targetRow, sourceRow, length)` for the rows of the area that lie within both bitmaps.
+template <typename Combine>
+void transfer(Bitmap& target, const Bitmap& source, const PixelRect& area, int x, int y, Combine combine) {
+    if (&target == &source) return transfer(target, Bitmap(source), area, x, y, combine);
+    const int dx = x - area.x, dy = y - area.y;
+    const PixelRect to = area.intersected(source.rect()).moved(dx, dy).intersected(target.rect());
+    if (to.isEmpty()) return;
+    Pixel* const first = target.edit(to);
+    for (int row = to.y; row < to.bottom(); ++row) {
+        combine(first + std::size_t(row) * target.width() + to.x, source.row(row - dy) + to.x - dx, to.width);
+    }
+}
+
+}
+
+Bitmap::Bitmap(int width, int height, Colour colour)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      blockColumns_((width_ + blockSize - 1) / blockSize),
+      revision_(nextRevision()),
+      pixels_(std::size_t(width_) * height_),
+      blocks_(std::size_t(blockColumns_) * ((height_ + blockSize - 1) / blockSize), Block{revision_, true}) {
+    if (colour.a) fill(colour);
+}
+
+Bitmap Bitmap::shaded(int width, int height, const std::function<Colour(int, int)>& shader) {
+    Bitmap bitmap(width, height);
+    Pixel* out = bitmap.edit(bitmap.rect());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) *out++ = premultiplied(shader(x, y));
+    }
+    return bitmap;
+}
+
+Colour Bitmap::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    const Colour c = argb(row(y)[x]);
+    if (c.a == 0) return {};
+    const auto straight = [&c](int channel) { return std::uint8_t(std::min(255, (channel * 255 + c.a / 2) / c.a)); };
+    return {straight(c.r), straight(c.g), straight(c.b), c.a};
+}
+
+void Bitmap::fill(const PixelRect& wanted, Colour colour) {
+    const auto fillRows = [this, value = premultiplied(colour)](const PixelRect& area) {
+        Pixel* const first = edit(area);
+        for (int y = area.y; y < area.bottom(); ++y) {
+            std::fill_n(first + std::size_t(y) * width_ + area.x, area.width, value);
+        }
+    };
+    const PixelRect area = wanted.intersected(rect());
+    if (colour.a) return fillRows(area);
+
+    const PixelRect blocks = blocksOf(area);
+    for (int y = blocks.y; y < blocks.bottom(); ++y) {
+        for (int x = blocks.x; x < blocks.right(); ++x) {
+            Block& block = blocks_[y * blockColumns_ + x];
+            if (block.isClear) continue;
+            const PixelRect whole = areaOfBlock(x, y), part = whole.intersected(area);
+            fillRows(part);
+            block.isClear = part == whole;
+        }
+    }
+}
+
+void Bitmap::copy(const Bitmap& source, const PixelRect& area, int x, int y) {
+    transfer(*this, source, area, x, y,
+             [](Pixel* to, const Pixel* from, int length) { std::copy_n(from, length, to); });
+}
+
+void Bitmap::blend(const Bitmap& source, const PixelRect& area, int x, int y, double opacity) {
+    const Pixel factor = std::clamp(roundHalfUp(opacity * 255), 0, 255);
+    if (factor == 0) return;
+    transfer(*this, source, area, x, y, [factor](Pixel* to, const Pixel* from, int length) {
+        forEachQuad(length, [=](int i, int count) {
+            const Quad top = load(from + i, count);
+            store(to + i, over(factor == 255 ? top : scaled(top, Quad{} + factor), load(to + i, count)), count);
+        });
+    });
+}
+
+void Bitmap::keepThrough(const Bitmap& mask) {
+    transfer(*this, mask, mask.rect(), 0, 0, [](Pixel* to, const Pixel* from, int length) {
+        forEachQuad(length, [=](int i, int count) {
+            store(to + i, scaled(load(to + i, count), load(from + i, count) >> 24), count);
+        });
+    });
+    clear({mask.width_, 0, width_, height_});
+    clear({0, mask.height_, width_, height_});
+}
+
+std::uint32_t* Bitmap::edit(const PixelRect& area) {
+    revision_ = nextRevision();
+    const PixelRect blocks = blocksOf(area);
+    for (int y = blocks.y; y < blocks.bottom(); ++y) {
+        std::fill_n(&blocks_[y * blockColumns_ + blocks.x], blocks.width, Block{revision_, false});
+    }
+    return pixels_.data();
+}
+
+std::vector<PixelRect> Bitmap::changesSince(std::uint64_t revision) const {
+    std::vector<PixelRect> changes;
+    const PixelRect blocks = blocksOf(rect());
+    for (int y = 0; y < blocks.height; ++y) {
+        const Block* const line = &blocks_[y * blockColumns_];
+        for (int x = 0; x < blocks.width; ++x) {
+            const int first = x;
+            while (x < blocks.width && line[x].revision > revision) ++x;
+            if (x > first) changes.push_back(areaOfBlock(first, y).united(areaOfBlock(x - 1, y)));
+        }
+    }
+    return changes;
+}
+
+bool Bitmap::isKnownClear(const PixelRect& area) const {
+    const PixelRect blocks = blocksOf(area);
+    for (int y = blocks.y; y < blocks.bottom(); ++y) {
+        const Block* const first = &blocks_[y * blockColumns_ + blocks.x];
+        if (!std::all_of(first, first + blocks.width, [](const Block& block) { return block.isClear; })) return false;
+    }
+    return true;
+}
+
+PixelRect Bitmap::blocksOf(const PixelRect& wanted) const {
+    const PixelRect area = wanted.intersected(rect());
+    if (area.isEmpty()) return {};
+    const int x = area.x / blockSize, y = area.y / blockSize;
+    return {x, y, (area.right() - 1) / blockSize - x + 1, (area.bottom() - 1) / blockSize - y + 1};
+}
+
+PixelRect Bitmap::areaOfBlock(int column, int row) const {
+    return PixelRect{column * blockSize, row * blockSize, blockSize, blockSize}.intersected(rect());
+}
+
+}

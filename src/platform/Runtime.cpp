@@ -1,0 +1,140 @@
+#include "platform/Runtime.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "platform/Inputs.h"
+#include "platform/Node.h"
+
+namespace platform {
+namespace {
+
+Runtime* current = nullptr;
+
+/// SplitMix64: the same numbers with every compiler and library.
+std::uint64_t nextBits(std::uint64_t& state) {
+    std::uint64_t bits = state += 0x9e3779b97f4a7c15;
+    bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
+    bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
+    return bits ^ bits >> 31;
+}
+
+}
+
+struct Runtime::Job : Listener::Link {
+    /// Apart from the job, which only the frames' thread may touch.
+    std::shared_ptr<std::atomic<bool>> isFinished = std::make_shared<std::atomic<bool>>(false);
+    std::function<void()> done;
+};
+
+Runtime::Runtime(Device& machine, std::uint64_t randomSeed)
+    : device(machine), stage_(std::make_unique<Node>("stage")), inputs_(std::make_unique<Inputs>(*stage_)) {
+    seed(randomSeed);
+    current = this;
+}
+
+Runtime::~Runtime() {
+    stage_->removeAllChildren();
+    if (current == this) current = nullptr;
+}
+
+void Runtime::seed(std::uint64_t randomSeed) {
+    playChance_ = nextBits(randomSeed);
+    decorChance_ = nextBits(randomSeed);
+}
+
+double Runtime::nextRandom(bool decor) {
+    return double(nextBits(decor ? decorChance_ : playChance_) >> 11) * 0x1p-53;
+}
+
+void Runtime::runFrame() {
+    // Work that an answer starts is answered no sooner than the next frame.
+    for (std::size_t waiting = jobs_.size(); waiting > 0 && *jobs_.front()->isFinished; --waiting) {
+        const std::shared_ptr<Job> job = jobs_.front();
+        jobs_.erase(jobs_.begin());
+        const auto done = std::move(job->done);
+        if (std::exchange(job->listening, false)) done();
+    }
+    frame.emit();
+    inputs_->updateHover();
+}
+
+Listener Runtime::inBackground(std::function<void()> work, std::function<void()> done) {
+    const auto job = jobs_.emplace_back(std::make_shared<Job>());
+    job->done = std::move(done);
+    device.runInBackground([work = std::move(work), isFinished = job->isFinished] {
+        work();
+        *isFinished = true;
+    });
+    return Listener(job);
+}
+
+Runtime& runtime() {
+    return *current;
+}
+
+Device& device() {
+    return current->device;
+}
+
+const Folders& folders() {
+    return device().folders();
+}
+
+Node& stage() {
+    return current->stage();
+}
+
+Size stageSize() {
+    return device().stageSize();
+}
+
+Point pointerPosition() {
+    return current->inputs().pointer();
+}
+
+Millis clockMs() {
+    return device().clockMs();
+}
+
+Millis wallClockMs() {
+    return device().wallClockMs();
+}
+
+double random() {
+    return current->nextRandom(false);
+}
+
+double decorRandom() {
+    return current->nextRandom(true);
+}
+
+int frameRate() {
+    return current->frameRate;
+}
+
+void setFrameRate(int framesPerSecond) {
+    current->frameRate = std::clamp(framesPerSecond, 1, 120);
+}
+
+Listener onFrame(std::function<void()> handler) {
+    return current->frame.listen(std::move(handler));
+}
+
+Listener onNextFrame(std::function<void()> handler) {
+    return current->frame.once(std::move(handler));
+}
+
+Listener onNextRelease(std::function<void(PointerEvent&)> handler) {
+    return current->inputs().pointerReleased.once(std::move(handler));
+}
+
+Listener onPointerMove(std::function<void(PointerEvent&)> handler) {
+    return current->inputs().pointerMoved.listen(std::move(handler));
+}
+
+Listener inBackground(std::function<void()> work, std::function<void()> done) {
+    return current->inBackground(std::move(work), std::move(done));
+}
+
+}

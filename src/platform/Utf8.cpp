@@ -1,0 +1,15 @@
+#include "platform/Utf8.h"
+
+#include <QString>
+
+namespace platform {
+
+std::u32string decodeUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size())).toStdU32String();
+}
+
+std::string encodeUtf8(std::u32string_view characters) {
+    return QString::fromUcs4(characters.data(), qsizetype(characters.size())).toStdString();
+}
+
+}

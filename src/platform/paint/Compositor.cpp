@@ -1,0 +1,260 @@
+#include "platform/paint/Compositor.h"
+
+#include <bit>
+#include <cmath>
+
+#include "platform/Numbers.h"
+#include "platform/paint/Raster.h"
+#include "platform/paint/Resampler.h"
+#include "platform/qt/Canvas.h"
+
+namespace platform {
+namespace {
+
+constexpr int bitmapTileSize = 64, vectorTileSize = 256, oneTile = 1 << 13;
+
+bool isUprightRectangle(const Path& mask, const Matrix& matrix) {
+    return matrix.isUpright() && mask.segments().size() == 5 && mask == Path::rect(mask.bounds());
+}
+
+PixelRect nearestPixels(const Rect& rect) {
+    const double left = roundHalfUp(rect.x), top = roundHalfUp(rect.y);
+    return PixelRect::around({left, top, roundHalfUp(rect.right()) - left, roundHalfUp(rect.bottom()) - top});
+}
+
+Rect paintedBoundsOfTree(const Node& node) {
+    Rect box = node.paintedBounds();
+    for (const Node* child : node.children()) {
+        if (child->visible) box = box.united(child->matrix().mapBounds(paintedBoundsOfTree(*child)));
+    }
+    return node.glow && !box.isEmpty() ? box.grown(node.glow->blur * 1.5) : box;
+}
+
+/// Changes when anything changes that a glow is made from.
+std::uint64_t fingerprint(const Node& node) {
+    std::uint64_t hash = node.id();
+    const auto mix = [&hash](std::uint64_t value) { hash = std::rotl((hash ^ value) * 0x9e3779b97f4a7c15, 29); };
+    const auto mixReals = [&mix](std::initializer_list<double> values) {
+        for (const double value : values) mix(std::bit_cast<std::uint64_t>(value));
+    };
+    mix(node.revision());
+    if (const Bitmap* bitmap = node.shownBitmap()) mix(bitmap->revision());
+    if (node.glow)
+        mix(std::bit_cast<std::uint32_t>(node.glow->colour)), mixReals({node.glow->blur, node.glow->strength});
+    for (const Node* child : node.children()) {
+        if (!child->visible) continue;
+        const Rect mask = child->mask ? child->mask->bounds() : Rect{};
+        mixReals({child->x, child->y, child->scaleX, child->scaleY, child->rotation, child->alpha, 1.0 * child->grouped,
+                  mask.x, mask.y, mask.width, mask.height});
+        mix(fingerprint(*child));
+    }
+    return hash;
+}
+
+}
+
+/// What a node inherits.
+struct Compositor::Context {
+    Matrix matrix;
+    double alpha;
+    PixelRect clip;
+    /// Changes when the node or an ancestor takes another place among its siblings.
+    std::uint64_t attachment;
+};
+
+/// What is remembered of a node's content, or of its layer.
+struct Compositor::Entry {
+    enum class Kind { Vector, Resampled, Glowing, Layer };
+
+    /// What the raster was made from.
+    struct Look {
+        Kind kind;
+        Matrix matrix;
+        std::uint64_t revision;
+        bool operator==(const Look&) const = default;
+    };
+    /// Where and how the raster is laid on the screen.
+    struct Place {
+        int x, y;
+        double alpha;
+        PixelRect bounds;
+        std::uint64_t attachment;
+        bool operator==(const Place&) const = default;
+    };
+
+    const Node* node = nullptr;
+    std::uint64_t pass = 0, bitmapRevision = 0;
+    std::optional<Look> look;
+    Place place{};
+    std::optional<Path> mask;
+    Raster raster;
+};
+
+Compositor::Compositor() = default;
+Compositor::~Compositor() = default;
+
+std::vector<PixelRect> Compositor::update(const Node& root, const Matrix& toScreen, const PixelRect& screen) {
+    ++pass_;
+    items_.clear();
+    visit(root, {toScreen, 1, screen, 0});
+    std::erase_if(entries_, [this](const auto& entry) {
+        if (entry.second->pass != pass_) damage_.add(entry.second->place.bounds);
+        return entry.second->pass != pass_;
+    });
+    std::vector<PixelRect> damage = damage_.take();
+    for (PixelRect& area : damage) area = area.intersected(screen);
+    std::erase(damage, PixelRect{});
+    return damage;
+}
+
+void Compositor::visit(const Node& node, Context context) {
+    bool needsLayer = node.grouped && context.alpha < 1;
+    if (node.mask) {
+        const Rect box = context.matrix.mapBounds(node.mask->bounds());
+        const bool clipsOnly = isUprightRectangle(*node.mask, context.matrix);
+        context.clip = context.clip.intersected(clipsOnly ? nearestPixels(box) : PixelRect::around(box));
+        needsLayer |= !clipsOnly;
+    }
+    if (context.clip.isEmpty()) return;
+    needsLayer ? visitLayer(node, context) : node.glow ? visitContent(node, context, true) : visitInside(node, context);
+}
+
+void Compositor::visitInside(const Node& node, const Context& context) {
+    visitContent(node, context, false);
+    for (const Node* child : node.children()) {
+        if (!child->visible || !(child->alpha > 0)) continue;
+        visit(*child, {child->matrix().then(context.matrix), context.alpha * std::min(child->alpha, 1.0), context.clip,
+                       std::max(context.attachment, child->attachment())});
+    }
+}
+
+void Compositor::visitLayer(const Node& node, const Context& context) {
+    Entry& entry = entryFor(node, true);
+    const std::size_t index = items_.size();
+    items_.push_back({});
+    const Context inside{context.matrix, 1, context.clip, context.attachment};
+    node.glow ? visitContent(node, inside, true) : visitInside(node, inside);
+    PixelRect bounds;
+    for (std::size_t i = index + 1; i < items_.size(); ++i) bounds = bounds.united(items_[i].bounds);
+    items_[index] = {bounds, &entry, items_.size()};
+
+    const Entry::Look look{Entry::Kind::Layer, context.matrix, 0};
+    const Entry::Place place{0, 0, context.alpha, bounds, context.attachment};
+    // What moves within the layer reports its own damage.
+    if (entry.look != look || entry.mask != node.mask || entry.place.alpha != place.alpha) {
+        damage_.add(entry.place.bounds);
+        damage_.add(bounds);
+        entry.look = look;
+        entry.mask = node.mask;
+        const Rect masked = node.mask ? context.matrix.mapBounds(node.mask->bounds()) : Rect{};
+        entry.raster.reset(PixelRect::around(masked), vectorTileSize);
+    }
+    entry.place = place;
+}
+
+void Compositor::visitContent(const Node& node, const Context& context, bool withGlow) {
+    const Rect painted = withGlow ? paintedBoundsOfTree(node) : node.paintedBounds();
+    if (painted.isEmpty()) return;
+    const Bitmap* const bitmap = withGlow ? nullptr : node.shownBitmap();
+    const bool resampled = bitmap && context.matrix.isUpright();
+    if (!PixelRect::around(context.matrix.mapBounds(painted)).grown(2).intersects(context.clip)) return;
+
+    // Vector content is snapped to whole pixels: it stays crisp, and keeps its raster while it moves.
+    const int x = roundHalfUp(context.matrix.tx), y = roundHalfUp(context.matrix.ty);
+    Entry::Look look{withGlow    ? Entry::Kind::Glowing
+                     : resampled ? Entry::Kind::Resampled
+                                 : Entry::Kind::Vector,
+                     context.matrix, withGlow ? fingerprint(node) : node.revision()};
+    look.matrix.tx = bitmap ? look.matrix.tx - x : 0;
+    look.matrix.ty = bitmap ? look.matrix.ty - y : 0;
+
+    Entry& entry = entryFor(node, false);
+    const bool looksNew = entry.look != look;
+    if (looksNew) {
+        entry.look = look;
+        entry.raster.reset(PixelRect::around(look.matrix.mapBounds(painted)).grown(resampled ? 0 : 1),
+                           withGlow    ? oneTile
+                           : resampled ? bitmapTileSize
+                                       : vectorTileSize);
+    }
+    const Entry::Place place{x, y, context.alpha, entry.raster.bounds().moved(x, y).intersected(context.clip),
+                             context.attachment};
+    if (looksNew || entry.place != place) {
+        damage_.add(entry.place.bounds);
+        damage_.add(place.bounds);
+        entry.place = place;
+    }
+    if (bitmap && !looksNew && bitmap->revision() != entry.bitmapRevision) {
+        for (const PixelRect& change : bitmap->changesSince(entry.bitmapRevision)) {
+            const PixelRect reach = reachOf(change, look.matrix);
+            entry.raster.invalidate(reach);
+            damage_.add(reach.moved(x, y).intersected(place.bounds));
+        }
+    }
+    entry.bitmapRevision = bitmap ? bitmap->revision() : 0;
+    items_.push_back({place.bounds, &entry, items_.size() + 1});
+}
+
+Compositor::Entry& Compositor::entryFor(const Node& node, bool isLayer) {
+    std::unique_ptr<Entry>& entry = entries_[node.id() * 2 + isLayer];
+    if (!entry) entry = std::make_unique<Entry>();
+    entry->node = &node;
+    entry->pass = pass_;
+    return *entry;
+}
+
+void Compositor::paint(Bitmap& target, const PixelRect& area, int x, int y) {
+    paintItems(0, items_.size(), target, area, x, y);
+}
+
+void Compositor::paintItems(std::size_t first, std::size_t end, Bitmap& target, const PixelRect& area, int x, int y) {
+    for (std::size_t i = first; i < end; i = items_[i].end) {
+        if (!items_[i].bounds.intersects(area)) continue;
+        const PixelRect part = items_[i].bounds.intersected(area);
+        Entry& entry = *items_[i].entry;
+        const Entry::Place& place = entry.place;
+        const Raster::Renderer renderer = [&entry](const PixelRect& tile) { return render(entry, tile); };
+        if (entry.look->kind != Entry::Kind::Layer) {
+            entry.raster.paint(part.moved(-place.x, -place.y), target, place.x - x, place.y - y, place.alpha, renderer);
+            continue;
+        }
+        Bitmap layer(part.width, part.height);
+        paintItems(i + 1, items_[i].end, layer, part, part.x, part.y);
+        if (entry.mask && !isUprightRectangle(*entry.mask, entry.look->matrix)) {
+            Bitmap mask(part.width, part.height);
+            entry.raster.paint(part, mask, -part.x, -part.y, 1, renderer);
+            layer.keepThrough(mask);
+        }
+        target.blend(layer, part.x - x, part.y - y, place.alpha);
+    }
+}
+
+std::optional<Bitmap> Compositor::render(const Entry& entry, const PixelRect& area) {
+    const Node& node = *entry.node;
+    const Matrix& matrix = entry.look->matrix;
+    const Matrix toTile = matrix.then(Matrix::translation(-area.x, -area.y));
+    if (entry.look->kind == Entry::Kind::Resampled &&
+        node.shownBitmap()->isKnownClear(reachOf(area, matrix.inverted()))) {
+        return std::nullopt;
+    }
+    Bitmap tile(area.width, area.height);
+    switch (entry.look->kind) {
+    case Entry::Kind::Resampled: resample(*node.shownBitmap(), matrix, tile, area.x, area.y); break;
+    case Entry::Kind::Layer: tile.draw(Drawing().fill(*entry.mask, rgb(0xffffff)), toTile); break;
+    case Entry::Kind::Vector: {
+        Canvas canvas(tile, tile.rect(), toTile);
+        node.paint(canvas);
+        break;
+    }
+    case Entry::Kind::Glowing: {
+        Compositor inside;
+        inside.visitInside(node, {toTile, 1, tile.rect(), 0});
+        inside.paint(tile, tile.rect(), 0, 0);
+        tile.glow({node.glow->colour, node.glow->blur * std::hypot(matrix.a, matrix.b), node.glow->strength});
+        break;
+    }
+    }
+    return tile;
+}
+
+}

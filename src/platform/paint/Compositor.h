@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Node.h"
+#include "platform/paint/Damage.h"
+
+namespace platform {
+
+/// Paints a display tree. It remembers how everything stood at the last update, which tells it what has changed.
+class Compositor {
+public:
+    Compositor();
+    ~Compositor();
+
+    /// Takes in the tree as it is now, and gives the areas of the screen that look different from the last time.
+    /// The matrix maps the root's own coordinates to the screen. The tree must not change until painting is done.
+    std::vector<PixelRect> update(const Node& root, const Matrix& toScreen, const PixelRect& screen);
+    /// Lays an area of the screen over the target, whose corner lies at (x, y) of the screen.
+    void paint(Bitmap& target, const PixelRect& area, int x, int y);
+
+private:
+    struct Context;
+    struct Entry;
+    /// A node's content, or a layer made of the items that follow it up to `end`.
+    struct Item {
+        PixelRect bounds;
+        Entry* entry;
+        std::size_t end;
+    };
+
+    void visit(const Node& node, Context context);
+    void visitInside(const Node& node, const Context& context);
+    void visitLayer(const Node& node, const Context& context);
+    void visitContent(const Node& node, const Context& context, bool withGlow);
+    Entry& entryFor(const Node& node, bool isLayer);
+    void paintItems(std::size_t first, std::size_t end, Bitmap& target, const PixelRect& area, int x, int y);
+    static std::optional<Bitmap> render(const Entry& entry, const PixelRect& area);
+
+    std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> entries_;
+    std::vector<Item> items_;
+    Damage damage_;
+    std::uint64_t pass_ = 0;
+};
+
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/Bitmap.h"
+
+namespace platform {
+
+/// One node's content at the screen's resolution, in tiles that are made when first painted and kept while they are
+/// true. Painting is then only copying, and it skips the tiles that hold nothing.
+class Raster {
+public:
+    /// Gives the pixels of an area, or none if it knows that they are clear.
+    using Renderer = std::function<std::optional<Bitmap>(const PixelRect& area)>;
+
+    /// Forgets all tiles.
+    void reset(const PixelRect& bounds, int tileSize);
+    void invalidate(const PixelRect& area);
+    /// Lays an area over the target, where the raster's (0, 0) lies at (x, y).
+    void paint(const PixelRect& area, Bitmap& target, int x, int y, double opacity, const Renderer& render);
+
+    const PixelRect& bounds() const { return bounds_; }
+
+private:
+    struct Tile {
+        bool isTrue = false, isOpaque = false;
+        std::optional<Bitmap> pixels;
+    };
+
+    template <typename Visit>
+    void forEachTile(const PixelRect& area, Visit visit);
+
+    PixelRect bounds_;
+    int tileSize_ = 1, columns_ = 0;
+    std::vector<Tile> tiles_;
+};
+
+}

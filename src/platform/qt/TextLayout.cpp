@@ -1,0 +1,193 @@
+#include "platform/qt/TextLayout.h"
+
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QHash>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include "platform/qt/Canvas.h"
+
+namespace platform {
+
+struct TextLayout::Span {
+    int start, length;
+    double size;
+    Colour colour;
+    bool underline;
+};
+
+namespace {
+
+/// Text is laid out this much larger than it is, because the toolkit knows only whole sizes.
+constexpr double magnified = 8;
+constexpr double capHeight = 0.727;
+
+/// Fonts need an application object, also in a program that opens no window.
+void needFonts() {
+    if (QGuiApplication::instance()) return;
+    static char name[] = "text", option[] = "-platform", offscreen[] = "offscreen";
+    static char* arguments[] = {name, option, offscreen, nullptr};
+    static int count = 3;
+    [[maybe_unused]] static const auto* const forTheWholeRun = new QGuiApplication(count, arguments);
+}
+
+QFont fontFor(const TextStyle& style, double size) {
+    QFont font(QStringLiteral("Inter"));
+    font.setPixelSize(std::max(1, qRound(size * magnified)));
+    font.setWeight(QFont::Weight(style.weight));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    if (style.letterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing * magnified);
+    return font;
+}
+
+using GlyphOutlines = QHash<quint32, QPainterPath>;
+
+GlyphOutlines& outlinesOf(const QRawFont& font) {
+    static QHash<QString, GlyphOutlines> fonts;
+    return fonts[font.familyName() + font.styleName() + QString::number(font.pixelSize())];
+}
+
+/// The size of the largest letters in a line.
+template <typename Spans>
+double sizeOfLine(const QTextLine& line, const Spans& spans, double plainSize) {
+    double size = 0;
+    for (const auto& span : spans) {
+        if (span.start < line.textStart() + line.textLength() && span.start + span.length > line.textStart()) {
+            size = std::max(size, span.size);
+        }
+    }
+    return size > 0 ? size : plainSize;
+}
+
+template <typename Spans>
+Size breakLines(QTextLayout& lines, const Spans& spans, const TextStyle& style, double width) {
+    constexpr double endless = 1e6;
+    Size size;
+    lines.beginLayout();
+    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+        line.setLineWidth(style.wrap && width > 0 ? std::min(width * magnified, endless) : endless);
+        size.width = std::max(size.width, line.naturalTextWidth() / magnified);
+        size.height += sizeOfLine(line, spans, style.size) * style.lineHeight;
+    }
+    lines.endLayout();
+    return size;
+}
+
+/// How much of its size the text can keep in the box; 1 or more if it fits.
+double room(Size text, Size box) {
+    return std::min(box.width > 0 && text.width > 0 ? box.width / text.width : 1,
+                    box.height > 0 && text.height > 0 ? box.height / text.height : 1);
+}
+
+/// Both kinds of alignment run from the start over the middle to the end.
+template <typename Alignment>
+double offset(Alignment alignment, double spare) {
+    return spare * static_cast<int>(alignment) / 2;
+}
+
+}
+
+TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextStyle& style, Size box) {
+    needFonts();
+    QString text;
+    std::vector<Span> spans;
+    QList<QTextLayout::FormatRange> formats;
+    for (const TextRun& run : runs) {
+        const QString piece = QString::fromStdString(run.text).replace(u'\n', QChar::LineSeparator);
+        const double size = std::max(1.0, run.size.value_or(style.size) + run.sizeChange);
+        spans.push_back({int(text.size()), int(piece.size()), size, run.colour.value_or(style.colour), run.underline});
+        if (runs.size() > 1 || size != style.size) {
+            QTextCharFormat format;
+            format.setFont(fontFor(style, size));
+            formats.push_back({int(text.size()), int(piece.size()), format});
+        }
+        text += piece;
+    }
+    if (text.isEmpty()) return;
+
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(Qt::LeftToRight);
+    if (!style.wrap) option.setFlags(QTextOption::IncludeTrailingSpaces);
+    QTextLayout lines(text, fontFor(style, style.size));
+    lines.setTextOption(option);
+    lines.setFormats(formats);
+    lines.setCacheEnabled(true);
+
+    double scale = 1;
+    Size size = breakLines(lines, spans, style, box.width);
+    if (style.shrinkToFit) {
+        // Smaller letters also make longer lines, so wrapped text is tried step by step.
+        while (style.wrap && scale > 0.3 && room(size, box) < scale) {
+            scale *= 0.96;
+            size = breakLines(lines, spans, style, box.width / scale);
+        }
+        scale = std::min(scale, room(size, box));
+    }
+    size = {size.width * scale, size.height * scale};
+    bounds_ = {offset(style.align, box.width - size.width), offset(style.verticalAlign, box.height - size.height),
+               size.width, size.height};
+    placeMarks(lines, spans, style, box, scale);
+}
+
+void TextLayout::placeMarks(const QTextLayout& lines, const std::vector<Span>& spans, const TextStyle& style, Size box,
+                            double scale) {
+    const double unit = scale / magnified;
+    double top = bounds_.y;
+    for (int index = 0; index < lines.lineCount(); ++index) {
+        const QTextLine line = lines.lineAt(index);
+        const double size = sizeOfLine(line, spans, style.size) * scale;
+        // Capitals stand in the middle of their line, so that labels look centred.
+        const double baseline = top + size * (style.lineHeight + capHeight) / 2;
+        const double left = offset(style.align, box.width - line.naturalTextWidth() * unit);
+        top += size * style.lineHeight;
+        for (const Span& span : spans) {
+            const int from = std::max(span.start, line.textStart());
+            const int to = std::min(span.start + span.length, line.textStart() + line.textLength());
+            if (from >= to) continue;
+            for (const QGlyphRun& run : line.glyphRuns(from, to - from)) {
+                const QRawFont font = run.rawFont();
+                GlyphOutlines& outlines = outlinesOf(font);
+                const auto glyphs = run.glyphIndexes();
+                const auto places = run.positions();
+                for (int i = 0; i < glyphs.size(); ++i) {
+                    if (!outlines.contains(glyphs[i])) outlines.insert(glyphs[i], font.pathForGlyph(glyphs[i]));
+                    const Point place{left + places[i].x() * unit, baseline + (places[i].y() - line.ascent()) * unit};
+                    marks_.push_back({outlines[glyphs[i]], {unit, 0, 0, unit, place.x, place.y}, span.colour});
+                }
+            }
+            if (span.underline) {
+                QPainterPath rule;
+                rule.addRect(line.cursorToX(from) * unit, size * 0.13,
+                             (line.cursorToX(to) - line.cursorToX(from)) * unit, size * 0.075);
+                marks_.push_back({rule, Matrix::translation(left, baseline), span.colour});
+            }
+        }
+    }
+}
+
+void TextLayout::paint(Canvas& canvas) const {
+    for (const Mark& mark : marks_) canvas.fill(mark.outline, mark.placement, mark.colour);
+}
+
+Path TextLayout::outline() const {
+    Path path;
+    for (const Mark& mark : marks_) {
+        const auto at = [&mark](int i) {
+            return mark.placement.map({mark.outline.elementAt(i).x, mark.outline.elementAt(i).y});
+        };
+        if (mark.outline.isEmpty()) continue;
+        for (int i = 0; i < mark.outline.elementCount(); ++i) {
+            const QPainterPath::Element element = mark.outline.elementAt(i);
+            if (element.isMoveTo()) (i > 0 ? path.close() : path).moveTo(at(i));
+            if (element.isLineTo()) path.lineTo(at(i));
+            if (element.isCurveTo()) path.cubicTo(at(i), at(i + 1), at(i + 2));
+        }
+        path.close();
+    }
+    return path;
+}
+
+}

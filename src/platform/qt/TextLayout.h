@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPainterPath>
+#include <vector>
+
+#include "platform/Html.h"
+#include "platform/Path.h"
+#include "platform/TextStyle.h"
+
+class QTextLayout;
+
+namespace platform {
+
+class Canvas;
+
+/// Text broken into lines and set as outlines, so that it takes the same room at every scale.
+class TextLayout {
+public:
+    TextLayout(const std::vector<TextRun>& runs, const TextStyle& style, Size box);
+
+    /// Around the lines, in the box's coordinates.
+    Rect bounds() const { return bounds_; }
+    void paint(Canvas& canvas) const;
+    Path outline() const;
+
+private:
+    struct Mark {
+        QPainterPath outline;
+        Matrix placement;
+        Colour colour;
+    };
+    struct Span;
+
+    void placeMarks(const QTextLayout& lines, const std::vector<Span>& spans, const TextStyle& style, Size box,
+                    double scale);
+
+    std::vector<Mark> marks_;
+    Rect bounds_;
+};
+
+}
