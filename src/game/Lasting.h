@@ -14,4 +14,6 @@ struct Lasting {
     PictureCache pictures;
     /// Which of the three explosions was shown last.
     std::optional<int> lastExplosion;
+    /// The heading of a missile whose partner has yet to leave in the opposite direction.
+    std::optional<int> lastLaunchAngle;
 };

@@ -42,6 +42,7 @@ public:
 
     /// One logic step of the picture's spin and of the capture time.
     void updateAnimation(bool slow, bool spinning, bool frozen, bool keyFrameNow);
+    /// If the player likes that. The atom is in play from the start.
     void fadeIn();
     /// Leaves a fading copy of the picture with its cell's corner at the given place, if the player likes that.
     void leaveAfterImage(double cellX, double cellY, int lifetimeMs, double startAlpha) const;
@@ -63,14 +64,16 @@ public:
 
 private:
     void decideMove();
+    bool slipsPastSides(const C::MoveCells& move);
     std::optional<C::MoveCells> calculateDirectionAndCheckIfStuck();
-    void noteEndAmong(const C::MoveCells& cells);
-    void pushAtomAhead();
-    void collisionWithPendingWallLogic(const C::MoveCells& cells);
+    void noteEndAmong(const C::MoveCells& move);
+    void pushAtomIn(int cell);
+    void collisionWithPendingWallLogic(const C::MoveCells& move);
     void raiseBounceSounds() const;
     bool bouncesAloud() const;
     void maybeTeleportBecauseStuck();
     bool touchesAnotherAtom() const;
+    int findWayOutOfJam();
 
     void tryToMove();
     void announceTeleport();
@@ -79,7 +82,11 @@ private:
 
     void randomizeDirection();
     void allowStuckTeleportsByKind();
-    void countCaptureTime(bool slow, bool keyFrameNow);
+    void dashLogic();
+    /// Where the board notes why an atom of this kind is to go; none for the kinds that stay.
+    C::BallDestroyed* pendingRemoval() const;
+    double turnsPerSecond() const;
+    void countCaptureTime(double seconds, bool keyFrameNow);
     void doFadeIn();
 
     PlayArea& playArea_;

@@ -26,33 +26,31 @@ public:
     void restore(const MissileState& saved);
 
 private:
-    struct Spot {
-        double x, y;
-    };
-
     void setGfx(C::Gfx gfx);
     const Wallbuilder* myWallbuilder() const;
     void doLaunchMissile(const Ball& missileBall);
     int chooseLaunchAngle(const Ball& missileBall);
     double getDesiredAngle();
     void turn(double limit);
+    void setAngle(double degrees);
     void fly(double distance);
-    void advance(double distance);
-    Spot pivot() const;
-    Spot tip() const;
+    platform::Point ahead(platform::Point from, double distance) const;
+    platform::Point pivot() const;
     void collisionDetection();
-    bool isInWall(Spot spot) const;
+    bool isInWall(platform::Point point) const;
     void bounceOrExplode();
-    void explode();
-    void reflectAngle();
+    void explode(C::AudioEvent sound);
 
     PlayArea& playArea_;
     std::unique_ptr<Animation> animation_;
-    C::Gfx gfx_;
+    C::Gfx gfx_ = C::GFX_MISSILE_RED;
     bool gotTarget_ = false;
+    /// How sharply it can turn; this and the acceleration grow in flight.
     double theMaxTurn_ = 4;
+    /// Degrees clockwise from north.
     double angle_ = 0;
     double acceleration_ = 1;
+    /// Keeps the missile in pace with a game that is sped up.
     double valueModifier_ = 1;
     bool hasBounced_ = false;
 };

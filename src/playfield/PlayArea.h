@@ -20,6 +20,7 @@ class Rulebook;
 class Wallbuilder;
 
 /// One level's board and all that moves on it, drawn at the render scale. The level drives it.
+/// The atom step is in AtomStep.cpp.
 class PlayArea final : public platform::Node {
 public:
     PlayArea(int numberOfBalls, Level& owner, Game& ownersGame, int scale);
@@ -49,6 +50,9 @@ public:
     const std::vector<Wallbuilder*>& ends() const { return endsInPlay_; }
     /// The wallcrawler's spirit does not count as out.
     bool noWallbuildersOut() const;
+    /// Of any colour. A sensitive end counts as its wall.
+    bool holdsPendingWall(int cell) const;
+    bool touchesPendingWall(const C::MoveCells& move) const;
 
     /// None until the missile atom is in play, and for an end that does not exist.
     Missile* missile(EndColour colour) const { return missiles_[colour].get(); }
@@ -68,6 +72,7 @@ public:
     /// The goal of GRP: the two colours share no space, and the webs spun between atoms of one colour do not touch.
     bool areRedBallsNotMixedWithBlueBalls();
 
+    bool isTimeFrozen() const;
     const Rulebook& rulebook() const;
     DestructionPool& destructionPool() { return *destructionPool_; }
 
@@ -80,12 +85,11 @@ public:
     Deployment deployment{*this};
     SpecialAtoms specialAtoms{*this};
     /// The key frame in which any atom last teleported out of a jam; none right after time was frozen.
-    std::optional<int> lastTimeTeleportedBecauseOfHugging;
+    std::optional<int> lastTimeTeleportedBecauseOfHugging = 0;
 
 private:
     void layStage();
     void rehouseBuriedAtoms();
-    void dropWhatTheSavedBoardLeftOver();
     bool isOnBoard(const Ball& ball) const;
     void addChildClickThrough(platform::Node& child);
 

@@ -45,7 +45,8 @@ public:
 private:
     /// None if the kind is already in play.
     Ball* add(C::Gfx kind);
-    bool isFreeInPlay(C::Gfx kind) const;
+    /// Also none, with a request to try again, while an end is out.
+    Ball* addWhenNoEndIsOut(C::Gfx kind, bool& persist);
     bool aFrozenSpaceIsStillOpen();
 
     PlayArea& playArea_;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "playfield/DrawingBonus.h"
 #include "playfield/MovingThing.h"
 #include "rules/EndColour.h"
 #include "rules/Geometry.h"
@@ -33,10 +34,8 @@ public:
 
     /// Out on the board, as opposed to hidden or roaming as the wallcrawler's spirit.
     bool isBuilding() const;
-    /// Whether the end will stand in one of the cells within the next n key frames, this one included.
-    bool isWithinPath(const C::MoveCells& cells, int n) const;
-    /// Takes its picture from the still sheet again, after that was redrawn.
-    void recreateAnimation();
+    /// Whether the end will stand in one of the move's cells within the next n key frames, this one included.
+    bool isWithinPath(const C::MoveCells& move, int n) const;
     /// Only the red end has one, and only under WAL.
     Wallcrawler* wallcrawler() const { return wallcrawler_.get(); }
 
@@ -45,14 +44,6 @@ public:
     bool completedSuccessfully = false;
 
 private:
-    /// What the drawing bonus counts. An end of a saved board has no turn count, and so earns nothing.
-    struct Artistry {
-        std::optional<C::Direction> movingDirection;
-        std::optional<double> movingTurns;
-        std::optional<double> betterHalfMovingTurns;
-        int pendingDrawingBonusCells = 0;
-    };
-
     void buildStep();
     void meetAtom(int cell);
     bool stuckLogic();
@@ -61,11 +52,8 @@ private:
     void withdraw(bool completed);
     void sufferZone(int cell);
     bool isShielded() const;
-    bool safeDueToShield();
     void weighDeployment();
-    void mindTheDirection(int cell);
-    void handOverDrawingBonus(int gained);
-    void payDrawingBonus();
+    void shakeOffStun();
     void fixAnimation(bool stunnedLook);
 
     PlayArea& playArea_;
@@ -82,6 +70,5 @@ private:
     bool wentIntoDestructionHighlight_ = false;
     /// Updates still to wait after a missile hit.
     std::optional<int> stunned_;
-    bool stunnedLook_ = false;
-    Artistry artistry_;
+    DrawingBonus drawingBonus_;
 };

@@ -1,0 +1,85 @@
+#include <algorithm>
+#include <utility>
+
+#include "game/Game.h"
+#include "playfield/Ball.h"
+#include "playfield/PlayArea.h"
+#include "playfield/Wallbuilder.h"
+
+namespace {
+
+/// A space is small when fewer than this many cells are left after each atom has had its due.
+constexpr int spareCellsOfALargeSpace = 30;
+constexpr int cellsDueToAnAtom = 15;
+
+bool takesPart(const Ball& ball, bool turboOnly) {
+    return !turboOnly || ball.isInAdrenalineTurboMode();
+}
+
+}
+
+void PlayArea::moveBallsAndMaybeHaveWallbuildersFail(bool notFrozen, bool turboOnly) {
+    sortMostStuckFirst();
+    if (std::exchange(grid.gottaCheckIfBallsAreInsideASmallSpace, false)) noteAtomsInSmallSpaces();
+    // A destroyed end no longer bounces anything, so every atom chooses again.
+    do chooseDirections(!notFrozen, turboOnly);
+    while (failEndsThatWereHit());
+    grid.forgetBalls(turboOnly);
+    moveAtoms(!notFrozen, turboOnly);
+    otherRegularLogic();
+    restoreCreationOrder();
+}
+
+void PlayArea::sortMostStuckFirst() {
+    std::stable_sort(balls.begin(), balls.end(),
+                     [](const auto& a, const auto& b) { return a->timeStuck > b->timeStuck; });
+}
+
+void PlayArea::noteAtomsInSmallSpaces() {
+    for (const auto& ball : balls)
+        ball->insideSmallSpace =
+            game.numberOfBlackCells() > 0 &&
+            grid.spaces.getNumberOfCellsInArea(ball->oldGridPosition, cellsDueToAnAtom) < spareCellsOfALargeSpace;
+}
+
+void PlayArea::chooseDirections(bool frozen, bool turboOnly) {
+    for (const auto& ball : balls)
+        if (takesPart(*ball, turboOnly)) ball->firstPass(frozen);
+}
+
+bool PlayArea::failEndsThatWereHit() {
+    bool anyFailed = false;
+    for (Wallbuilder* each : ends()) {
+        const auto origin = grid.walls.destroyedOrigin(each->colour);
+        if (!origin || !each->isBuilding()) continue;
+        each->fail(false, *origin);
+        anyFailed = true;
+    }
+    return anyFailed;
+}
+
+void PlayArea::moveAtoms(bool frozen, bool turboOnly) {
+    for (const auto& ball : balls)
+        if (takesPart(*ball, turboOnly)) ball->secondPass(frozen);
+}
+
+void PlayArea::otherRegularLogic() {
+    if (grid.hudShouldBeBroughtToFront && !hudBroughtToFront_) bringHUDToFront();
+    specialAtoms.addAndRemoveAsRequested();
+    for (const auto& ball : balls) {
+        const auto colour = std::exchange(ball->bouncedOnWallbuilder, std::nullopt);
+        if (colour && end(*colour)->visible) ++game.roomData[C::ROOM_DATA_BOUNCES_ON_WALLBUILDER_ENDS];
+    }
+}
+
+void PlayArea::restoreCreationOrder() {
+    std::stable_sort(balls.begin(), balls.end(),
+                     [](const auto& a, const auto& b) { return a->myBallsIndex < b->myBallsIndex; });
+    // A removed atom leaves a gap.
+    int index = 0;
+    for (const auto& ball : balls) ball->myBallsIndex = index++;
+}
+
+void PlayArea::recheckIfSensitiveBallsReallyDidGetDestroyedByRunningIntoAPendingWall() {
+    for (const auto& ball : balls) ball->redoUpdateIfWasSetToBeDestroyedByPendingWall(isTimeFrozen());
+}

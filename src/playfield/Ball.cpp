@@ -1,0 +1,175 @@
+#include "playfield/Ball.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/storage/Profile.h"
+#include "game/AfterImages.h"
+#include "game/Host.h"
+#include "game/Level.h"
+#include "platform/Numbers.h"
+#include "playfield/PlayArea.h"
+#include "rules/Animation.h"
+#include "rules/Rulebook.h"
+
+namespace {
+
+/// The round picture is narrower than its cell.
+constexpr int pictureInset = 4;
+constexpr double secondsPerStep = 1.0 / 120;
+
+bool playerLikesFades() {
+    return zvc->profile() && zvc->profile()->get(setting::doFadeAtoms);
+}
+
+std::optional<C::AudioEvent> captureSound(C::Gfx kind) {
+    switch (kind) {
+    case C::GFX_BALL_BONUS: return C::AUDIO_EVENT_CAPTURE_BONUS_ATOM;
+    case C::GFX_BALL_FREEZE: return C::AUDIO_EVENT_CAPTURE_FREEZE_ATOM;
+    case C::GFX_BALL_MEDKIT: return C::AUDIO_EVENT_CAPTURE_MEDKIT_ATOM;
+    default: return std::nullopt;
+    }
+}
+
+}
+
+Ball::Ball(PlayArea& playArea, C::Gfx kind, int index)
+    : MovingThing(playArea.grid, C::CONTENT_BALL, kind, playArea.renderScale),
+      gfxAppearance(kind),
+      myBallsIndex(index),
+      playArea_(playArea),
+      radiation_(playArea.rulebook().ballEmitsRadiation()) {
+    randomizeDirection();
+    placeAnew(grid_.getNumberOfRandomEmptyCell());
+    animation_->x = pictureInset * renderScale_;
+    allowStuckTeleportsByKind();
+}
+
+void Ball::randomizeDirection() {
+    constexpr C::Direction diagonals[] = {C::DIRECTION_NORTH_EAST, C::DIRECTION_NORTH_WEST, C::DIRECTION_SOUTH_WEST,
+                                          C::DIRECTION_SOUTH_EAST};
+    moveDirection = diagonals[platform::truncate(platform::random() * 4)];
+    newDirection_ = moveDirectionLastTimeNotStuck_ = moveDirection;
+}
+
+void Ball::restore(int cell, C::Direction direction, C::Gfx kind) {
+    moveDirection = direction;
+    placeAnew(cell);
+    setGfxAppearance(kind);
+    // Otherwise all atoms would spin in step.
+    animation_->update(platform::decorRandom());
+}
+
+void Ball::setGfxAppearance(C::Gfx kind) {
+    if (kind == gfxAppearance) return;
+    gfxAppearance = kind;
+    replacePicture(kind);
+    animation_->x = pictureInset * renderScale_;
+    allowStuckTeleportsByKind();
+}
+
+void Ball::allowStuckTeleportsByKind() {
+    const Rulebook& rulebook = playArea_.rulebook();
+    const bool kindMay =
+        gfxAppearance == C::GFX_BALL_BLUEWHITE || rulebook.notOnlyBlueWhiteButAllBallAppearancesCanTeleport();
+    if (kindMay && (rulebook.noStuckAllowed() || rulebook.noHuggingAllowed()))
+        timesStuckBeforeTeleportation_ = timesStuckBeforeTeleportation_.value_or(0);
+    else
+        timesStuckBeforeTeleportation_.reset();
+}
+
+bool Ball::determineIfInAdrenalineTurboMode(bool adrenalineAtomAlone) {
+    if (std::exchange(adrenalineTurboModeCooldown_, false)) {
+        adrenalineTurboMode_ = false;
+    } else {
+        // The adrenaline atom races while it has company; shut in alone, it sets all the others racing.
+        adrenalineTurboMode_ = (gfxAppearance == C::GFX_BALL_ADRENALINE) != adrenalineAtomAlone;
+        if (gfxAppearance == C::GFX_BALL_DASH) dashLogic();
+    }
+    return adrenalineTurboMode_;
+}
+
+void Ball::dashLogic() {
+    const auto sighting = dash_.scan(playArea_, oldGridPosition, moveDirection, stuck_, adrenalineTurboMode_);
+    if (sighting.spotted) adrenalineTurboMode_ = true;
+    if (sighting.leapTo) {
+        doTeleportTo_ = sighting.leapTo;
+        dashTeleport_ = true;
+    } else if (sighting.isNew && playArea_.level.started()) {
+        zvc->raise(C::AUDIO_EVENT_DASH);
+    }
+}
+
+void Ball::noAdrenalineTurboModeDueToTimeFreeze() {
+    adrenalineTurboMode_ = false;
+    adrenalineTurboModeCooldown_ = true;
+}
+
+void Ball::setAsCaptured(bool whileFrozen) {
+    if (!std::exchange(increasedCapturesInProcess, true)) ++playArea_.level.capturesInProgress;
+    capturedWhileFrozen = whileFrozen;
+    captured_ = 1;
+    if (C::BallDestroyed* removal = pendingRemoval()) *removal = C::BALL_DESTROYED_NOT;
+}
+
+void Ball::destoyedBecause(C::BallDestroyed reason) {
+    captured_ = 0;
+    addRemovalPendingNextUpdateUnlessCaptured_ = true;
+    stuck_ = true;
+    C::BallDestroyed* removal = pendingRemoval();
+    if (removal && *removal == C::BALL_DESTROYED_NOT) *removal = reason;
+}
+
+C::BallDestroyed* Ball::pendingRemoval() const {
+    switch (gfxAppearance) {
+    case C::GFX_BALL_MEDKIT: return &grid_.medkitBallRemovalPendingDestroyedBecause;
+    case C::GFX_BALL_BONUS: return &grid_.bonusBallRemovalPendingDestroyedBecause;
+    case C::GFX_BALL_FREEZE: return &grid_.freezeBallRemovalPendingDestroyedBecause;
+    default: return nullptr;
+    }
+}
+
+void Ball::updateAnimation(bool slow, bool spinning, bool frozen, bool keyFrameNow) {
+    halvedSpeed_ = slow;
+    if (spinning) {
+        animation_->update(secondsPerStep);
+        return;
+    }
+    const double seconds = slow ? secondsPerStep / 2 : secondsPerStep;
+    if (isCaptured()) countCaptureTime(seconds, keyFrameNow);
+    if (isCaptured() || !frozen) animation_->update(seconds * turnsPerSecond());
+}
+
+double Ball::turnsPerSecond() const {
+    double turns = adrenalineTurboMode_ ? 2 : 1;
+    const bool adrenaline = gfxAppearance == C::GFX_BALL_ADRENALINE;
+    if (adrenaline) turns = adrenalineTurboMode_ ? 0.5 : 15;
+    if (isCaptured()) return turns * 4;
+    const bool whirring = adrenaline && !adrenalineTurboMode_;
+    return stuck_ && !whirring ? turns / 2 : turns;
+}
+
+void Ball::countCaptureTime(double seconds, bool keyFrameNow) {
+    captured_ += seconds;
+    if (!keyFrameNow || ++captureUpdateAnimationCntKeyframes_ != 2) return;
+    if (const auto sound = captureSound(gfxAppearance)) zvc->raise(*sound);
+}
+
+void Ball::fadeIn() {
+    if (!playerLikesFades()) return;
+    fadeInStarted_ = platform::clockMs();
+    alpha = 0;
+    fading_ = platform::onFrame([this] { doFadeIn(); });
+}
+
+void Ball::doFadeIn() {
+    const double share = static_cast<double>(platform::clockMs() - fadeInStarted_) / (halvedSpeed_ ? 600 : 300);
+    alpha = std::min(share, 1.0);
+    if (share > 1) fading_.stop();
+}
+
+void Ball::leaveAfterImage(double cellX, double cellY, int lifetimeMs, double startAlpha) const {
+    if (!playerLikesFades()) return;
+    playArea_.level.afterImages().addGhost(platform::truncate(cellX + animation_->x), platform::truncate(cellY),
+                                           animation_->getBitmapData(), lifetimeMs, C::GHOST_TYPE_BALL, startAlpha);
+}

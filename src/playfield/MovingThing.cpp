@@ -1,0 +1,35 @@
+#include "playfield/MovingThing.h"
+
+#include "rules/Animation.h"
+#include "rules/Grid.h"
+
+MovingThing::MovingThing(Grid& grid, C::Content content, C::Gfx picture, int renderScale)
+    : typeContent(content), grid_(grid), renderScale_(renderScale) {
+    replacePicture(picture);
+}
+
+MovingThing::~MovingThing() = default;
+
+void MovingThing::replacePicture(C::Gfx picture) {
+    animation_ = std::make_unique<Animation>(picture, renderScale_);
+    addChild(*animation_);
+}
+
+void MovingThing::updatePosition(int cell) {
+    if (onlyUpdatePositionIfTargetCellHasContentNothing && !grid_.isEmpty(cell)) return;
+    if (oldGridPosition == C::NO_CELL || oldGridPosition == cell)
+        grid_.placeInCell(*this, cell);
+    else
+        grid_.moveFromCell(*this, oldGridPosition, cell);
+    interpolate(0);
+}
+
+void MovingThing::placeAnew(int cell) {
+    grid_.placeInCell(*this, cell);
+    interpolate(0);
+}
+
+void MovingThing::interpolate(double t) {
+    x = oldX + (desiredX - oldX) * t;
+    y = oldY + (desiredY - oldY) * t;
+}

@@ -1,0 +1,229 @@
+#include "playfield/PlayArea.h"
+
+#include <algorithm>
+
+#include "game/Game.h"
+#include "game/Level.h"
+#include "playfield/Ball.h"
+#include "playfield/DestructionPool.h"
+#include "playfield/Missile.h"
+#include "playfield/Wallbuilder.h"
+#include "playfield/Wallcrawler.h"
+#include "playfield/Web.h"
+#include "rules/GridRepresentator.h"
+#include "rules/Rulebook.h"
+#include "stages/Courses.h"
+#include "stages/GridDummyDrawer.h"
+
+namespace {
+
+constexpr int keyFramesPerAttractAtom = 100;
+/// The attract game grows like a whole game: atom by atom, then by five for the last level.
+constexpr int attractAtomsAddedSingly = 50;
+constexpr int mostAttractAtoms = 55;
+
+constexpr PerEnd<C::Gfx> missilePictures{
+    {C::GFX_MISSILE_RED, C::GFX_MISSILE_BLUE, C::GFX_MISSILE_YELLOW, C::GFX_MISSILE_GREEN}};
+
+}
+
+PlayArea::PlayArea(int numberOfBalls, Level& owner, Game& ownersGame, int scale)
+    : level(owner),
+      game(ownersGame),
+      renderScale(scale),
+      usingTwoWallbuilders(game.rulebook().useYellowGreenWallbuilder()),
+      grid(level, game, scale),
+      destructionPool_(std::make_unique<DestructionPool>(scale)) {
+    // The direction button is the only thing here that takes the pointer.
+    addChild(dirTogglerHolder_);
+    for (const EndColour colour : allEndColours) {
+        if (colour >= EndColour::Yellow && !usingTwoWallbuilders) break;
+        ends_[colour] = std::make_unique<Wallbuilder>(*this, colour);
+        endsInPlay_.push_back(end(colour));
+        addChildClickThrough(*end(colour));
+    }
+    addChildClickThrough(*destructionPool_);
+    addChildClickThrough(hudHolder_);
+
+    layStage();
+    if (!rulebook().useCourse().empty() && !rulebook().ignoreCourseBalls()) return;
+    const bool twoGroups = rulebook().redBallsMustNotBeMixedWithBlueBalls();
+    for (int i = 0; i < numberOfBalls; ++i) addBall(twoGroups && i % 2 == 1 ? C::GFX_BALL_BLUEWHITE : C::GFX_BALL);
+}
+
+PlayArea::~PlayArea() = default;
+
+const Rulebook& PlayArea::rulebook() const {
+    return game.rulebook();
+}
+
+bool PlayArea::isTimeFrozen() const {
+    return game.freezeTimeLeft > 0;
+}
+
+void PlayArea::addChildClickThrough(platform::Node& child) {
+    child.takesPointer = false;
+    addChild(child);
+}
+
+void PlayArea::layStage() {
+    GridDummyDrawer::stamp(grid, {.titleOrMap = !level.isReal(),
+                                  .randomMap = rulebook().useMaps(),
+                                  .helpfulStart = rulebook().useHelpfulStart(),
+                                  .frameRows = rulebook().getTopBottomPadding(),
+                                  .frameColumns = rulebook().getLeftRightPadding()});
+    for (const Course* course : rulebook().useCourse()) Courses::setupCourse(*this, *course);
+    rehouseBuriedAtoms();
+}
+
+/// A course may lay its walls over the atoms of an earlier one.
+void PlayArea::rehouseBuriedAtoms() {
+    for (const auto& ball : balls)
+        if (!isOnBoard(*ball)) ball->placeAnew(grid.getNumberOfRandomEmptyCell());
+}
+
+bool PlayArea::isOnBoard(const Ball& ball) const {
+    return getBallInCell(ball.oldGridPosition) == &ball;
+}
+
+void PlayArea::restore(const std::string& boardText) {
+    if (rulebook().useMissileBall()) prepareMissiles();
+    PerEnd<Wallbuilder*> endsToPlace;
+    for (Wallbuilder* each : ends()) endsToPlace[each->colour] = each;
+    std::vector<Ball*> atomsToPlace;
+    for (const auto& ball : balls) atomsToPlace.push_back(ball.get());
+    GridRepresentator::doImport(boardText, grid, endsToPlace, atomsToPlace);
+    // The saved board may hold fewer atoms than a fresh one.
+    std::erase_if(balls, [this](const auto& ball) { return !isOnBoard(*ball); });
+
+    grid.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(false);
+    grid.rules.checkForMinimumAreasAndTurnThemBlack();
+    grid.rules.checkIfCapturableBallsWereCaptured();
+}
+
+void PlayArea::startFill() {
+    if (!level.isReal()) return;
+    grid.rules.makeCellsNotInTheSameSpaceAsABallOrWallbuilderBlack();
+    grid.rules.checkForMinimumAreasAndTurnThemBlack();
+    grid.rules.checkIfCapturableBallsWereCaptured();
+}
+
+void PlayArea::showWallcrawler(int cell) {
+    Wallbuilder& red = *end(EndColour::Red);
+    if (red.wallcrawler() && !red.isBuilding()) red.wallcrawler()->land(cell);
+}
+
+void PlayArea::attachStuff(platform::Node& hud, platform::Node& directionToggler) {
+    hudHolder_.addChild(hud);
+    dirTogglerHolder_.addChild(directionToggler);
+}
+
+void PlayArea::bringHUDToFront() {
+    hudBroughtToFront_ = true;
+    addChild(hudHolder_);
+}
+
+Ball& PlayArea::addBall(C::Gfx kind) {
+    balls.push_back(std::make_unique<Ball>(*this, kind, getCurrentAmountOfBalls()));
+    addChildClickThrough(*balls.back());
+    return *balls.back();
+}
+
+void PlayArea::removeBall(Ball& ball) {
+    if (ball.increasedCapturesInProcess) --level.capturesInProgress;
+    grid.placeContentInCell(C::CONTENT_NOTHING, ball.oldGridPosition);
+    std::iter_swap(std::ranges::find(balls, &ball, &std::unique_ptr<Ball>::get), balls.end() - 1);
+    balls.pop_back();
+
+    grid.rules.checkForMinimumAreasAndTurnThemBlack();
+    grid.rules.makeCellsNotInTheSameSpaceAsABallOrWallbuilderBlack();
+    grid.rules.checkIfCapturableBallsWereCaptured();
+    level.reportBlackCells(grid.countNumberOfBlackCells());
+}
+
+void PlayArea::ensureAmountOfBallsExists(int count) {
+    while (getCurrentAmountOfBalls() < count) addBall(C::GFX_BALL);
+}
+
+void PlayArea::ifItsTimeAddAnotherBallForTheDummyGameUpToTheSetMax() {
+    if (++ballStep_ < keyFramesPerAttractAtom) return;
+    ballStep_ = 0;
+    const int count = getCurrentAmountOfBalls();
+    ensureAmountOfBallsExists(count < attractAtomsAddedSingly ? count + 1 : mostAttractAtoms);
+}
+
+Ball* PlayArea::getBallInCell(int cell) const {
+    return grid.getInhabitantIfBallDirect(cell);
+}
+
+Ball* PlayArea::firstBallOfKind(C::Gfx kind) const {
+    for (const auto& ball : balls)
+        if (ball->gfxAppearance == kind) return ball.get();
+    return nullptr;
+}
+
+bool PlayArea::noWallbuildersOut() const {
+    return std::ranges::none_of(ends(), &Wallbuilder::isBuilding);
+}
+
+bool PlayArea::holdsPendingWall(int cell) const {
+    const C::Content content = grid.getCellContent(cell);
+    return colourOfWall(content) || (grid.sensitiveWallbuilderEnds && colourOfEnd(content));
+}
+
+bool PlayArea::touchesPendingWall(const C::MoveCells& move) const {
+    return holdsPendingWall(move.target) || holdsPendingWall(move.verticalSide) ||
+           holdsPendingWall(move.horizontalSide);
+}
+
+void PlayArea::moveWallbuilders() {
+    for (Wallbuilder* each : ends())
+        if (each->visible) each->update();
+}
+
+void PlayArea::prepareMissiles() {
+    for (const Wallbuilder* each : ends()) {
+        // The wallcrawler has no blue partner, so it draws the fire of both.
+        const bool huntsRed = each->colour == EndColour::Blue && rulebook().wallcrawlerMode();
+        missiles_[each->colour] =
+            std::make_unique<Missile>(missilePictures[huntsRed ? EndColour::Red : each->colour], *this);
+        addChildClickThrough(*missile(each->colour));
+    }
+}
+
+void PlayArea::launchMissile(EndColour colour) {
+    if (!missile(colour)) return;
+    if (const Ball* missileBall = firstBallOfKind(C::GFX_BALL_MISSILE)) missile(colour)->appearIfHidden(*missileBall);
+}
+
+void PlayArea::updateAnimations(bool slow, bool spinning, bool frozen, bool keyFrameNow) {
+    if (!spinning && !frozen)
+        for (const auto& each : missiles_)
+            if (each) each->update(slow);
+    for (const auto& ball : balls) ball->updateAnimation(slow, spinning, frozen, keyFrameNow);
+}
+
+void PlayArea::interpolateBalls(double t, double turboT) {
+    for (const auto& ball : balls) ball->interpolate(ball->isInAdrenalineTurboMode() ? turboT : t);
+}
+
+void PlayArea::interpolateWallbuilders(double t) {
+    for (Wallbuilder* each : ends())
+        if (each->visible) each->interpolate(t);
+}
+
+bool PlayArea::areRedBallsNotMixedWithBlueBalls() {
+    if (grid.spaces.isARedBallInTheSameAreaAsABlueBall()) return false;
+    const auto webOf = [this](C::Gfx kind, bool atStart) {
+        std::vector<Web::Point> atoms;
+        for (const auto& ball : balls)
+            if (ball->gfxAppearance == kind)
+                atoms.push_back(atStart ? Web::Point{ball->oldX, ball->oldY}
+                                        : Web::Point{ball->desiredX, ball->desiredY});
+        return Web(atoms, renderScale);
+    };
+    const auto websTouch = [&](bool atStart) {
+        return webOf(C::GFX_BALL, atStart).touches(webOf(C::GFX_BALL_BLUEWHITE, atStart));
+    };
+    return !websTouch(true) && !websTouch(false);
+}

@@ -1,0 +1,182 @@
+#include "playfield/SpecialAtoms.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/Game.h"
+#include "game/Host.h"
+#include "game/Level.h"
+#include "platform/Numbers.h"
+#include "playfield/Ball.h"
+#include "playfield/PlayArea.h"
+#include "rules/Rulebook.h"
+
+namespace {
+
+constexpr int keyFramesToCatchFreezeAtom = 301;
+constexpr int msBetweenFreezeAtoms = 500;
+constexpr double shareOfAtomsPulled = 0.75;
+
+int cellsToEarnFreezeAtom(int alreadyUsed) {
+    return 28 + 12 * alreadyUsed;
+}
+
+void makeBallFadeIn(Ball& atom) {
+    atom.fadeIn();
+    zvc->raise(C::AUDIO_EVENT_BALL_APPEAR);
+}
+
+void doGhostingOfBall(const Ball& atom, C::BallDestroyed reason) {
+    atom.leaveAfterImage(atom.oldX, atom.oldY, 500, 1);
+    switch (reason) {
+    case C::BALL_DESTROYED_BECAUSE_PENDING_WALL: zvc->raise(C::AUDIO_EVENT_BALL_DISAPPEAR_PENDING_WALL); break;
+    case C::BALL_DESTROYED_BECAUSE_WALLBUILDER: zvc->raise(C::AUDIO_EVENT_BALL_DISAPPEAR_WALLBUILDER); break;
+    default: zvc->raise(C::AUDIO_EVENT_BALL_DISAPPEAR_OTHER);
+    }
+}
+
+template <class T>
+void thinOutAtRandom(std::vector<T>& items, std::size_t keep) {
+    while (items.size() > keep) {
+        items[platform::truncate(platform::random() * static_cast<double>(items.size()))] = items.back();
+        items.pop_back();
+    }
+}
+
+}
+
+Ball* SpecialAtoms::add(C::Gfx kind) {
+    if (playArea_.firstBallOfKind(kind)) return nullptr;
+    Ball& atom = playArea_.addBall(kind);
+    playArea_.grid.rules.checkForMinimumAreasAndTurnThemBlack();
+    return &atom;
+}
+
+Ball* SpecialAtoms::addWhenNoEndIsOut(C::Gfx kind, bool& persist) {
+    persist = !playArea_.noWallbuildersOut();
+    return persist ? nullptr : add(kind);
+}
+
+void SpecialAtoms::useGeneralBall() {
+    add(C::GFX_BALL_GENERAL);
+}
+
+void SpecialAtoms::useDashBall() {
+    add(C::GFX_BALL_DASH);
+}
+
+void SpecialAtoms::useAdrenalineBall() {
+    add(C::GFX_BALL_ADRENALINE);
+}
+
+void SpecialAtoms::useMissileBall() {
+    if (add(C::GFX_BALL_MISSILE)) playArea_.prepareMissiles();
+}
+
+void SpecialAtoms::useBonusBall(C::BallDestroyed reason) {
+    if (reason == C::BALL_DESTROYED_NOT) {
+        add(C::GFX_BALL_BONUS);
+        return;
+    }
+    Ball* atom = playArea_.firstBallOfKind(C::GFX_BALL_BONUS);
+    if (!atom) return;
+    if (atom->isCaptured())
+        playArea_.game.giveBountyFromBonusBall(atom->capturedWhileFrozen);
+    else
+        doGhostingOfBall(*atom, reason);
+    playArea_.removeBall(*atom);
+}
+
+void SpecialAtoms::useMedkitBall(C::BallDestroyed reason) {
+    if (reason == C::BALL_DESTROYED_NOT) {
+        Ball* added = addWhenNoEndIsOut(C::GFX_BALL_MEDKIT, persistInAddingMedkitBall);
+        if (added && !medkitballAddedOnFirstKeyframe) makeBallFadeIn(*added);
+        return;
+    }
+    persistInAddingMedkitBall = false;
+    Ball* atom = playArea_.firstBallOfKind(C::GFX_BALL_MEDKIT);
+    if (!atom) return;
+    if (atom->isCaptured()) {
+        zvc->raise(atom->capturedWhileFrozen ? C::AUDIO_EVENT_DOUBLE_LIFEGAIN : C::AUDIO_EVENT_NORMAL_LIFEGAIN);
+        playArea_.game.increaseLivesAndShowIt(atom->capturedWhileFrozen ? 2 : 1);
+    } else {
+        doGhostingOfBall(*atom, reason);
+    }
+    playArea_.removeBall(*atom);
+}
+
+void SpecialAtoms::useFreezeBall(C::BallDestroyed reason) {
+    Game& game = playArea_.game;
+    if (reason == C::BALL_DESTROYED_NOT) {
+        Ball* added = addWhenNoEndIsOut(C::GFX_BALL_FREEZE, persistInAddingFreezeBall);
+        if (!added) return;
+        makeBallFadeIn(*added);
+        ++game.freezeBallsUsed;
+        game.freezeBallShouldBeRemovedAfterThisManyKeyFrames = keyFramesToCatchFreezeAtom;
+        return;
+    }
+    persistInAddingFreezeBall = false;
+    Ball* atom = playArea_.firstBallOfKind(C::GFX_BALL_FREEZE);
+    if (!atom) return;
+    if (!atom->isCaptured()) doGhostingOfBall(*atom, reason);
+    if (atom->isCaptured() || playArea_.isTimeFrozen()) playArea_.level.playUnfreezeSoundWhenZeroUnlessWon = 2;
+    timeTheFreezeAtomLastDisappeared_ = platform::clockMs();
+    game.freezeTimeLeft = 0;
+    playArea_.removeBall(*atom);
+}
+
+void SpecialAtoms::addAndRemoveAsRequested() {
+    if (persistInAddingMedkitBall) useMedkitBall(C::BALL_DESTROYED_NOT);
+    if (persistInAddingFreezeBall) useFreezeBall(C::BALL_DESTROYED_NOT);
+    if (std::exchange(removeMedkitBallOnNextUpdateUnlessItIsCaptured, false)) {
+        // A medkit atom that is still waiting to come in has missed its time too.
+        const Ball* atom = playArea_.firstBallOfKind(C::GFX_BALL_MEDKIT);
+        if (!atom || !atom->isCaptured()) useMedkitBall(C::BALL_DESTROYED_BECAUSE_TIMEOUT);
+    }
+    if (std::exchange(removeFreezeBallOnNextUpdateUnlessItIsCaptured, false)) {
+        const Ball* atom = playArea_.firstBallOfKind(C::GFX_BALL_FREEZE);
+        if (atom && !atom->isCaptured()) useFreezeBall(C::BALL_DESTROYED_BECAUSE_TIMEOUT);
+    }
+}
+
+void SpecialAtoms::crashSensitiveAtoms() {
+    for (const auto& atom : playArea_.balls) atom->checkIfDidCrashIntoPendingWallAfterAll();
+    const auto removeIfDue = [this](C::BallDestroyed& reason, void (SpecialAtoms::*use)(C::BallDestroyed)) {
+        if (reason == C::BALL_DESTROYED_NOT) return;
+        (this->*use)(reason);
+        reason = C::BALL_DESTROYED_NOT;
+    };
+    Grid& grid = playArea_.grid;
+    removeIfDue(grid.medkitBallRemovalPendingDestroyedBecause, &SpecialAtoms::useMedkitBall);
+    removeIfDue(grid.bonusBallRemovalPendingDestroyedBecause, &SpecialAtoms::useBonusBall);
+    removeIfDue(grid.freezeBallRemovalPendingDestroyedBecause, &SpecialAtoms::useFreezeBall);
+}
+
+bool SpecialAtoms::earnsFreezeAtom(int cellsFilled) {
+    const bool justHadOne = timeTheFreezeAtomLastDisappeared_ &&
+                            platform::clockMs() - *timeTheFreezeAtomLastDisappeared_ <= msBetweenFreezeAtoms;
+    if (!playArea_.rulebook().canGetFreezeBalls() || playArea_.isTimeFrozen() || justHadOne || playArea_.level.won)
+        return false;
+    return !aFrozenSpaceIsStillOpen() && cellsFilled >= cellsToEarnFreezeAtom(playArea_.game.freezeBallsUsed) &&
+           !playArea_.firstBallOfKind(C::GFX_BALL_FREEZE);
+}
+
+/// The space that one freeze atom leaves behind must not pay for the next. Marks are dropped as their cells close.
+bool SpecialAtoms::aFrozenSpaceIsStillOpen() {
+    for (Cell& cell : playArea_.grid.cells) {
+        if (cell.frozen && !cell.isBlack()) return true;
+        cell.frozen = false;
+    }
+    return false;
+}
+
+void SpecialAtoms::teleportNonGeneralBallsIntoSomeOfTheseCells(std::vector<int> cells) {
+    const int others = playArea_.getCurrentAmountOfBalls() - 1;
+    thinOutAtRandom(cells, std::max(platform::truncate(others * shareOfAtomsPulled), 1));
+
+    std::vector<Ball*> pulled;
+    for (const auto& atom : playArea_.balls)
+        if (atom->gfxAppearance != C::GFX_BALL_GENERAL && !atom->isCaptured()) pulled.push_back(atom.get());
+    thinOutAtRandom(pulled, cells.size());
+    for (std::size_t i = 0; i < pulled.size(); ++i) pulled[i]->teleportToOnNextUpdate(cells[i], true);
+}

@@ -1,0 +1,274 @@
+#include "playfield/Wallbuilder.h"
+
+#include <cmath>
+#include <utility>
+
+#include "game/Game.h"
+#include "game/HUD.h"
+#include "game/Host.h"
+#include "game/Level.h"
+#include "playfield/Ball.h"
+#include "playfield/DestructionPool.h"
+#include "playfield/PlayArea.h"
+#include "playfield/WallPath.h"
+#include "playfield/Wallcrawler.h"
+#include "rules/Animation.h"
+#include "rules/Rulebook.h"
+
+namespace {
+
+/// They differ so that of two ends that block each other one gives way first.
+constexpr PerEnd<int> stuckCountAtStart{{0, 2, 1, 3}};
+constexpr int stuckCountTolerated = 52;
+/// Held up more often than this, the end is no longer expected to get anywhere.
+constexpr int stuckCountOfAStandstill = 4;
+constexpr int keyFramesStunned = 10;
+
+std::optional<WallPath::Share> shareOfDrawnPath(const PlayArea& playArea, EndColour colour) {
+    const DrawnPath& path = playArea.level.drawnPath();
+    if (!path.isPendingDeployment()) return std::nullopt;
+    if (!playArea.rulebook().canDeployMoreThanOneWallbuilderEndAtATime()) return WallPath::whole(path.cells());
+    const bool leads = colour == EndColour::Red || colour == EndColour::Yellow;
+    return leads ? WallPath::firstHalf(path.cells()) : WallPath::secondHalf(path.cells());
+}
+
+int updatesPerKeyFrame(const Rulebook& rulebook) {
+    return rulebook.turboWallbuilders() ? 2 : 1;
+}
+
+}
+
+Wallbuilder::Wallbuilder(PlayArea& playArea, EndColour endColour)
+    : MovingThing(playArea.grid, endContent(endColour), C::GFX_STILL, playArea.renderScale),
+      colour(endColour),
+      playArea_(playArea),
+      game_(playArea.game) {
+    if (colour == EndColour::Red && game_.wallcrawlerMode)
+        wallcrawler_ = std::make_unique<Wallcrawler>(*this, *animation_, playArea);
+    fixAnimation(false);
+    visible = false;
+}
+
+Wallbuilder::~Wallbuilder() = default;
+
+void Wallbuilder::fixAnimation(bool stunnedLook) {
+    animation_->setBitmapIndex(still::end(colour, grid_.sensitiveWallbuilderEnds, stunnedLook));
+}
+
+bool Wallbuilder::isBuilding() const {
+    return visible && alpha == 1;
+}
+
+bool Wallbuilder::deploy(int cell, C::Direction direction) {
+    const Rulebook& rulebook = playArea_.rulebook();
+    const auto share = shareOfDrawnPath(playArea_, colour);
+    if (share) cell = share->startCell;
+    if (!grid_.isEmpty(cell)) return false;
+
+    wentIntoDestructionHighlight_ = hitBallLastUpdateToo_ = completedSuccessfully = false;
+    grid_.walls.forgetHits(colour);
+    stuckCount_ = stuckCountAtStart[colour];
+    lifeTime_ = 0;
+    builtWallIndexes_.clear();
+    deployedWhileTimeWasNotFrozen_ = !playArea_.isTimeFrozen();
+    drawingBonus_.open();
+    shakeOffStun();
+
+    game_.wallBuilderPaths[colour] = share ? std::optional(share->way) : std::nullopt;
+    moveDirection = rulebook.canDeployMoreThanOneWallbuilderEndAtATime() ? direction : zvc->stroke().strokeDirection;
+    oldGridPosition = C::NO_CELL;
+    updatePosition(cell);
+    visible = true;
+
+    weighDeployment();
+    if (rulebook.shouldLoseLifeWhenWallbuilderEndDeploy()) game_.setLives(game_.lives() - 1);
+    game_.hud().clearBonus(C::BONUS_TYPE_DRAWING);
+    zvc->raise(C::AUDIO_EVENT_WALLBUILDER_DEPLOYED);
+    return true;
+}
+
+/// The riskier the deployment, the more it counts towards the speed that the level was played at.
+void Wallbuilder::weighDeployment() {
+    const double atoms = grid_.spaces.getNumberOfBallsInSpaceOfGivenCellDividedByTheTotalNumberOfBalls(oldGridPosition);
+    const double open = 1 - static_cast<double>(game_.numberOfBlackCells()) / C::CELLS;
+    (game_.isCurrentSpeedFast() ? game_.fastGamePoints : game_.slowGamePoints) += atoms * open;
+}
+
+void Wallbuilder::restore(int cell, C::Direction direction) {
+    moveDirection = direction;
+    placeAnew(cell);
+    visible = true;
+}
+
+void Wallbuilder::updatePosition(int cell) {
+    sufferZone(cell);
+    if (oldGridPosition != C::NO_CELL && oldGridPosition != cell) drawingBonus_.noteMove(oldGridPosition, cell);
+    MovingThing::updatePosition(cell);
+}
+
+void Wallbuilder::sufferZone(int cell) {
+    Level& level = playArea_.level;
+    if (level.zones().hasAttribute(cell, C::HIGHLIGHT_ATTRIBUTE_DESTROY_WALLBUILDER_IF_WALLBUILDER_ENTER)) {
+        if (isShielded())
+            grid_.walls.hit(colour, cell);
+        else
+            wentIntoDestructionHighlight_ = true;
+    } else if (level.zones().hasAttribute(cell, C::HIGHLIGHT_ATTRIBUTE_GAME_OVER_IF_WALLBUILDER_ENTER)) {
+        level.gameOverPending = true;
+        // The player gets to see the end arrive.
+        if (oldGridPosition != C::NO_CELL) level.delayGameOverOneKeyFrame = true;
+    }
+}
+
+bool Wallbuilder::isShielded() const {
+    return grid_.walls.hasIntactShield(colour);
+}
+
+void Wallbuilder::update() {
+    if (wallcrawler_) {
+        if (stunned_ && !isBuilding()) shakeOffStun();
+        wallcrawler_->steer();
+    }
+    if (isBuilding()) buildStep();
+}
+
+void Wallbuilder::buildStep() {
+    ++lifeTime_;
+    std::optional<std::string>& way = game_.wallBuilderPaths[colour];
+    if (way) moveDirection = WallPath::nextDirection(*way).value_or(moveDirection);
+    const int next = C::getNumberOfCellNextToGivenCell(oldGridPosition, moveDirection);
+    const C::Content ahead = way && WallPath::isUsedUp(*way) ? C::CONTENT_BLACK_WALL : grid_.getCellContent(next);
+    if (stunned_ == 0) shakeOffStun();
+
+    if (std::exchange(wentIntoDestructionHighlight_, false)) {
+        fail(true, oldGridPosition);
+    } else if (stunned_) {
+        --*stunned_;
+        updatePosition(oldGridPosition);
+    } else if (ahead == C::CONTENT_BALL) {
+        meetAtom(next);
+    } else if (ahead == C::CONTENT_BLACK_WALL || ahead == C::CONTENT_NOTHING) {
+        hitBallLastUpdateToo_ = false;
+        if (way) way->erase(0, 1);
+        buildWall();
+        if (ahead == C::CONTENT_BLACK_WALL)
+            succeed();
+        else
+            updatePosition(next);
+    } else {
+        hitBallLastUpdateToo_ = false;
+        stuckLogic();
+    }
+}
+
+void Wallbuilder::meetAtom(int cell) {
+    // With brakes, the atom gets one update to clear the way.
+    hitBallLastUpdateToo_ = !hitBallLastUpdateToo_ && playArea_.rulebook().wallbuilderHasBreaks();
+    Ball* atom = grid_.getInhabitantIfBallDirect(cell);
+    if (hitBallLastUpdateToo_) {
+        stuckLogic();
+    } else if (atom && PendingWalls::ballIsWeakAgainstPendingWall(atom->gfxAppearance)) {
+        atom->destoyedBecause(C::BALL_DESTROYED_BECAUSE_WALLBUILDER);
+        stuckLogic();
+    } else if (wallcrawler_) {
+        fail(false, oldGridPosition);
+    } else if (stuckLogic()) {
+        // The end is seen to run into the atom; the level destroys it when it is half-way there.
+        buildWall();
+        desiredX = grid_.cells[cell].x;
+        desiredY = grid_.cells[cell].y;
+        fixAnimation(true);
+        playArea_.level.destroyHalfway[colour] = true;
+    }
+}
+
+/// Holds the end where it is. False if it has waited too long and is gone.
+bool Wallbuilder::stuckLogic() {
+    if (++stuckCount_ > stuckCountTolerated) {
+        fail(false, oldGridPosition);
+        return false;
+    }
+    updatePosition(oldGridPosition);
+    return true;
+}
+
+void Wallbuilder::buildWall() {
+    grid_.placeContentInCell(wallContent(colour), oldGridPosition);
+    builtWallIndexes_.push_back(oldGridPosition);
+}
+
+void Wallbuilder::stun() {
+    stunned_ = keyFramesStunned * updatesPerKeyFrame(playArea_.rulebook());
+    fixAnimation(true);
+}
+
+void Wallbuilder::shakeOffStun() {
+    stunned_.reset();
+    fixAnimation(false);
+}
+
+void Wallbuilder::fail(bool lava, int origin) {
+    // The end's own cell fades with the wall only if the end is seen to be in it.
+    const bool arrived = std::abs(x - desiredX) < C::CELL_WIDTH / 4 * renderScale_ &&
+                         std::abs(y - desiredY) < C::CELL_HEIGHT / 4 * renderScale_;
+    if (arrived) builtWallIndexes_.push_back(oldGridPosition);
+    grid_.walls.wallbuilderFailFadeEffect(builtWallIndexes_, arrived ? oldGridPosition : C::NO_CELL, origin, colour,
+                                          isShielded());
+    grid_.walls.manipulate(colour, false);
+    if (playArea_.rulebook().shouldLoseLifeWhenWallbuilderEndFail()) game_.setLives(game_.lives() - 1);
+    withdraw(false);
+    zvc->raise(lava ? C::AUDIO_EVENT_WALLBUILDER_LAVA : C::AUDIO_EVENT_WALLBUILDER_DESTROYED);
+}
+
+void Wallbuilder::succeed() {
+    if (lifeTime_ > 1) completedSuccessfully = true;
+    const int blackBefore = game_.numberOfBlackCells();
+    grid_.walls.wallbuilderSuccessFadeEffect(colour, isShielded());
+    grid_.walls.manipulate(colour, true);
+    grid_.rules.checkForMinimumAreasAndTurnThemBlack();
+    grid_.rules.checkIfCapturableBallsWereCaptured();
+    grid_.rules.makeCellsNotInTheSameSpaceAsABallOrWallbuilderBlack();
+    playArea_.level.reportBlackCells(grid_.countNumberOfBlackCells());
+    const int gained = game_.numberOfBlackCells() - blackBefore;
+
+    const int filled = gained - static_cast<int>(builtWallIndexes_.size());
+    const bool freezeAtomDue = deployedWhileTimeWasNotFrozen_ && playArea_.specialAtoms.earnsFreezeAtom(filled);
+    playArea_.recheckIfSensitiveBallsReallyDidGetDestroyedByRunningIntoAPendingWall();
+    if (playArea_.rulebook().drawingWalls()) {
+        Wallbuilder& partner = *playArea_.end(partnerOf(colour));
+        drawingBonus_.noteCompletion(gained, partner.visible ? &partner.drawingBonus_ : nullptr);
+    }
+    withdraw(true);
+    if (freezeAtomDue) playArea_.specialAtoms.persistInAddingFreezeBall = true;
+}
+
+void Wallbuilder::withdraw(bool completed) {
+    grid_.walls.forgetHits(colour);
+    playArea_.level.destroyHalfway[colour] = false;
+    grid_.removeFromCell(typeContent, oldGridPosition);
+    if (playArea_.usingTwoWallbuilders && lifeTime_ == 1) playArea_.deployment.noteEndLeftAtOnce(colour);
+    if (!completed)
+        playArea_.destructionPool().makeDestructionVisualEffect(colour, x + C::CELL_WIDTH / 2 * renderScale_,
+                                                                y + C::CELL_HEIGHT / 2 * renderScale_);
+    if (wallcrawler_)
+        wallcrawler_->turnIntoSpirit(completed);
+    else
+        visible = false;
+    if (const int cells = drawingBonus_.cellsEarned(); cells > 0) game_.giveBountyFromDrawingComplex(cells);
+}
+
+bool Wallbuilder::isWithinPath(const C::MoveCells& move, int n) const {
+    const std::optional<std::string>& path = game_.wallBuilderPaths[colour];
+    std::string_view way = path ? std::string_view(*path) : std::string_view();
+    const bool standsStill = stunned_ > 0 || stuckCount_ > stuckCountOfAStandstill;
+    int cell = oldGridPosition;
+    C::Direction direction = moveDirection;
+    for (int steps = n * updatesPerKeyFrame(playArea_.rulebook()); steps > 0; --steps) {
+        if (cell == move.target || cell == move.verticalSide || cell == move.horizontalSide) return true;
+        direction = WallPath::nextDirection(way).value_or(direction);
+        if (!way.empty()) way.remove_prefix(1);
+        cell = C::getNumberOfCellNextToGivenCell(cell, direction);
+        if (standsStill || grid_.isBlack(cell)) break;
+    }
+    return false;
+}

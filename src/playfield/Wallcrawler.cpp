@@ -1,0 +1,157 @@
+#include "playfield/Wallcrawler.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "game/Game.h"
+#include "game/Host.h"
+#include "playfield/PlayArea.h"
+#include "playfield/Wallbuilder.h"
+
+namespace {
+
+constexpr double spiritAlpha = 0.5;
+constexpr double landingMs = 1500;
+constexpr double landingScale = 5;
+
+constexpr std::array diagonals{C::DIRECTION_NORTH_WEST, C::DIRECTION_NORTH_EAST, C::DIRECTION_SOUTH_EAST,
+                               C::DIRECTION_SOUTH_WEST};
+
+bool hasWall(const Grid& grid, int cell, const std::array<C::Direction, 4>& sides,
+             C::Direction except = C::DIRECTION_NONE) {
+    return std::ranges::any_of(sides, [&](C::Direction side) {
+        return side != except && grid.isBlack(C::getNumberOfCellNextToGivenCell(cell, side));
+    });
+}
+
+bool isBesideWall(const Grid& grid, int cell) {
+    return hasWall(grid, cell, C::AXIS_DIRECTIONS);
+}
+
+}
+
+Wallcrawler::Wallcrawler(Wallbuilder& end, platform::Node& picture, PlayArea& playArea)
+    : end_(end), picture_(picture), playArea_(playArea), grid_(playArea.grid), game_(playArea.game) {}
+
+void Wallcrawler::land(int cell) {
+    end_.visible = true;
+    end_.alpha = spiritAlpha;
+    hasBeenNextToBlackWallAndCanBeDeployed_ = false;
+    glideTo(cell);
+    standStill();
+    if (wallcrawlerLandingStarted_) return;
+    wallcrawlerLandingStarted_ = platform::clockMs();
+    landing_ = platform::onFrame([this] { landWallcrawlerVisually(); });
+    landWallcrawlerVisually();
+}
+
+/// The first landing of a level zooms down onto its cell, so that the player sees where the spirit is.
+void Wallcrawler::landWallcrawlerVisually() {
+    const double left =
+        std::max(1 - static_cast<double>(platform::clockMs() - *wallcrawlerLandingStarted_) / landingMs, 0.0);
+    const double excess = (landingScale - 1) * std::pow(left, 6);
+    picture_.setScale(1 + excess);
+    picture_.x = -excess * C::CELL_WIDTH * playArea_.renderScale / 2;
+    picture_.y = -excess * C::CELL_HEIGHT * playArea_.renderScale / 2;
+    if (left == 0) landing_.stop();
+}
+
+void Wallcrawler::turnIntoSpirit(bool completed) {
+    if (!completed)
+        isMovingFromStroke_ = true;
+    else if (!game_.listenToStroke)
+        isMovingFromStroke_ = false;
+    land(end_.oldGridPosition);
+    if (completed && game_.listenToStroke) updateSpiritPosition();
+}
+
+void Wallcrawler::steer() {
+    if (!voice_) voice_.emplace(end_, grid_);
+    const Stroke& stroke = zvc->stroke();
+    if (game_.listenToStroke && stroke.didSetStrokeDirectionThisPress) {
+        if (!isMovingFromStroke_) firstSpiritMove_ = isMovingFromStroke_ = true;
+        takeStrokeDirection();
+        if (!end_.isBuilding()) updateSpiritPosition();
+    } else if (isMovingFromStroke_ && !end_.isBuilding()) {
+        if (stroke.strokeDirectionIsOld)
+            stop();
+        else
+            updateSpiritPosition();
+    }
+}
+
+void Wallcrawler::takeStrokeDirection() {
+    const C::Direction wanted = zvc->stroke().strokeDirection;
+    if (end_.isBuilding()) {
+        const C::Content there = grid_.getCellContent(C::getNumberOfCellNextToGivenCell(end_.oldGridPosition, wanted));
+        if (wanted == C::reverseDirection(end_.moveDirection) || there == wallContent(end_.colour)) return;
+    }
+    end_.moveDirection = wanted;
+}
+
+void Wallcrawler::updateSpiritPosition() {
+    const int cell = *game_.redWallcrawlerSpiritCellNumber;
+    const int target = C::getNumberOfCellNextToGivenCell(cell, end_.moveDirection);
+    switch (chooseStep(cell, target)) {
+    case Step::Stop: stop(); break;
+    case Step::Wait: standStill(); break;
+    case Step::Emerge: emerge(cell); break;
+    case Step::Glide: glideTo(target); break;
+    }
+    if (!isMovingFromStroke_) standStill();
+    firstSpiritMove_ = false;
+}
+
+Wallcrawler::Step Wallcrawler::chooseStep(int cell, int target) const {
+    if (target == C::NO_CELL) return Step::Stop;
+    // A tap that is over before the key frame still gets its first step.
+    const bool released = firstSpiritMove_ ? !game_.listenToStroke : !game_.listenToStrokeState;
+    if (released && isAtAWallFace(cell, target)) return Step::Stop;
+
+    const bool roundsCorner =
+        !isBesideWall(grid_, target) && hasWall(grid_, target, diagonals) && isBesideWall(grid_, cell);
+    if (roundsCorner && !game_.listenToStroke) return Step::Stop;
+
+    const bool headsIntoTheOpen = !hasWall(grid_, target, C::AXIS_DIRECTIONS, end_.moveDirection);
+    if (hasBeenNextToBlackWallAndCanBeDeployed_ && headsIntoTheOpen)
+        return isBesideWall(grid_, cell) ? Step::Emerge : Step::Wait;
+    return Step::Glide;
+}
+
+/// Whether the spirit has just crossed between wall and open space, or is about to.
+bool Wallcrawler::isAtAWallFace(int cell, int target) const {
+    const int behind = C::getNumberOfCellNextToGivenCell(cell, C::reverseDirection(end_.moveDirection));
+    if (grid_.isEmpty(cell)) return grid_.isBlack(behind) || (grid_.isBlack(target) && grid_.isEmpty(behind));
+    return grid_.isBlack(cell) && (grid_.isEmpty(target) || grid_.isEmpty(behind));
+}
+
+void Wallcrawler::emerge(int cell) {
+    if (!end_.deploy(cell, end_.moveDirection)) {
+        stop();
+        return;
+    }
+    end_.alpha = 1;
+    game_.redWallcrawlerSpiritCellNumber.reset();
+    playArea_.launchMissile(EndColour::Red);
+    playArea_.launchMissile(EndColour::Blue);
+}
+
+void Wallcrawler::glideTo(int cell) {
+    if (isBesideWall(grid_, cell)) hasBeenNextToBlackWallAndCanBeDeployed_ = true;
+    game_.redWallcrawlerSpiritCellNumber = cell;
+    standStill();
+    end_.desiredX = grid_.cells[cell].x;
+    end_.desiredY = grid_.cells[cell].y;
+}
+
+void Wallcrawler::standStill() {
+    end_.oldX = end_.desiredX;
+    end_.oldY = end_.desiredY;
+    end_.interpolate(0);
+}
+
+void Wallcrawler::stop() {
+    isMovingFromStroke_ = false;
+    standStill();
+}
