@@ -1,0 +1,92 @@
+#include "platform/Desktop.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <thread>
+
+#include "platform/Inputs.h"
+#include "platform/Runtime.h"
+#include "platform/qt/DesktopDevice.h"
+#include "platform/qt/ExitSignals.h"
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// The toolkit's notices mean nothing to a player, and its way of giving up is to abort.
+void reportOnlyTheFatal(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) return;
+    const bool isAboutTheDisplay = message.contains(u"platform plugin") || message.contains(u"no screens");
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 isAboutTheDisplay ? "cannot open a window, because no display is available."
+                                   : qPrintable(message.simplified()));
+    std::_Exit(EXIT_FAILURE);
+}
+
+std::uint64_t freshSeed() {
+    std::random_device entropy;
+    return std::uint64_t(entropy()) << 32 | entropy();
+}
+
+}
+
+struct Desktop::Parts {
+    Parts(int& argc, char** argv) : application(argc, argv) {}
+
+    void runFrame();
+
+    QApplication application;
+    DesktopDevice device;
+    Runtime runtime{device, freshSeed()};
+    ExitSignals exitSignals{[this] { runtime.closing.emit(); }};
+    QTimer timer;
+    Clock::time_point deadline = Clock::now();
+};
+
+void Desktop::Parts::runFrame() {
+    // The timer counts whole milliseconds; the rest of the wait keeps 120 frames a second from becoming 125.
+    std::this_thread::sleep_until(deadline);
+    runtime.runFrame();
+    device.window().present();
+
+    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / runtime.frameRate;
+    const auto now = Clock::now();
+    // A frame that ran late is not made up for with a burst.
+    deadline = std::max(deadline + period, now);
+    timer.start(std::chrono::floor<std::chrono::milliseconds>(deadline - now));
+}
+
+Desktop::Desktop(int& argc, char** argv, const std::string& title) {
+    QCoreApplication::setApplicationName(QString::fromStdString(title));
+    qInstallMessageHandler(reportOnlyTheFatal);
+    // All painting is done here, so the toolkit need not load a graphics driver.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    parts_ = std::make_unique<Parts>(argc, argv);
+}
+
+Desktop::~Desktop() = default;
+
+int Desktop::run() {
+    QApplication& application = parts_->application;
+    Runtime& runtime = parts_->runtime;
+    application.setQuitOnLastWindowClosed(false);
+    // The connections end with this scope, before the program that they call is gone.
+    const QObject scope;
+    QObject::connect(&application, &QGuiApplication::applicationStateChanged, &scope, [&](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) return runtime.activated.emit();
+        runtime.inputs().releaseEverything();
+        runtime.deactivated.emit();
+    });
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &scope, [&] { runtime.closing.emit(); });
+    QObject::connect(&parts_->timer, &QTimer::timeout, &scope, [this] { parts_->runFrame(); });
+    parts_->timer.setTimerType(Qt::PreciseTimer);
+    parts_->timer.setSingleShot(true);
+    parts_->timer.start(0);
+    return application.exec();
+}
+
+}

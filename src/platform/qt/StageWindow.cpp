@@ -1,0 +1,183 @@
+#include "platform/qt/StageWindow.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <cmath>
+
+#include "platform/Inputs.h"
+#include "platform/Runtime.h"
+#include "platform/qt/Canvas.h"
+
+namespace platform {
+namespace {
+
+constexpr std::pair<int, Key> namedKeys[] = {
+    {Qt::Key_Backspace, Key::Backspace},
+    {Qt::Key_Tab, Key::Tab},
+    {Qt::Key_Backtab, Key::Tab},
+    {Qt::Key_Return, Key::Enter},
+    {Qt::Key_Enter, Key::Enter},
+    {Qt::Key_Shift, Key::Shift},
+    {Qt::Key_Pause, Key::Pause},
+    {Qt::Key_Escape, Key::Escape},
+    {Qt::Key_Space, Key::Space},
+    {Qt::Key_End, Key::End},
+    {Qt::Key_Home, Key::Home},
+    {Qt::Key_Left, Key::Left},
+    {Qt::Key_Up, Key::Up},
+    {Qt::Key_Right, Key::Right},
+    {Qt::Key_Down, Key::Down},
+    {Qt::Key_Delete, Key::Delete},
+    {Qt::Key_Meta, Key::System},
+    {Qt::Key_Super_L, Key::System},
+    {Qt::Key_Super_R, Key::System},
+    {Qt::Key_F3, Key::F3},
+    {Qt::Key_F5, Key::F5},
+    {Qt::Key_F11, Key::F11},
+    {Qt::Key_Back, Key::Back},
+    {Qt::Key_Menu, Key::Menu},
+};
+
+Key keyOf(const QKeyEvent& event) {
+    if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) return Key{event.key()};
+    if (event.key() == Qt::Key_Plus && event.modifiers().testFlag(Qt::KeypadModifier)) return Key::NumpadPlus;
+    for (const auto& [code, key] : namedKeys) {
+        if (code == event.key()) return key;
+    }
+    return Key::Other;
+}
+
+/// In quarters of the stage's size, so that the cells of the chamber fall on whole pixels.
+QSize comfortableSize(Size stage, QSize available) {
+    const double fit = std::min(available.width() * 0.94 / stage.width, available.height() * 0.92 / stage.height);
+    const double scale = std::max(0.5, std::floor(fit * 4) / 4);
+    return {qRound(stage.width * scale), qRound(stage.height * scale)};
+}
+
+}
+
+StageWindow::StageWindow(Size stageSize) {
+    setTitle(QCoreApplication::applicationName());
+    setMinimumSize({qRound(stageSize.width / 4), qRound(stageSize.height / 4)});
+    resize(comfortableSize(stageSize, screen()->availableSize()));
+}
+
+void StageWindow::present() {
+    if (std::exchange(isTyping_, runtime().inputs().focus() != nullptr) != isTyping_) {
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+    }
+    repaint(false);
+}
+
+void StageWindow::repaint(bool everything) {
+    if (!isExposed()) return;
+    const double ratio = devicePixelRatio();
+    const QSize pixels = size() * ratio;
+    if (store_.size() != size() || everything) store_.resize(size());
+    screen_.resize(pixels.width(), pixels.height());
+    std::vector<PixelRect> damage = screen_.update();
+    if (everything) damage = {screen_.rect()};
+    if (damage.empty()) return;
+
+    QRegion region;
+    for (PixelRect& area : damage) {
+        const PixelRect logical = PixelRect::around(Matrix::scaling(1 / ratio).mapBounds(area.toRect()));
+        region += QRect(logical.x, logical.y, logical.width, logical.height);
+        // The toolkit may clear all that it was told of, so all of that is painted.
+        area = PixelRect::around(Matrix::scaling(ratio).mapBounds(logical.toRect())).intersected(screen_.rect());
+    }
+    store_.beginPaint(region);
+    {
+        QPainter painter(store_.paintDevice());
+        painter.scale(1 / ratio, 1 / ratio);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const PixelRect& area : damage) {
+            screen_.paint(area, [&painter](const Bitmap& piece, const PixelRect& part) {
+                const QImage opaque(reinterpret_cast<const uchar*>(piece.row(0)), part.width, part.height,
+                                    qsizetype(piece.width()) * 4, QImage::Format_RGB32);
+                painter.drawImage(part.x, part.y, opaque);
+            });
+        }
+    }
+    store_.endPaint();
+    store_.flush(region);
+}
+
+bool StageWindow::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Expose: repaint(true); break;
+    case QEvent::Close:
+        event->ignore();
+        runtime().closing.emit();
+        break;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: mouse(*static_cast<QMouseEvent*>(event)); break;
+    case QEvent::Leave: runtime().inputs().leave(); break;
+    case QEvent::Wheel: wheel(*static_cast<QWheelEvent*>(event)); break;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: touch(*static_cast<QTouchEvent*>(event)); break;
+    case QEvent::TouchCancel: runtime().inputs().releaseEverything(); break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: key(*static_cast<QKeyEvent*>(event)); break;
+    case QEvent::InputMethodQuery:
+        static_cast<QInputMethodQueryEvent*>(event)->setValue(Qt::ImEnabled, isTyping_);
+        break;
+    case QEvent::InputMethod:
+        runtime().inputs().type(static_cast<QInputMethodEvent*>(event)->commitString().toStdString());
+        break;
+    default: return QWindow::event(event);
+    }
+    return true;
+}
+
+void StageWindow::mouse(const QMouseEvent& event) {
+    Inputs& inputs = runtime().inputs();
+    inputs.movePointer(toStage(event.position()));
+    constexpr std::pair<Qt::MouseButton, Button> buttons[] = {
+        {Qt::LeftButton, Button::Left}, {Qt::RightButton, Button::Right}, {Qt::MiddleButton, Button::Middle}};
+    for (const auto& [code, button] : buttons) {
+        if (code != event.button()) continue;
+        event.type() == QEvent::MouseButtonPress ? inputs.press(button) : inputs.release(button);
+    }
+}
+
+void StageWindow::wheel(const QWheelEvent& event) {
+    // A touchpad reports fractions of a notch.
+    constexpr int notch = QWheelEvent::DefaultDeltasPerStep;
+    wheelRemainder_ += event.angleDelta().y();
+    const int notches = wheelRemainder_ / notch;
+    wheelRemainder_ %= notch;
+    runtime().inputs().movePointer(toStage(event.position()));
+    for (int i = 0; i < std::abs(notches); ++i) runtime().inputs().turnWheel(notches > 0 ? 1 : -1);
+}
+
+void StageWindow::touch(const QTouchEvent& event) {
+    if (event.deviceType() != QInputDevice::DeviceType::TouchScreen) return;
+    for (const QEventPoint& point : event.points()) {
+        if (point.state() == QEventPoint::Stationary) continue;
+        const auto phase = point.state() == QEventPoint::Pressed    ? TouchEvent::Down
+                           : point.state() == QEventPoint::Released ? TouchEvent::Up
+                                                                    : TouchEvent::Move;
+        runtime().inputs().touch({phase, point.id(), toStage(point.position())});
+    }
+}
+
+void StageWindow::key(QKeyEvent& event) {
+    const KeyEvent translated{.key = keyOf(event),
+                              .text = event.text().toStdString(),
+                              .ctrl = event.modifiers().testFlag(Qt::ControlModifier) || event.key() == Qt::Key_Control,
+                              .alt = event.modifiers().testFlag(Qt::AltModifier) || event.key() == Qt::Key_Alt,
+                              .shift = event.modifiers().testFlag(Qt::ShiftModifier),
+                              .repeat = event.isAutoRepeat()};
+    if (event.type() == QEvent::KeyRelease) return runtime().inputs().releaseKey(translated);
+    event.setAccepted(!runtime().inputs().pressKey(translated));
+}
+
+Point StageWindow::toStage(QPointF point) const {
+    return screen_.toStage({point.x() * devicePixelRatio(), point.y() * devicePixelRatio()});
+}
+
+}
