@@ -1,11 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "game/Controls.h"
 #include "game/FrameClock.h"
-#include "game/Progress.h"
+#include "game/GameProgress.h"
 #include "game/TimeWarnings.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
@@ -14,13 +13,13 @@
 class DirectionToggler;
 class HUD;
 class Level;
-class Profile;
+class ProfileMemory;
 class Rulebook;
 class Targeter;
 struct SavedGame;
 
 /// One game, from its first level to its end. Destroying it releases it.
-class Game : public platform::Node, public Progress, public Standing {
+class Game : public platform::Node, public GameProgress, public Standing {
 public:
     /// The attract game runs behind the menus: level 0, without input, counters, an end or saves.
     enum class Kind { Real, Attract };
@@ -29,14 +28,14 @@ public:
     explicit Game(Kind kind);
     ~Game() override;
 
-    /// Builds the first level or the saved one, at the profile's render scale (profile A's without one). A resumed
-    /// game shows a screen at once, so a real game must already be the host's current game.
-    void init(const SavedGame* saved, Profile* profile);
+    /// Builds the first level or the saved one, at the render scale of `settings`. A resumed game shows a screen at
+    /// once, so a real game must already be the host's current game.
+    void init(const SavedGame* saved, ProfileMemory& settings);
 
     bool isReal() const { return kind_ == Kind::Real; }
     bool isInRoom() const { return !room.empty(); }
     int renderScale() const { return renderScale_; }
-    Rulebook& rulebook() const { return *rulebook_; }
+    const Rulebook& rulebook() const { return *rulebook_; }
     HUD& hud() const { return *hud_; }
     Targeter& targeter() const { return *targeter_; }
     DirectionToggler& dirToggler() const { return *dirToggler_; }
@@ -98,23 +97,25 @@ public:
 private:
     void tick();
     void update(bool renderStep);
-    void makeMiddleCover();
+    void chooseRules(const SavedGame* saved);
 
     bool isCounting() const { return isReal() && !loadingMode_; }
     void timeReset(int time);
-    void giveBounty(int points, C::BonusType type);
+    void giveBounty(double pointsAtFastSpeed, C::BonusType type);
     bool isWonByArea() const;
 
     std::unique_ptr<Level> makeFreshLevel(int number);
     void showFirstLevel();
     void showLevel(std::unique_ptr<Level> level);
-    void resetSpeedStuff();
+    void resetForNewLevel();
     void startCurrentLevel(bool restored);
     void beginFreshLevel();
+    void grantLivesAndTime();
     void prepareNewLevel();
     void addToTotal();
 
     void loadState(const SavedGame& saved);
+    void restoreCounters(const SavedGame& saved);
     void comeBack(C::Outcome savedOutcome);
 
     Kind kind_;

@@ -18,7 +18,8 @@ public:
     void reenter();
 
 private:
-    void setSpeed(int slowSpeed);
+    void drawSpeed(int least);
+    int keyFrames(int ofSlowLava) const;
 
     C::Direction direction_;
     bool slow_;
@@ -34,6 +35,4 @@ struct Highlight {
     bool enabled = false;
     std::vector<C::HighlightAttribute> attributes;
     std::optional<LavaFlow> flow;
-    /// The pass of the lava that last counted this cell down.
-    int lavaMovementId = 0;
 };

@@ -2,10 +2,10 @@
 
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "game/DrawnPath.h"
 #include "game/EndSpin.h"
+#include "game/LevelLayers.h"
 #include "game/Standstill.h"
 #include "game/StepClock.h"
 #include "game/ZoneLayer.h"
@@ -17,29 +17,22 @@
 
 class AfterImages;
 class Game;
-class LevelLayers;
 class PlayArea;
+class Profile;
 struct SavedGame;
 
 /// One level: its play field and pictures, the order of work in a key frame, and how it ends.
 class Level : public platform::Node {
 public:
-    struct Walls {
-        /// The picture on the walls; 0 for plain colour.
-        int wallGraphicsNumber = 0;
-        std::string wallColorHex = "000000";
-        bool actuallyDrawBackgroundImage = false;
-    };
-
     /// With `saved`, the level takes its board, missiles and hold from there.
-    Level(Game& game, int number, Walls walls, const SavedGame* saved = nullptr);
+    Level(Game& game, int number, WallLook walls, const SavedGame* saved = nullptr);
     ~Level() override;
 
     Game& game() const { return game_; }
     /// False in the attract game.
     bool isReal() const { return levelNumber > 0; }
     int renderScale() const;
-    const Walls& walls() const { return walls_; }
+    const WallLook& walls() const { return walls_; }
     PlayArea& playArea() const { return *playArea_; }
     LevelLayers& layers() const { return *layers_; }
     AfterImages& afterImages() const { return *afterImages_; }
@@ -61,7 +54,6 @@ public:
     /// Queues a deployment for the next key frame, in place of any that waits.
     void deployWallbuildersASAP(int column, int row, bool vertical);
     void adrenalineLogic();
-    void checkIfLevelHasBeenWon();
     void updateEndLevelGraphics();
     void hideDeadWallcrawler();
 
@@ -101,6 +93,7 @@ private:
     enum class Medkit { NotYet, Added, Removed };
 
     void restore(const SavedGame& saved);
+    void requestWallPicture(Profile& profile);
 
     void playStep(bool renderStep, bool fast);
     void keyFrameStep(bool fast);
@@ -108,6 +101,7 @@ private:
     void spinStep(bool fast);
     void interpolationLogic(StepClock::Phase phase);
     void soundAutoFill();
+    void checkBoard(bool skipAdrenaline);
 
     void keyframeLogic(bool fast);
     void runTime(bool fast);
@@ -120,12 +114,14 @@ private:
 
     bool isFrozen() const;
     bool wonCheck() const;
+    void checkIfLevelHasBeenWon();
     void doGameOver();
+    void endNowOrNextKeyFrame(C::Outcome outcome, bool delayed);
     void endLevel(C::Outcome outcome);
-    bool soundRoomVerdict();
+
 
     Game& game_;
-    Walls walls_;
+    WallLook walls_;
     const bool didLoad_;
     StepClock clock_;
     ReactionHold hold_;
@@ -144,7 +140,7 @@ private:
     bool started_ = false;
     bool firstKeyframe_ = true;
     std::optional<Deployment> queuedDeployment_;
-    platform::Millis autoSaveAfter_;
+    platform::Millis lastAutoSave_ = platform::clockMs();
     Medkit medkit_ = Medkit::NotYet;
     bool adrenalineBallWasAlone_ = false;
     bool atLeastOneBallIsInAdrenalineTurboMode_ = false;
@@ -154,4 +150,5 @@ private:
     std::unique_ptr<LevelLayers> layers_;
     std::unique_ptr<AfterImages> afterImages_;
     std::unique_ptr<PlayArea> playArea_;
+    platform::Listener wallPictureRequest_;
 };

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "game/MissileState.h"
-#include "game/Progress.h"
+#include "game/GameProgress.h"
 #include "rules/Constants.h"
 
 class Value;
 
 /// All that a game needs to come back. Given only a board, it is a fresh first level in mid-play.
-struct SavedGame : Progress, Standing {
+struct SavedGame : GameProgress, Standing {
     int lives = 2;
     double score = 0;
     int time = 1500;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "rules/EndColour.h"
 
 class PlayArea;
@@ -17,7 +15,8 @@ public:
 
     /// Starts a hold if the ends have changed for the worse since the last key frame.
     void watchEnds(PlayArea& playArea, bool mayStart);
-    void countDown(bool deploymentQueued, bool anyEndOut, bool fast);
+    /// At the start of a key frame. A queued deployment ends the hold, and so does having no end out.
+    void countDown(const PlayArea& playArea, bool deploymentQueued, bool fast);
 
     /// Also true for the rest of the key frame before the standstill.
     bool isOn() const { return logicFrozen > 0; }

@@ -5,9 +5,10 @@ class StepClock {
 public:
     /// How far drawn positions have come, from 0 to 1: over the key frame, and over its current half.
     struct Phase {
-        double whole = 1;
-        double half = 1;
+        double whole;
+        double half;
     };
+    static constexpr Phase arrived{1, 1};
 
     /// `speedFactor` scales the length of a key frame.
     explicit StepClock(double speedFactor) : speedFactor_(speedFactor) {}

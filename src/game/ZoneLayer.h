@@ -27,8 +27,8 @@ private:
         bool operator==(const Look&) const = default;
     };
 
-    void repaintAround(int column, int row);
-    void paintCell(int column, int row, const platform::PixelRect& clip);
+    void repaintAround(int cell);
+    void paintCell(int cell, const platform::PixelRect& clip);
     void fill(const platform::PixelRect& area, const platform::PixelRect& clip, platform::Colour colour);
 
     int renderScale_;

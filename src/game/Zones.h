@@ -43,11 +43,10 @@ public:
 private:
     void highlightCell(int cell, std::string_view key);
     std::vector<int> enabledCells(std::string_view key) const;
-    bool isBlack(int cell) const;
+    int countBlackCells(std::string_view key) const;
     void flowOn(int cell);
     std::optional<int> freeEntryCell(C::Direction direction) const;
 
     Level& level_;
     std::vector<Highlight> cells_;
-    int lavaPass_ = 0;
 };

@@ -13,7 +13,7 @@ inline constexpr int untouchedJoker = std::numeric_limits<int>::min();
 inline constexpr RoomCounters defaultRoomData{0, 0, untouchedJoker, untouchedJoker, untouchedJoker, untouchedJoker};
 
 /// What a game is played with and what its level has come to. A resumed level is built with this in place.
-struct Progress {
+struct GameProgress {
     std::string modStr;
     /// Empty in a free game.
     std::string room;

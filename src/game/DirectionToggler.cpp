@@ -1,0 +1,81 @@
+#include "game/DirectionToggler.h"
+
+#include <cmath>
+
+#include "app/storage/Profile.h"
+#include "game/Host.h"
+#include "game/Targeter.h"
+#include "platform/Runtime.h"
+#include "rules/Animation.h"
+#include "rules/Controls.h"
+
+using platform::Point;
+using platform::PointerEvent;
+using platform::TouchEvent;
+
+namespace {
+bool isDrag(Point moved, bool byFinger) {
+    return std::abs(moved.x) > C::cellDistanceToPixels(true, 2) ||
+           std::abs(moved.y) > C::cellDistanceToPixels(byFinger, 2 * 1.333333);
+}
+}
+
+DirectionToggler::DirectionToggler(int renderScale)
+    : Node("dirToggler"),
+      renderScale_(renderScale),
+      animation_(std::make_unique<Animation>(C::GFX_DIRTOGGLER, renderScale)) {
+    visible = false;
+    addChild(*animation_);
+    hitArea = animation_->bounds();
+    on(platform::Pointer::Down).always([this](PointerEvent& event) { mousePress(event); });
+}
+
+DirectionToggler::~DirectionToggler() = default;
+
+void DirectionToggler::setDirection(bool vertical) {
+    animation_->setBitmapIndex(vertical ? 0 : 1);
+}
+
+void DirectionToggler::mousePress(PointerEvent& event) {
+    if (pressThrough) return;
+    // A finger also presses as the mouse, and that must not reach the board either.
+    event.stopped = true;
+    if (press_ && press_->finger) return;
+
+    press_ = Press{.start = event.stagePoint, .finger = std::nullopt};
+    mouseMoves_ = platform::onPointerMove([this](PointerEvent& moved) { move(moved.stagePoint); });
+    mouseRelease_ = platform::onNextRelease([this](PointerEvent&) { release(); });
+}
+
+bool DirectionToggler::touch(const TouchEvent& event) {
+    if (event.phase == TouchEvent::Down) {
+        const Node* touched = platform::stage().hitTest(event.stagePoint);
+        if (pressThrough || press_ || !touched || !contains(*touched)) return false;
+        press_ = Press{.start = event.stagePoint, .finger = event.id};
+        return true;
+    }
+    if (!press_ || press_->finger != event.id) return false;
+    if (event.phase == TouchEvent::Move)
+        move(event.stagePoint);
+    else
+        release();
+    return true;
+}
+
+void DirectionToggler::move(Point stagePoint) {
+    if (press_->dragging)
+        setPosition(parent()->fromStage(stagePoint) - bounds().centre());
+    else
+        press_->dragging = isDrag(stagePoint - press_->start, press_->finger.has_value());
+}
+
+void DirectionToggler::release() {
+    const bool dragged = press_->dragging;
+    press_.reset();
+    mouseMoves_.stop();
+    mouseRelease_.stop();
+
+    if (dragged) return zvc->profile()->saveDirectionTogglerXY(x, y, renderScale_);
+    targeter_->turnedByRightClickOrToggle = true;
+    targeter_->setDirection(!targeter_->isUpDown(), true);
+}

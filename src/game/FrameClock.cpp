@@ -1,0 +1,20 @@
+#include "game/FrameClock.h"
+
+#include <utility>
+
+namespace {
+constexpr int unitsPerMillisecond = 6;
+constexpr int stepsPerSecond = 120;
+constexpr int unitsPerStep = 1000 * unitsPerMillisecond / stepsPerSecond;
+}
+
+long long FrameClock::stepsDue(platform::Millis now, bool spedUp) {
+    const auto previous = std::exchange(lastTick_, now);
+    if (!previous) return 1;
+
+    tickPot_ += (now - *previous) * unitsPerMillisecond;
+    const int step = spedUp ? unitsPerStep / 2 : unitsPerStep;
+    const long long steps = tickPot_ / step;
+    tickPot_ %= step;
+    return steps;
+}

@@ -1,0 +1,97 @@
+#include "game/Game.h"
+
+#include "app/storage/Profile.h"
+#include "game/DirectionToggler.h"
+#include "game/HUD.h"
+#include "game/Host.h"
+#include "game/Lasting.h"
+#include "game/Level.h"
+#include "game/SavedGame.h"
+#include "game/Targeter.h"
+#include "rules/Rulebook.h"
+#include "stages/RoomsAndMissions.h"
+
+namespace {
+constexpr double millisecondsPerStep = 8.333333;
+/// Pausing must not be a way to aim at leisure.
+constexpr platform::Millis unpausePenalty = 875;
+
+std::unique_ptr<platform::Node> makeMiddleCover() {
+    constexpr int width = 672, height = 320;
+    auto cover =
+        std::make_unique<platform::Picture>(std::make_shared<platform::Bitmap>(width, height, platform::rgb(0x222222)));
+    cover->name = "middleCover";
+    cover->takesPointer = false;
+    cover->setPosition({(C::GAME_WIDTH - width) / 2.0, (C::GAME_HEIGHT - height) / 2.0});
+    return cover;
+}
+}
+
+Game::Game(Kind kind) : kind_(kind) {}
+
+Game::~Game() = default;
+
+void Game::init(const SavedGame* saved, ProfileMemory& settings) {
+    // Should the pictures of this scale be too much for the device, the next start finds the smallest scale stored.
+    renderScale_ = settings.get(setting::gameRenderScale);
+    settings.set(setting::gameRenderScale, 1);
+
+    chooseRules(saved);
+    if (rulebook_->useMiddleCover()) middleCover_ = makeMiddleCover();
+    hud_ = std::make_unique<HUD>(renderScale_);
+    hud_->visible = isReal();
+    dirToggler_ = std::make_unique<DirectionToggler>(renderScale_);
+    if (saved)
+        loadState(*saved);
+    else
+        showFirstLevel();
+    frames_ = platform::onFrame([this] { tick(); });
+
+    settings.set(setting::gameRenderScale, renderScale_);
+}
+
+void Game::chooseRules(const SavedGame* saved) {
+    if (saved) {
+        room = saved->room;
+        modStr = saved->modStr;
+    } else if (isReal()) {
+        room = zvc->profile()->progress.getCurrentRoom();
+        modStr = isInRoom() ? RoomsAndMissions::getRoomModStr(room) : zvc->profile()->mods.getModString();
+    }
+    rulebook_ = std::make_unique<Rulebook>(modStr);
+    wallcrawlerMode = rulebook_->wallcrawlerMode();
+    drawingWallsMode = rulebook_->drawingWalls();
+}
+
+void Game::tick() {
+    targeter_->update();
+    for (auto steps = frameClock_.stepsDue(platform::clockMs(), zvc->lasting().SPEED_UP); steps > 0; --steps)
+        update(steps == 1);
+    hud_->update();
+}
+
+void Game::update(bool renderStep) {
+    if (!gameRunning || gamePaused_) return;
+    if (isInRoom()) {
+        currentSpeedIsFast = true;
+        RoomsAndMissions::roomEvent(*this, room);
+    }
+    currentLevel_->update(renderStep, currentSpeedIsFast);
+    if (currentLevel_->outcome() == C::OUTCOME_UNDECIDED) milliSecondsPlayed += millisecondsPerStep;
+}
+
+void Game::setGamePaused(bool paused) {
+    if (gamePaused_ && !paused) controls_.shutGateFor(unpausePenalty);
+    targeter_->abort();
+    gamePaused_ = paused;
+
+    // The time to study a board that stands still is limited, so a pause hides it.
+    const bool held = currentLevel_->isGameLogicFrozenDueToREAMod() && currentLevel_->outcome() == C::OUTCOME_UNDECIDED;
+    if (paused && freezeTimeLeft <= 0 && !held) return;
+    visible = !paused;
+    if (isReal()) zvc->showStatic(paused);
+}
+
+void Game::setCurrentSpeed(bool fast) {
+    if (!isInRoom()) currentSpeedIsFast = fast;
+}

@@ -1,0 +1,189 @@
+#include <vector>
+
+#include "app/storage/Profile.h"
+#include "game/DirectionToggler.h"
+#include "game/Game.h"
+#include "game/HUD.h"
+#include "game/Host.h"
+#include "game/Level.h"
+#include "game/Targeter.h"
+#include "platform/Numbers.h"
+#include "playfield/PlayArea.h"
+#include "rules/Rulebook.h"
+#include "stages/RoomsAndMissions.h"
+
+namespace {
+/// The press that started the level must not also land on its board.
+constexpr platform::Millis gateShutAtLevelStart = 100;
+
+/// On a wall away from the edges if there is one, else on any wall, else at the edge of the chamber.
+int determineRedWallcrawlerSpiritCellNumber(const Grid& grid) {
+    const auto isInside = [](int cell, int margin) {
+        return C::columnOf(cell) >= margin && C::columnOf(cell) < C::COLUMNS - margin && C::rowOf(cell) >= margin &&
+               C::rowOf(cell) < C::ROWS - margin;
+    };
+    std::vector<int> innerWalls, walls, edge;
+    for (int cell = 0; cell < C::CELLS; ++cell) {
+        if (grid.isBlack(cell)) (isInside(cell, 4) ? innerWalls : walls).push_back(cell);
+        if (!isInside(cell, 1)) edge.push_back(cell);
+    }
+    const auto& candidates = !innerWalls.empty() ? innerWalls : !walls.empty() ? walls : edge;
+    return candidates[platform::truncate(static_cast<double>(candidates.size()) * platform::random())];
+}
+
+void addSpecialAtoms(SpecialAtoms& atoms, const Rulebook& rules) {
+    if (rules.useBonusBall()) atoms.useBonusBall(C::BALL_DESTROYED_NOT);
+    if (rules.useGeneralBall()) atoms.useGeneralBall();
+    if (rules.useMissileBall()) atoms.useMissileBall();
+    if (rules.useDashBall()) atoms.useDashBall();
+    if (rules.useAdrenalineBall()) atoms.useAdrenalineBall();
+}
+}
+
+void Game::showFirstLevel() {
+    resetForNewLevel();
+    if (isReal()) {
+        showLevel(makeFreshLevel(rulebook_->getStartLevelNumber()));
+        zvc->profile()->progress.increaseTotalGamesPlayed(modStr);
+        zvc->profile()->records.clearTheOldRecordTemp();
+    } else {
+        showLevel(std::make_unique<Level>(*this, 0, WallLook{}));
+    }
+    startCurrentLevel(false);
+}
+
+void Game::showNextLevel() {
+    if (targeter_->settings.alwaysVisible) targeter_->visible = true;
+    resetForNewLevel();
+    if (!newLevel_) {
+        gameOver = true;
+        completedAllLevels = currentLevel_->levelNumber == lastLevel;
+        return zvc->showScreen(C::MENU_SCREEN_COMPLETED_ALL_LEVELS);
+    }
+
+    hud_->clearBonusAll();
+    if (redoNewLevel) prepareNewLevel();
+    roundedScoreAtTheStartOfTheCurrentLevel = roundedScore();
+    zvc->profile()->records.clearTheOldRecordTemp();
+    showLevel(std::move(newLevel_));
+    startCurrentLevel(false);
+}
+
+void Game::resetForNewLevel() {
+    currentSpeedIsFast = !isReal() || isInRoom() || zvc->profile()->get(setting::speed);
+    fastGamePoints = slowGamePoints = 0;
+    setNumberOfBlackCells(0);
+}
+
+std::unique_ptr<Level> Game::makeFreshLevel(int number) {
+    Profile& profile = *zvc->profile();
+    const WallLook walls{
+        .wallGraphicsNumber = rulebook_->shouldWallsBeVisible() ? profile.pictures.getWallGraphicsNumber() : 0,
+        .wallColorHex = profile.pictures.calculateBlackWallColor(),
+        .actuallyDrawBackgroundImage = profile.get(setting::drawWallGraphics),
+    };
+    return std::make_unique<Level>(*this, number, walls);
+}
+
+void Game::prepareNewLevel() {
+    redoNewLevel = false;
+    lavaString.reset();
+    if (currentLevel_->levelNumber < lastLevel) newLevel_ = makeFreshLevel(currentLevel_->levelNumber + 1);
+    theNextLevelIsReady = true;
+}
+
+void Game::showLevel(std::unique_ptr<Level> level) {
+    if (targeter_) {
+        targeter_->setLevelReference(*level);
+    } else {
+        targeter_ = std::make_unique<Targeter>(*level, *dirToggler_, renderScale_);
+        dirToggler_->init(*targeter_);
+    }
+    level->playArea().attachStuff(*hud_, *dirToggler_);
+    currentLevel_ = std::move(level);
+
+    addChild(*currentLevel_);
+    if (middleCover_) {
+        middleCover_->alpha = 1;
+        addChild(*middleCover_);
+    }
+    addChild(*targeter_);
+}
+
+void Game::startCurrentLevel(bool restored) {
+    Level& level = *currentLevel_;
+    if (!restored) beginFreshLevel();
+    level.renderHighlights();
+    listenToStroke = false;
+    currentWallGraphicsNumber = level.walls().wallGraphicsNumber;
+    currentWallColorHex = level.walls().wallColorHex;
+    if (isReal()) zvc->profile()->pictures.usedAWallGraphicsNumber(currentWallGraphicsNumber);
+    if (!restored) grantLivesAndTime();
+    hud_->seed(lives_, score_, time_);
+
+    gameRunning = true;
+    level.startFill();
+    setNumberOfBlackCells(level.playArea().grid.countNumberOfBlackCells());
+    controls_.shutGateFor(gateShutAtLevelStart);
+    if (isInRoom()) RoomsAndMissions::roomEvent(*this, room);
+    if (wallcrawlerMode && redWallcrawlerSpiritCellNumber)
+        level.playArea().showWallcrawler(*redWallcrawlerSpiritCellNumber);
+}
+
+void Game::beginFreshLevel() {
+    medkitBallWasActivated = false;
+    freezeBallsUsed = freezeTimeLeft = 0;
+    freezeBallShouldBeRemovedAfterThisManyKeyFrames = freezeBallWallbuilderDeploymentsLeft = 0;
+    addSpecialAtoms(currentLevel_->playArea().specialAtoms, *rulebook_);
+    roomData = defaultRoomData;
+    redWallcrawlerSpiritCellNumber = determineRedWallcrawlerSpiritCellNumber(currentLevel_->playArea().grid);
+    if (!isReal()) return;
+    zvc->raise(isInRoom()                        ? C::AUDIO_EVENT_ROOM_STARTED
+               : currentLevel_->levelNumber == 1 ? C::AUDIO_EVENT_GAME_STARTED
+                                                 : C::AUDIO_EVENT_LEVEL_STARTED);
+}
+
+void Game::grantLivesAndTime() {
+    const int number = currentLevel_->levelNumber;
+    const int lives = rulebook_->getNumberOfLivesAtTheStartOfLevel(lives_, number);
+    if (rulebook_->getsNewBatchOfLivesThisLevel(number)) totalLivesHad += lives;
+    setLives(lives);
+    livesAtStartOfLevel = lives_;
+    timeReset(rulebook_->getAmountOfTimeAtTheStartOfLevel(number));
+}
+
+void Game::endOfLevel() {
+    setScore(score_ + endOfLevelBonus());
+    addToTotal();
+    // Building a level takes a while; the screen comes first.
+    theNextLevelIsReady = false;
+    nextLevelPreparation_ = platform::onNextFrame([this] { prepareNewLevel(); });
+    currentLevel_->playArea().bringHUDToFront();
+    zvc->showScreen(C::MENU_SCREEN_END_OF_LEVEL);
+    gameRunning = false;
+    targeter_->beGone();
+    saveState(false);
+    zvc->raise(C::AUDIO_EVENT_NEXT_LEVEL_DIALOG);
+    RoomsAndMissions::checkIfAnyMissionsWasCompleted(*this, *zvc->profile());
+}
+
+void Game::over(bool showMenu) {
+    if (gameOver) return;
+    gameOver = true;
+    addToTotal();
+    currentLevel_->playArea().bringHUDToFront();
+    gameRunning = false;
+    targeter_->beGone();
+    saveState(false);
+    if (showMenu) zvc->showScreen(C::MENU_SCREEN_END_OF_GAME);
+    RoomsAndMissions::checkIfAnyMissionsWasCompleted(*this, *zvc->profile());
+}
+
+void Game::addToTotal() {
+    totalNumberOfBlackCells += numberOfBlackCells_;
+    totalSpeed += fastPercentageThisLevel();
+}
+
+int Game::getLevelWhenGameOver() const {
+    return completedAllLevels ? lastLevel + 1 : currentLevel_->levelNumber;
+}

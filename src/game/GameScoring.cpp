@@ -1,0 +1,139 @@
+#include <algorithm>
+#include <cmath>
+
+#include "app/storage/Profile.h"
+#include "game/Game.h"
+#include "game/HUD.h"
+#include "game/Host.h"
+#include "game/Level.h"
+#include "platform/Numbers.h"
+#include "playfield/PlayArea.h"
+#include "rules/Bonus.h"
+#include "rules/Rulebook.h"
+#include "stages/RoomsAndMissions.h"
+
+namespace {
+constexpr platform::Millis bountyShownFor = 3000;
+}
+
+void Game::setLives(int lives) {
+    if (!isCounting()) return;
+    if (lives < lives_) totalLivesTaken += lives_ - lives;
+    lives_ = std::max(lives, 0);
+    hud_->setLives(lives_);
+}
+
+void Game::increaseLivesAndShowIt(int gain) {
+    totalLivesHad += gain;
+    setLives(lives_ + gain);
+    hud_->showLivesGain(gain);
+}
+
+void Game::setTime(int time) {
+    if (!isCounting()) return;
+    time = std::max(time, 0);
+    if (time < time_) totalTimeUsed += time_ - time;
+    time_ = time;
+    hud_->setTimeLeft(time_);
+    timeWarnings_.timeChanged(time_);
+}
+
+void Game::timeReset(int time) {
+    timeWarnings_.reset(rulebook_->getAmountOfTimeAtTheStartOfLevel(currentLevel_->levelNumber), time);
+    setTime(time);
+}
+
+int Game::roundedScore() const {
+    return platform::roundHalfUp(score_);
+}
+
+void Game::setScore(double score) {
+    if (!isCounting()) return;
+    score_ = score;
+    hud_->setScore(score_);
+}
+
+void Game::setNumberOfBlackCells(int count) {
+    if (!isCounting()) return;
+    if (count > numberOfBlackCells_)
+        setScore(score_ + (count - numberOfBlackCells_) * (3.5 + 3.5 * fastPercentageThisLevel()));
+    numberOfBlackCells_ = count;
+    hud_->setBlackCells(count);
+
+    const int needed = rulebook_->getNumberOfClearedCellsNeededToCompleteALevel();
+    hasEnoughBlacksToWin = count > needed;
+    if (rulebook_->useMedkitBall() && count > 0)
+        rulebook_->updateMedkitBallActiveState(*this, needed > 0 ? 1.0 * count / needed : 1);
+}
+
+double Game::fastPercentageThisLevel() const {
+    const double points = fastGamePoints + slowGamePoints;
+    return points > 0 ? fastGamePoints / points : 1;
+}
+
+int Game::endOfLevelBonus() const {
+    return C::calculateBonus(currentLevel_->levelNumber, time_, lives_, numberOfBlackCells_, fastPercentageThisLevel(),
+                             *rulebook_);
+}
+
+void Game::giveBonusVisually() {
+    const int bonus = endOfLevelBonus();
+    hud_->addBonus(bonus, C::BONUS_TYPE_END_OF_LEVEL);
+    hud_->setScore(score_ + bonus);
+}
+
+void Game::giveBountyFromBonusBall(bool caughtWhileFrozen) {
+    const int half = platform::roundHalfUp(rulebook_->getAmountOfTimeAtTheStartOfLevel(currentLevel_->levelNumber) * 0.5);
+    const double earliness = half > 0 && time_ > half ? 1.0 * (time_ - half) / half : 0;
+    const double bounty = std::floor(10'000 + 10'000 * earliness);
+    zvc->raise(caughtWhileFrozen ? C::AUDIO_EVENT_DOUBLE_BOUNTY : C::AUDIO_EVENT_NORMAL_BOUNTY);
+    giveBounty(caughtWhileFrozen ? 2 * bounty : bounty, C::BONUS_TYPE_BOUNTY_BONUS_ATOM);
+}
+
+void Game::giveBountyFromDrawingComplex(int cells) {
+    giveBounty(std::min(currentLevel_->levelNumber * cells * 20, 9999), C::BONUS_TYPE_DRAWING);
+}
+
+void Game::giveBounty(double pointsAtFastSpeed, C::BonusType type) {
+    const int points = platform::truncate(pointsAtFastSpeed * (0.5 + 0.5 * fastPercentageThisLevel()));
+    setScore(score_ + points);
+    hud_->addBonus(points, type);
+    bonusLineTimer_ = platform::onFrame([this, shownUntil = platform::clockMs() + bountyShownFor] {
+        if (platform::clockMs() <= shownUntil) return;
+        if (!currentLevel_->won) hud_->clearBonusAll();
+        bonusLineTimer_.stop();
+    });
+}
+
+void Game::checkIfWinningConditionsAreMet(bool allowFinalBuild) {
+    Level& level = *currentLevel_;
+    const auto canStillBeWon = [&] { return !level.won && (!level.gameOverPending || allowFinalBuild); };
+
+    if (!isInRoom()) {
+        RoomsAndMissions::checkIfAnyMissionsWasCompleted(*this, *zvc->profile());
+    } else if (canStillBeWon()) {
+        if (RoomsAndMissions::hasRoomBeenLost(*this, room))
+            level.gameOverPending = true;
+        else if (RoomsAndMissions::hasRoomBeenWon(*this, room))
+            level.won = true;
+    }
+
+    if (canStillBeWon()) {
+        const bool special = rulebook_->wonBySpecialConditions(*this);
+        if (special) level.winEvenThoughWallbuilderIsOut = rulebook_->winningBySpecialConditionsIgnoresWallbuildersBeingOut();
+        if (special || isWonByArea()) level.won = roomWonByNormalMeans = true;
+    }
+    if (middleCover_ && level.won) middleCover_->alpha = 0.1;
+}
+
+bool Game::isWonByArea() const {
+    PlayArea& playArea = currentLevel_->playArea();
+    if (!hasEnoughBlacksToWin || currentLevel_->capturesInProgress > 0 || freezeTimeLeft > 0) return false;
+    if (rulebook_->ballsMustBeInTheirOwnSpace() && !playArea.grid.spaces.areAllBallsInTheirOwnSpace()) return false;
+    return !rulebook_->redBallsMustNotBeMixedWithBlueBalls() || playArea.areRedBallsNotMixedWithBlueBalls();
+}
+
+bool Game::onlyPlayedOnFastSpeed() const {
+    const int levelsInTotal = currentLevel_->levelNumber - (currentLevel_->won || gameOver ? 0 : 1);
+    return fastPercentageThisLevel() == 1 && totalSpeed == levelsInTotal;
+}

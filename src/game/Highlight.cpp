@@ -1,0 +1,33 @@
+#include "game/Highlight.h"
+
+#include "platform/Numbers.h"
+#include "platform/Runtime.h"
+
+namespace {
+/// Paces are given for slow lava; ordinary lava flows this many times as fast.
+constexpr int ordinaryHaste = 5;
+}
+
+LavaFlow::LavaFlow(C::Direction direction, bool slow) : direction_(direction), slow_(slow) {
+    drawSpeed(0);
+}
+
+bool LavaFlow::countDown() {
+    if (--tick_ > 0) return false;
+    if (firstMoveToCome_) speed_ += keyFrames(60);
+    firstMoveToCome_ = false;
+    tick_ = speed_;
+    return true;
+}
+
+void LavaFlow::reenter() {
+    drawSpeed(platform::random() < 0.5 ? 10 : 60);
+}
+
+void LavaFlow::drawSpeed(int least) {
+    tick_ = speed_ = keyFrames(least + 20 * platform::truncate(3 * platform::random()));
+}
+
+int LavaFlow::keyFrames(int ofSlowLava) const {
+    return slow_ ? ofSlowLava : ofSlowLava / ordinaryHaste;
+}

@@ -1,0 +1,189 @@
+#include "game/Level.h"
+
+#include <utility>
+
+#include "app/storage/Profile.h"
+#include "game/AfterImages.h"
+#include "game/Game.h"
+#include "game/Host.h"
+#include "game/SavedGame.h"
+#include "game/SeparationLines.h"
+#include "playfield/DestructionPool.h"
+#include "playfield/Missile.h"
+#include "playfield/PlayArea.h"
+#include "playfield/Wallbuilder.h"
+#include "rules/GridRepresentator.h"
+#include "rules/Rulebook.h"
+
+Level::Level(Game& game, int number, WallLook walls, const SavedGame* saved)
+    : levelNumber(number),
+      gameSpeedModifierLowerIsFaster(game.rulebook().getGameSpeedModifierNumber()),
+      game_(game),
+      walls_(std::move(walls)),
+      didLoad_(saved != nullptr),
+      clock_(gameSpeedModifierLowerIsFaster),
+      zoneLayer_(renderScale()) {
+    Profile* profile = isReal() ? zvc->profile() : nullptr;
+    layers_ = std::make_unique<LevelLayers>(*this, renderScale(), walls_, profile,
+                                            [this] { playArea_->grid.redrawBackground(); });
+    afterImages_ = std::make_unique<AfterImages>(renderScale(), profile, [this] { return game_.isCurrentSpeedFast(); });
+    playArea_ = std::make_unique<PlayArea>(game.rulebook().getNumberOfBallsAtTheStartOfLevel(number), *this, game,
+                                           renderScale());
+    playArea_->setScale(1.0 / renderScale());
+    addChild(*afterImages_);
+    addChild(zoneLayer_);
+    addChild(*playArea_);
+
+    if (saved) restore(*saved);
+    game.rulebook().highlightHighlightedAreas(game, *this);
+    if (!profile) return;
+    hurryUpEndSpin_ = profile->get(setting::hurryUpEndOfGameAndLevelBallSpin);
+    differentGameOverSpin_ = profile->get(setting::showDifferentSpinOnGameOver);
+    requestWallPicture(*profile);
+}
+
+Level::~Level() = default;
+
+void Level::requestWallPicture(Profile& profile) {
+    wallPictureRequest_ = profile.pictures.pickupBackgroundImage(
+        walls_.wallGraphicsNumber, [this](const auto& picture) { layers_->backgroundLoaded(*picture); },
+        [this] { layers_->bgNotFound(); });
+}
+
+void Level::restore(const SavedGame& saved) {
+    if (saved.numberOfBalls) playArea_->ensureAmountOfBallsExists(*saved.numberOfBalls);
+    playArea_->restore(saved.board);
+    for (const EndColour colour : allEndColours)
+        if (Missile* missile = playArea_->missile(colour); missile && saved.missiles[colour])
+            missile->restore(*saved.missiles[colour]);
+    hold_.logicFrozen = saved.logicFrozen;
+}
+
+void Level::saveInto(SavedGame& saved) const {
+    saved.levelNumber = levelNumber;
+    saved.board = GridRepresentator::doExport(playArea_->grid);
+    saved.numberOfBalls = playArea_->getCurrentAmountOfBalls();
+    saved.outcome = outcome_;
+    for (const EndColour colour : allEndColours)
+        if (const Missile* missile = playArea_->missile(colour)) saved.missiles[colour] = missile->state();
+    saved.lavaString = game_.rulebook().lavaIsOn() ? std::optional(zones_.getLavaString()) : std::nullopt;
+    saved.logicFrozen = hold_.logicFrozen;
+}
+
+int Level::renderScale() const {
+    return game_.renderScale();
+}
+
+void Level::reportBlackCells(int count) {
+    // Repainting a board recounts it, also one that is finished or only prepared.
+    if (game_.currentLevel() == this && game_.gameRunning) game_.setNumberOfBlackCells(count);
+}
+
+void Level::renderHighlights() {
+    zoneLayer_.render(zones_, drawnPath_);
+}
+
+void Level::redrawBackground() {
+    layers_->cellAnimation.rebuildStillGfx();
+    playArea_->grid.redrawBackground();
+}
+
+void Level::startFill() {
+    playArea_->startFill();
+    checkBoard(false);
+    afterImages_->stopIgnoringGhostsNextFrame();
+}
+
+void Level::checkBoard(bool skipAdrenaline) {
+    playArea_->grid.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(skipAdrenaline);
+}
+
+void Level::deployWallbuildersASAP(int column, int row, bool vertical) {
+    queuedDeployment_ = {C::colRowToCellNumber(column, row), vertical};
+}
+
+void Level::update(bool renderStep, bool fast) {
+    if (!endSpin_)
+        playStep(renderStep, fast);
+    else if (!endSpin_->isOver())
+        spinStep(fast);
+    else if (outcome_ == C::OUTCOME_LEVEL_COMPLETED && !game_.isInRoom())
+        game_.endOfLevel();
+    else
+        game_.over(true);
+
+    if (!hold_.standsStill()) afterImages_->showNewGhosts();
+    if (renderStep && std::exchange(reRenderHighlightsDueToLava_, false)) renderHighlights();
+    if (std::exchange(playAutoFillSoundUnlessWon, false)) soundAutoFill();
+    playArea_->destructionPool().updateDestructionVisualEffects(fast, renderStep);
+}
+
+void Level::playStep(bool renderStep, bool fast) {
+    const bool keyFrameNow = clock_.advance(fast);
+    if (keyFrameNow) {
+        keyFrameStep(fast);
+    } else if (!hold_.standsStill()) {
+        if (clock_.isHalfStep()) halfStep();
+        if (renderStep) interpolationLogic(clock_.phase());
+    } else if (renderStep && hold_.logicFrozen == ReactionHold::firstHeldKeyFrame) {
+        interpolationLogic(StepClock::arrived);
+    }
+    if (!hold_.standsStill()) playArea_->updateAnimations(!fast, false, isFrozen(), keyFrameNow);
+}
+
+void Level::keyFrameStep(bool fast) {
+    firstKeyframe_ = !std::exchange(started_, true);
+    if (firstKeyframe_ && !didLoad_) {
+        medkitBallLogic();
+        playArea_->moveBallsAndMaybeHaveWallbuildersFail(true, false);
+    }
+
+    hold_.countDown(*playArea_, queuedDeployment_.has_value(), fast);
+    if (!hold_.isOn())
+        keyframeLogic(fast);
+    else if (hold_.logicFrozen % 10 == 0)
+        game_.setTime(game_.time() - 1);
+
+    if (playUnfreezeSoundWhenZeroUnlessWon > 0 && --playUnfreezeSoundWhenZeroUnlessWon == 0 && !wonCheck())
+        zvc->raise(C::AUDIO_EVENT_TIME_UNFREEZE);
+}
+
+void Level::halfStep() {
+    if (atLeastOneBallIsInAdrenalineTurboMode_) playArea_->moveBallsAndMaybeHaveWallbuildersFail(!isFrozen(), true);
+    halfwayDestructionCheck();
+    if (game_.rulebook().turboWallbuilders()) playArea_->moveWallbuilders();
+    checkBoard(true);
+}
+
+void Level::interpolationLogic(StepClock::Phase phase) {
+    playArea_->interpolateWallbuilders(game_.rulebook().turboWallbuilders() ? phase.half : phase.whole);
+    playArea_->interpolateBalls(phase.whole, phase.half);
+}
+
+void Level::spinStep(bool fast) {
+    if (endSpin_->isJustStarting() && game_.rulebook().redBallsMustNotBeMixedWithBlueBalls())
+        drawLinesBetweenBalls(*layers_, *playArea_, outcome_ == C::OUTCOME_LEVEL_COMPLETED);
+    hideDeadWallcrawler();
+    for (int turns = endSpin_->advance(); turns > 0; --turns) playArea_->updateAnimations(!fast, true, false, false);
+}
+
+void Level::soundAutoFill() {
+    if (wonCheck() && zvc->isAbleToPlay(C::AUDIO_EVENT_WON)) {
+        zvc->withdraw(C::AUDIO_EVENT_WALL_BUILT);
+        zvc->withdraw(C::AUDIO_EVENT_AREA_BUILT);
+    } else {
+        zvc->raise(C::AUDIO_EVENT_AUTOFILL);
+    }
+}
+
+void Level::updateEndLevelGraphics() {
+    if (walls_.laysPicture()) playArea_->grid.showRestOfBgGraphic();
+}
+
+void Level::hideDeadWallcrawler() {
+    if (game_.lives() == 0 && game_.wallcrawlerMode) playArea_->end(EndColour::Red)->alpha = 0;
+}
+
+bool Level::isFrozen() const {
+    return game_.freezeTimeLeft > 0;
+}

@@ -1,0 +1,96 @@
+#include "game/ZoneLayer.h"
+
+#include "game/DrawnPath.h"
+#include "game/Host.h"
+#include "game/Lasting.h"
+#include "game/Zones.h"
+#include "rules/Geometry.h"
+
+using platform::Colour;
+using platform::PixelRect;
+
+namespace {
+/// Only the first digit of each channel shows, so keys that differ in the others name zones that look alike.
+Colour tintOf(std::string_view key) {
+    const Colour full = Colour::fromHex(key).value_or(Colour{});
+    const auto coarse = [](int channel) { return static_cast<std::uint8_t>(channel / 16 * 17); };
+    return {coarse(full.r), coarse(full.g), coarse(full.b), 0x44};
+}
+
+Colour edgeOf(Colour tint) {
+    const auto halved = [](int channel) { return static_cast<std::uint8_t>(channel / 2); };
+    return {halved(tint.r), halved(tint.g), halved(tint.b), 0x88};
+}
+
+PixelRect areaOf(int cell) {
+    return {C::columnOf(cell) * C::CELL_WIDTH, C::rowOf(cell) * C::CELL_HEIGHT, C::CELL_WIDTH, C::CELL_HEIGHT};
+}
+
+/// The strip that lies across one side of a cell.
+struct Side {
+    C::Direction direction;
+    PixelRect strip;
+};
+constexpr Side sides[] = {
+    {C::DIRECTION_NORTH, {0, -1, C::CELL_WIDTH, 2}},
+    {C::DIRECTION_EAST, {C::CELL_WIDTH - 1, 0, 2, C::CELL_HEIGHT}},
+    {C::DIRECTION_SOUTH, {0, C::CELL_HEIGHT - 1, C::CELL_WIDTH, 2}},
+    {C::DIRECTION_WEST, {-1, 0, 2, C::CELL_HEIGHT}},
+};
+constexpr PixelRect dot{11, 7, 10, 10};
+}
+
+ZoneLayer::ZoneLayer(int renderScale) : renderScale_(renderScale) {
+    setScale(1.0 / renderScale);
+    takesPointer = false;
+}
+
+void ZoneLayer::render(const Zones& zones, const DrawnPath& path) {
+    std::array<Look, C::CELLS> looks{};
+    for (std::size_t cell = 0; cell < zones.cells().size(); ++cell)
+        if (const Highlight& highlight = zones.cells()[cell]; highlight.enabled)
+            looks[cell].tint = tintOf(highlight.color);
+    for (const int cell : path.cells()) looks[cell].dot = path.isFinished() ? Dot::Finished : Dot::Unfinished;
+
+    looks_.swap(looks);
+    for (int cell = 0; cell < C::CELLS; ++cell)
+        if (looks_[cell] != looks[cell]) repaintAround(cell);
+}
+
+void ZoneLayer::repaintAround(int cell) {
+    if (!pixels_) {
+        pixels_ = zvc->lasting().pictures.layer(renderScale_);
+        pixels_->clear();
+        setBitmap(pixels_);
+    }
+    // Edges reach a pixel into the neighbours, and where they overlap the later cell's stays.
+    const PixelRect clip = areaOf(cell).grown(1);
+    fill(clip, clip, {});
+    for (const int rows : {-1, 0, 1})
+        for (const int columns : {-1, 0, 1}) {
+            const int near = C::colRowToCellNumber(C::columnOf(cell) + columns, C::rowOf(cell) + rows);
+            if (near != C::NO_CELL) paintCell(near, clip);
+        }
+}
+
+void ZoneLayer::paintCell(int cell, const PixelRect& clip) {
+    const Look& look = looks_[cell];
+    const PixelRect area = areaOf(cell);
+    if (look.tint) {
+        fill(area, clip, *look.tint);
+        for (const Side& side : sides) {
+            const int neighbour = C::getNumberOfCellNextToGivenCell(cell, side.direction);
+            if (neighbour != C::NO_CELL && looks_[neighbour].tint != look.tint)
+                fill(side.strip.moved(area.x, area.y), clip, edgeOf(*look.tint));
+        }
+    }
+    if (look.dot != Dot::None) fill(dot.moved(area.x, area.y), clip, platform::rgb(0x000000));
+    if (look.dot == Dot::Finished) fill(dot.grown(-3).moved(area.x, area.y), clip, platform::rgb(0xffffff));
+}
+
+void ZoneLayer::fill(const PixelRect& area, const PixelRect& clip, Colour colour) {
+    const PixelRect part = area.intersected(clip);
+    if (part.isEmpty()) return;
+    const int s = renderScale_;
+    pixels_->fill({part.x * s, part.y * s, part.width * s, part.height * s}, colour);
+}
