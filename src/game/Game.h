@@ -87,6 +87,8 @@ public:
     bool listenToStrokeState = false;
     bool activeMedkitBall = false;
     bool hasEnoughBlacksToWin = false;
+    /// In the maze, the green zone makes an atom jump once for each visit.
+    bool greenZoneArmed = true;
     bool theNextLevelIsReady = false;
     /// The prepared level was built with graphics settings that have changed since.
     bool redoNewLevel = false;

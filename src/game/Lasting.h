@@ -10,6 +10,8 @@ struct Lasting {
     bool SPEED_UP = false;
     /// Off, a wall under construction is not painted.
     bool drawPendingWall = true;
+    /// Only the first attract game of a run shows the title.
+    bool actuallyDrawZorvaneText = true;
 
     PictureCache pictures;
     /// Which of the three explosions was shown last.
