@@ -19,15 +19,20 @@ public:
     platform::Bitmap paint(double turn) const;
 
 private:
-    /// What does not change while the sphere turns.
+    /// What stays the same at a point of the picture while the sphere turns.
     struct Sample {
-        float longitude, row;
-        /// The colour is the skin's times `lit`, plus `sheen`; all are premultiplied.
-        float lit, sheen, opacity;
+        /// Where the skin lies at turn 0, in its pixels.
+        float column = 0;
+        int row = 0;
+        /// The premultiplied colour is the skin's times `lit`, plus `sheen`.
+        float lit = 0, sheen = 0, opacity = 0;
     };
+
+    Sample sampleAt(double x, double y) const;
 
     int size_, samplesPerSide_;
     platform::Bitmap skin_;
+    /// Pixel by pixel, each pixel's together.
     std::vector<Sample> samples_;
 };
 

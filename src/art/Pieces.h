@@ -6,9 +6,9 @@
 /// The vector pictures of play, in game pixels with the origin at the top left.
 namespace art {
 
-inline constexpr int floorCount = 7;
+inline constexpr platform::Size cellSize{C::CELL_WIDTH, C::CELL_HEIGHT};
 
-/// One cell. The pattern runs past the cell's edges, so that cells cut from it join.
+/// One cell of floor 1 to 7. The pattern runs past the cell's edges, so that cells cut from it join.
 platform::Drawing drawFloor(int floor);
 platform::Drawing drawEnd(EndColour colour, bool sensitive = false, bool stunned = false);
 /// It lets a little of the floor show through.

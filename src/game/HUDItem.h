@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/Node.h"
+#include "platform/TextStyle.h"
 #include "rules/Animation.h"
 
 /// One field of the heads-up display: a title and a value made of digits, spaces, ".", "%" and "+".

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Colour.h"
 #include "platform/Geometry.h"
 
 class LevelLayers;
@@ -9,4 +10,5 @@ class PlayArea;
 void drawLinesBetweenBalls(LevelLayers& layers, const PlayArea& playArea, bool won);
 
 /// A dashed line that keeps clear of the atoms at its two ends.
-void drawSeparationLine(LevelLayers& layers, platform::Point from, platform::Point to, unsigned colour, bool thick);
+void drawSeparationLine(LevelLayers& layers, platform::Point from, platform::Point to, platform::Colour colour,
+                        bool thick);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Drawing.h"
+#include "rules/EndColour.h"
+
+/// What is left of a destroyed end, in game pixels around the origin.
+namespace art {
+
+/// The shape is 0 to 3.
+platform::Drawing drawShard(EndColour colour, int shape);
+platform::Drawing drawSmokePuff(EndColour colour);
+
+/// The frames of one of the three explosions.
+struct ExplosionFrames {
+    int born, final;
+};
+inline constexpr ExplosionFrames explosions[]{{1, 22}, {23, 40}, {41, 58}};
+/// At half the size at which it is shown.
+platform::Drawing drawExplosion(int frame);
+
+}

@@ -1,0 +1,104 @@
+#include "art/Emblems.h"
+#include "art/Pieces.h"
+#include "art/PlayTheme.h"
+
+namespace art {
+
+using namespace platform;
+
+namespace {
+
+constexpr double width = C::CELL_WIDTH, height = C::CELL_HEIGHT;
+constexpr Rect cell{0, 0, width, height};
+
+LinearGradient downward(const Rect& box, Colour top, Colour bottom) {
+    return {box.topLeft(), {box.x, box.bottom()}, {{0, top}, {1, bottom}}};
+}
+
+/// Diagonal stripes that run on from cell to cell, across and down.
+Drawing stripes(Colour colour) {
+    Path lines;
+    for (double x = -height; x <= width + 8; x += 8) lines.add(Path::line({x - 2, height + 2}, {x + height + 2, -2}));
+    return Drawing().addClipped(Drawing().stroke(lines, colour, 2.6, LineEnds::Flat), Path::rect(cell));
+}
+
+/// A glowing lamp in a riveted housing.
+Drawing fortifiedBody(const play::Tones& tones, bool stunned) {
+    constexpr Rect lamp{4, 3, width - 8, height - 6};
+    const Colour lit = stunned ? tones.base.mixed(play::soot.base, 0.6) : tones.base;
+    Drawing body;
+    body.fill(Path::rect(cell), play::ink);
+    body.fill(Path::rect(cell.grown(-1)), downward(cell, play::armour.light, play::armour.base));
+    body.fill(Path::roundedRect(lamp.grown(0.8), 5.5), play::ink);
+    body.fill(Path::roundedRect(lamp, 4.8),
+              RadialGradient{
+                  lamp.centre(), 15, {{0, stunned ? lit : tones.light}, {0.55, lit}, {1, lit.mixed(tones.dark, 0.6)}}});
+    body.fill(Path::roundedRect({lamp.x + 2, lamp.y + 1, lamp.width - 4, 6}, 3),
+              downward({0, lamp.y, 0, 7}, play::white.withAlpha(stunned ? 0.2 : 0.5), play::white.withAlpha(0)));
+    for (const double x : {2.7, width - 2.7})
+        for (const double y : {2.7, height - 2.7}) body.fill(Path::circle({x, y}, 0.9), play::steel.light);
+    return body;
+}
+
+/// Bare glass, with no housing to protect it.
+Drawing sensitiveBody(const play::Tones& tones, bool stunned) {
+    const Colour glass = stunned ? play::steel.base.mixed(tones.base, 0.2) : tones.light.mixed(play::white, 0.55);
+    Drawing body;
+    body.fill(Path::rect(cell), tones.dark);
+    body.fill(Path::rect(cell.grown(-1)), stunned ? tones.base.mixed(play::soot.base, 0.5) : tones.base);
+    body.fill(Path::rect(cell.grown(-2.5)), downward(cell, glass.mixed(play::white, stunned ? 0.1 : 0.7), glass));
+    const Path glints = Path::line({4.5, 11}, {11, 4.5}).add(Path::line({22, 19.5}, {27.5, 14}));
+    return body.stroke(glints, tones.base.withAlpha(0.45), 1);
+}
+
+}
+
+Drawing drawEnd(EndColour colour, bool sensitive, bool stunned) {
+    const play::Tones& tones = play::ends[colour];
+    Drawing end = sensitive ? sensitiveBody(tones, stunned) : fortifiedBody(tones, stunned);
+    if (stunned) {
+        const Path bolt = emblem::placed(emblem::bolt(), cell.centre(), 9.5);
+        return end.stroke(bolt, play::ink, 2).fill(bolt, play::fire.light);
+    }
+    const Path token = emblem::placed(emblem::token(static_cast<int>(colour)), cell.centre(), 4.6);
+    return end.stroke(token, tones.dark, 1.8).fill(token, sensitive ? tones.base : play::white);
+}
+
+Drawing drawPendingWall(EndColour colour, bool shielded) {
+    const play::Tones& tones = play::ends[colour];
+    Drawing wall;
+    wall.fill(Path::rect(cell), tones.base.withAlpha(0.9));
+    wall.add(stripes(tones.light.withAlpha(0.5)));
+    wall.stroke(Path::rect(cell.grown(-0.5)), tones.dark.withAlpha(0.55), 1, LineEnds::Flat);
+    if (!shielded) return wall;
+
+    Path shield;
+    shield.moveTo({0, -1}).quadTo({0.4, -0.72}, {0.85, -0.72}).cubicTo({0.9, 0.2}, {0.6, 0.7}, {0, 1.05});
+    shield.cubicTo({-0.6, 0.7}, {-0.9, 0.2}, {-0.85, -0.72}).quadTo({-0.4, -0.72}, {0, -1}).close();
+    shield = emblem::placed(shield, cell.centre(), 6);
+    const LinearGradient plating = downward(cell, play::white, play::steel.base.mixed(play::white, 0.4));
+    wall.stroke(Path::roundedRect(cell.grown(-2), 2), plating, 2);
+    return wall.stroke(shield, tones.dark, 1.8).fill(shield, plating);
+}
+
+Drawing drawBorder(C::CellBorderGfx piece, bool light) {
+    const int side = piece % 4, variant = piece / 4;
+    const bool cutLeft = variant == 0 || variant == 2, cutRight = variant == 0 || variant == 1;
+    const double length = side % 2 == 0 ? width : height;
+    constexpr double rim = 2, depth = 7;
+
+    // Drawn for the north side, then turned. Where the edge ends, the sheen is mitred to meet the next side's.
+    const Path sheen =
+        Path::polygon({{0, 0}, {length, 0}, {length - (cutRight ? depth : 0), depth}, {cutLeft ? depth : 0, depth}});
+    const Colour tint = light ? play::glow : play::white;
+    Drawing edge;
+    edge.fill(sheen, LinearGradient{{0, rim},
+                                    {0, depth},
+                                    {{0, tint.withAlpha(0.4)}, {0.35, tint.withAlpha(0.14)}, {1, tint.withAlpha(0)}}});
+    edge.fill(Path::rect({0, 0, length, rim}), light ? play::glow.mixed(play::navy, 0.12) : play::ink);
+
+    constexpr Matrix toSide[]{{}, {0, 1, -1, 0, width, 0}, {-1, 0, 0, -1, width, height}, {0, -1, 1, 0, 0, height}};
+    return Drawing().add(edge, toSide[side]);
+}
+
+}

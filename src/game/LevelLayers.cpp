@@ -1,0 +1,163 @@
+#include "game/LevelLayers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/storage/Profile.h"
+#include "game/Host.h"
+#include "game/Lasting.h"
+#include "platform/Numbers.h"
+#include "platform/Runtime.h"
+#include "rules/Cell.h"
+
+using platform::Bitmap;
+using platform::Matrix;
+
+namespace {
+
+constexpr int longestHoldFrames = 120;
+constexpr double revealOpacity = 213.0 / 255;
+
+using Neighbours = std::array<bool, C::NEIGHBOURS>;
+
+/// For the open side 0 to 3, clockwise from north. A piece is cut where its edge does not go on into the next cell.
+C::CellBorderGfx doBorderLogic(const Neighbours& black, int side) {
+    const auto isBlack = [&](int eighths) { return black[(2 * side + eighths + C::NEIGHBOURS) % C::NEIGHBOURS]; };
+    const bool goesLeft = isBlack(-2) && !isBlack(-1), goesRight = isBlack(2) && !isBlack(1);
+    const C::CellBorderGfx north = goesLeft && goesRight ? C::CELLBORDERGFX_N_UNCUT
+                                   : goesLeft            ? C::CELLBORDERGFX_N_CUT_RIGHT
+                                   : goesRight           ? C::CELLBORDERGFX_N_CUT_LEFT
+                                                         : C::CELLBORDERGFX_N_CUT;
+    return C::CellBorderGfx(north + side);
+}
+
+bool wantsDarkBorder(const WallLook& look, const Profile& profile) {
+    return look.laysPicture() ? !profile.get(setting::alwaysShowTheLighterBorder)
+                              : profile.pictures.useDarkBorder(look.wallColorHex);
+}
+
+/// A picture of other proportions than the chamber's is centred over a blurred, stretched copy of itself.
+void layPicture(Bitmap& wall, const Bitmap& picture, int renderScale) {
+    const double width = picture.width(), height = picture.height();
+    const double across = wall.width() / width, down = wall.height() / height;
+    wall.draw(picture, Matrix::scaling(across, down));
+    if (std::abs(1.0 * C::GAME_WIDTH / C::GAME_HEIGHT - width / height) <= 0.1) return;
+
+    const double fit = std::min(across, down);
+    const double left = (wall.width() - width * fit) / 2, top = (wall.height() - height * fit) / 2;
+    const double strong = 30 * renderScale, weak = 15 * renderScale;
+    if (across < down) {
+        const int band = platform::truncate(std::ceil(top));
+        for (const int y : {0, wall.height() - band}) wall.blur({0, y, wall.width(), band}, weak, strong);
+    } else {
+        const int band = platform::truncate(std::ceil(left));
+        for (const int x : {0, wall.width() - band}) wall.blur({x, 0, band, wall.height()}, strong, weak);
+    }
+    wall.draw(picture, Matrix::scaling(fit).then(Matrix::translation(left, top)));
+}
+
+}
+
+LevelLayers::LevelLayers(platform::Node& level, int renderScale, const WallLook& look, const Profile* profile,
+                         std::function<void()> redrawBoard)
+    : cellAnimation(C::GFX_STILL, renderScale),
+      level_(level),
+      renderScale_(renderScale),
+      redrawBoard_(std::move(redrawBoard)),
+      wallColour_(platform::Colour::fromHex(look.wallColorHex).value_or(platform::rgb(0x000000))),
+      background_(zvc->lasting().pictures.layer(renderScale)) {
+    takesPointer = false;
+    setScale(1.0 / renderScale);
+    level.addChildAt(*this, 0);
+    add<platform::Picture>(background_);
+    paintFloor();
+    if (profile && profile->get(setting::showWallBorder))
+        takeBorderLayer(wantsDarkBorder(look, *profile) ? C::GFX_CELL_BORDERS : C::GFX_CELL_BORDERS_LIGHT);
+    if (look.laysPicture()) {
+        safetyCountdownTick_ = longestHoldFrames;
+        hold_ = platform::onFrame([this] { safetyCountdown(); });
+    }
+}
+
+void LevelLayers::paintFloor() {
+    for (int top = 0; top < background_->height(); top += C::CELL_HEIGHT * renderScale_)
+        for (int left = 0; left < background_->width(); left += C::CELL_WIDTH * renderScale_)
+            paintStillFrame(still::emptyCell, left, top);
+}
+
+void LevelLayers::takeBorderLayer(C::Gfx sheet) {
+    borderSheet_.emplace(sheet, renderScale_);
+    borders_ = zvc->lasting().pictures.layer(renderScale_);
+    borders_->clear();
+    add<platform::Picture>(borders_);
+}
+
+platform::PixelRect LevelLayers::cellAt(int left, int top) const {
+    return {left, top, C::CELL_WIDTH * renderScale_, C::CELL_HEIGHT * renderScale_};
+}
+
+void LevelLayers::paintOnBackground(const Bitmap& picture, int left, int top) {
+    background_->copy(picture, left, top);
+}
+
+void LevelLayers::paintStillFrame(int frame, int left, int top) {
+    cellAnimation.setBitmapIndex(frame);
+    paintOnBackground(*cellAnimation.getBitmapData(), left, top);
+}
+
+void LevelLayers::paintWallOnBackground(bool translucent, int left, int top) {
+    const platform::PixelRect cell = cellAt(left, top);
+    if (hold_)
+        level_.visible = false;
+    else if (wallPicture_ && translucent)
+        background_->blend(*wallPicture_, cell, left, top, revealOpacity);
+    else if (wallPicture_)
+        background_->copy(*wallPicture_, cell, left, top);
+    else if (translucent)
+        background_->blend(Bitmap(cell.width, cell.height, wallColour_), left, top, revealOpacity);
+    else
+        background_->fill(cell, wallColour_);
+}
+
+void LevelLayers::drawBorders(std::span<Cell> cells) {
+    if (hold_ || !borders_) return;
+    for (Cell& cell : cells) {
+        if (!cell.redrawMyBorders) continue;
+        cell.redrawMyBorders = false;
+        borders_->clear(cellAt(cell.x, cell.y));
+        if (!cell.isBlack()) continue;
+        const Neighbours black = cell.getCellNeighbourDataOnIfTheyAreBlackOrNot();
+        for (int side = 0; side < 4; ++side) {
+            if (black[2 * side]) continue;
+            borderSheet_->setBitmapIndex(doBorderLogic(black, side));
+            borders_->blend(*borderSheet_->getBitmapData(), cell.x, cell.y);
+        }
+    }
+}
+
+void LevelLayers::paintMark(const platform::PixelRect& area, platform::Colour colour) {
+    background_->fill(area, colour);
+    if (borders_) borders_->clear(area);
+}
+
+void LevelLayers::backgroundLoaded(const Bitmap& picture) {
+    if (picture.rect().isEmpty()) return bgNotFound();
+    if (!wallPicture_) wallPicture_ = zvc->lasting().pictures.layer(renderScale_);
+    wallPicture_->fill(wallColour_);
+    layPicture(*wallPicture_, picture, renderScale_);
+    endHold();
+}
+
+void LevelLayers::bgNotFound() {
+    safetyCountdownTick_ = 1;
+}
+
+void LevelLayers::safetyCountdown() {
+    if (--safetyCountdownTick_ <= 0) endHold();
+}
+
+void LevelLayers::endHold() {
+    hold_.stop();
+    level_.visible = true;
+    redrawBoard_();
+}

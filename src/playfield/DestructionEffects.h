@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/Node.h"
+#include "rules/EndColour.h"
+
+/// One piece of the effect of a destroyed end. It shows from its `init` until its life is over.
+class DestructionBase : public platform::Shape {
+public:
+    DestructionBase() { visible = false; }
+
+    /// Every logic step ages it; only the last of a display frame redraws it.
+    void tick(bool fast, bool lastSubstep);
+
+protected:
+    void beBorn(platform::Point place, double lifeTimeSec);
+    /// With the share of its life that has passed, below 1.
+    virtual void show(double age) = 0;
+
+    platform::Point born_;
+
+private:
+    double lifePassedSec_ = 0, lifeTimeSec_ = 1;
+};
+
+class PoofShapes : public DestructionBase {
+public:
+    /// The greater `size` is, from 0 to 1, the farther the shape flies and the longer it lives.
+    void init(EndColour colour, platform::Point centre, int renderScale, double size, bool upward);
+
+private:
+    void show(double age) override;
+
+    platform::Point flight_;
+};
+
+class PoofSmoke : public DestructionBase {
+public:
+    /// A puff without a heading stays in the centre. The alpha leader fades the whole group.
+    void init(bool alphaLeader, EndColour colour, platform::Point centre, int renderScale,
+              std::optional<double> headingDegrees);
+
+private:
+    void show(double age) override;
+
+    bool alphaLeader_ = false;
+    platform::Point drift_;
+    double bornScale_ = 1, targetScale_ = 1, bornRotation_ = 0, rotationAmount_ = 0;
+};
+
+class PoofExplosion : public DestructionBase {
+public:
+    void init(platform::Point centre, int renderScale);
+
+    int currentFrame() const { return frame_; }
+
+private:
+    void show(double age) override;
+
+    int bornFrame_ = 0, finalFrame_ = 0, frame_ = 0;
+};

@@ -1,0 +1,85 @@
+#include "playfield/DestructionPool.h"
+
+#include "app/storage/Profile.h"
+#include "game/Host.h"
+#include "platform/Runtime.h"
+#include "playfield/DestructionEffects.h"
+
+namespace {
+
+constexpr int POOF_SHAPES_CNT = 30;
+constexpr int POOF_SMOKE_CNT = 7;
+constexpr int POOF_EXPLOSION_CNT = 1;
+
+}
+
+DestructionPool::DestructionPool(int renderScale) : renderScale_(renderScale) {
+    takesPointer = false;
+}
+
+void DestructionPool::makeDestructionVisualEffect(EndColour colour, double centreX, double centreY) {
+    const platform::Point centre{centreX, centreY};
+    switch (getAndCheckCurrentDestructionStyle()) {
+    case C::DESTRUCTION_STYLE_SHAPES: return scatterShapes(colour, centre);
+    case C::DESTRUCTION_STYLE_SMOKE: return puffSmoke(colour, centre);
+    case C::DESTRUCTION_STYLE_EXPLOSION: return explode(centre);
+    default: return;
+    }
+}
+
+void DestructionPool::updateDestructionVisualEffects(bool fast, bool renderStep) {
+    bool anyRuns = false;
+    for (std::size_t index = 0; index < boomsLength_; ++index) {
+        if (!booms_[index]->visible) continue;
+        anyRuns = true;
+        booms_[index]->tick(fast, renderStep);
+    }
+    if (!anyRuns) boomsLength_ = 0;
+}
+
+C::DestructionStyle DestructionPool::getAndCheckCurrentDestructionStyle() {
+    const Profile* profile = zvc->profile();
+    const C::DestructionStyle style = profile ? profile->get(setting::destructionStyle) : C::DESTRUCTION_STYLE_OFF;
+    if (style != currentDestructionStyle_) {
+        booms_.clear();
+        boomsLength_ = 0;
+        removeAllChildren();
+        currentDestructionStyle_ = style;
+    }
+    return style;
+}
+
+template <class Effect>
+void DestructionPool::prepareNewIfNeeded(int groupSize) {
+    if (boomsLength_ < booms_.size()) return;
+    auto& group = add<platform::Node>();
+    group.grouped = true;
+    for (int count = 0; count < groupSize; ++count) booms_.push_back(&group.add<Effect>());
+}
+
+template <class Effect>
+Effect& DestructionPool::handOut() {
+    return static_cast<Effect&>(*booms_[boomsLength_++]);
+}
+
+void DestructionPool::scatterShapes(EndColour colour, platform::Point centre) {
+    prepareNewIfNeeded<PoofShapes>(POOF_SHAPES_CNT);
+    const int upwardParity = platform::decorRandom() < 0.5 ? 0 : 1;
+    for (int shape = POOF_SHAPES_CNT - 1; shape >= 0; --shape)
+        handOut<PoofShapes>().init(colour, centre, renderScale_, shape / (POOF_SHAPES_CNT - 1.0),
+                                   shape % 2 == upwardParity);
+}
+
+void DestructionPool::puffSmoke(EndColour colour, platform::Point centre) {
+    prepareNewIfNeeded<PoofSmoke>(POOF_SMOKE_CNT);
+    constexpr int outerPuffs = POOF_SMOKE_CNT - 1;
+    const double baseAngle = 360 * platform::decorRandom();
+    for (int puff = outerPuffs - 1; puff >= 0; --puff)
+        handOut<PoofSmoke>().init(puff == 0, colour, centre, renderScale_, baseAngle + 360.0 * puff / outerPuffs);
+    handOut<PoofSmoke>().init(false, colour, centre, renderScale_, std::nullopt);
+}
+
+void DestructionPool::explode(platform::Point centre) {
+    prepareNewIfNeeded<PoofExplosion>(POOF_EXPLOSION_CNT);
+    handOut<PoofExplosion>().init(centre, renderScale_);
+}

@@ -1,0 +1,35 @@
+#include "rules/Animation.h"
+
+#include <cmath>
+
+#include "app/storage/Profile.h"
+#include "art/Sheet.h"
+#include "game/Host.h"
+#include "game/Lasting.h"
+#include "platform/Numbers.h"
+
+Animation::Animation(C::Gfx kind, int renderScale) : sheet_(zvc->lasting().pictures.sheet(kind, renderScale)) {
+    takesPointer = false;
+    setBitmap(sheet_->frame(0));
+}
+
+void Animation::setBitmapIndex(int frame) {
+    if (frame == bitmapIndex_) return;
+    bitmapIndex_ = frame;
+    setBitmap(sheet_->frame(frame));
+}
+
+void Animation::update(double step) {
+    animationPercentage_ += step;
+    animationPercentage_ -= std::floor(animationPercentage_);
+    setBitmapIndex(platform::truncate(sheet_->frameCount() * animationPercentage_));
+}
+
+void Animation::rebuildStillGfx() {
+    sheet_->setFloor(getStillGfxBgType());
+}
+
+int getStillGfxBgType() {
+    const Profile* profile = zvc->profile();
+    return profile ? platform::roundHalfUp(profile->get(setting::bgType)) : 1;
+}

@@ -1,0 +1,25 @@
+#include "rules/PictureCache.h"
+
+#include "art/Sheet.h"
+#include "rules/Animation.h"
+
+std::shared_ptr<art::Sheet> PictureCache::sheet(C::Gfx kind, int renderScale) {
+    const int floor = kind == C::GFX_STILL ? getStillGfxBgType() : 1;
+    auto& sheet = sheets_[kind];
+    if (sheet && sheet->renderScale() == renderScale) {
+        sheet->setFloor(floor);
+        return sheet;
+    }
+    sheet = std::make_shared<art::Sheet>(kind, renderScale, floor);
+    // The loader asks for this one. Every level opens with plain atoms in all phases of their turn.
+    if (kind == C::GFX_BALL) sheet->drawAllFrames();
+    return sheet;
+}
+
+std::shared_ptr<platform::Bitmap> PictureCache::layer(int renderScale) {
+    const int width = C::GAME_WIDTH * renderScale;
+    std::erase_if(layers_, [width](const auto& layer) { return layer->width() != width; });
+    for (const auto& layer : layers_)
+        if (layer.use_count() == 1) return layer;
+    return layers_.emplace_back(std::make_shared<platform::Bitmap>(width, C::GAME_HEIGHT * renderScale));
+}
