@@ -24,7 +24,9 @@ constexpr double plenty = 1e9;
 constexpr Range counted{0, plenty};
 constexpr Range summed{0, 1e15};
 constexpr Range anyInteger{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-constexpr Range ofFlight{-1e5, 1e5};
+constexpr Range nearChamber{-C::GAME_WIDTH, 2 * C::GAME_WIDTH};
+constexpr Range degrees{0, 360};
+constexpr Range pace{0, 10};
 
 // The stored layouts, slot by slot. `slot` is a Reader or a Writer.
 
@@ -32,9 +34,12 @@ template <class Missile, class Slots>
 void missileLayout(Missile& missile, Slots& slot) {
     slot.code(missile.gfx, {C::GFX_MISSILE_RED, C::GFX_MISSILE_BLUE, C::GFX_MISSILE_YELLOW, C::GFX_MISSILE_GREEN});
     slot(missile.inFlight);
-    for (auto* number : {&missile.x, &missile.y, &missile.theMaxTurn, &missile.angle, &missile.acceleration,
-                         &missile.valueModifier})
-        slot(*number, ofFlight);
+    slot(missile.x, nearChamber);
+    slot(missile.y, nearChamber);
+    slot(missile.theMaxTurn, degrees);
+    slot(missile.angle, degrees);
+    slot(missile.acceleration, pace);
+    slot(missile.valueModifier, pace);
     slot(missile.hasBounced);
 }
 
@@ -91,7 +96,9 @@ struct Writer {
     void operator()(const std::optional<int>& number, Range) { slots.emplace_back(number.value_or(noNumber)); }
     void operator()(const std::string& text) { slots.emplace_back(text); }
     void operator()(const std::optional<std::string>& text) { slots.push_back(text ? Value(*text) : Value()); }
-    void operator()(const RoomCounters& counters) { slots.emplace_back(Value::Array(counters.begin(), counters.end())); }
+    void operator()(const RoomCounters& counters) {
+        slots.emplace_back(Value::Array(counters.begin(), counters.end()));
+    }
     void operator()(const PerEnd<std::optional<MissileState>>& missiles) {
         Value::Array records;
         for (const auto& missile : missiles) {
@@ -203,7 +210,8 @@ std::optional<SavedGame> SavedGame::fromValue(const Value& record, const std::st
     gameLayout(game, reader);
     if (!reader.ok() || !makesSense(game)) return std::nullopt;
 
-    const auto atoms = GridRepresentator::countAtomsIfUsable(game.board, Rulebook(game.modStr).useYellowGreenWallbuilder());
+    const auto atoms =
+        GridRepresentator::countAtomsIfUsable(game.board, Rulebook(game.modStr).useYellowGreenWallbuilder());
     if (!atoms) return std::nullopt;
     if (game.numberOfBalls) game.numberOfBalls = std::min(*game.numberOfBalls, *atoms);
     return game;
