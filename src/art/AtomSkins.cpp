@@ -33,12 +33,16 @@ Drawing& withCaps(Drawing& skin, Colour colour, double reach) {
     return skin.fill(band(0, reach), colour).fill(band(180 - reach, 180), colour);
 }
 
-/// A ribbon that winds around the sphere.
+/// Blades that twist from pole to pole.
 Drawing plain(const play::Livery& livery) {
-    std::vector<Point> ribbon;
-    for (double longitude = -12; longitude <= 372; longitude += 4)
-        ribbon.push_back({longitude, equator + 25 * std::sin(3 * longitude * std::numbers::pi / 180)});
-    return bare(livery).stroke(Path::polyline(ribbon), livery.marks, 27);
+    std::vector<Point> outline;
+    const auto twist = [](double latitude) { return 36 * std::cos(latitude * std::numbers::pi / 180); };
+    for (int latitude = 0; latitude <= 180; latitude += 5) outline.push_back({twist(latitude) - 24, 1.0 * latitude});
+    for (int latitude = 180; latitude >= 0; latitude -= 5) outline.push_back({twist(latitude) + 24, 1.0 * latitude});
+    Drawing skin = bare(livery);
+    for (int longitude = -60; longitude <= 420; longitude += 120)
+        skin.fill(Path::polygon(outline).transformed(Matrix::translation(longitude, 0)), livery.marks);
+    return withCaps(skin, livery.body, 22);
 }
 
 Drawing blueWhite(const play::Livery& livery) {
@@ -81,9 +85,9 @@ Drawing general(const play::Livery& livery) {
 /// A gun sight.
 Drawing missile(const play::Livery& livery) {
     Drawing skin = bare(livery), sight;
-    sight.stroke(Path::circle({}, 0.68), livery.marks, 0.2).fill(Path::circle({}, 0.2), play::white);
+    sight.stroke(Path::circle({}, 0.68), livery.marks, 0.25).fill(Path::circle({}, 0.2), play::white);
     for (int turn = 0; turn < 4; ++turn)
-        sight.stroke(Path::line({0, 0.42}, {0, 1.05}).transformed(Matrix::rotation(90 * turn)), livery.marks, 0.18);
+        sight.stroke(Path::line({0, 0.42}, {0, 1.05}).transformed(Matrix::rotation(90 * turn)), livery.marks, 0.22);
     return ringOf(skin, sight, 45);
 }
 

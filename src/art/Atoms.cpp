@@ -32,18 +32,37 @@ double unit(double value) {
 }
 
 Bitmap makeSkin(C::Gfx kind, int samplesAcross) {
-    Bitmap skin(4 * samplesAcross, 2 * samplesAcross);
-    skin.draw(drawAtomSkin(kind), Matrix::scaling(skin.width() / 360.0));
+    const int height = 3 * samplesAcross / 2;
+    Bitmap skin(2 * height, height);
+    skin.draw(drawAtomSkin(kind), Matrix::scaling(height / 180.0));
     return skin;
+}
+
+/// Two channels at a time; the share runs to 256.
+std::uint32_t mixed(std::uint32_t from, std::uint32_t to, std::uint32_t share) {
+    const auto mix = [&](std::uint32_t mask) {
+        return ((from & mask) * (256 - share) + (to & mask) * share) >> 8 & mask;
+    };
+    return mix(0xff00ff) | mix(0x00ff00);
+}
+
+/// Between the skin's pixels, at a place given in 256ths of them. It wraps around from east to west.
+std::uint32_t colourAt(const Bitmap& skin, int column, int row) {
+    const int west = (column >> 8) % skin.width(), east = west + 1 < skin.width() ? west + 1 : 0;
+    const auto along = [&](const std::uint32_t* pixels) { return mixed(pixels[west], pixels[east], column & 0xff); };
+    return mixed(along(skin.row(row >> 8)), along(skin.row((row >> 8) + 1)), row & 0xff);
+}
+
+int samplesPerSideAt(double scale) {
+    if (scale < 2) return 3;
+    return scale < 3 ? 2 : 1;
 }
 
 }
 
 AtomPainter::AtomPainter(C::Gfx kind, double scale)
     : size_(roundHalfUp(atomSize * scale)),
-      samplesPerSide_(scale < 2   ? 3
-                      : scale < 4 ? 2
-                                  : 1),
+      samplesPerSide_(samplesPerSideAt(scale)),
       skin_(makeSkin(kind, size_ * samplesPerSide_)) {
     const double step = 1.0 * atomSize / (size_ * samplesPerSide_);
     const auto offset = [&](int pixel, int sample) {
@@ -74,25 +93,27 @@ AtomPainter::Sample AtomPainter::sampleAt(double x, double y) const {
     const double diffuse = unit(0.5 + 0.58 * normal.dot(toLamp));
     const double bounced = unit(normal.dot(toFloor)) * (1 - normal.z) * (1 - normal.z);
     const double facing = unit(normal.dot(toGlint));
-    const double sheen =
-        unit(0.8 * unit((facing - 0.972) / 0.02) + 0.2 * unit((facing - 0.84) / 0.16) + 0.16 * bounced);
-    const double lit = unit(0.2 + 0.82 * diffuse + 0.35 * bounced) * (1 - sheen);
+    const double sheen = unit(0.8 * unit((facing - 0.972) / 0.02) + 0.2 * unit((facing - 0.84) / 0.16) + 0.2 * bounced);
+    const double lit = unit(0.24 + 0.81 * diffuse + 0.4 * bounced) * (1 - sheen);
 
-    return {float(longitude * skin_.width()), std::min(truncate(latitude * skin_.height()), skin_.height() - 1),
-            float(opacity * (body * lit + (1 - body) * 0.2)), float(255 * opacity * body * sheen),
-            float(255 * opacity)};
+    return {.column = truncate(256 * longitude * skin_.width()),
+            .row = truncate(256 * latitude * (skin_.height() - 1.01)),
+            .lit = float(opacity * (body * lit + (1 - body) * 0.2)),
+            .sheen = float(255 * opacity * body * sheen),
+            .opacity = float(255 * opacity)};
 }
 
 Bitmap AtomPainter::paint(double turn) const {
-    const int around = skin_.width(), perPixel = samplesPerSide_ * samplesPerSide_;
-    const float shift = float((1 - turn + std::floor(turn)) * around), share = 1.0f / float(perPixel);
+    const int shift = truncate(256 * (1 - turn + std::floor(turn)) * skin_.width());
+    const int perPixel = samplesPerSide_ * samplesPerSide_;
+    const float share = 1.0f / float(perPixel);
     Bitmap atom(size_, size_);
     std::uint32_t* pixel = atom.edit(atom.rect());
     for (auto sample = samples_.begin(); sample != samples_.end(); ++pixel) {
         float red = 0, green = 0, blue = 0, opacity = 0;
         for (const auto end = sample + perPixel; sample != end; ++sample) {
             if (sample->opacity == 0) continue;
-            const std::uint32_t skin = skin_.row(sample->row)[int(sample->column + shift) % around];
+            const std::uint32_t skin = colourAt(skin_, sample->column + shift, sample->row);
             red += float(skin >> 16 & 0xff) * sample->lit + sample->sheen;
             green += float(skin >> 8 & 0xff) * sample->lit + sample->sheen;
             blue += float(skin & 0xff) * sample->lit + sample->sheen;

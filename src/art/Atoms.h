@@ -21,9 +21,8 @@ public:
 private:
     /// What stays the same at a point of the picture while the sphere turns.
     struct Sample {
-        /// Where the skin lies at turn 0, in its pixels.
-        float column = 0;
-        int row = 0;
+        /// Where the skin lies at turn 0, in 256ths of its pixels.
+        int column = 0, row = 0;
         /// The premultiplied colour is the skin's times `lit`, plus `sheen`.
         float lit = 0, sheen = 0, opacity = 0;
     };

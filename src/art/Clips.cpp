@@ -85,16 +85,16 @@ LoadingClip::LoadingClip() {
     takesPointer = false;
     constexpr Point middle{chamber.width / 2, 170};
     Drawing title = backdrop();
-    for (const double tilt : {-28.0, 28.0, 90.0}) {
+    for (const double tilt : {30.0, 150.0, 270.0}) {
         const Matrix place = Matrix::rotation(tilt).then(Matrix::translation(middle.x, middle.y));
         title.stroke(Path::ellipse({-68, -25, 136, 50}).transformed(place), play::glow.withAlpha(0.75), 2);
-        title.fill(Path::circle(place.map({tilt > 80 ? -68.0 : 68.0, 0}), 4.5), play::white);
+        title.fill(Path::circle(place.map({68, 0}), 4.5), play::white);
     }
     title.text("Zorvane Mirrek",
                TextStyle{.size = 54, .colour = rgb(colour::onNavy), .weight = Weight::ExtraBold}.centred(),
                {middle.x, 290});
     add<Shape>(title);
-    addAtom(*this, middle, 60);
+    addAtom(*this, middle, 54);
 
     constexpr int steps = 5;
     constexpr Rect bar{middle.x - 140, 346, 280, 6};

@@ -94,8 +94,10 @@ Drawing drawSmokePuff(EndColour colour) {
     const play::Tones& tones = play::ends[colour];
     const Colour core = tones.light.mixed(play::steel.light, 0.3), edge = tones.base.mixed(play::soot.light, 0.4);
     Drawing puff;
-    for (int index = 0; index < 5; ++index)
-        billow(puff, toward(72 * index, 4 + 1.5 * scatter(index)), 5.5 + 1.5 * scatter(index + 5), core, edge, 0.75);
+    for (int index = 0; index < 6; ++index) {
+        const double bulk = scatter(index + 2);
+        billow(puff, toward(60 * index + 30 * scatter(index), 7 - 3 * bulk), 3.5 + 4 * bulk, core, edge, 0.7);
+    }
     billow(puff, {}, 6.5, core, core.mixed(edge, 0.5), 0.8);
     return puff;
 }
@@ -106,17 +108,17 @@ Drawing drawExplosion(int frame) {
     Drawing blast;
     switch (row) {
     case 0:
+        sparks(blast, age, 9, 23);
         fireball(blast, age, 9, 11);
-        sparks(blast, age, 9, 19);
         break;
     case 1:
         shockWave(blast, age);
-        fireball(blast, age, 6, 5);
+        fireball(blast, age, 6, 7);
         break;
     default:
         flash(blast, age);
-        fireball(blast, age, 7, 8);
         sparks(blast, age, 16, 22);
+        fireball(blast, age, 7, 8);
     }
     return blast;
 }

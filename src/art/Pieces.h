@@ -15,6 +15,10 @@ platform::Drawing drawEnd(EndColour colour, bool sensitive = false, bool stunned
 platform::Drawing drawPendingWall(EndColour colour, bool shielded = false);
 platform::Drawing drawBorder(C::CellBorderGfx piece, bool light);
 
+/// The lid that hides the middle of the chamber under COV.
+inline constexpr platform::Size coverSize{672, 320};
+platform::Drawing drawCover();
+
 /// The flag is drawn at twice a cell's size, the most that it pulses to.
 inline constexpr platform::Size flagSize{2 * C::CELL_WIDTH, 2 * C::CELL_HEIGHT};
 platform::Drawing drawFlag(bool vertical, bool secondPair = false);

@@ -21,6 +21,7 @@ inline constexpr platform::Colour ink = platform::rgb(colour::navyDeep);
 inline constexpr platform::Colour navy = platform::rgb(colour::navy);
 inline constexpr platform::Colour glow = platform::rgb(colour::accentBright);
 inline constexpr platform::Colour hazard = platform::rgb(colour::amber);
+inline constexpr platform::Colour cover = platform::rgb(0x222222);
 
 inline constexpr Tones red{0xff8f8a, 0xee2b3b, 0x94101f};
 inline constexpr Tones blue{0x8cc0ff, 0x1f6bf2, 0x0f3596};
@@ -41,10 +42,10 @@ struct Livery {
 inline constexpr Livery plainAtom{red.base, white};
 inline constexpr Livery blueWhiteAtom{blue.base, white};
 inline constexpr Livery medkitAtom{white, platform::rgb(0x0b9c4a)};
-inline constexpr Livery bonusAtom{platform::rgb(0xffcb26), platform::rgb(0x8a4500)};
+inline constexpr Livery bonusAtom{platform::rgb(0xffc01a), platform::rgb(0x8a4500)};
 inline constexpr Livery freezeAtom{platform::rgb(0x8fe6ff), platform::rgb(0x0b55a8)};
-inline constexpr Livery generalAtom{platform::rgb(0x55702c), platform::rgb(0xffe07a)};
-inline constexpr Livery missileAtom{platform::rgb(0x30343f), platform::rgb(0xff9d1f)};
+inline constexpr Livery generalAtom{platform::rgb(0x5f7d2e), platform::rgb(0xffe07a)};
+inline constexpr Livery missileAtom{platform::rgb(0x353a47), platform::rgb(0xffa82e)};
 inline constexpr Livery dashAtom{platform::rgb(0x8a35e8), platform::rgb(0xfff37a)};
 inline constexpr Livery adrenalineAtom{platform::rgb(0xff4fb0), platform::rgb(0x2b0a33)};
 

@@ -15,11 +15,12 @@ LinearGradient downward(const Rect& box, Colour top, Colour bottom) {
     return {box.topLeft(), {box.x, box.bottom()}, {{0, top}, {1, bottom}}};
 }
 
-/// Diagonal stripes that run on from cell to cell, across and down.
-Drawing stripes(Colour colour) {
+/// Diagonal stripes over a box at the origin. They run on from cell to cell if the pitch divides a cell's sides.
+Drawing stripes(const Rect& box, double pitch, Colour colour) {
     Path lines;
-    for (double x = -height; x <= width + 8; x += 8) lines.add(Path::line({x - 2, height + 2}, {x + height + 2, -2}));
-    return Drawing().addClipped(Drawing().stroke(lines, colour, 2.6, LineEnds::Flat), Path::rect(cell));
+    for (double x = -box.height; x <= box.width + pitch; x += pitch)
+        lines.add(Path::line({x - pitch, box.height + pitch}, {x + box.height + pitch, -pitch}));
+    return Drawing().addClipped(Drawing().stroke(lines, colour, pitch / 3, LineEnds::Flat), Path::rect(box));
 }
 
 /// A glowing lamp in a riveted housing.
@@ -68,7 +69,7 @@ Drawing drawPendingWall(EndColour colour, bool shielded) {
     const play::Tones& tones = play::ends[colour];
     Drawing wall;
     wall.fill(Path::rect(cell), tones.base.withAlpha(0.9));
-    wall.add(stripes(tones.light.withAlpha(0.5)));
+    wall.add(stripes(cell, 8, tones.light.withAlpha(0.5)));
     wall.stroke(Path::rect(cell.grown(-0.5)), tones.dark.withAlpha(0.55), 1, LineEnds::Flat);
     if (!shielded) return wall;
 
@@ -79,6 +80,19 @@ Drawing drawPendingWall(EndColour colour, bool shielded) {
     const LinearGradient plating = downward(cell, play::white, play::steel.base.mixed(play::white, 0.4));
     wall.stroke(Path::roundedRect(cell.grown(-2), 2), plating, 2);
     return wall.stroke(shield, tones.dark, 1.8).fill(shield, plating);
+}
+
+Drawing drawCover() {
+    constexpr Rect lid{0, 0, coverSize.width, coverSize.height};
+    Drawing cover;
+    cover.fill(Path::rect(lid), play::cover);
+    cover.add(stripes(lid, 16, play::hazard));
+    cover.fill(Path::rect(lid.grown(-6)), play::cover);
+    cover.stroke(Path::rect(lid.grown(-0.5)), play::cover, 1, LineEnds::Flat);
+    cover.stroke(Path::roundedRect(lid.grown(-16.5), 4), play::white.withAlpha(0.08), 1);
+    for (const double x : {30.0, lid.width - 30})
+        for (const double y : {30.0, lid.height - 30}) cover.fill(Path::circle({x, y}, 3), play::soot.base);
+    return cover;
 }
 
 Drawing drawBorder(C::CellBorderGfx piece, bool light) {

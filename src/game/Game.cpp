@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "app/storage/Profile.h"
+#include "art/Pieces.h"
 #include "game/DirectionToggler.h"
 #include "game/HUD.h"
 #include "game/Host.h"
@@ -16,10 +17,12 @@ constexpr double millisecondsPerStep = 8.333333;
 /// Pausing must not be a way to aim at leisure.
 constexpr platform::Millis unpausePenalty = 875;
 
-std::unique_ptr<platform::Node> makeMiddleCover() {
-    constexpr int width = 672, height = 320;
-    auto cover =
-        std::make_unique<platform::Picture>(std::make_shared<platform::Bitmap>(width, height, platform::rgb(0x222222)));
+std::unique_ptr<platform::Node> makeMiddleCover(int renderScale) {
+    const auto [width, height] = art::coverSize;
+    const auto lid = std::make_shared<platform::Bitmap>(int(width) * renderScale, int(height) * renderScale);
+    lid->draw(art::drawCover(), platform::Matrix::scaling(renderScale));
+    auto cover = std::make_unique<platform::Picture>(lid);
+    cover->setScale(1.0 / renderScale);
     cover->name = "middleCover";
     cover->takesPointer = false;
     cover->setPosition({(C::GAME_WIDTH - width) / 2.0, (C::GAME_HEIGHT - height) / 2.0});
@@ -37,7 +40,7 @@ void Game::init(const SavedGame* saved, ProfileMemory& settings) {
     settings.set(setting::gameRenderScale, 1);
 
     chooseRules(saved);
-    if (rulebook_->useMiddleCover()) middleCover_ = makeMiddleCover();
+    if (rulebook_->useMiddleCover()) middleCover_ = makeMiddleCover(renderScale_);
     hud_ = std::make_unique<HUD>(renderScale_);
     hud_->visible = isReal();
     dirToggler_ = std::make_unique<DirectionToggler>(renderScale_);

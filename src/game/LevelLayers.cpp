@@ -96,13 +96,9 @@ platform::PixelRect LevelLayers::cellAt(int left, int top) const {
     return {left, top, C::CELL_WIDTH * renderScale_, C::CELL_HEIGHT * renderScale_};
 }
 
-void LevelLayers::paintOnBackground(const Bitmap& picture, int left, int top) {
-    background_->copy(picture, left, top);
-}
-
 void LevelLayers::paintStillFrame(int frame, int left, int top) {
     cellAnimation.setBitmapIndex(frame);
-    paintOnBackground(*cellAnimation.getBitmapData(), left, top);
+    background_->copy(*cellAnimation.getBitmapData(), left, top);
 }
 
 void LevelLayers::paintWallOnBackground(bool translucent, int left, int top) {

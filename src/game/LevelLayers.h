@@ -38,8 +38,6 @@ public:
     bool drawsBorders() const { return borders_ != nullptr; }
     const platform::Bitmap& background() const { return *background_; }
 
-    void paintOnBackground(const platform::Bitmap& picture, int left, int top);
-    /// Paints a frame of the still sheet.
     void paintStillFrame(int frame, int left, int top);
     /// Translucent wall reveals the picture on the open cells of a won level.
     void paintWallOnBackground(bool translucent, int left, int top);
