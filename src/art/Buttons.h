@@ -26,6 +26,7 @@ enum class ControlState { Rest, Hover, Pressed, Disabled };
 /// `chosen` marks the open tab, or the option in force.
 platform::Drawing drawButton(platform::Size size, ButtonStyle style, ControlState state, bool chosen = false);
 platform::TextStyle buttonLettering(platform::Size size, ButtonStyle style, ControlState state, bool chosen = false);
+platform::Colour symbolColour(ButtonStyle style, ControlState state, bool chosen = false);
 /// The part of the face that the label is centred in; it sinks under a press.
 platform::Rect buttonFace(platform::Size size, ButtonStyle style, ControlState state);
 /// The amber halo that points a new player at a control.
@@ -33,6 +34,7 @@ platform::Drawing drawHintGlow(platform::Size size);
 
 platform::Drawing drawSwitchTrack(platform::Size size, bool on, ControlState state);
 platform::Drawing drawSwitchKnob(platform::Size size, bool on, ControlState state);
+platform::TextStyle switchLettering(bool on);
 
 inline constexpr double tickBoxSide = 20;
 platform::Drawing drawTickBox(bool ticked, ControlState state);

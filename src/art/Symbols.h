@@ -4,7 +4,23 @@
 
 namespace art {
 
-enum class Symbol { Play, Gauge, Trophy, Door, Person, Question, Sliders, Cross, Tick, Left, Right, Flask, Atom };
+enum class Symbol {
+    Play,
+    Gauge,
+    Trophy,
+    Door,
+    Person,
+    Question,
+    Sliders,
+    Cross,
+    Tick,
+    Left,
+    Right,
+    Plus,
+    Minus,
+    Flask,
+    Atom
+};
 
 /// A one-colour sign in a square of that side.
 platform::Drawing drawSymbol(Symbol symbol, platform::Point centre, double side, platform::Colour colour);

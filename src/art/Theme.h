@@ -46,6 +46,23 @@ inline constexpr Rgb danger = 0xe0333f;
 
 }
 
+/// The colours that mark words within a text.
+namespace mark {
+
+inline constexpr Rgb red = 0xff0000;
+inline constexpr Rgb blue = 0x0000ff;
+inline constexpr Rgb purple = 0xaa00bb;
+inline constexpr Rgb paleGrey = 0xaaaaaa;
+inline constexpr Rgb grey = 0x888888;
+inline constexpr Rgb midGrey = 0x777777;
+inline constexpr Rgb darkGrey = 0x444444;
+inline constexpr Rgb completed = 0x009900;
+inline constexpr Rgb unfinished = 0x887733;
+/// The grades of the missions, from Bronze to Zorv.
+inline constexpr Rgb grades[] = {0xa54901, 0x899fa3, 0xffc000, 0xcc00ff};
+
+}
+
 /// The scale of type, in game pixels.
 namespace type {
 

@@ -41,7 +41,8 @@ public:
 
 private:
     void addScreen(C::MenuSlot slot);
-    bool isOnlyCauseOfPause() const;
+    /// Under the game window the pause is not the main window's to begin or end.
+    bool decidesPause() const;
     void positionXY();
     void startDrag(platform::Point stagePoint);
     void drop();

@@ -5,6 +5,7 @@
 #include "menus/MenuScreen.h"
 
 class Game;
+class Profile;
 struct MainLayout;
 struct Room;
 
@@ -26,7 +27,8 @@ private:
     void showFreePlay();
     void showRoom(const Room& room);
     void showModSummary();
-    void pressSummary();
+    void viewModMap();
+    void leaveRoom();
     void stepRoom(bool forward);
     void viewHighScores();
 
@@ -35,3 +37,5 @@ private:
 
 /// Starts a game, of the current room if there is one. The player is asked first if that would end a free game.
 void playButtonLogic(ZorvaneMirrek& app);
+/// Makes the next or the previous room the profile's current one.
+void stepCurrentRoom(Profile& profile, bool forward);

@@ -12,7 +12,6 @@ public:
     platform::Size size() const override { return PauseLayout::size; }
 
 private:
-    void revealReminder(double share);
     void unpausing();
 
     PauseLayout layout_{*this};

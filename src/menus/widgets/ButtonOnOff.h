@@ -17,13 +17,10 @@ public:
     bool isOn() const { return bg_.visible; }
 
 private:
-    void toggle();
     void showValue(bool on);
     void redraw() override;
 
     std::function<bool()> getter_;
-    std::function<void(bool)> setter_;
-    std::function<void()> whenChanged_;
     Decoration track_, bg_{{}, "bg"}, knob_;
     Label txt_{"txt", {}, {}};
 };

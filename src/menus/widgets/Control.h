@@ -28,7 +28,7 @@ protected:
 
 private:
     void press();
-    void release(const platform::PointerEvent& event);
+    void release();
     void setUnderPointer(bool under);
 
     std::function<void()> click_, press_, release_;

@@ -26,7 +26,7 @@ public:
 
     /// In low resolution the view shows a picture of the content, which is cheaper to move on a slow device. Owners
     /// pass the profile's setting each time they show the view, once it is on the stage.
-    void setLowRes(bool lowRes);
+    void setLowRes(bool wanted);
     bool lowRes() const { return bitmap_ != nullptr; }
 
     /// Brings content that has moved itself, or changed its height, back within its limits.

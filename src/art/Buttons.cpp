@@ -1,0 +1,177 @@
+#include "art/Buttons.h"
+
+#include <algorithm>
+
+#include "art/Lettering.h"
+#include "art/Panels.h"
+
+namespace art {
+
+using namespace platform;
+
+namespace {
+
+/// The colours of a raised key: its face runs from `top` to `bottom`.
+struct KeyColours {
+    Colour top, bottom, edge;
+};
+
+KeyColours keyColours(ButtonStyle style, ControlState state, bool chosen) {
+    const Colour white = rgb(colour::white);
+    if (state == ControlState::Disabled) return {rgb(colour::well), rgb(colour::well), rgb(colour::hairline)};
+
+    const bool lit = state != ControlState::Rest;
+    KeyColours key{white, rgb(colour::well), rgb(colour::outline)};
+    if (style == ButtonStyle::Primary) {
+        key = {rgb(colour::accent).mixed(rgb(colour::accentBright), lit ? 0.65 : 0.25),
+               rgb(colour::accent).mixed(rgb(colour::accentDeep), lit ? 0 : 0.35), rgb(colour::accentDeep)};
+    } else if (style == ButtonStyle::Strong || chosen) {
+        key = {rgb(colour::navyLight).mixed(rgb(colour::accent), lit ? 0.45 : 0),
+               rgb(lit ? colour::navyLight : colour::navy), rgb(colour::navyDeep)};
+    } else if (lit) {
+        key = {white, rgb(colour::accentPale), rgb(colour::accent)};
+    }
+    if (state == ControlState::Pressed) key.top = key.bottom;
+    return key;
+}
+
+double cutOf(Size size) {
+    return std::clamp(std::min(size.width, size.height) / 6, 4.0, 9.0);
+}
+
+bool isRaised(ButtonStyle style) {
+    return style != ButtonStyle::Tile && style != ButtonStyle::Dashed && style != ButtonStyle::Tab;
+}
+
+Drawing drawKey(Size size, ButtonStyle style, ControlState state, bool chosen) {
+    const KeyColours colours = keyColours(style, state, chosen);
+    const Rect face = buttonFace(size, style, state);
+    const double cut = cutOf(size);
+    Drawing key;
+    key.fill(plate({0, face.y, size.width, size.height - face.y}, cut), colours.edge);
+    key.fill(plate(face.grown(-1), cut - 0.6),
+             LinearGradient{{0, face.y}, {0, face.bottom()}, {{0, colours.top}, {1, colours.bottom}}});
+    if (style == ButtonStyle::Choice)
+        key.fill(Path::polygon({{size.width - 11, face.centre().y - 4},
+                                {size.width - 6, face.centre().y},
+                                {size.width - 11, face.centre().y + 4}}),
+                 rgb(colour::accent));
+    return key;
+}
+
+Colour flatFill(ControlState state) {
+    const double tint = state == ControlState::Pressed ? 1 : state == ControlState::Hover ? 0.45 : 0;
+    return rgb(colour::card).mixed(rgb(colour::accentPale), tint);
+}
+
+Colour flatEdge(ControlState state) {
+    return rgb(state == ControlState::Hover || state == ControlState::Pressed ? colour::accent : colour::outline);
+}
+
+Drawing drawFlat(const Rect& area, double radius, Colour fill, Colour edge, double edgeWidth = 1) {
+    Drawing flat;
+    flat.fill(Path::roundedRect(area, radius), edge);
+    return flat.fill(Path::roundedRect(area.grown(-edgeWidth), radius - edgeWidth), fill);
+}
+
+Drawing drawDashed(Size size, ControlState state) {
+    const Rect frame = Rect{0, 0, size.width, size.height}.grown(-0.75);
+    const Point corners[] = {
+        frame.topLeft(), {frame.right(), frame.y}, {frame.right(), frame.bottom()}, {frame.x, frame.bottom()}};
+    Path dashes;
+    for (int side = 0; side < 4; ++side) {
+        // An odd number of steps, so that every side begins and ends with a dash.
+        const int steps = static_cast<int>((side % 2 == 0 ? frame.width : frame.height) / 11) * 2 + 1;
+        const Point step = (corners[(side + 1) % 4] - corners[side]) * (1.0 / steps);
+        for (int i = 0; i < steps; i += 2)
+            dashes.moveTo(corners[side] + step * i).lineTo(corners[side] + step * (i + 1));
+    }
+    Drawing dashed;
+    dashed.fill(Path::rect(frame), flatFill(state));
+    return dashed.stroke(dashes, flatEdge(state), 1.5);
+}
+
+Drawing drawTab(Size size, ControlState state, bool chosen) {
+    const double top = chosen ? 0 : 3;
+    const Path outline =
+        Path::polygon({{9, top}, {size.width, top}, {size.width, size.height}, {0, size.height}, {0, top + 9}});
+    const Colour closed = rgb(colour::hairline).mixed(rgb(colour::accentBright), state == ControlState::Rest ? 0 : 0.3);
+    return Drawing().fill(outline, chosen ? rgb(colour::navy) : closed);
+}
+
+}
+
+Rect buttonFace(Size size, ButtonStyle style, ControlState state) {
+    if (!isRaised(style)) return {0, 0, size.width, size.height};
+    const double depth = size.height >= grid::button ? 3 : 2;
+    return {0, state == ControlState::Pressed ? depth : 0, size.width, size.height - depth};
+}
+
+Drawing drawButton(Size size, ButtonStyle style, ControlState state, bool chosen) {
+    switch (style) {
+    case ButtonStyle::Tile:
+        return drawFlat({0, 0, size.width, size.height}, grid::smallRadius, flatFill(state), flatEdge(state));
+    case ButtonStyle::Dashed: return drawDashed(size, state);
+    case ButtonStyle::Tab: return drawTab(size, state, chosen);
+    default: return drawKey(size, style, state, chosen);
+    }
+}
+
+TextStyle buttonLettering(Size size, ButtonStyle style, ControlState state, bool chosen) {
+    const bool onDark = chosen || style == ButtonStyle::Primary || style == ButtonStyle::Strong;
+    Rgb ink = onDark ? colour::white : style == ButtonStyle::Choice ? colour::accentDeep : colour::ink;
+    if (state == ControlState::Disabled) ink = colour::inkFaint;
+
+    const bool big = size.height >= 52;
+    const double letters = big && style == ButtonStyle::Primary ? type::heading : big ? type::large : type::body;
+    return lettering::strong.sized(size.height < 30 ? type::small : letters).coloured(rgb(ink)).centred().fitted();
+}
+
+Colour symbolColour(ButtonStyle style, ControlState state, bool chosen) {
+    if (state == ControlState::Disabled) return rgb(colour::inkFaint);
+    if (style == ButtonStyle::Primary) return rgb(colour::white);
+    return rgb(style == ButtonStyle::Strong || chosen ? colour::accentBright : colour::accent);
+}
+
+Drawing drawHintGlow(Size size) {
+    const Rect halo = Rect{0, 0, size.width, size.height}.grown(3);
+    Drawing glow;
+    glow.blurred(plate(halo, cutOf(size)), rgb(colour::amber), 8);
+    return glow.fill(plate(halo, cutOf(size) + 1.5), rgb(colour::amber));
+}
+
+Drawing drawSwitchTrack(Size size, bool on, ControlState state) {
+    const bool lit = state != ControlState::Rest;
+    const Colour fill = on ? rgb(colour::accent).mixed(rgb(colour::accentBright), lit ? 0.3 : 0) : rgb(colour::well);
+    return drawFlat({0, 0, size.width, size.height}, size.height / 2, fill,
+                    on ? rgb(colour::accentDeep) : flatEdge(state));
+}
+
+Drawing drawSwitchKnob(Size size, bool on, ControlState state) {
+    const double side = size.height - 8;
+    const double width = state == ControlState::Pressed ? side + 5 : side;
+    const Rect area{on ? size.width - 4 - width : 4, 4, width, side};
+    return drawFlat(area, side / 2, rgb(colour::white), rgb(on ? colour::white : colour::inkFaint));
+}
+
+TextStyle switchLettering(bool on) {
+    return lettering::strong.sized(type::small).coloured(rgb(on ? colour::white : colour::inkSoft)).centred();
+}
+
+Drawing drawTickBox(bool ticked, ControlState state) {
+    constexpr Rect area{0, 0, tickBoxSide, tickBoxSide};
+    if (!ticked) return drawFlat(area, grid::smallRadius, flatFill(state), flatEdge(state), 1.5);
+    const Colour fill = rgb(colour::accent).mixed(rgb(colour::accentBright), state == ControlState::Rest ? 0 : 0.3);
+    return drawFlat(area, grid::smallRadius, fill, rgb(colour::accentDeep))
+        .stroke(Path::polyline({{5, 10.5}, {8.5, 14}, {15, 6.5}}), rgb(colour::white), 2.4);
+}
+
+Drawing drawRadio(bool chosen, ControlState state) {
+    constexpr Rect area{0, 0, tickBoxSide, tickBoxSide};
+    Drawing radio =
+        drawFlat(area, tickBoxSide / 2, flatFill(state), chosen ? rgb(colour::accent) : flatEdge(state), 1.5);
+    if (chosen) radio.fill(Path::circle(area.centre(), 5.5), rgb(colour::accent));
+    return radio;
+}
+
+}

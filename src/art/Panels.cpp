@@ -1,0 +1,129 @@
+#include "art/Panels.h"
+
+#include "art/Lettering.h"
+#include "art/Symbols.h"
+#include "rules/Constants.h"
+
+namespace art {
+
+using namespace platform;
+
+namespace {
+
+constexpr double windowCut = 11;
+
+Drawing outlined(const Rect& area, double radius, Colour fill, Colour edge, double edgeWidth = 1) {
+    Drawing drawing;
+    drawing.fill(Path::roundedRect(area, radius), edge);
+    drawing.fill(Path::roundedRect(area.grown(-edgeWidth), radius - edgeWidth), fill);
+    return drawing;
+}
+
+Drawing drawTitleBar(double width, std::string_view caption) {
+    constexpr double middle = (titleBarHeight - 1) / 2;
+    constexpr TextStyle brand{.size = type::small,
+                              .colour = rgb(colour::onNavy),
+                              .weight = Weight::ExtraBold,
+                              .verticalAlign = VerticalAlign::Middle,
+                              .letterSpacing = 1.2};
+    constexpr TextStyle captionStyle =
+        lettering::caption.coloured(rgb(colour::accentBright)).aligned(Align::Right).aligned(VerticalAlign::Middle);
+
+    Drawing bar;
+    bar.fill(Path::polygon({{windowCut, 0}, {width, 0}, {width, titleBarHeight}, {0, titleBarHeight}, {0, windowCut}}),
+             LinearGradient{{0, 0}, {0, titleBarHeight}, {{0, rgb(colour::navyLight)}, {1, rgb(colour::navy)}}});
+    bar.fill(Path::rect({windowBorder, titleBarHeight - 2, width - 2 * windowBorder, 2}), rgb(colour::accentBright));
+    bar.add(drawSymbol(Symbol::Atom, {22, middle}, 17, rgb(colour::accentBright)));
+    bar.text("ZORVANE MIRREK", brand, {37, middle});
+    bar.text(caption, captionStyle, {width - 12, middle});
+    return bar;
+}
+
+}
+
+Path plate(const Rect& area, double cut) {
+    return Path::polygon({{area.x + cut, area.y},
+                          {area.right(), area.y},
+                          {area.right(), area.bottom() - cut},
+                          {area.right() - cut, area.bottom()},
+                          {area.x, area.bottom()},
+                          {area.x, area.y + cut}});
+}
+
+Drawing drawWindow(Size screen, std::string_view caption) {
+    const Rect whole{0, 0, screen.width + 2 * windowBorder, titleBarHeight + screen.height + windowBorder};
+    Drawing window;
+    window.blurred(plate(whole.moved(0, 4), windowCut), rgb(colour::navyDeep, 0.5), 14);
+    // The pale rim keeps the window's edge clear on black wall.
+    window.fill(plate(whole.grown(1), windowCut + 0.6), rgb(colour::onNavySoft, 0.7));
+    window.fill(plate(whole, windowCut), rgb(colour::navy));
+    window.fill(plate(whole.grown(-windowBorder), windowCut - 1), rgb(colour::panel));
+    window.add(drawTitleBar(whole.width, caption));
+    return window;
+}
+
+Drawing drawScrim() {
+    return Drawing().fill(Path::rect({0, 0, C::GAME_WIDTH, C::GAME_HEIGHT}), rgb(colour::navyDeep, 0.55));
+}
+
+Drawing drawCard(const Rect& area) {
+    return outlined(area, grid::smallRadius, rgb(colour::card), rgb(colour::hairline));
+}
+
+Drawing drawHeadedCard(const Rect& area, double bandHeight, Rgb band) {
+    const Rect head{area.x, area.y, area.width, bandHeight};
+    return drawCard(area).fill(Path::roundedRect(head, grid::smallRadius, grid::smallRadius, 0, 0), rgb(band));
+}
+
+Drawing drawFloatingCard(const Rect& area) {
+    Drawing card;
+    card.blurred(Path::roundedRect(area.moved(0, 3), grid::radius), rgb(colour::navyDeep, 0.5), 12);
+    return card.add(outlined(area, grid::radius, rgb(colour::card), rgb(colour::navy), 1.5));
+}
+
+Drawing drawWell(const Rect& area) {
+    return outlined(area, grid::smallRadius, rgb(colour::well), rgb(colour::hairline));
+}
+
+Drawing drawField(const Rect& area, bool focused) {
+    return outlined(area, grid::smallRadius, rgb(colour::card), rgb(focused ? colour::accent : colour::outline),
+                    focused ? 2 : 1);
+}
+
+Drawing drawHintCard(const Rect& area) {
+    const Rect flash{area.x, area.y, 6, area.height};
+    return outlined(area, grid::smallRadius, rgb(colour::amberPale), rgb(colour::amber))
+        .fill(Path::roundedRect(flash, grid::smallRadius, 0, 0, grid::smallRadius), rgb(colour::amber));
+}
+
+Drawing drawHazardStripe(const Rect& area) {
+    constexpr double band = 8;
+    Path bands;
+    for (double x = area.x - area.height; x < area.right(); x += 2 * band) {
+        const double top = x + area.height;
+        bands.add(Path::polygon({{top, area.y}, {top + band, area.y}, {x + band, area.bottom()}, {x, area.bottom()}}));
+    }
+    Drawing stripe;
+    stripe.fill(Path::rect(area), rgb(colour::amber));
+    return stripe.addClipped(Drawing().fill(bands, rgb(colour::navy)), Path::rect(area));
+}
+
+Drawing drawRule(Point from, Point to) {
+    return Drawing().stroke(Path::line(from, to), rgb(colour::hairline), 1, LineEnds::Flat);
+}
+
+Drawing drawRowStripe(const Rect& area) {
+    return Drawing().fill(Path::rect(area), rgb(colour::panel));
+}
+
+Drawing drawRowHighlight(const Rect& area) {
+    Drawing highlight;
+    highlight.fill(Path::rect(area), rgb(colour::accentBright, 0.36));
+    return highlight.fill(Path::rect({area.x, area.y, 3, area.height}), rgb(colour::accentDeep));
+}
+
+Drawing drawScrollThumb(const Rect& area) {
+    return Drawing().fill(Path::roundedRect(area, area.width / 2), rgb(colour::inkFaint, 0.8));
+}
+
+}

@@ -1,0 +1,136 @@
+#include "menus/Menu.h"
+
+#include <algorithm>
+
+#include "app/ZorvaneMirrek.h"
+#include "art/Panels.h"
+#include "game/Game.h"
+#include "menus/MenuScreenCompletedAllLevels.h"
+#include "menus/MenuScreenMain.h"
+#include "menus/MenuScreenPause.h"
+#include "menus/MenuScreenSelectProfile.h"
+
+using namespace platform;
+
+namespace {
+
+template <typename Screen>
+std::unique_ptr<MenuScreen> make(ZorvaneMirrek& app) {
+    return std::make_unique<Screen>(app);
+}
+
+struct Slot {
+    C::MenuSlot slot;
+    C::MenuType window;
+    std::unique_ptr<MenuScreen> (*makeScreen)(ZorvaneMirrek&);
+};
+
+constexpr Slot slots[] = {
+    {C::MENU_SCREEN_END_OF_LEVEL, C::MENU_TYPE_GAME, nullptr},
+    {C::MENU_SCREEN_MAIN, C::MENU_TYPE_MAIN, make<MenuScreenMain>},
+    {C::MENU_SCREEN_SELECT_PROFILE, C::MENU_TYPE_MAIN, make<MenuScreenSelectProfile>},
+    {C::MENU_SCREEN_PAUSE, C::MENU_TYPE_GAME, make<MenuScreenPause>},
+    {C::MENU_SCREEN_END_OF_GAME, C::MENU_TYPE_GAME, nullptr},
+    {C::MENU_SCREEN_COMPLETED_ALL_LEVELS, C::MENU_TYPE_HIGHSCORES, make<MenuScreenCompletedAllLevels>},
+    {C::MENU_SCREEN_HIGHSCORES, C::MENU_TYPE_HIGHSCORES, nullptr},
+    {C::MENU_SCREEN_HELP, C::MENU_TYPE_MAIN, nullptr},
+    {C::MENU_SCREEN_CONFIG, C::MENU_TYPE_MAIN, nullptr},
+    {C::MENU_SCREEN_ROOMS_AND_MISSIONS, C::MENU_TYPE_MAIN, nullptr},
+};
+
+const Slot& rowOf(C::MenuSlot slot) {
+    return *std::find_if(std::begin(slots), std::end(slots), [slot](const Slot& row) { return row.slot == slot; });
+}
+
+}
+
+Menu::Menu(ZorvaneMirrek& app, C::MenuType type) : app_(app), type_(type) {
+    visible = false;
+    addChild(frame_);
+    for (Cover* handle : {&cover_, &topcover_}) {
+        addChild(*handle);
+        handle->on(Pointer::Down).always([this](PointerEvent& event) { startDrag(event.stagePoint); });
+    }
+    // The headquarters' long lists wait until they are wanted.
+    for (const Slot& row : slots)
+        if (row.window == type && row.slot != C::MENU_SCREEN_ROOMS_AND_MISSIONS) addScreen(row.slot);
+}
+
+Menu::~Menu() = default;
+
+C::MenuType Menu::windowOf(C::MenuSlot slot) {
+    return rowOf(slot).window;
+}
+
+void Menu::addScreen(C::MenuSlot slot) {
+    if (!rowOf(slot).makeScreen) return;
+    MenuScreen& screen = *(screens_[slot] = rowOf(slot).makeScreen(app_));
+    screen.setPosition({art::windowBorder, art::titleBarHeight});
+    screen.visible = false;
+    addChild(screen);
+}
+
+void Menu::show(C::MenuSlot slot) {
+    app_.anyMenuJustStartedBeingShowed();
+    app_.dimming.windowShown();
+    if (!screens_[slot]) addScreen(slot);
+    if (!screens_[slot]) return;
+    visible = true;
+    if (currentScreen_) currentScreen_->visible = false;
+    currentScreen_ = screens_[slot].get();
+    currentScreen_->visible = true;
+    currentScreen_->refresh();
+    takeCareOfAppearance();
+    if (slot == C::MENU_SCREEN_MAIN) accessMenuScreenMain().glowingButtonsRefresh(false);
+    if (decidesPause()) app_.currentGame()->setGamePaused(true);
+}
+
+void Menu::hide() {
+    if (decidesPause() && app_.currentGame()->gamePaused()) app_.currentGame()->setGamePaused(false);
+    if (showGameOverUponClose) app_.gameMenu->show(C::MENU_SCREEN_END_OF_GAME);
+    if (currentScreen_) currentScreen_->visible = false;
+    visible = false;
+    app_.dimming.windowHidden();
+}
+
+bool Menu::decidesPause() const {
+    return type_ == C::MENU_TYPE_MAIN && app_.currentGame() && !app_.gameMenu->visible;
+}
+
+bool Menu::isShowingScreen(C::MenuSlot slot) const {
+    return visible && screens_[slot] && screens_[slot]->visible;
+}
+
+MenuScreenMain& Menu::accessMenuScreenMain() const {
+    return static_cast<MenuScreenMain&>(*screens_[C::MENU_SCREEN_MAIN]);
+}
+
+void Menu::takeCareOfAppearance() {
+    const Size screen = currentScreen_->size();
+    size_ = {screen.width + 2 * art::windowBorder, art::titleBarHeight + screen.height};
+    frame_.setDrawing(art::drawWindow(screen, currentScreen_->caption()));
+    topcover_.place({1, 0, screen.width + 2, art::titleBarHeight});
+    cover_.place({0, art::titleBarHeight, size_.width, screen.height + art::windowBorder});
+    positionXY();
+}
+
+void Menu::positionXY() {
+    x = (C::GAME_WIDTH - size_.width) / 2;
+    y = (C::GAME_HEIGHT - size_.height) / 2;
+}
+
+void Menu::startDrag(Point stagePoint) {
+    alpha = 1;
+    const Point grip = app_.fromStage(stagePoint) - position();
+    dragging_ =
+        onPointerMove([this, grip](PointerEvent& event) { setPosition(app_.fromStage(event.stagePoint) - grip); });
+    dropping_ = onNextRelease([this](PointerEvent&) { drop(); });
+}
+
+void Menu::drop() {
+    dragging_.stop();
+    // Out of the game area it would show in the margins of a wider display.
+    if (x >= C::GAME_WIDTH || x <= -size_.width || y >= C::GAME_HEIGHT || y <= -size_.height) alpha = 0;
+    x = std::clamp<double>(x, -size_.width, C::GAME_WIDTH);
+    y = std::clamp<double>(y, -size_.height, C::GAME_HEIGHT);
+}

@@ -1,0 +1,39 @@
+#include "menus/ScreenDimming.h"
+
+#include "app/ZorvaneMirrek.h"
+#include "app/storage/Profile.h"
+#include "menus/Menu.h"
+
+namespace {
+
+constexpr platform::Millis dimmingDelay = 15'000;
+
+}
+
+void ScreenDimming::windowShown() {
+    if (armed_ || !isAllowed()) return;
+    armed_ = true;
+    tick_ = platform::onFrame([this, dimAfter = platform::clockMs() + dimmingDelay] {
+        if (platform::clockMs() <= dimAfter) return;
+        if (isAllowed() && anyWindowIsVisible()) platform::device().keepScreenAwake(false);
+        tick_.stop();
+    });
+}
+
+void ScreenDimming::windowHidden() {
+    // A frame later, because one window often gives way to another.
+    checkAfterHiding_ = platform::onNextFrame([this] {
+        if (anyWindowIsVisible()) return;
+        platform::device().keepScreenAwake(true);
+        armed_ = false;
+        tick_.stop();
+    });
+}
+
+bool ScreenDimming::isAllowed() const {
+    return !app_.profile() || app_.profile()->get(setting::allowScreenDimmingOnMenus);
+}
+
+bool ScreenDimming::anyWindowIsVisible() const {
+    return app_.gameMenu->visible || app_.mainMenu->visible || app_.highScoresMenu->visible;
+}
