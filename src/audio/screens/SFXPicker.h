@@ -9,6 +9,7 @@
 #include "platform/sound/Mixer.h"
 
 class AudioMasterEvent;
+class Profile;
 class Scroller;
 class SFX;
 class SFXPickerList;
@@ -27,11 +28,10 @@ public:
 private:
     AudioMasterEvent& event() const;
     void bindControls();
-    void makeScrollerIfNeeded();
     bool toggle(SFX& entry);
     void preview(SFX& entry);
     void reflectSelection();
-    void accept();
+    void saveSelection(Profile& profile);
     void closingTime();
 
     ZorvaneMirrek& app_;
