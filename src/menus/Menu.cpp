@@ -9,6 +9,9 @@
 #include "menus/MenuScreenMain.h"
 #include "menus/MenuScreenPause.h"
 #include "menus/MenuScreenSelectProfile.h"
+#include "menus/results/MenuScreenEndOfGame.h"
+#include "menus/results/MenuScreenEndOfLevel.h"
+#include "menus/results/MenuScreenHighscores.h"
 
 using namespace platform;
 
@@ -26,13 +29,13 @@ struct Slot {
 };
 
 constexpr Slot slots[] = {
-    {C::MENU_SCREEN_END_OF_LEVEL, C::MENU_TYPE_GAME, nullptr},
+    {C::MENU_SCREEN_END_OF_LEVEL, C::MENU_TYPE_GAME, make<MenuScreenEndOfLevel>},
     {C::MENU_SCREEN_MAIN, C::MENU_TYPE_MAIN, make<MenuScreenMain>},
     {C::MENU_SCREEN_SELECT_PROFILE, C::MENU_TYPE_MAIN, make<MenuScreenSelectProfile>},
     {C::MENU_SCREEN_PAUSE, C::MENU_TYPE_GAME, make<MenuScreenPause>},
-    {C::MENU_SCREEN_END_OF_GAME, C::MENU_TYPE_GAME, nullptr},
+    {C::MENU_SCREEN_END_OF_GAME, C::MENU_TYPE_GAME, make<MenuScreenEndOfGame>},
     {C::MENU_SCREEN_COMPLETED_ALL_LEVELS, C::MENU_TYPE_HIGHSCORES, make<MenuScreenCompletedAllLevels>},
-    {C::MENU_SCREEN_HIGHSCORES, C::MENU_TYPE_HIGHSCORES, nullptr},
+    {C::MENU_SCREEN_HIGHSCORES, C::MENU_TYPE_HIGHSCORES, make<MenuScreenHighscores>},
     {C::MENU_SCREEN_HELP, C::MENU_TYPE_MAIN, nullptr},
     {C::MENU_SCREEN_CONFIG, C::MENU_TYPE_MAIN, nullptr},
     {C::MENU_SCREEN_ROOMS_AND_MISSIONS, C::MENU_TYPE_MAIN, nullptr},

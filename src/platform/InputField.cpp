@@ -84,6 +84,7 @@ void InputField::keyDown(const KeyEvent& event) {
     case Key::End: return moveCaret(characters_.size(), event.shift);
     case Key::Backspace: return erase(false);
     case Key::Delete: return erase(true);
+    case Key::Enter: return;
     default: break;
     }
     if (event.ctrl && !event.alt) return command(event.key);
@@ -102,7 +103,11 @@ void InputField::command(Key letter) {
 }
 
 void InputField::type(std::string_view text) {
-    std::u32string typed = decodeUtf8(text);
+    insert(decodeUtf8(text));
+    if (text.find_first_of("\n\r\t") != std::string_view::npos) submitted.emit();
+}
+
+void InputField::insert(std::u32string typed) {
     std::erase_if(typed, [](char32_t character) { return !isPrintable(character); });
     if (typed.empty()) return;
     const std::size_t first = std::min(anchor_, caret_);

@@ -18,6 +18,8 @@ public:
     std::size_t maxChars = 0;
     /// The player changed the text.
     Signal<> changed;
+    /// A tab was typed, or a line break was pasted or came from an on-screen keyboard. Neither enters the text.
+    Signal<> submitted;
 
     std::string text() const;
     /// The caret goes to the end.
@@ -35,6 +37,7 @@ public:
 
 private:
     void command(Key letter);
+    void insert(std::u32string typed);
     void erase(bool forward);
     void moveCaret(std::size_t place, bool extendSelection);
     void press(Point stagePoint);

@@ -1,0 +1,197 @@
+#include "menus/results/MenuScreenEndOfGame.h"
+
+#include "app/ZorvaneMirrek.h"
+#include "app/storage/Profile.h"
+#include "app/storage/Storage.h"
+#include "game/Game.h"
+#include "menus/Menu.h"
+#include "platform/Numbers.h"
+#include "rules/Readouts.h"
+
+namespace {
+
+std::string summaryOf(const Game& game) {
+    const int level = game.getLevelWhenGameOver();
+    return C::numberToText(game.roundedScore()) + " points, " +
+           (level > Game::lastLevel ? "all levels completed" : "level " + std::to_string(level));
+}
+
+}
+
+MenuScreenEndOfGame::MenuScreenEndOfGame(ZorvaneMirrek& app) : MenuScreen(app, "END OF GAME") {
+    const auto bindNameEntry = [this](auto& layout) {
+        layout.buttonok.onClick([this] { buttonOk(false); });
+        layout.buttonpowerok.onClick([this] { buttonOk(true); });
+        layout.name.submitted = [this] { pressedEnterKey(); };
+    };
+    bindNameEntry(nameEntry_);
+    bindNameEntry(confirm_);
+    confirm_.checkbox.onClick([this] { confirm_.checkbox.setTicked(!confirm_.checkbox.isTicked()); });
+    confirm_.buttoncancelnewgame.onClick([this] { cancelNewGame(); });
+
+    const auto bindWaysOut = [this](auto& layout) {
+        layout.buttonmenu.onClick([this] { showMainMenu(); });
+        layout.buttonchangeprofile.onClick([this] { app_.profileSelection(); });
+    };
+    bindWaysOut(gameOver_);
+    bindWaysOut(roomResult_.layout);
+    gameOver_.buttonhiscore.onClick([this] { app_.showScreen(C::MENU_SCREEN_HIGHSCORES); });
+    gameOver_.buttonnewgame.onClick([this] { app_.startNewGame(); });
+
+    setEnterAction([this] { pressedEnterKey(); });
+}
+
+void MenuScreenEndOfGame::refresh() {
+    Game& game = *app_.currentGame();
+    endNameEntry();
+    if (game.isInRoom()) {
+        justGotHighScore_ = false;
+        gotoAndStop(RoomEnded);
+        roomResult_.show(game);
+        return bookGame();
+    }
+
+    const bool nameWasTaken = std::exchange(app_.highScoresMenu->showGameOverUponClose, false) || game.hasEnded;
+    const bool newGameWanted = app_.gameMenu->showAreYouSure;
+    if (!nameWasTaken && (newGameWanted || app_.storage->highScores.getInstance().fits(game.roundedScore()))) {
+        return askForName();
+    }
+    bookGame();
+    newGameWanted ? startConfirmedGame() : showGameOver();
+    justGotHighScore_ = false;
+}
+
+platform::Size MenuScreenEndOfGame::size() const {
+    switch (currentFrame()) {
+    case NameEntry: return NameEntryLayout::size;
+    case ConfirmNewGame: return ConfirmNewGameLayout::size;
+    case RoomEnded: return {RoomResultLayout::width, roomResult_.layout.height};
+    default: return GameOverLayout::size;
+    }
+}
+
+void MenuScreenEndOfGame::askForName() {
+    const Profile& profile = *app_.profile();
+    const bool confirming = app_.gameMenu->showAreYouSure;
+    justGotHighScore_ = !confirming;
+    gotoAndStop(confirming ? ConfirmNewGame : NameEntry);
+    app_.raise(confirming ? C::AUDIO_EVENT_CONFIRM_NEW_GAME : C::AUDIO_EVENT_GOT_HIGHSCORE);
+    confirm_.checkbox.setTicked(false);
+    nameEntry_.scoretxt.setText(summaryOf(*app_.currentGame()));
+
+    const bool nameIsInDoubt = profile.getName().empty() || (!confirming && profile.haveNotYetConfirmedGuestName());
+    nameField().open(profile.getName(), nameIsInDoubt);
+    app_.currentlyEnteringName = true;
+    // Whatever takes the screen away, the letter keys must become commands again.
+    watchingNameEntry_ = platform::onFrame([this] {
+        if (!isShowing()) endNameEntry();
+    });
+}
+
+void MenuScreenEndOfGame::endNameEntry() {
+    watchingNameEntry_.stop();
+    nameField().close();
+    app_.currentlyEnteringName = false;
+}
+
+NameField& MenuScreenEndOfGame::nameField() {
+    return currentFrame() == ConfirmNewGame ? confirm_.name : nameEntry_.name;
+}
+
+void MenuScreenEndOfGame::showGameOver() {
+    app_.raise(justGotHighScore_ ? C::AUDIO_EVENT_GAME_OVER_GOT_HIGHSCORE : C::AUDIO_EVENT_GAME_OVER_NO_HIGHSCORE);
+    gotoAndStop(GameOver);
+    gameOver_.buttonnewgame.setLabel(app_.profile()->progress.getCurrentRoom().empty() ? "NEW GAME" : "PLAY ROOM");
+    reminder_.start(*app_.profile());
+}
+
+void MenuScreenEndOfGame::pressedEnterKey() {
+    if (!isShowing() || !isFirstOfItsKeyPress()) return;
+    switch (currentFrame()) {
+    case GameOver: return app_.startNewGame();
+    case RoomEnded: return roomResult_.pressedEnterKey();
+    default: return buttonOk(false);
+    }
+}
+
+/// One press of Enter can arrive twice within a frame: as a key, and as a line break typed into the name.
+bool MenuScreenEndOfGame::isFirstOfItsKeyPress() {
+    if (keyPressUnderWay_) return false;
+    keyPressUnderWay_ = platform::onNextFrame([this] { keyPressUnderWay_.stop(); });
+    return true;
+}
+
+void MenuScreenEndOfGame::buttonOk(bool closeHighScores) {
+    const auto playerName = nameField().confirmedName();
+    if (!playerName) return;
+    endNameEntry();
+
+    Game& game = *app_.currentGame();
+    Menu& window = *app_.gameMenu;
+    const bool confirming = currentFrame() == ConfirmNewGame;
+    game.over(false);
+    if (confirming && confirm_.checkbox.isTicked()) window.showAreYouSure = false;
+
+    const bool fits = app_.storage->highScores.getInstance().fits(game.roundedScore());
+    app_.profile()->setName(*playerName, confirming);
+    if (fits) insertHighScore(*playerName);
+    bookGame();
+
+    if (window.showAreYouSure && (!fits || closeHighScores)) return startConfirmedGame();
+    app_.highScoresMenu->showGameOverUponClose = true;
+    if (closeHighScores) return window.show(C::MENU_SCREEN_END_OF_GAME);
+    window.hide();
+    app_.showScreen(C::MENU_SCREEN_HIGHSCORES);
+}
+
+void MenuScreenEndOfGame::insertHighScore(const std::string& playerName) {
+    const Game& game = *app_.currentGame();
+    const Profile& profile = *app_.profile();
+    app_.storage->highScores.getInstance().insert({
+        .score = game.roundedScore(),
+        .name = playerName.empty() ? profile.seal() : playerName,
+        .madeItToLevel = game.getLevelWhenGameOver(),
+        .livesTaken = game.totalLivesTaken,
+        .timeUsed = platform::truncate(std::floor(game.milliSecondsPlayed / 1000) * 10),
+        .blacks = game.totalNumberOfBlackCells,
+        .fastShares = game.totalSpeed,
+        .gameNumber = profile.progress.getTotalGamesPlayed(),
+        .profileId = profile.id,
+        .livesHad = game.totalLivesHad,
+    });
+}
+
+void MenuScreenEndOfGame::bookGame() {
+    Game& game = *app_.currentGame();
+    if (std::exchange(game.hasEnded, true)) return;
+    Profile& profile = *app_.profile();
+    profile.bests.saveAsMyPersonalBestEtcIfTrue(platform::truncate(game.score()), game.getLevelWhenGameOver(),
+                                                game.modStr);
+    profile.progress.setGameState({});
+}
+
+void MenuScreenEndOfGame::startConfirmedGame() {
+    app_.gameMenu->showAreYouSure = false;
+    app_.startNewGame();
+}
+
+void MenuScreenEndOfGame::cancelNewGame() {
+    Menu& window = *app_.gameMenu;
+    window.showAreYouSure = false;
+    app_.showScreen(C::MENU_SCREEN_MAIN);
+    endNameEntry();
+
+    const Game* game = app_.currentGame();
+    if (game && !game->gameRunning && !game->gameOver) {
+        window.show(C::MENU_SCREEN_END_OF_LEVEL);
+    } else if (game && game->gamePaused()) {
+        window.show(C::MENU_SCREEN_PAUSE);
+    } else {
+        window.hide();
+    }
+}
+
+void MenuScreenEndOfGame::showMainMenu() {
+    app_.gameMenu->hide();
+    app_.showScreen(C::MENU_SCREEN_MAIN);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "menus/MenuScreen.h"
+#include "menus/layouts/EndOfGameLayout.h"
+#include "menus/results/ProfileReminder.h"
+#include "menus/results/RoomResult.h"
+
+/// Closes every game: takes the player's name for the high scores, and books the game once.
+class MenuScreenEndOfGame : public MenuScreen {
+public:
+    enum Frame { NameEntry = 1, GameOver, ConfirmNewGame, RoomEnded };
+
+    explicit MenuScreenEndOfGame(ZorvaneMirrek& app);
+
+    void refresh() override;
+    platform::Size size() const override;
+
+private:
+    void askForName();
+    void endNameEntry();
+    NameField& nameField();
+    void showGameOver();
+
+    void pressedEnterKey();
+    bool isFirstOfItsKeyPress();
+    void buttonOk(bool closeHighScores);
+    void insertHighScore(const std::string& playerName);
+    void bookGame();
+    void startConfirmedGame();
+    void cancelNewGame();
+    void showMainMenu();
+
+    NameEntryLayout nameEntry_{frame(NameEntry)};
+    GameOverLayout gameOver_{frame(GameOver)};
+    ConfirmNewGameLayout confirm_{frame(ConfirmNewGame)};
+    RoomResult roomResult_{app_, frame(RoomEnded)};
+    ProfileReminder reminder_{gameOver_.gameovertxt, gameOver_.profilenametxt};
+    bool justGotHighScore_ = false;
+    platform::Listener keyPressUnderWay_, watchingNameEntry_;
+};

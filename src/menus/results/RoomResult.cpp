@@ -1,0 +1,102 @@
+#include "menus/results/RoomResult.h"
+
+#include "app/ZorvaneMirrek.h"
+#include "app/storage/Profile.h"
+#include "art/Results.h"
+#include "game/Game.h"
+#include "menus/Menu.h"
+#include "menus/RoomTexts.h"
+#include "stages/RoomsAndMissions.h"
+
+namespace {
+
+constexpr double shrinkMs = 150;
+constexpr platform::Millis restAfterShrink = 75;
+
+std::string objectiveHtml(const Room& room) {
+    const std::string lead = "Room " + std::to_string(RoomsAndMissions::getRoomNumber(room.code)) +
+                             (hasSeveralObjectives(room) ? " objectives:" : " objective:");
+    return tinted(lead, art::mark::blue) + " " + tinted(platform::escapeHtml(room.objective), art::mark::red);
+}
+
+}
+
+RoomResult::RoomResult(ZorvaneMirrek& app, platform::Node& frame) : layout{frame}, app_(app) {
+    layout.buttonprevroom.onClick([this] { browse(false); });
+    layout.buttonnextroom.onClick([this] { browse(true); });
+    layout.buttonnewgame.onClick([this] { play(); });
+}
+
+void RoomResult::show(Game& game) {
+    Profile& profile = *app_.profile();
+    playedRoom_ = selectedRoom_ = game.room;
+    roomCleared_ =
+        !RoomsAndMissions::hasRoomBeenLost(game, game.room) && RoomsAndMissions::hasRoomBeenWon(game, game.room);
+    if (roomCleared_) RoomsAndMissions::clearRoom(game.room, profile);
+    app_.raise(roomCleared_ ? C::AUDIO_EVENT_ROOM_CLEARED : C::AUDIO_EVENT_ROOM_OVER);
+
+    layout.gameovertxt.setHtml(roomCleared_ ? tinted("Room Cleared!", art::mark::completed) : "-- Room Lost --");
+    reminder_.start(profile, roomCleared_ ? std::optional(art::mark::completedSoft) : std::nullopt);
+    shrinking_.stop();
+    headerBand_ = RoomResultLayout::fullHeaderBand;
+    showSelectedRoom();
+}
+
+void RoomResult::pressedEnterKey() {
+    if (roomCleared_ && selectedRoom_ == playedRoom_) {
+        browse(true);
+    } else {
+        play();
+    }
+}
+
+void RoomResult::showSelectedRoom() {
+    const Room& room = *RoomsAndMissions::findRoom(selectedRoom_);
+    layout.roomnumbertxt.setHtml(roomNumberHtml(room, *app_.profile()));
+    layout.buttonnewgame.setLabel(selectedRoom_ != playedRoom_ ? "PLAY" : roomCleared_ ? "AGAIN" : "RETRY");
+    layout.roomobj.setHtml(objectiveHtml(room));
+    layout.roomdesc.setText(room.description);
+    layout.roommod.setHtml(roomModsHtml(room));
+    layout.arrange(headerBand_);
+}
+
+/// The verdict in the header is about the room that was played, so it folds away before another room is shown.
+void RoomResult::browse(bool forward) {
+    if (shrinking_) return;
+    if (headerBand_ == 0) return step(forward);
+
+    shrinking_ = platform::onFrame([this, forward, last = platform::clockMs()]() mutable {
+        const platform::Millis elapsed = platform::clockMs() - last;
+        if (!layout.root.isShowing()) {
+            // The player has left, perhaps into a game or out of the profile.
+            shrinking_.stop();
+        } else if (headerBand_ > 0) {
+            last += elapsed;
+            setHeaderBand(std::max(0.0, headerBand_ - RoomResultLayout::fullHeaderBand * elapsed / shrinkMs));
+        } else if (elapsed > restAfterShrink) {
+            shrinking_.stop();
+            step(forward);
+        }
+    });
+}
+
+void RoomResult::setHeaderBand(double height) {
+    headerBand_ = height;
+    reminder_.setOpacity(height / RoomResultLayout::fullHeaderBand);
+    layout.arrange(height);
+    app_.gameMenu->takeCareOfAppearance();
+}
+
+void RoomResult::step(bool forward) {
+    Profile& profile = *app_.profile();
+    selectedRoom_ = RoomsAndMissions::getClosestRoom(profile.get(setting::stepThroughUnfinishedRoomsOnly),
+                                                     selectedRoom_, forward, profile);
+    profile.progress.setCurrentRoom(selectedRoom_);
+    showSelectedRoom();
+    app_.gameMenu->takeCareOfAppearance();
+}
+
+void RoomResult::play() {
+    app_.profile()->progress.setCurrentRoom(selectedRoom_);
+    app_.startNewGame();
+}
