@@ -16,6 +16,7 @@ class Loader;
 class Menu;
 class ModMap;
 class PointerRouting;
+class ProfileMemory;
 class SFXPicker;
 class Storage;
 class TheMouseCursor;
@@ -92,6 +93,9 @@ public:
     void removeEnterListener(const void* owner);
     bool reactToEnterKey();
 
+    /// Makes the game window see-through for as long as the key is held.
+    void tabKey(bool down);
+
     void reflectProfileConfig(C::ConfigSection section);
     void toggleSpeed();
     void toggleMuteFromMKey();
@@ -102,10 +106,14 @@ private:
     friend class Loader;
 
     void makeWindows();
+    Menu& windowOf(C::MenuSlot screen) const;
     void playGame(const SavedGame* saved);
-    void makeDummyGame();
+    void makeDummyGame(ProfileMemory& settings);
     void fadeInDummyGame();
     void makeSureMenusAreOnTop();
+    void applyGeneralSettings();
+    void applyControlSettings();
+    void applyGraphicsSettings();
 
     std::unique_ptr<Lasting> lasting_;
     Stroke stroke_;

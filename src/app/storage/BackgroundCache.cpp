@@ -6,6 +6,10 @@
 #include "platform/Runtime.h"
 #include "rules/Readouts.h"
 
+std::filesystem::path backgroundPictureFile(int number) {
+    return platform::folders().application / "bg" / ("img" + C::bgNumberToStrFix(number) + ".jpg");
+}
+
 namespace {
 
 constexpr std::size_t slots = 3;
@@ -15,7 +19,7 @@ constexpr std::size_t slots = 3;
 platform::Signal<BackgroundCache::Picture>& BackgroundCache::loadBg(int number) {
     LoadedBG& entry = *loadedBgs_.emplace_front(std::make_unique<LoadedBG>());
     entry.wallGraphicsNumber = number;
-    const auto file = platform::folders().application / "bg" / ("img" + C::bgNumberToStrFix(number) + ".jpg");
+    const auto file = backgroundPictureFile(number);
     entry.loading = platform::loadPicture(file, [this, &entry](Picture picture) {
         entry.picture = picture;
         entry.ended.emit(picture);

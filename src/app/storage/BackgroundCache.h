@@ -7,6 +7,8 @@
 
 #include "platform/Signal.h"
 
+std::filesystem::path backgroundPictureFile(int number);
+
 namespace platform {
 class Bitmap;
 }

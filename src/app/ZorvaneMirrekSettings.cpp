@@ -1,0 +1,133 @@
+#include "app/FpsMeter.h"
+#include "app/PointerRouting.h"
+#include "app/TheMouseCursor.h"
+#include "app/ZorvaneMirrek.h"
+#include "app/storage/Profile.h"
+#include "audio/AudioMaster.h"
+#include "game/DirectionToggler.h"
+#include "game/Game.h"
+#include "game/Lasting.h"
+#include "game/Targeter.h"
+#include "menus/Menu.h"
+#include "menus/MenuScreenMain.h"
+#include "menus/settings/MenuScreenConfig.h"
+#include "platform/Numbers.h"
+#include "rules/Controls.h"
+
+namespace {
+
+void configureButton(DirectionToggler& button, Profile& profile, int renderScale) {
+    button.visible = profile.get(setting::useDirectionToggler);
+    if (button.visible) {
+        profile.positionDirectionToggler(button, renderScale);
+        button.pressThrough = profile.get(setting::directionTogglerPressThrough);
+    } else {
+        profile.saveDirectionTogglerXY(C::DIRECTION_TOGGLER_DEFAULT_X, C::DIRECTION_TOGGLER_DEFAULT_Y, 1);
+    }
+}
+
+FlagSettings flagSettingsOf(const Profile& profile) {
+    const bool turnsByDragging = profile.checkIfUsesNormalDirectionDetermination();
+    const bool fingerLeavesFlag = !profile.checkIfFingerAlwaysIsOnFlag();
+    const bool alwaysVisible = profile.get(setting::alwaysShowDeployFlag);
+    return {
+        .normalTurningAllowed = turnsByDragging,
+        .dontDeployIfTurnedUnlessAfterAWhile = turnsByDragging && profile.get(setting::onlyDeployOnPlainPresses),
+        .requireMoreFingerMovementToTurn = turnsByDragging && profile.get(setting::makePlainPressesEasier),
+        .disableNudgeMovement = fingerLeavesFlag && profile.get(setting::disableFlagNudgeMovement),
+        .disableSidewaysMovement = fingerLeavesFlag && profile.get(setting::disableFlagSidewaysMovement),
+        .lockToFinger = profile.get(setting::lockToFinger),
+        .echoDirectionToggles = profile.get(setting::flagEchoDirectionToggles) || alwaysVisible,
+        .engageOnDeployment = profile.get(setting::deployOnDown) && C::canDeployOnDown(profile),
+        .useTheMinimumTurningDistance = turnsByDragging && profile.get(setting::requireFingerMovement),
+        .alwaysVisible = alwaysVisible,
+    };
+}
+
+}
+
+void ZorvaneMirrek::reflectProfileConfig(C::ConfigSection section) {
+    const auto applies = [section](C::ConfigSection block) {
+        return section == block || section == C::CONFIG_SECTION_ALL_EXCEPT_AUDIO_EVENTS;
+    };
+    if (applies(C::CONFIG_SECTION_GENERAL)) applyGeneralSettings();
+    if (applies(C::CONFIG_SECTION_CONTROLS)) applyControlSettings();
+    if (applies(C::CONFIG_SECTION_GRAPHICS)) applyGraphicsSettings();
+    if (applies(C::CONFIG_SECTION_AUDIO_BASIC)) {
+        audioMaster->activate(profile_->get(setting::muteAudio), profile_->get(setting::sfxVolume),
+                              profile_->get(setting::musicVolume), profile_->get(setting::audioInsanityPrevention));
+    }
+    if (section == C::CONFIG_SECTION_AUDIO_EVENTS) audioMaster->loadAndReflect(*profile_);
+}
+
+void ZorvaneMirrek::applyGeneralSettings() {
+    if (profile_->get(setting::showDebugFPS)) {
+        if (!fpsMeter) fpsMeter = std::make_unique<FpsMeter>();
+        fpsMeter->doEnable(profile_->get(setting::showDebugFPSPlus));
+    } else if (fpsMeter) {
+        fpsMeter->doDisable();
+    }
+    platform::device().keepScreenAwake(!profile_->get(setting::allowScreenDimmingOnMenus));
+    if (const auto forced = std::exchange(forcedFullscreenSetting, std::nullopt)) {
+        profile_->set(setting::showInFullscreen, *forced);
+    }
+    platform::device().setFullScreen(profile_->get(setting::showInFullscreen));
+}
+
+void ZorvaneMirrek::applyControlSettings() {
+    const Profile& player = *profile_;
+    if (currentGame_) {
+        configureButton(currentGame_->dirToggler(), *profile_, currentGame_->renderScale());
+        Targeter& flag = currentGame_->targeter();
+        flag.settings = flagSettingsOf(player);
+        flag.visible = flag.settings.alwaysVisible;
+        if (flag.visible) flag.alpha = 1;
+        pointer_->tuning = {
+            .assumeSloppyHorizontalQuickMoves =
+                flag.settings.normalTurningAllowed && player.get(setting::assumeSloppyHorisontals),
+            .requireMoreFingerMovementToPrecisionTurn = flag.settings.requireMoreFingerMovementToTurn,
+            .useTheMinimumTurningDistance = flag.settings.useTheMinimumTurningDistance,
+            .repositionTheFlagEveryFrame =
+                flag.settings.lockToFinger && C::canDeployOnDown(player) && C::canLockFlagToFinger(player),
+        };
+        cursor->setEnabled(player.get(setting::mouseCursorMode));
+    }
+    deviceBtnPurpose = player.get(setting::physicalBtnPurpose);
+    if (platform::device().supportsTouch()) pointer_->listenToTouches();
+}
+
+void ZorvaneMirrek::applyGraphicsSettings() {
+    const Profile& player = *profile_;
+    updatePosition(player.get(setting::displayHorizontalStretch), player.get(setting::displayVerticalStretch));
+    lasting_->drawPendingWall = player.get(setting::showProperWallbuildingVisuals);
+    platform::setFrameRate(player.get(setting::targetFPS));
+
+    const C::MouseStyle style = player.get(setting::mouseCursorStyle);
+    cursor->pixly = style == C::MOUSE_STYLE_PIXLY_COLORED || style == C::MOUSE_STYLE_PIXLY_BLACK;
+    cursor->blackOutline = style == C::MOUSE_STYLE_SHARP_BLACK || style == C::MOUSE_STYLE_PIXLY_BLACK;
+    cursor->rotateAnimation = player.get(setting::rotateAnimationForMouseCursor);
+    cursor->setShadowed(player.get(setting::shadowBehindMouseCursor));
+    cursor->setScale(platform::roundHalfUp(player.get(setting::mouseCursorScale) * 100) / 100.0);
+    cursor->alpha = cursor->scaleX == 0 ? 0 : 1;
+}
+
+void ZorvaneMirrek::toggleSpeed() {
+    if (!profile_) {
+        if (dummyGame_) dummyGame_->setCurrentSpeed(!dummyGame_->isCurrentSpeedFast());
+        return;
+    }
+    const bool fast = !profile_->get(setting::speed);
+    profile_->set(setting::speed, fast);
+    for (Game* game : {currentGame(), dummyGame()}) {
+        if (game) game->setCurrentSpeed(fast);
+    }
+    mainMenu->accessMenuScreenMain().reflectSpeed();
+}
+
+void ZorvaneMirrek::toggleMuteFromMKey() {
+    if (!profile_) return;
+    const bool mute = !profile_->get(setting::muteAudio);
+    profile_->set(setting::muteAudio, mute);
+    audioMaster->setMute(mute);
+    mainMenu->accessMenuScreenConfig().reflectMuteButton();
+}

@@ -1,0 +1,102 @@
+#include "app/PointerRouting.h"
+#include "app/TheMouseCursor.h"
+#include "app/ZorvaneMirrek.h"
+#include "art/Clips.h"
+#include "audio/screens/SFXPicker.h"
+#include "game/Game.h"
+#include "menus/Menu.h"
+#include "menus/ModMap.h"
+#include "menus/settings/MenuScreenConfig.h"
+
+namespace {
+
+bool isVisible(const platform::Node* window) {
+    return window && window->visible;
+}
+
+}
+
+void ZorvaneMirrek::makeWindows() {
+    gameMenu = std::make_unique<Menu>(*this, C::MENU_TYPE_GAME);
+    mainMenu = std::make_unique<Menu>(*this, C::MENU_TYPE_MAIN);
+    highScoresMenu = std::make_unique<Menu>(*this, C::MENU_TYPE_HIGHSCORES);
+    cursor = std::make_unique<TheMouseCursor>(*this);
+    makeSureMenusAreOnTop();
+}
+
+void ZorvaneMirrek::makeSureMenusAreOnTop() {
+    for (Menu* window : {gameMenu.get(), mainMenu.get(), highScoresMenu.get()}) addChild(*window);
+    platform::stage().addChild(*cursor);
+}
+
+Menu& ZorvaneMirrek::windowOf(C::MenuSlot screen) const {
+    const C::MenuType type = Menu::windowOf(screen);
+    return *(type == C::MENU_TYPE_GAME ? gameMenu : type == C::MENU_TYPE_MAIN ? mainMenu : highScoresMenu);
+}
+
+void ZorvaneMirrek::showScreen(C::MenuSlot screen) {
+    windowOf(screen).show(screen);
+}
+
+bool ZorvaneMirrek::noMenuIsVisible() const {
+    return !isVisible(gameMenu.get()) && !isVisible(mainMenu.get()) && !isVisible(highScoresMenu.get()) &&
+           !isVisible(modMap.get());
+}
+
+bool ZorvaneMirrek::isOkToTogglePause() const {
+    return !currentlyEnteringName && currentGame_ && currentGame_->gameRunning && !currentGame_->gameOver &&
+           !mainMenu->visible && !highScoresMenu->visible && !isVisible(modMap.get());
+}
+
+void ZorvaneMirrek::anyMenuJustStartedBeingShowed() {
+    // The first abort dismisses the flag, and the second ends its fading.
+    for (int abort = 0; currentGame_ && abort < 2; ++abort) currentGame_->action(C::ACTION_ABORT, 0, 0);
+    pointer_->fingerNoLongerDown();
+}
+
+void ZorvaneMirrek::tabKey(bool down) {
+    if (gameMenu) gameMenu->alpha = down ? 0 : 1;
+}
+
+void ZorvaneMirrek::viewModMap(const std::string& modString, std::function<void(std::optional<std::string>)> picked) {
+    if (!modMap) modMap = std::make_unique<ModMap>(*this);
+    addChild(*modMap);
+    modMap->enable(modString, std::move(picked));
+}
+
+void ZorvaneMirrek::viewSFXPicker(C::AudioEvent event) {
+    if (!sfxPicker) sfxPicker = std::make_unique<SFXPicker>(*this);
+    addChild(*sfxPicker);
+    sfxPicker->enable(event);
+}
+
+void ZorvaneMirrek::showStatic(bool on) {
+    if (on && !brus_) {
+        brus_ = std::make_unique<art::Static>();
+        addChildAt(*brus_, 0);
+    }
+    if (!brus_) return;
+    on ? brus_->play() : brus_->stop();
+    brus_->visible = on;
+}
+
+bool ZorvaneMirrek::hideExplanationScreenIfShowing() {
+    return std::exchange(stuffYouShouldKnow_, nullptr) != nullptr;
+}
+
+void ZorvaneMirrek::setEnterListener(const void* owner, std::function<void()> action) {
+    enterOwner_ = owner;
+    enterListener_ = std::move(action);
+}
+
+void ZorvaneMirrek::removeEnterListener(const void* owner) {
+    if (owner == enterOwner_) setEnterListener(nullptr, {});
+}
+
+bool ZorvaneMirrek::reactToEnterKey() {
+    if (mainMenu && mainMenu->accessMenuScreenConfig().rebuildGraphics) return true;
+    if (!enterListener_ || stuffYouShouldKnow_) return false;
+    // A copy, because the action may replace itself.
+    std::function{enterListener_}();
+    return true;
+}
