@@ -17,6 +17,9 @@ inline constexpr TextStyle strong{.size = type::large, .colour = rgb(colour::ink
 inline constexpr TextStyle label{.size = type::body, .colour = rgb(colour::ink), .weight = Weight::SemiBold};
 inline constexpr TextStyle body{.size = type::body, .colour = rgb(colour::ink)};
 inline constexpr TextStyle small{.size = type::small, .colour = rgb(colour::ink), .weight = Weight::Medium};
+/// For descriptions that run over several lines.
+inline constexpr TextStyle paragraph{
+    .size = type::reading, .colour = rgb(colour::ink), .wrap = true, .lineHeight = 1.3};
 /// Explains something, and keeps in the background.
 inline constexpr TextStyle note{.size = type::small, .colour = rgb(colour::inkSoft)};
 /// Capitals over a group or a column.

@@ -118,8 +118,32 @@ Drawing drawRowStripe(const Rect& area) {
 
 Drawing drawRowHighlight(const Rect& area) {
     Drawing highlight;
-    highlight.fill(Path::rect(area), rgb(colour::accentBright, 0.36));
+    highlight.fill(Path::rect(area), rgb(colour::accentBright, 0.5));
     return highlight.fill(Path::rect({area.x, area.y, 3, area.height}), rgb(colour::accentDeep));
+}
+
+Drawing drawOpenRow(const Rect& area, double headingHeight) {
+    constexpr double edge = 2, innerRadius = grid::smallRadius - edge;
+    const Rect heading{area.x + edge, area.y + edge, area.width - 2 * edge, headingHeight - edge};
+    return outlined(area, grid::smallRadius, rgb(colour::card), rgb(colour::accent), edge)
+        .fill(Path::roundedRect(heading, innerRadius, innerRadius, 0, 0), rgb(colour::accentPale));
+}
+
+Drawing drawCompletedMark(Point centre) {
+    const Colour white = rgb(colour::white);
+    Drawing badge;
+    badge.fill(Path::roundedRect({centre.x - 52, centre.y - 10, 104, 20}, 10), rgb(colour::success));
+    badge.add(drawSymbol(Symbol::Tick, centre - Point{39, 0}, 11, white));
+    return badge.text("COMPLETED", lettering::caption.coloured(white).centred(), centre + Point{8, 0});
+}
+
+Drawing drawMedal(Point centre, Rgb metal) {
+    const Colour base = rgb(metal), light = base.mixed(rgb(colour::white), 0.55);
+    Drawing medal;
+    medal.fill(Path::circle(centre, 9), base.mixed(rgb(colour::black), 0.25));
+    medal.fill(Path::circle(centre, 8),
+               LinearGradient{centre - Point{6, 6}, centre + Point{4, 4}, {{0, light}, {1, base}}});
+    return medal.stroke(Path::circle(centre, 5), rgb(colour::white, 0.6), 1);
 }
 
 Drawing drawScrollThumb(const Rect& area) {

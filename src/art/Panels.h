@@ -38,6 +38,11 @@ platform::Drawing drawRule(platform::Point from, platform::Point to);
 platform::Drawing drawRowStripe(const platform::Rect& area);
 /// Lies behind the text of a selected row.
 platform::Drawing drawRowHighlight(const platform::Rect& area);
+/// A row that has been opened to show more below its heading.
+platform::Drawing drawOpenRow(const platform::Rect& area, double headingHeight);
+/// A green badge, about 100 wide.
+platform::Drawing drawCompletedMark(platform::Point centre);
+platform::Drawing drawMedal(platform::Point centre, Rgb metal);
 platform::Drawing drawScrollThumb(const platform::Rect& area);
 
 }

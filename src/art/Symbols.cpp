@@ -1,6 +1,7 @@
 #include "art/Symbols.h"
 
 #include "art/Lettering.h"
+#include "art/Panels.h"
 
 namespace art {
 
@@ -67,6 +68,11 @@ Sign signOf(Symbol symbol) {
         return {Path::polygon({{-2.5, -8.5}, {2.5, -8.5}, {2.5, -2.5}, {8, 8}, {-8, 8}, {-2.5, -2.5}})
                     .add(Path::line({-4.5, -8.5}, {4.5, -8.5})),
                 Path::polygon({{-5, 2.5}, {5, 2.5}, {8, 8}, {-8, 8}})};
+    case Symbol::Wall:
+        return {Path::polyline({{-4.5, -5}, {-9, 0}, {-4.5, 5}})
+                    .add(Path::polyline({{4.5, -5}, {9, 0}, {4.5, 5}}))
+                    .add(Path::line({-8, 0}, {8, 0})),
+                Path::circle({}, 2.6)};
     case Symbol::Atom: return atom();
     }
     return {};
@@ -82,6 +88,12 @@ Drawing drawSymbol(Symbol symbol, Point centre, double side, Colour colour) {
     if (!sign.lines.segments().empty()) drawing.stroke(sign.lines.transformed(placing), colour, sign.lineWidth * scale);
     if (!sign.solids.segments().empty()) drawing.fill(sign.solids.transformed(placing), colour);
     return drawing;
+}
+
+Drawing drawBadge(Symbol symbol, Point centre, double side) {
+    Drawing badge;
+    badge.fill(plate({centre.x - side / 2, centre.y - side / 2, side, side}, side / 6), rgb(colour::navy));
+    return badge.add(drawSymbol(symbol, centre, side * 0.56, rgb(colour::accentBright)));
 }
 
 }

@@ -19,10 +19,13 @@ enum class Symbol {
     Plus,
     Minus,
     Flask,
+    Wall,
     Atom
 };
 
 /// A one-colour sign in a square of that side.
 platform::Drawing drawSymbol(Symbol symbol, platform::Point centre, double side, platform::Colour colour);
+/// The sign on a navy plate of that side.
+platform::Drawing drawBadge(Symbol symbol, platform::Point centre, double side);
 
 }

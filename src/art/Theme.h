@@ -70,6 +70,7 @@ inline constexpr const char* family = "Inter";
 
 inline constexpr double tiny = 10;
 inline constexpr double small = 12;
+inline constexpr double reading = 13;
 inline constexpr double body = 14;
 inline constexpr double large = 16;
 inline constexpr double heading = 20;

@@ -6,8 +6,10 @@
 #include "art/Panels.h"
 #include "game/Game.h"
 #include "menus/MenuScreenCompletedAllLevels.h"
+#include "menus/MenuScreenHelp.h"
 #include "menus/MenuScreenMain.h"
 #include "menus/MenuScreenPause.h"
+#include "menus/MenuScreenRoomsAndMissions.h"
 #include "menus/MenuScreenSelectProfile.h"
 #include "menus/results/MenuScreenEndOfGame.h"
 #include "menus/results/MenuScreenEndOfLevel.h"
@@ -36,9 +38,9 @@ constexpr Slot slots[] = {
     {C::MENU_SCREEN_END_OF_GAME, C::MENU_TYPE_GAME, make<MenuScreenEndOfGame>},
     {C::MENU_SCREEN_COMPLETED_ALL_LEVELS, C::MENU_TYPE_HIGHSCORES, make<MenuScreenCompletedAllLevels>},
     {C::MENU_SCREEN_HIGHSCORES, C::MENU_TYPE_HIGHSCORES, make<MenuScreenHighscores>},
-    {C::MENU_SCREEN_HELP, C::MENU_TYPE_MAIN, nullptr},
+    {C::MENU_SCREEN_HELP, C::MENU_TYPE_MAIN, make<MenuScreenHelp>},
     {C::MENU_SCREEN_CONFIG, C::MENU_TYPE_MAIN, nullptr},
-    {C::MENU_SCREEN_ROOMS_AND_MISSIONS, C::MENU_TYPE_MAIN, nullptr},
+    {C::MENU_SCREEN_ROOMS_AND_MISSIONS, C::MENU_TYPE_MAIN, make<MenuScreenRoomsAndMissions>},
 };
 
 const Slot& rowOf(C::MenuSlot slot) {

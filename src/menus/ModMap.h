@@ -27,6 +27,7 @@ private:
     std::vector<std::string> candidates() const;
     void fillLists();
     void didSelectedModString(const std::string& modStr);
+    void settleViews();
     void close(std::optional<std::string> pick);
 
     ZorvaneMirrek& app_;

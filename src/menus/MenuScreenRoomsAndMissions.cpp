@@ -1,0 +1,59 @@
+#include "menus/MenuScreenRoomsAndMissions.h"
+
+#include "app/ZorvaneMirrek.h"
+#include "app/storage/Profile.h"
+#include "menus/Menu.h"
+#include "menus/MenuScreenMain.h"
+
+MenuScreenRoomsAndMissions::MenuScreenRoomsAndMissions(ZorvaneMirrek& app) : MenuScreen(app, "HEADQUARTERS") {
+    addChild(roomsView_);
+    addChild(missionsView_);
+    const auto stepRoom = [this](bool forward) {
+        stepCurrentRoom(*app_.profile(), forward);
+        showTab(true);
+    };
+    layout_.roomscover.onClick([this] { chooseTab(true); });
+    layout_.missionscover.onClick([this] { chooseTab(false); });
+    layout_.buttonback.onClick([this] { app_.mainMenu->show(C::MENU_SCREEN_MAIN); });
+    layout_.buttonexit.onClick([this] {
+        rooms_.deselectEverything();
+        app_.mainMenu->show(C::MENU_SCREEN_MAIN);
+    });
+    layout_.buttonplay.onClick([this] { playButtonLogic(app_); });
+    layout_.buttonprev.onClick([stepRoom] { stepRoom(false); });
+    layout_.buttonnext.onClick([stepRoom] { stepRoom(true); });
+}
+
+void MenuScreenRoomsAndMissions::refresh() {
+    showTab(app_.profile()->get(setting::isOnTheRoomsTabInHQ));
+    app_.profile()->haveNowSeenHQMenu();
+}
+
+void MenuScreenRoomsAndMissions::chooseTab(bool rooms) {
+    showTab(rooms);
+    app_.profile()->set(setting::isOnTheRoomsTabInHQ, rooms);
+}
+
+void MenuScreenRoomsAndMissions::showTab(bool rooms) {
+    layout_.roomscover.setChosen(rooms);
+    layout_.missionscover.setChosen(!rooms);
+    roomsView_.visible = rooms;
+    missionsView_.visible = layout_.missionsNote.visible = !rooms;
+    updateRoomExitButton();
+
+    if (rooms)
+        rooms_.update();
+    else
+        missions_.update(*app_.profile());
+    Scroller& view = rooms ? roomsView_ : missionsView_;
+    view.setLowRes(app_.profile()->get(setting::lowResScrolling));
+    view.correctContentPosition();
+    view.redrawContent();
+}
+
+void MenuScreenRoomsAndMissions::updateRoomExitButton() {
+    const bool inRoom = !app_.profile()->progress.getCurrentRoom().empty();
+    for (Button* button : {&layout_.buttonexit, &layout_.buttonprev, &layout_.buttonplay, &layout_.buttonnext})
+        button->visible = roomsView_.visible && inRoom;
+    layout_.roomsNote.visible = roomsView_.visible && !inRoom;
+}
