@@ -14,6 +14,7 @@
 #include "menus/results/MenuScreenEndOfGame.h"
 #include "menus/results/MenuScreenEndOfLevel.h"
 #include "menus/results/MenuScreenHighscores.h"
+#include "menus/settings/MenuScreenConfig.h"
 
 using namespace platform;
 
@@ -39,7 +40,7 @@ constexpr Slot slots[] = {
     {C::MENU_SCREEN_COMPLETED_ALL_LEVELS, C::MENU_TYPE_HIGHSCORES, make<MenuScreenCompletedAllLevels>},
     {C::MENU_SCREEN_HIGHSCORES, C::MENU_TYPE_HIGHSCORES, make<MenuScreenHighscores>},
     {C::MENU_SCREEN_HELP, C::MENU_TYPE_MAIN, make<MenuScreenHelp>},
-    {C::MENU_SCREEN_CONFIG, C::MENU_TYPE_MAIN, nullptr},
+    {C::MENU_SCREEN_CONFIG, C::MENU_TYPE_MAIN, make<MenuScreenConfig>},
     {C::MENU_SCREEN_ROOMS_AND_MISSIONS, C::MENU_TYPE_MAIN, make<MenuScreenRoomsAndMissions>},
 };
 
@@ -138,4 +139,8 @@ void Menu::drop() {
     if (x >= C::GAME_WIDTH || x <= -size_.width || y >= C::GAME_HEIGHT || y <= -size_.height) alpha = 0;
     x = std::clamp<double>(x, -size_.width, C::GAME_WIDTH);
     y = std::clamp<double>(y, -size_.height, C::GAME_HEIGHT);
+}
+
+MenuScreenConfig& Menu::accessMenuScreenConfig() const {
+    return static_cast<MenuScreenConfig&>(*screens_[C::MENU_SCREEN_CONFIG]);
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "menus/Tween.h"
+#include "menus/layouts/SettingsLayout.h"
+
+class ZorvaneMirrek;
+
+/// Offers the richer graphics in one click, to a profile that has not yet chosen its own.
+class RecommendedOffer : public platform::Node {
+public:
+    explicit RecommendedOffer(ZorvaneMirrek& app);
+
+    void refresh();
+
+private:
+    void slideAway(double share);
+    void applyRecommended();
+
+    ZorvaneMirrek& app_;
+    RecommendedLayout layout_{*this};
+    Tween slide_;
+};

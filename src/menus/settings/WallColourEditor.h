@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/storage/Settings.h"
+#include "menus/layouts/OptionRowLayout.h"
+#include "platform/Runtime.h"
+
+class ZorvaneMirrek;
+
+/// A piece of wall in the profile's colour, and a button for each channel: a tap adds a tenth, holding it hundredths.
+class WallColourEditor : public platform::Node {
+public:
+    explicit WallColourEditor(ZorvaneMirrek& app);
+
+    void showColour();
+
+private:
+    void press(const Setting<double>& channel);
+    void hold(const Setting<double>& channel);
+    void release(const Setting<double>& channel);
+    void increase(const Setting<double>& channel, double amount);
+
+    ZorvaneMirrek& app_;
+    WallColourLayout layout_{*this};
+    platform::Millis nextStepAfter_ = 0;
+    bool gaveHeldStep_ = false;
+    platform::Listener holding_;
+};
