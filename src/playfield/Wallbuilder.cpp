@@ -13,6 +13,7 @@
 #include "playfield/WallPath.h"
 #include "playfield/Wallcrawler.h"
 #include "rules/Animation.h"
+#include "rules/BoardEffects.h"
 #include "rules/Rulebook.h"
 
 namespace {
@@ -212,8 +213,8 @@ void Wallbuilder::fail(bool lava, int origin) {
     const bool arrived = std::abs(x - desiredX) < C::CELL_WIDTH / 4 * renderScale_ &&
                          std::abs(y - desiredY) < C::CELL_HEIGHT / 4 * renderScale_;
     if (arrived) builtWallIndexes_.push_back(oldGridPosition);
-    grid_.walls.wallbuilderFailFadeEffect(builtWallIndexes_, arrived ? oldGridPosition : C::NO_CELL, origin, colour,
-                                          isShielded());
+    BoardEffects::wallbuilderFailFadeEffect(grid_, builtWallIndexes_, arrived ? oldGridPosition : C::NO_CELL, origin,
+                                            colour, isShielded());
     grid_.walls.manipulate(colour, false);
     if (playArea_.rulebook().shouldLoseLifeWhenWallbuilderEndFail()) game_.setLives(game_.lives() - 1);
     withdraw(false);
@@ -223,7 +224,7 @@ void Wallbuilder::fail(bool lava, int origin) {
 void Wallbuilder::succeed() {
     if (lifeTime_ > 1) completedSuccessfully = true;
     const int blackBefore = game_.numberOfBlackCells();
-    grid_.walls.wallbuilderSuccessFadeEffect(colour, isShielded());
+    BoardEffects::wallbuilderSuccessFadeEffect(grid_, colour, isShielded());
     grid_.walls.manipulate(colour, true);
     grid_.rules.checkForMinimumAreasAndTurnThemBlack();
     grid_.rules.checkIfCapturableBallsWereCaptured();

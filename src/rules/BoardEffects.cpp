@@ -76,7 +76,7 @@ void BoardEffects::automaticWall(const Grid& grid, int cell) {
     Trace(grid, still::emptyCell, C::GHOST_TYPE_AUTO_BLACK_WALL).leaveIn(cell, lifetime);
 }
 
-void BoardEffects::completedWall(const Grid& grid, EndColour colour, bool shielded) {
+void BoardEffects::wallbuilderSuccessFadeEffect(const Grid& grid, EndColour colour, bool shielded) {
     if (!isWanted(setting::doEffectOnSingleWallConstructions)) return;
     const std::vector<int> cells = grid.cellsHolding(wallContent(colour));
     if (cells.size() < 2) return;
@@ -85,8 +85,8 @@ void BoardEffects::completedWall(const Grid& grid, EndColour colour, bool shield
     for (const int cell : cells) wall.leaveIn(cell, completedWallMs);
 }
 
-void BoardEffects::destroyedWall(const Grid& grid, std::span<const int> path, int extraCell, int hitCell,
-                                 EndColour colour, bool shielded) {
+void BoardEffects::wallbuilderFailFadeEffect(const Grid& grid, std::span<const int> path, int extraCell, int hitCell,
+                                             EndColour colour, bool shielded) {
     if (!isWanted(setting::doEffectOnPendingWalls)) return;
     std::vector<int> cells = grid.cellsHolding(wallContent(colour));
     if (extraCell != C::NO_CELL && !std::ranges::binary_search(cells, extraCell)) {

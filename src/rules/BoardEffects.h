@@ -13,8 +13,10 @@ namespace BoardEffects {
 void fill(const Grid& grid, std::span<const int> cells);
 /// The floor of a cell lost to the minimum area.
 void automaticWall(const Grid& grid, int cell);
-void completedWall(const Grid& grid, EndColour colour, bool shielded);
-void destroyedWall(const Grid& grid, std::span<const int> path, int extraCell, int hitCell, EndColour colour,
-                   bool shielded);
+/// These two come just before the wall turns black or is cleared away.
+void wallbuilderSuccessFadeEffect(const Grid& grid, EndColour colour, bool shielded);
+/// The wall fades outward from the hit, along the path on which it was laid. The extra cell may be C::NO_CELL.
+void wallbuilderFailFadeEffect(const Grid& grid, std::span<const int> path, int extraCell, int hitCell,
+                               EndColour colour, bool shielded);
 
 }

@@ -61,12 +61,6 @@ std::vector<int> Grid::cellsHolding(C::Content content) const {
     return holding;
 }
 
-std::vector<const Cell*> Grid::getBlackWallCells() const {
-    std::vector<const Cell*> black;
-    for (const int cell : cellsHolding(C::CONTENT_BLACK_WALL)) black.push_back(&cells[cell]);
-    return black;
-}
-
 int Grid::getNumberOfRandomEmptyCell() {
     constexpr int candidates = 10;
     // The attract game is content to have its later atoms turn up anywhere.

@@ -57,7 +57,6 @@ public:
     int countNumberOfBlackCells() const;
     /// Ascending.
     std::vector<int> cellsHolding(C::Content content) const;
-    std::vector<const Cell*> getBlackWallCells() const;
 
     /// Where a new atom starts: if possible, a cell from which it can move.
     int getNumberOfRandomEmptyCell();

@@ -3,7 +3,6 @@
 #include "game/Game.h"
 #include "game/Host.h"
 #include "game/Level.h"
-#include "rules/BoardEffects.h"
 #include "rules/Grid.h"
 #include "rules/Rulebook.h"
 
@@ -21,11 +20,6 @@ bool PendingWalls::shieldHolds(EndColour colour) const {
 
 bool PendingWalls::isPendingWall(EndColour colour, C::Content content) const {
     return colourOfWall(content) == colour || (grid_.sensitiveWallbuilderEnds && colourOfEnd(content) == colour);
-}
-
-bool PendingWalls::oneOfTheGivenCellContentsIsAPendingWall(EndColour colour, C::Content a, C::Content b,
-                                                           C::Content c) const {
-    return isPendingWall(colour, a) || isPendingWall(colour, b) || isPendingWall(colour, c);
 }
 
 void PendingWalls::redBlueYellowGreenWallDestructionCheck(const C::MoveCells& move) {
@@ -65,13 +59,4 @@ void PendingWalls::manipulate(EndColour colour, bool toBlack) {
         grid_.placeContentInCell(toBlack ? C::CONTENT_BLACK_WALL : C::CONTENT_NOTHING, cell);
     }
     if (toBlack && grid_.level.started()) zvc->raise(C::AUDIO_EVENT_WALL_BUILT);
-}
-
-void PendingWalls::wallbuilderSuccessFadeEffect(EndColour colour, bool shielded) const {
-    BoardEffects::completedWall(grid_, colour, shielded);
-}
-
-void PendingWalls::wallbuilderFailFadeEffect(std::span<const int> path, int extraCell, int hitCell, EndColour colour,
-                                             bool shielded) const {
-    BoardEffects::destroyedWall(grid_, path, extraCell, hitCell, colour, shielded);
 }

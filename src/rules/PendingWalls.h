@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 
 #include "rules/EndColour.h"
 #include "rules/Geometry.h"
@@ -26,7 +25,6 @@ public:
 
     /// Whether an atom that touches the content hits that colour's wall. A sensitive end counts as its wall.
     bool isPendingWall(EndColour colour, C::Content content) const;
-    bool oneOfTheGivenCellContentsIsAPendingWall(EndColour colour, C::Content a, C::Content b, C::Content c) const;
     /// These atoms are destroyed by a pending wall instead of destroying it.
     static constexpr bool ballIsWeakAgainstPendingWall(C::Gfx kind) {
         return kind == C::GFX_BALL_MEDKIT || kind == C::GFX_BALL_BONUS || kind == C::GFX_BALL_FREEZE;
@@ -43,11 +41,6 @@ public:
 
     /// Turns the wall black, or clears it away.
     void manipulate(EndColour colour, bool toBlack);
-    /// The after-images of a wall, to be raised just before it is manipulated.
-    void wallbuilderSuccessFadeEffect(EndColour colour, bool shielded) const;
-    /// The wall fades outward from the hit, along the path on which it was laid. The extra cell may be C::NO_CELL.
-    void wallbuilderFailFadeEffect(std::span<const int> path, int extraCell, int hitCell, EndColour colour,
-                                   bool shielded) const;
 
 private:
     /// A shield lasts to the end of the key frame in which it is first hit.
