@@ -18,10 +18,6 @@ bool PendingWalls::shieldHolds(EndColour colour) const {
     return hasIntactShield(colour) || hitOnKeyFrameNumber[colour] == grid_.level.keyFrameNumber();
 }
 
-bool PendingWalls::isPendingWall(EndColour colour, C::Content content) const {
-    return colourOfWall(content) == colour || (grid_.sensitiveWallbuilderEnds && colourOfEnd(content) == colour);
-}
-
 void PendingWalls::redBlueYellowGreenWallDestructionCheck(const C::MoveCells& move) {
     PerEnd<std::optional<int>> wallCell, endCell;
     for (const int cell : {move.target, move.verticalSide, move.horizontalSide}) {

@@ -23,8 +23,6 @@ public:
     /// Whether a shield bounces atoms off that content just now.
     bool isShieldedPendingWall(C::Content content) const;
 
-    /// Whether an atom that touches the content hits that colour's wall. A sensitive end counts as its wall.
-    bool isPendingWall(EndColour colour, C::Content content) const;
     /// These atoms are destroyed by a pending wall instead of destroying it.
     static constexpr bool ballIsWeakAgainstPendingWall(C::Gfx kind) {
         return kind == C::GFX_BALL_MEDKIT || kind == C::GFX_BALL_BONUS || kind == C::GFX_BALL_FREEZE;
