@@ -49,7 +49,6 @@ bool ZorvaneMirrek::isOkToTogglePause() const {
 }
 
 void ZorvaneMirrek::anyMenuJustStartedBeingShowed() {
-    // The first abort dismisses the flag, and the second ends its fading.
     for (int abort = 0; currentGame_ && abort < 2; ++abort) currentGame_->action(C::ACTION_ABORT, 0, 0);
     pointer_->fingerNoLongerDown();
 }
