@@ -1,0 +1,195 @@
+#include <random>
+
+#include "platform/OnADevice.h"
+#include "platform/Screen.h"
+#include "platform/Text.h"
+
+using namespace platform;
+using Painting = OnADevice;
+
+namespace {
+
+Bitmap paintedAfresh(int width, int height) {
+    Bitmap window(width, height);
+    Screen().refresh(window);
+    return window;
+}
+
+int differingPixels(const Bitmap& a, const Bitmap& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) count += a.row(y)[x] != b.row(y)[x];
+    }
+    return count;
+}
+
+/// Makes, changes, moves and destroys nodes of every kind at random.
+class Meddler {
+public:
+    explicit Meddler(unsigned seed) : chance_(seed) {
+        for (auto& bitmap : bitmaps_) bitmap = std::make_shared<Bitmap>(1 + below(200), 1 + below(200), colour());
+    }
+
+    void meddle() {
+        if (nodes_.size() < 4 || below(8) == 0) return addNode();
+        const int index = below(int(nodes_.size()));
+        Node& node = *nodes_[index];
+        switch (below(13)) {
+        case 0: node.setPosition({real(400), real(250)}); break;
+        case 1: node.x += real(2) - 1; break;
+        case 2: node.scaleX = 0.3 + real(1.5), node.scaleY = 0.3 + real(1.5); break;
+        case 3: node.rotation = below(2) * real(360); break;
+        case 4: node.alpha = std::min(1.0, real(2)); break;
+        case 5: node.visible = below(4) != 0; break;
+        case 6: node.grouped = !node.grouped; break;
+        case 7: node.mask = below(2) ? std::nullopt : std::optional(Path::polygon(corners())); break;
+        case 8: node.glow = below(3) ? std::nullopt : std::optional(Glow{colour(), real(8)}); break;
+        case 9: attach(node); break;
+        case 10: nodes_.erase(nodes_.begin() + index); break;
+        case 11: bitmaps_[below(3)]->fill(PixelRect::around(box()), below(2) ? colour() : Colour{}); break;
+        default: redraw(node);
+        }
+    }
+
+private:
+    int below(int limit) { return int(chance_() % limit); }
+    double real(double limit) { return below(10'000) * limit / 10'000; }
+    Colour colour() { return argb(chance_() | (below(2) ? 0xff000000 : 0)); }
+    Rect box() { return {real(60) - 20, real(60) - 20, real(250), real(200)}; }
+    std::vector<Point> corners() {
+        const Rect r = box();
+        return {r.topLeft(), {r.right(), r.y}, {r.right(), r.bottom()}, {r.x + below(2) * 30, r.bottom()}};
+    }
+
+    void addNode() {
+        switch (below(4)) {
+        case 0: nodes_.push_back(std::make_unique<Node>()); break;
+        case 1: nodes_.push_back(std::make_unique<Shape>()); break;
+        case 2: nodes_.push_back(std::make_unique<Picture>()); break;
+        default: nodes_.push_back(std::make_unique<Text>(TextStyle{30, colour()}.wrapped(), Rect{0, 0, 150, 0}));
+        }
+        nodes_.back()->setPosition({real(400), real(250)});
+        redraw(*nodes_.back());
+        attach(*nodes_.back());
+    }
+
+    void attach(Node& node) {
+        Node& other = *nodes_[below(int(nodes_.size()))];
+        (below(2) && !node.contains(other) ? other : stage()).addChildAt(node, below(5));
+    }
+
+    void redraw(Node& node) {
+        if (auto* shape = dynamic_cast<Shape*>(&node)) {
+            const Path outline = Path::roundedRect(box(), real(40));
+            shape->setDrawing(Drawing()
+                                  .blurred(outline, colour(), real(25))
+                                  .fill(outline, colour())
+                                  .stroke(outline, colour(), real(6)));
+        }
+        if (auto* picture = dynamic_cast<Picture*>(&node)) picture->setBitmap(bitmaps_[below(3)]);
+        if (auto* text = dynamic_cast<Text*>(&node)) text->setHtml("Åjq <u>" + std::to_string(chance_()) + "</u> W");
+    }
+
+    std::mt19937 chance_;
+    std::shared_ptr<Bitmap> bitmaps_[3];
+    std::vector<std::unique_ptr<Node>> nodes_;
+};
+
+}
+
+TEST_F(Painting, OnlyTheDamageGivesTheSamePictureAsEverything) {
+    for (const unsigned seed : {1, 2, 3, 4}) {
+        Meddler meddler(seed);
+        Screen screen;
+        Bitmap window(500 + 61 * seed, 330);
+        for (int frame = 0; frame < 120; ++frame) {
+            for (int change = 0; change <= frame % 3; ++change) meddler.meddle();
+            screen.refresh(window);
+            ASSERT_EQ(differingPixels(window, paintedAfresh(window.width(), window.height())), 0)
+                << "seed " << seed << ", frame " << frame;
+            ASSERT_TRUE(screen.refresh(window).empty()) << "nothing has changed since";
+        }
+    }
+}
+
+TEST_F(Painting, ASmallChangeInALargeBitmapPaintsLittle) {
+    const auto board = std::make_shared<Bitmap>(1792, 960, rgb(0x808080));
+    const auto clearLayer = std::make_shared<Bitmap>(1792, 960);
+    root.add<Picture>(board).setScale(0.5);
+    root.add<Picture>(clearLayer).setScale(0.5);
+    Screen screen;
+    Bitmap window(896, 480);
+    screen.refresh(window);
+
+    board->fill({64, 48, 64, 48}, rgb(0x0000ff));
+    clearLayer->clear();
+    const auto damage = screen.refresh(window);
+    ASSERT_EQ(damage.size(), 1u);
+    EXPECT_LT(damage[0].area(), 2 * 32 * 24);
+    EXPECT_EQ(window.pixel(32, 24), rgb(0x0000ff));
+    EXPECT_EQ(window.pixel(31, 24), rgb(0x808080));
+}
+
+TEST_F(Painting, TheStageIsLetterboxedInBlackButNotCutOff) {
+    addBox(root, {0, 0, 896, 480});
+    addBox(root, {0, -20, 10, 20}, rgb(0xff0000));
+    const Bitmap window = paintedAfresh(448, 300);
+    EXPECT_EQ(window.pixel(100, 29), rgb(0x000000));
+    EXPECT_EQ(window.pixel(100, 30), rgb(0xffffff));
+    EXPECT_EQ(window.pixel(447, 269), rgb(0xffffff));
+    EXPECT_EQ(window.pixel(2, 25), rgb(0xff0000));
+}
+
+TEST_F(Painting, AGroupFadesAsOnePictureAndAMaskCutsIt) {
+    Node& group = root.add<Node>();
+    addBox(group, {0, 0, 100, 100}, rgb(0xff0000));
+    addBox(group, {0, 0, 100, 100}, rgb(0x0000ff));
+    group.alpha = 0.5;
+    EXPECT_GT(paintedAfresh(896, 480).pixel(50, 50).r, 50);
+
+    group.grouped = true;
+    group.mask = Path::circle({50, 50}, 50);
+    const Bitmap window = paintedAfresh(896, 480);
+    EXPECT_EQ(window.pixel(50, 50), rgb(0x000080));
+    EXPECT_EQ(window.pixel(5, 5), rgb(0x000000));
+}
+
+TEST(Bitmaps, CopyReplacesBlendCoversAndBothClip) {
+    const Bitmap halfRed(4, 4, rgb(0xff0000, 0.5));
+    Bitmap copied(6, 6, rgb(0x0000ff)), blended = copied, faded = copied;
+    copied.copy(halfRed, -2, 4);
+    blended.blend(halfRed, 4, -2);
+    faded.blend(Bitmap(9, 9, rgb(0xffffff)), 0, 0, 213 / 255.0);
+    EXPECT_EQ(copied.pixel(1, 5), rgb(0xff0000, 0.5));
+    EXPECT_EQ(copied.pixel(2, 5), rgb(0x0000ff));
+    EXPECT_EQ(blended.pixel(5, 1), rgb(0x80007f));
+    EXPECT_EQ(blended.pixel(5, 2), rgb(0x0000ff));
+    EXPECT_EQ(faded.pixel(5, 5), rgb(0xd5d5ff));
+}
+
+TEST(Bitmaps, ScalingAveragesFineDetailAndKeepsItsEdgesSolid) {
+    const Bitmap stripes = Bitmap::shaded(64, 64, [](int x, int) { return rgb(x % 8 == 0 ? 0xffffff : 0); });
+    Bitmap small(8, 8), large(100, 100);
+    small.draw(stripes, Matrix::scaling(1.0 / 8));
+    large.draw(Bitmap(3, 3, rgb(0x336699)), Matrix::scaling(100.0 / 3));
+    EXPECT_EQ(small.pixel(3, 3), rgb(0x202020));
+    EXPECT_EQ(large.pixel(0, 0), rgb(0x336699));
+    EXPECT_EQ(large.pixel(99, 99), rgb(0x336699));
+}
+
+TEST(Bitmaps, BlurStaysInItsAreaAndGlowGoesBehind) {
+    Bitmap edge = Bitmap::shaded(40, 2, [](int x, int) { return rgb(x < 20 ? 0 : 0xffffff); });
+    edge.blur({0, 0, 40, 1}, 3, 0);
+    // Three boxes of three pixels weigh their neighbours 1, 3, 6, 7, 6, 3, 1.
+    EXPECT_EQ(edge.pixel(17, 0).r, 255 / 27);
+    EXPECT_EQ(edge.pixel(19, 0).r, 255 * 10 / 27);
+    EXPECT_EQ(edge.pixel(39, 0), rgb(0xffffff));
+    EXPECT_EQ(edge.pixel(19, 1), rgb(0x000000));
+
+    Bitmap dot(30, 30);
+    dot.fill({10, 10, 10, 10}, rgb(0xffffff));
+    dot.glow({rgb(0xff0000), 4, 10});
+    EXPECT_EQ(dot.pixel(10, 10), rgb(0xffffff));
+    EXPECT_EQ(dot.pixel(9, 15), rgb(0xff0000));
+    EXPECT_EQ(dot.pixel(0, 0).a, 0);
+}

@@ -1,0 +1,81 @@
+#include "platform/InputField.h"
+#include "platform/Numbers.h"
+#include "platform/OnADevice.h"
+
+using namespace platform;
+using Typing = OnADevice;
+
+TEST(Html, OnlyTheSubsetIsMarkup) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a<br>b&nbsp;c", "a\nb\u00a0c"},
+        {"<font color=\"#ff0000\" size='+2'><u>x</u></font></font>y", "xy"},
+        {"<img src='app:/ZVC.mem'><b>x</b>", "<img src='app:/ZVC.mem'><b>x</b>"},
+        {"<font face='x'>a", "<font face='x'>a"},
+        {"<font size='1e99'><font color='#ff", "<font size='1e99'><font color='#ff"},
+        {"1 < 2 & 3 &copy;", "1 < 2 & 3 &copy;"},
+    };
+    Text text;
+    for (const auto& [html, shown] : cases) {
+        text.setHtml(html);
+        EXPECT_EQ(text.text(), shown);
+        text.setHtml(escapeHtml(html));
+        EXPECT_EQ(text.text(), html);
+    }
+}
+
+TEST(Html, FontsNest) {
+    const std::vector<TextRun> expected{
+        {"a", rgb(0x0000ff)}, {"b", rgb(0x0000ff), 9, 0, true}, {"c", rgb(0x0000ff)}, {"d"}};
+    EXPECT_EQ(parseHtml("<font color='#0000ff'>a<font size='9'><u>b</u></font>c</font>d"), expected);
+}
+
+TEST(Texts, WrapAndShrinkIntoTheirBox) {
+    const std::string words = "Fence the atoms in, one wall at a time";
+    const Text line({}, {}, words);
+    const Text wrapped(TextStyle{}.wrapped(), {0, 0, 100, 0}, words);
+    const Text fitted(TextStyle{}.wrapped().fitted(), {0, 0, 100, 30}, words);
+    EXPECT_NEAR(line.textWidth(), 250, 15) << "layouts rely on the one font";
+    EXPECT_LE(wrapped.textWidth(), 100);
+    EXPECT_EQ(wrapped.textHeight(), 3 * line.textHeight());
+    EXPECT_LE(fitted.textWidth(), 100.001);
+    EXPECT_LE(fitted.textHeight(), 30.001);
+    EXPECT_GT(fitted.textHeight(), 20);
+}
+
+TEST_F(Typing, AFieldEditsCharactersNotBytes) {
+    auto& field = root.add<InputField>(TextStyle{}, Rect{0, 0, 200, 30});
+    field.maxChars = 8;
+    clickAt({100, 15});
+    inputs.type("Zoë´");
+    inputs.pressKey({Key::Backspace});
+    inputs.pressKey({.key = Key::Left, .shift = true});
+    inputs.pressKey({.key = Key{'X'}, .text = "\x18", .ctrl = true});
+    inputs.pressKey({Key::Enter, "\r"});
+    EXPECT_EQ(field.text(), "Zo");
+    EXPECT_EQ(machine.clipboardText, "ë");
+
+    machine.clipboardText = "é\nlong paste";
+    inputs.pressKey({Key::Home});
+    inputs.pressKey({.key = Key{'V'}, .ctrl = true});
+    EXPECT_EQ(field.text(), "élong Zo");
+
+    inputs.movePointer({1, 15});
+    inputs.press(Button::Left);
+    inputs.movePointer({500, 15});
+    inputs.release(Button::Left);
+    inputs.pressKey({.key = Key{'A'}, .text = "a", .repeat = true});
+    EXPECT_EQ(field.text(), "a");
+
+    field.visible = false;
+    inputs.pressKey({Key{'B'}, "b"});
+    EXPECT_EQ(field.text(), "a");
+}
+
+TEST(Numbers, HalvesGoUpAndNothingOverflows) {
+    EXPECT_EQ(roundHalfUp(2.5), 3);
+    EXPECT_EQ(roundHalfUp(-2.5), -2);
+    EXPECT_EQ(truncate(-2.9), -2);
+    EXPECT_EQ(roundHalfUp(std::nan("")), 0);
+    EXPECT_EQ(truncate(1e300), std::numeric_limits<int>::max());
+    EXPECT_EQ(numberText(1.1) + " " + numberText(2) + " " + numberText(-0.0), "1.1 2 0");
+}
