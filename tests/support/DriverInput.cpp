@@ -1,5 +1,6 @@
 #include <cctype>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Screen.h"
 #include "platform/Text.h"

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "game/Targeter.h"
 #include "playfield/PlayArea.h"

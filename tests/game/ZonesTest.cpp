@@ -1,0 +1,153 @@
+#include "game/Boards.h"
+#include "rules/ZoneKeys.h"
+
+namespace {
+
+using Lava = std::map<Spot, char>;
+
+Driver withLava(std::string mods, const Lava& lava) {
+    SavedGame saved = quietBoard(std::move(mods)).saved();
+    saved.lavaString = std::string(C::CELLS, ' ');
+    for (const auto& [spot, letter] : lava) saved.lavaString->at(spot.cell()) = letter;
+    saved.movingLava = true;
+    return Driver::resuming(saved);
+}
+
+Lava lavaOf(const Driver& play) {
+    Lava lava;
+    const std::string text = play.level().zones().getLavaString();
+    for (int cell = 0; cell < C::CELLS; ++cell)
+        if (text[cell] != ' ') lava[{C::columnOf(cell), C::rowOf(cell)}] = text[cell];
+    return lava;
+}
+
+/// Gives the number of key frames that it took.
+int waitForLavaToMove(Driver& play) {
+    int keyFrames = 0;
+    for (const Lava before = lavaOf(play); lavaOf(play) == before && keyFrames < 200; ++keyFrames) play.keyFrames();
+    return keyFrames;
+}
+
+TEST(Zones, CountTheAtomsAndBlackCellsOfOneKeyOnly) {
+    auto play = Driver::resuming(quietBoard());
+    Zones& zones = play.level().zones();
+    EXPECT_EQ(zones.getNumberOfBlackCellsInsideHighlight("ffff01"), 3) << "without zones, the whole board";
+
+    zones.highlightArea(0, 0, 2, 2, "ffff01");
+    zones.highlightArea(2, 1, 1, 1, "ffff02");
+    EXPECT_EQ(zones.getBallsInsideHighlight("ffff01").size(), 1u);
+    EXPECT_EQ(zones.getNumberOfBlackCellsInsideHighlight("ffff01"), 2);
+    EXPECT_EQ(zones.getNumberOfCellsWithBlackWallBuiltInThemThatIsntOfTheGivenHighlightedColor("ffff01"), 1);
+    EXPECT_FALSE(zones.isAllHighlightedCellsOfGivenColorBuiltOn("ffff01"));
+
+    zones.highlightArea(0, 0, 2, 1, "");
+    EXPECT_TRUE(zones.getBallsInsideHighlight("ffff01").empty());
+    EXPECT_TRUE(zones.isAllHighlightedCellsOfGivenColorBuiltOn("ffff01"));
+    EXPECT_EQ(zones.getCellNumbersOfHighlightsWithGivenColor("ffff01"), (std::vector{0, 1, 28, 29}));
+}
+
+TEST(Zones, AnEndThatEntersAPurpleOneLosesTheGameAKeyFrameLater) {
+    auto play = Driver::resuming(quietBoard("R5I"));
+    play.deploy({20, 12}, Vertical);
+    play.waitUntil([&] { return play.level().gameOverPending; });
+    EXPECT_EQ(play.contentAt({20, 19}), C::CONTENT_BLUE_WALLBUILDER);
+    EXPECT_EQ(play.level().outcome(), C::OUTCOME_UNDECIDED);
+
+    const SavedGame before = play.game().snapshot();
+    play.keyFrames();
+    EXPECT_EQ(play.level().outcome(), C::OUTCOME_GAME_OVER);
+    EXPECT_EQ(play.game().snapshot().board, before.board);
+    EXPECT_EQ(play.game().time(), before.time);
+}
+
+TEST(Zones, AreTintedWithDarkerEdgesWhereTheLookChanges) {
+    auto play = Driver::resuming(quietBoard());
+    Zones& zones = play.level().zones();
+    zones.highlightArea(1, 1, 1, 1, "f10000");
+    zones.highlightArea(2, 1, 1, 1, "f20000");
+    zones.highlightArea(3, 1, 1, 1, "0000ff");
+    ZoneLayer layer(1);
+    layer.render(zones, play.level().drawnPath());
+
+    platform::Bitmap expected(5, 1);
+    int sample = 0;
+    for (const auto& [x, colour] :
+         {std::pair{30, 0u}, {31, 0x887f0000}, {64, 0x44ff0000}, {95, 0x8800007f}, {97, 0x440000ff}}) {
+        expected.fill({sample, 0, 1, 1}, platform::argb(colour));
+        EXPECT_EQ(layer.bitmap()->pixel(x, 36), expected.pixel(sample++, 0)) << x;
+    }
+}
+
+TEST(Zones, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAfresh) {
+    auto play = Driver::playing("BRN-HML-LAV-R9A-VML");
+    const Level& level = play.level();
+    ZoneLayer running(1), fresh(1);
+    for (int keyFrame = 0; keyFrame < 40; ++keyFrame) {
+        play.keyFrames();
+        running.render(level.zones(), level.drawnPath());
+    }
+    fresh.render(level.zones(), level.drawnPath());
+    for (int y = 0; y < C::GAME_HEIGHT; ++y) {
+        const auto* row = fresh.bitmap()->row(y);
+        ASSERT_TRUE(std::equal(row, row + C::GAME_WIDTH, running.bitmap()->row(y))) << y;
+    }
+
+    const auto revision = running.bitmap()->revision();
+    running.render(level.zones(), level.drawnPath());
+    EXPECT_EQ(running.bitmap()->revision(), revision);
+}
+
+TEST(Lava, DestroysTheEndThatEntersIt) {
+    auto play = withLava("LAV", {{{20, 5}, 'S'}});
+    play.buildWall({20, 10}, Vertical);
+    EXPECT_EQ(play.game().lives(), 4);
+    EXPECT_TRUE(play.raised(C::AUDIO_EVENT_WALLBUILDER_LAVA));
+    EXPECT_FALSE(play.isBlack({20, 10}));
+    EXPECT_TRUE(play.isBlack({20, 11}));
+}
+
+TEST(Lava, FlowsAtASteadyPaceAndJumpsOverWhatIsInItsWay) {
+    for (const bool slow : {false, true}) {
+        auto play = withLava(slow ? "LAV-SLO-VML" : "LAV-VML", {{{5, 5}, 'v'}, {{5, 6}, 'S'}});
+        const int firstWait = waitForLavaToMove(play);
+        EXPECT_EQ(lavaOf(play), (Lava{{{5, 6}, 'S'}, {{5, 7}, 'v'}}));
+        const int pace = waitForLavaToMove(play);
+        EXPECT_EQ(pace, (firstWait == 1 ? 0 : firstWait) + (slow ? 60 : 12));
+        EXPECT_EQ(waitForLavaToMove(play), pace);
+    }
+}
+
+TEST(Lava, ComesInAgainAtAFreeCellOfTheFarEdgeOrStays) {
+    for (const bool edgeIsFull : {false, true}) {
+        Lava lava{{{27, 3}, '>'}};
+        for (int row = 0; row < C::ROWS; ++row)
+            if (edgeIsFull || row != 7) lava[{0, row}] = 'S';
+        auto play = withLava("HML-LAV", lava);
+        waitForLavaToMove(play);
+        EXPECT_EQ(lavaOf(play).size(), lava.size());
+        EXPECT_EQ((lavaOf(play)[edgeIsFull ? Spot{27, 3} : Spot{0, 7}]), '>');
+    }
+}
+
+TEST(Lava, AZoneLaidOverFlowingLavaDoesNotFlow) {
+    auto play = withLava("HML", {{{5, 5}, '>'}});
+    play.level().zones().highlightArea(5, 5, 1, 1, C::ZONE_RED);
+    play.keyFrames(30);
+    EXPECT_EQ(play.level().zones().getCellNumbersOfHighlightsWithGivenColor(C::ZONE_RED),
+              std::vector{(Spot{5, 5}.cell())});
+}
+
+TEST(Lava, ComesBackWhereItHadFlowedAndTheNextLevelGetsItsOwn) {
+    auto play = withLava("HML", {{{5, 5}, '>'}});
+    waitForLavaToMove(play);
+    play.restartAndResume();
+    EXPECT_EQ(lavaOf(play), (Lava{{{6, 5}, '>'}}));
+    waitForLavaToMove(play);
+    EXPECT_EQ(lavaOf(play), (Lava{{{7, 5}, '>'}}));
+
+    buildWinningWall(play);
+    goToNextLevel(play);
+    EXPECT_EQ(lavaOf(play).size(), 54u);
+}
+
+}
