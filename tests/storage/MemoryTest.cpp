@@ -1,0 +1,245 @@
+#include "app/storage/Memory.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <atomic>
+#include <csignal>
+#include <regex>
+#include <set>
+
+#include "app/storage/MemoryFormat.h"
+#include "platform/Files.h"
+#include "storage/Machine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Files;
+using Contents = std::map<std::string, Value>;
+
+std::string encoded(const Contents& contents) {
+    std::string bytes;
+    for (const auto& [key, value] : contents) bytes += *MemoryFormat::encode(key, value);
+    return bytes;
+}
+
+Contents contentsOf(const fs::path& file) {
+    auto decoded = MemoryFormat::decode(Files().read(file).value_or(""));
+    EXPECT_FALSE(decoded.damaged) << file;
+    Contents contents;
+    for (auto& record : decoded.records) contents[record.key] = record.value;
+    return contents;
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+Files failing(Files::Step failingStep, const fs::path& failingPath) {
+    return Files(false,
+                 [=](Files::Step step, const fs::path& path) { return step == failingStep && path == failingPath; });
+}
+
+struct Disk : Machine {
+    using Machine::Machine;
+
+    const fs::path mirror = platform::folders().application / "ZVC.mem";
+    const fs::path documentsMirror = platform::folders().documents / "ZorvaneMirrek_ZVC.mem";
+    const fs::path store = platform::folders().data / "ZorvaneMirrekMemory";
+
+    void lay(const fs::path& file, const std::string& bytes) const {
+        ASSERT_TRUE(Files().makeFolder(file.parent_path()) && Files().write(file, bytes));
+    }
+};
+
+/// Changes one key and adds another, so that a mixture of two states shows.
+void play(Memory& memory, int game) {
+    memory.put("games", game);
+    memory.put("record" + std::to_string(game), true);
+    memory.flushDataToDiskImmediately();
+}
+
+/// Which game's state the next start finds.
+int gameFoundWhole() {
+    const Memory memory;
+    const int game = memory.get("games").integer();
+    EXPECT_TRUE(memory.get("record" + std::to_string(game)).boolean());
+    EXPECT_TRUE(memory.get("record" + std::to_string(game + 1)).isNone());
+    return game;
+}
+
+TEST(Memory, TheMirrorWinsAndKeysOfEitherFileAreKept) {
+    const Disk disk;
+    disk.lay(disk.store, encoded({{"both", 1}, {"store", "s"}}));
+    disk.lay(disk.mirror, encoded({{"both", 2}, {"unknown", Value::Array{0.5, Value()}}, {"null", {}}}));
+
+    EXPECT_EQ(Memory().get("both").integer(), 2);
+    const Contents merged{
+        {"both", 2}, {"store", "s"}, {"unknown", Value::Array{0.5, Value()}}, {"null", {}}, {"versionMark", 1}};
+    EXPECT_TRUE(contentsOf(disk.mirror) == merged);
+    EXPECT_TRUE(contentsOf(disk.store) == merged);
+    EXPECT_EQ(namesIn(disk.mirror.parent_path()), std::vector<std::string>{"ZVC.mem"});
+}
+
+TEST(Memory, TheMirrorIsTheFirstThatHoldsDataInAWritableFolder) {
+    const std::string here = encoded({{"from", "application"}}), there = encoded({{"from", "documents"}});
+    const struct {
+        std::string application, documents;
+        bool applicationIsWritable;
+        std::string read;
+        bool writesDocuments;
+    } cases[] = {
+        {"", "", true, "", false},
+        {"", there, true, "documents", true},
+        {here, there, true, "application", false},
+        {here, "", false, "", true},
+    };
+    for (const auto& given : cases) {
+        const Disk disk;
+        disk.lay(disk.mirror, given.application);
+        disk.lay(disk.documentsMirror, given.documents);
+        const auto probe = disk.mirror.parent_path() / "temp_delme_9712654329.tmp";
+        const Memory memory(given.applicationIsWritable ? Files(false) : failing(Files::Step::Open, probe));
+
+        EXPECT_EQ(memory.get("from").text(), given.read);
+        EXPECT_EQ(contentsOf(disk.documentsMirror).contains("versionMark"), given.writesDocuments);
+        EXPECT_EQ(contentsOf(disk.mirror).contains("versionMark"), !given.writesDocuments);
+    }
+}
+
+TEST(Memory, ATouchDeviceUsesOnlyItsStore) {
+    const Disk disk(Machine::Touch);
+    disk.lay(disk.mirror, encoded({{"games", 7}}));
+    Memory first;
+    play(first, 1);
+
+    EXPECT_EQ(gameFoundWhole(), 1);
+    EXPECT_EQ(namesIn(platform::folders().data), std::vector<std::string>{"xhiltmqwftwvn9703350933"});
+    EXPECT_EQ(Files().read(disk.mirror), encoded({{"games", 7}}));
+}
+
+TEST(Memory, ADamagedFileIsSetAsideAndItsEarlierPairsAreKept) {
+    for (const auto which : {&Disk::mirror, &Disk::store}) {
+        const Disk disk;
+        const fs::path file = disk.*which;
+        std::string cut = encoded({{"a", 1}, {"b", "cut short"}});
+        cut.pop_back();
+        disk.lay(file, cut);
+
+        EXPECT_EQ(Memory(failing(Files::Step::Rename, file)).get("a").integer(), 1);
+        EXPECT_EQ(Files().read(file), cut) << "what cannot be set aside stays";
+
+        EXPECT_TRUE(Memory().get("b").isNone());
+        EXPECT_TRUE(contentsOf(file) == (Contents{{"a", 1}, {"versionMark", 1}}));
+        const auto names = namesIn(file.parent_path());
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_TRUE(std::regex_match(names[1], std::regex(names[0] + R"(\.\d{7,8}\.bak)"))) << names[1];
+        EXPECT_EQ(Files().read(file.parent_path() / names[1]), cut);
+    }
+}
+
+TEST(Memory, AnUnreadableFileIsLeftAloneAndDoesNotUndoLaterProgress) {
+    for (const auto which : {&Disk::mirror, &Disk::store}) {
+        const Disk disk;
+        Memory first;
+        play(first, 1);
+        const auto before = Files().read(disk.*which);
+
+        for (const int game : {2, 3}) {
+            Memory memory(failing(Files::Step::Read, disk.*which));
+            play(memory, game);
+        }
+        EXPECT_EQ(Files().read(disk.*which), before);
+        EXPECT_EQ(gameFoundWhole(), 3);
+    }
+}
+
+TEST(Memory, WhicheverStepOfAWriteFailsTheNextStartFindsAWholeState) {
+    // One step fails and the write goes on; or, as when the program dies there, no later step happens either.
+    for (const bool dies : {false, true}) {
+        std::set<int> gamesFound;
+        for (int failingStep = 0, steps = 1; failingStep < steps; ++failingStep) {
+            SCOPED_TRACE(std::to_string(failingStep) + (dies ? " and all after it" : " alone"));
+            const Disk disk;
+            std::optional<int> step;
+            Memory memory(Files(true, [&](Files::Step, const fs::path&) {
+                const int current = step ? (*step)++ : -1;
+                return current == failingStep || (dies && current > failingStep);
+            }));
+            play(memory, 1);
+            step = 0;
+            play(memory, 2);
+            steps = *step + 1;
+            gamesFound.insert(gameFoundWhole());
+        }
+        EXPECT_EQ(gamesFound, dies ? (std::set{1, 2}) : std::set{2});
+    }
+}
+
+TEST(Memory, AFullDiskLeavesTheOldFilesWholeAndTheNextWriteTriesAgain) {
+    const Disk disk;
+    Memory memory;
+    play(memory, 1);
+    const auto before = Files().read(disk.mirror);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{10, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    play(memory, 2);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(Files().read(disk.mirror), before);
+    EXPECT_EQ(Files().read(disk.store), before);
+    EXPECT_EQ(namesIn(disk.mirror.parent_path()), std::vector<std::string>{"ZVC.mem"});
+    memory.flushDataToDiskImmediately();
+    EXPECT_EQ(gameFoundWhole(), 2);
+}
+
+TEST(Memory, WritesOnTheFifthFrameAfterTheLastChangeOrRelease) {
+    // A letter is a put, a dot a frame, and brackets hold the writes.
+    const std::pair<std::string, std::string> scripts[] = {
+        {"a....", ""},      {"a.....", "a"},         {"a...b....", ""},   {"a...b.....", "b"},
+        {"[ab.......", ""}, {"[[ab......]....", ""}, {"[[ab].....", "b"}, {"a...[b..", "b"},
+    };
+    for (const auto& [script, written] : scripts) {
+        Disk disk;
+        {
+            Memory memory;
+            for (const char action : script) {
+                if (action == '.') {
+                    disk.runFrame();
+                } else if (action == '[' || action == ']') {
+                    memory.disableWritingToDisk(action == '[');
+                } else {
+                    memory.put("key", std::string{action});
+                }
+            }
+        }
+        EXPECT_EQ(contentsOf(disk.mirror)["key"].text(), written) << script;
+    }
+}
+
+TEST(Memory, OnlyAnImmediateWriteTouchesTheDiskFromTheFrame) {
+    Disk disk;
+    std::atomic<int> stepsInFrame = 0;
+    {
+        Memory memory(Files(false, [&, frameThread = std::this_thread::get_id()](Files::Step, const fs::path&) {
+            stepsInFrame += std::this_thread::get_id() == frameThread;
+            return false;
+        }));
+        EXPECT_GT(stepsInFrame.exchange(0), 0);
+        memory.put("key", 1);
+        for (int frame = 0; frame < 5; ++frame) disk.runFrame();
+    }
+    EXPECT_EQ(stepsInFrame, 0);
+    EXPECT_EQ(contentsOf(disk.mirror)["key"].integer(), 1);
+}
+
+}
