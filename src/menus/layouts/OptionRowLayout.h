@@ -43,8 +43,11 @@ struct OptionRowLayout {
     Rect choice() const { return control(34); }
     /// For a choice that is spelt out on two lines; in the button's own coordinates.
     static constexpr Rect choiceLine(int line) { return {4, 2.0 + 13.5 * line, choiceWidth - 20, 14}; }
-    static constexpr platform::TextStyle choiceLettering =
-        art::lettering::small.sized(11).weighted(platform::Weight::SemiBold).centred().fitted();
+    static constexpr platform::TextStyle choiceLettering = art::lettering::small.sized(11)
+                                                               .coloured(platform::rgb(art::colour::accentDeep))
+                                                               .weighted(platform::Weight::SemiBold)
+                                                               .centred()
+                                                               .fitted();
 };
 
 /// The editor takes the place of a row's control.

@@ -79,7 +79,7 @@ std::vector<OptionTable> controlOptions() {
             {"sloppyhorizontal", Toggle{assumeSloppyHorisontals}, "Forgive sloppy sideways swipes",
              "A slanting swipe is more readily taken as horizontal.", whileDragTurnsFlag},
             {"disablenudge", Toggle{disableFlagNudgeMovement}, "No nudging of the flag",
-             "Small movements of your finger do not push the flag to the next cell.", whileFlagCanLeaveFinger},
+             "Swinging your finger out and back does not push the flag on by a cell.", whileFlagCanLeaveFinger},
             {"disablesideways", Toggle{disableFlagSidewaysMovement}, "No sliding of the flag",
              "The flag does not follow your finger sideways while you hold it.", whileFlagCanLeaveFinger},
         }, whyNothingToDrag},

@@ -96,7 +96,7 @@ std::vector<OptionTable> graphicsOptions() {
             {"rndsafe", Toggle{safeRandomWallColor}, "Only safe random colors",
              "Avoids colors that are very dark, pale or glaring.", whileColourIsRandom, PicturesAndNextLevel},
             {"wallcolortitle", Option::WallColour{}, "Wall color",
-             "A click adds 10; hold to add 1 at a time.\nAfter 100 comes 0.\nIt shows from the next level on.",
+             "For the levels to come. A click adds 10;\nholding adds 1 at a time, up to 100.",
              whileOff<drawWallGraphics, randomizeWallColor>},
         }},
         {C::CONFIG_SECTION_GRAPHICS, "Fading and spinning", {
@@ -115,7 +115,7 @@ std::vector<OptionTable> graphicsOptions() {
             {"quickendspin", Toggle{hurryUpEndOfGameAndLevelBallSpin}, "Shorter closing spin",
              "Halves the time that the atoms spin when a level or a game ends."},
             {"differentgoendspin", Toggle{showDifferentSpinOnGameOver}, "Different spin on game over",
-             "The atoms spin another way when you have lost."},
+             "Off, a lost level ends with the same spin as a won one."},
         }},
         {C::CONFIG_SECTION_GRAPHICS, "Display", {
             {"dhs", Steps{displayHorizontalStretch, DisplayStretch}, "Horizontal stretch",

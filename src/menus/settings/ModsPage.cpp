@@ -17,7 +17,7 @@ constexpr std::string_view introduction =
 std::string unbrokenAfter(std::string_view upToBlank, std::string_view title) {
     std::string html = platform::escapeHtml(title);
     const std::size_t at = html.find(upToBlank);
-    if (at != std::string::npos) html.replace(at + upToBlank.size() - 1, 1, "&#160;");
+    if (at != std::string::npos) html.replace(at + upToBlank.size() - 1, 1, "&nbsp;");
     return html;
 }
 
@@ -28,7 +28,7 @@ std::string disablesHint(const Mod& mod, const ModChoice& choice) {
         const Mod& partner = *C::findMod(code);
         if (!partners.empty()) partners += ", ";
         partners +=
-            "<font color='#0000ff'>" + partner.code + "</font>&#160;(" + unbrokenAfter(" ", partner.title) + ")";
+            "<font color='#0000ff'>" + partner.code + "</font>&nbsp;(" + unbrokenAfter(" ", partner.title) + ")";
     }
     return partners.empty() ? "" : " <font color='#888888'>Disables: " + partners + "</font>";
 }

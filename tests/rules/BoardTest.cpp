@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "game/LevelLayers.h"
+#include "playfield/Ball.h"
+#include "playfield/PlayArea.h"
+#include "rules/WallContact.h"
+#include "support/Driver.h"
+
+namespace {
+
+Grid& gridOf(const Driver& play) {
+    return play.level().playArea().grid;
+}
+
+/// One atom, walled in at the top left; the rest of the chamber is held open by another.
+const Board twoRooms{.atoms = {{{0, 0}}, {{20, 10}}}, .walls = {{{1, 0}, {1, 1}}, {{0, 1}, {0, 1}}}};
+
+Board withMods(Board board, std::string mods) {
+    board.mods = std::move(mods);
+    return board;
+}
+
+/// A line of pixels across the cell.
+std::vector<platform::Colour> paintAt(const Driver& play, Spot spot) {
+    const int scale = play.level().renderScale();
+    const Cell& cell = gridOf(play).cells[spot.cell()];
+    std::vector<platform::Colour> line;
+    for (int step = 0; step < C::CELL_HEIGHT * scale; ++step) {
+        line.push_back(play.level().layers().background().pixel(cell.x + step, cell.y + step));
+    }
+    return line;
+}
+
+}
+
+TEST(Board, RowsDoNotRunIntoEachOther) {
+    EXPECT_EQ(C::getNumberOfCellNextToGivenCell(27, C::DIRECTION_EAST), C::NO_CELL);
+    EXPECT_EQ(C::getNumberOfCellNextToGivenCell(28, C::DIRECTION_WEST), C::NO_CELL);
+    const C::MoveCells move = C::getDestinationCellAndPassthroughCells(55, C::DIRECTION_NORTH_EAST);
+    EXPECT_EQ((std::array{move.target, move.verticalSide, move.horizontalSide}),
+              (std::array{C::NO_CELL, 27, C::NO_CELL}));
+}
+
+TEST(Board, AnAtomLeavingACellDoesNotWipeOutOneThatHasJustEnteredIt) {
+    auto play = Driver::resuming(Board{.atoms = {{{5, 5}, C::DIRECTION_NORTH_EAST},
+                                                 {{7, 5}, C::DIRECTION_NORTH_WEST},
+                                                 {{8, 6}, C::DIRECTION_NORTH_WEST}}});
+    play.keyFrames();
+    EXPECT_EQ(play.atoms(), (std::vector<Spot>{{6, 4}, {8, 6}, {9, 7}}));
+}
+
+TEST(Board, SidesDecideABounceBeforeTheTargetIsLookedAt) {
+    using namespace C;
+    const struct {
+        const char* mods;
+        Content target, vertical, horizontal;
+        BallBehaviour answer;
+        std::array<bool, 3> bumpedWallAtomEnd;
+    } cases[] = {
+        {"", CONTENT_RED_WALL, CONTENT_NOTHING, CONTENT_BLUE_WALL, BALL_BEHAVIOUR_MOVE, {}},
+        {"", CONTENT_BLACK_WALL, CONTENT_NOTHING, CONTENT_NOTHING, BALL_BEHAVIOUR_BOUNCE_STRAIGHT_ON, {true}},
+        {"", CONTENT_NOTHING, CONTENT_BALL, CONTENT_BLACK_WALL, BALL_BEHAVIOUR_BOUNCE_STRAIGHT_ON, {true, true}},
+        {"", CONTENT_BALL, CONTENT_NOTHING, CONTENT_RED_WALLBUILDER, BALL_BEHAVIOUR_BOUNCE, {false, false, true}},
+        {"SEN", CONTENT_NOTHING, CONTENT_NOTHING, CONTENT_RED_WALLBUILDER, BALL_BEHAVIOUR_MOVE, {}},
+        {"SEN-SHI", CONTENT_NOTHING, CONTENT_NOTHING, CONTENT_RED_WALLBUILDER, BALL_BEHAVIOUR_BOUNCE, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        auto play = Driver::resuming(withMods(twoRooms, c.mods));
+        Ball& atom = *gridOf(play).getInhabitantIfBallDirect(0);
+        EXPECT_EQ(gridOf(play).ballBounceCheck(atom, c.target, c.vertical, c.horizontal), c.answer);
+        EXPECT_EQ((std::array{atom.bumpedIntoWall, atom.bumpedIntoAtom, atom.bumpedIntoWallbuilder}),
+                  c.bumpedWallAtomEnd);
+    }
+}
+
+TEST(Board, OneMoveHitsEachWallThatItTouchesAndPrefersTheWallToASensitiveEnd) {
+    auto play = Driver::resuming(withMods(twoRooms, "SEN"));
+    Grid& grid = gridOf(play);
+    const C::MoveCells move = C::getDestinationCellAndPassthroughCells(Spot{5, 5}.cell(), C::DIRECTION_SOUTH_EAST);
+    grid.placeContentInCell(C::CONTENT_RED_WALLBUILDER, move.target);
+    grid.placeContentInCell(C::CONTENT_BLUE_WALLBUILDER, move.verticalSide);
+    grid.placeContentInCell(C::CONTENT_RED_WALL, move.horizontalSide);
+
+    grid.walls.redBlueYellowGreenWallDestructionCheck(move);
+    EXPECT_EQ(grid.walls.destroyedOrigin(EndColour::Red), move.horizontalSide);
+    EXPECT_EQ(grid.walls.destroyedOrigin(EndColour::Blue), move.verticalSide);
+    EXPECT_EQ(grid.walls.destroyedOrigin(EndColour::Yellow), std::nullopt);
+}
+
+TEST(Board, AShieldTakesAllTheHitsOfOneKeyFrame) {
+    auto play = Driver::resuming(withMods(twoRooms, "SHI"));
+    PendingWalls& walls = gridOf(play).walls;
+    const Spot wall{5, 5};
+    gridOf(play).placeContentInCell(C::CONTENT_RED_WALL, wall.cell());
+    const auto shielded = paintAt(play, wall);
+
+    walls.hit(EndColour::Red, wall.cell());
+    walls.hit(EndColour::Red, wall.cell());
+    EXPECT_FALSE(walls.destroyedOrigin(EndColour::Red));
+    EXPECT_TRUE(walls.isShieldedPendingWall(C::CONTENT_RED_WALL));
+    EXPECT_NE(paintAt(play, wall), shielded);
+
+    play.keyFrames();
+    EXPECT_TRUE(play.raised(C::AUDIO_EVENT_BOUNCE_SHIELD));
+    EXPECT_FALSE(walls.isShieldedPendingWall(C::CONTENT_RED_WALL));
+    EXPECT_TRUE(walls.isShieldedPendingWall(C::CONTENT_BLUE_WALL));
+    walls.hit(EndColour::Red, wall.cell());
+    EXPECT_EQ(walls.destroyedOrigin(EndColour::Red), wall.cell());
+
+    walls.forgetHits(EndColour::Red);
+    EXPECT_FALSE(walls.destroyedOrigin(EndColour::Red));
+    EXPECT_TRUE(walls.isShieldedPendingWall(C::CONTENT_RED_WALL));
+}
+
+TEST(Board, WallsArePaintedUnlessAModOrASettingHidesThem) {
+    const Spot floor{9, 9}, black{1, 1}, pending{5, 5};
+    for (const bool hidden : {false, true}) {
+        auto play = Driver::resuming(withMods(twoRooms, hidden ? "INV" : ""), {.configure = [=](Profile& profile) {
+                                         profile.set(setting::showProperWallbuildingVisuals, !hidden);
+                                     }});
+        gridOf(play).placeContentInCell(C::CONTENT_BLUE_WALL, pending.cell());
+        EXPECT_EQ(paintAt(play, black) == paintAt(play, floor), hidden);
+        EXPECT_EQ(paintAt(play, pending) == paintAt(play, floor), hidden);
+
+        gridOf(play).walls.manipulate(EndColour::Blue, false);
+        EXPECT_EQ(paintAt(play, pending), paintAt(play, floor));
+    }
+}
+
+TEST(Board, SearchesFindTheLastEmptyCellAndCopeWithNone) {
+    auto play = Driver::resuming(Board{.atoms = {{{0, 0}}}, .walls = {{{0, 0}, {27, 19}}}});
+    Grid& grid = gridOf(play);
+    EXPECT_EQ(grid.getClosestEmptyCellNumberNextToGivenCellNumber(0, 1), 0);
+    EXPECT_TRUE(grid.isBlack(grid.getNumberOfRandomEmptyCell()));
+
+    const int far = Spot{27, 3}.cell(), near = Spot{2, 2}.cell();
+    grid.placeContentInCell(C::CONTENT_NOTHING, far);
+    EXPECT_EQ(grid.getNumberOfRandomEmptyCell(), far);
+    grid.placeContentInCell(C::CONTENT_NOTHING, near);
+    EXPECT_EQ(grid.getClosestEmptyCellNumberNextToGivenCellNumber(0, 1), near);
+    EXPECT_EQ(grid.getClosestEmptyCellNumberNextToGivenCellNumber(0, 3), far);
+}
+
+TEST(Board, ADrawnPathMayNotComeBackToTheFaceThatItLeft) {
+    auto play = Driver::resuming(Board{.atoms = {{{20, 10}}}, .walls = {{{10, 0}, {10, 3}}}});
+    const struct {
+        Spot first, second;
+        bool finished;
+    } cases[] = {
+        {{3, 0}, {6, 0}, false}, {{6, 0}, {3, 0}, false}, {{0, 0}, {0, 7}, false}, {{11, 3}, {11, 1}, false},
+        {{3, 0}, {14, 0}, true}, {{3, 0}, {9, 0}, true},  {{3, 0}, {3, 19}, true}, {{9, 2}, {11, 2}, true},
+    };
+    for (const auto& [first, second, finished] : cases) {
+        EXPECT_EQ(WallContact::notSittingOnTheSameWallOrTheSecondIsSittingOnTwoWalls(
+                      gridOf(play), first.column, first.row, second.column, second.row),
+                  finished)
+            << first.cell() << " to " << second.cell();
+    }
+    EXPECT_TRUE(WallContact::isNextToBlackCellAndNotBlackCellItself(gridOf(play), 10, 4));
+    EXPECT_FALSE(WallContact::isNextToBlackCellAndNotBlackCellItself(gridOf(play), 11, 4));
+    EXPECT_FALSE(WallContact::isNextToBlackCellAndNotBlackCellItself(gridOf(play), 10, 3));
+}
