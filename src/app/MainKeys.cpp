@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "app/PointerRouting.h"
 #include "app/storage/Profile.h"
+#include "audio/screens/SFXPicker.h"
 #include "game/Game.h"
 #include "game/Lasting.h"
 #include "menus/Menu.h"
@@ -116,6 +117,8 @@ void Main::deviceButton() {
 }
 
 void Main::enterAction() {
+    // Closing the menu below the picker would set the game running where the player cannot see it.
+    if (ZC.sfxPicker && ZC.sfxPicker->visible) return;
     if (ZC.reactToEnterKey() || !ZC.profile() || ZC.hideExplanationScreenIfShowing()) return;
     if (ZC.gameMenu->visible || ZC.highScoresMenu->visible) return;
     ZC.mainMenu->visible ? ZC.mainMenu->hide() : ZC.mainMenu->show(C::MENU_SCREEN_MAIN);

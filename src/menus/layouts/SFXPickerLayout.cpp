@@ -26,13 +26,13 @@ Node& SFXPickerLayout::addWindow(Node& parent) {
 
 Node& SFXPickerLayout::addHint(Node& parent) {
     auto& card = parent.add<Decoration>(art::drawHintCard(modeArea));
-    card.add<Label>("txthint", modeArea.grown(-14), art::lettering::small.wrapped().aligned(Row::middle),
+    card.add<Label>("txthint", modeArea.grown(-18), art::lettering::small.wrapped().aligned(Row::middle),
                     "Select a sound to use it for this event, or several for variety.\n\n"
                     "To hear one without selecting it, press the arrow beside it.");
     return card;
 }
 
 CheckBox* SFXPickerLayout::addRadio(int number, std::string_view text) {
-    const Rect area{modeArea.x + 10, modeArea.y + 8 + 32 * (number - 1), modeArea.width - 16, 32};
+    const Rect area{modeArea.x + 10, modeArea.y + 10 + 36 * (number - 1), modeArea.width - 16, 36};
     return &screen.add<CheckBox>("radio" + std::to_string(number), area, text, CheckBox::Kind::Radio);
 }

@@ -26,11 +26,11 @@ struct SFXPickerRowLayout {
 struct SFXPickerLayout {
     using Rect = platform::Rect;
     using Row = SFXPickerRowLayout;
-    static constexpr platform::Size size{640, 420};
-    static constexpr Rect listCard{12, 12, Row::width, 396};
+    static constexpr platform::Size size{640, 440};
+    static constexpr Rect listCard{12, 12, Row::width, 416};
     static constexpr double bandHeight = 24;
     static constexpr Rect listView{listCard.x, listCard.y + bandHeight, Row::width, listCard.height - bandHeight - 2};
-    static constexpr Rect eventCard{364, 12, 264, 100}, volumeField{528, 124, 56, 36}, modeArea{364, 172, 264, 112};
+    static constexpr Rect eventCard{364, 12, 264, 100}, volumeField{528, 124, 56, 40}, modeArea{364, 176, 264, 128};
 
     platform::Node& root;
     /// Keeps the pointer from the screens below.
@@ -47,11 +47,11 @@ struct SFXPickerLayout {
     Label& txtcounter = screen.add<Label>("txtcounter", Rect{376, 88, 240, 18},
                                           art::lettering::small.coloured(platform::rgb(art::colour::accentDeep)));
 
-    Label& txtvolumetitle = screen.add<Label>("txtvolumetitle", Rect{376, 124, 100, 36},
+    Label& txtvolumetitle = screen.add<Label>("txtvolumetitle", Rect{376, 124, 100, 40},
                                               art::lettering::label.aligned(Row::middle), "Volume");
-    ButtonPlusMinus& btnmodvolminus = screen.add<ButtonPlusMinus>("btnmodvolminus", Rect{484, 124, 40, 36}, false);
+    ButtonPlusMinus& btnmodvolminus = screen.add<ButtonPlusMinus>("btnmodvolminus", Rect{484, 124, 40, 40}, false);
     Label& txtvolume = screen.add<Label>("txtvolume", volumeField, art::lettering::label.centred());
-    ButtonPlusMinus& btnmodvolplus = screen.add<ButtonPlusMinus>("btnmodvolplus", Rect{588, 124, 40, 36}, true);
+    ButtonPlusMinus& btnmodvolplus = screen.add<ButtonPlusMinus>("btnmodvolplus", Rect{588, 124, 40, 40}, true);
 
     /// These two take turns in one place.
     platform::Node& hint = addHint(screen);
@@ -59,10 +59,10 @@ struct SFXPickerLayout {
     std::array<CheckBox*, 3> radios{addRadio(1, "At random"), addRadio(2, "At random, never twice in a row"),
                                     addRadio(3, "In turn")};
 
-    Button& buttonusesilence = screen.add<Button>("buttonusesilence", Rect{364, 304, 128, 40}, "Use Silence");
-    Button& buttonusedefault = screen.add<Button>("buttonusedefault", Rect{500, 304, 128, 40}, "Use Default");
-    Button& buttoncancel = screen.add<Button>("buttoncancel", Rect{364, 352, 128, 56}, "Cancel");
-    Button& buttonok = screen.add<Button>("buttonok", Rect{500, 352, 128, 56}, "OK", Button::Style::Primary);
+    Button& buttonusesilence = screen.add<Button>("buttonusesilence", Rect{364, 316, 128, 44}, "Use Silence");
+    Button& buttonusedefault = screen.add<Button>("buttonusedefault", Rect{500, 316, 128, 44}, "Use Default");
+    Button& buttoncancel = screen.add<Button>("buttoncancel", Rect{364, 368, 128, 60}, "Cancel");
+    Button& buttonok = screen.add<Button>("buttonok", Rect{500, 368, 128, 60}, "OK", Button::Style::Primary);
 
     CheckBox* addRadio(int number, std::string_view text);
     static platform::Node& addWindow(platform::Node& parent);
