@@ -36,11 +36,11 @@ Drawing& withCaps(Drawing& skin, Colour colour, double reach) {
 /// Blades that twist from pole to pole.
 Drawing plain(const play::Livery& livery) {
     std::vector<Point> outline;
-    const auto twist = [](double latitude) { return 36 * std::cos(latitude * std::numbers::pi / 180); };
-    for (int latitude = 0; latitude <= 180; latitude += 5) outline.push_back({twist(latitude) - 24, 1.0 * latitude});
-    for (int latitude = 180; latitude >= 0; latitude -= 5) outline.push_back({twist(latitude) + 24, 1.0 * latitude});
+    const auto twist = [](double latitude) { return 46 * std::cos(latitude * std::numbers::pi / 180); };
+    for (int latitude = 0; latitude <= 180; latitude += 5) outline.push_back({twist(latitude) - 18, 1.0 * latitude});
+    for (int latitude = 180; latitude >= 0; latitude -= 5) outline.push_back({twist(latitude) + 18, 1.0 * latitude});
     Drawing skin = bare(livery);
-    for (int longitude = -60; longitude <= 420; longitude += 120)
+    for (int longitude = 0; longitude <= 360; longitude += 90)
         skin.fill(Path::polygon(outline).transformed(Matrix::translation(longitude, 0)), livery.marks);
     return withCaps(skin, livery.body, 22);
 }

@@ -96,9 +96,9 @@ Drawing drawSmokePuff(EndColour colour) {
     Drawing puff;
     for (int index = 0; index < 6; ++index) {
         const double bulk = scatter(index + 2);
-        billow(puff, toward(60 * index + 30 * scatter(index), 7 - 3 * bulk), 3.5 + 4 * bulk, core, edge, 0.7);
+        billow(puff, toward(60 * index + 30 * scatter(index), 9 - 4 * bulk), 4.5 + 5 * bulk, core, edge, 0.7);
     }
-    billow(puff, {}, 6.5, core, core.mixed(edge, 0.5), 0.8);
+    billow(puff, {}, 8, core, core.mixed(edge, 0.5), 0.8);
     return puff;
 }
 

@@ -14,6 +14,12 @@ platform::Drawing drawEnd(EndColour colour, bool sensitive = false, bool stunned
 /// It lets a little of the floor show through.
 platform::Drawing drawPendingWall(EndColour colour, bool shielded = false);
 platform::Drawing drawBorder(C::CellBorderGfx piece, bool light);
+/// Joins two borders that meet at a corner of the cell: the left end of side 0 to 3, clockwise from north.
+platform::Drawing drawInnerCorner(int side, bool light);
+/// Where the inner corners follow the pieces in a border sheet.
+inline constexpr int firstInnerCorner = 16;
+/// Bubbles for the tint of a lava cell. They keep clear of the cell's edges.
+platform::Drawing drawLava();
 
 /// The lid that hides the middle of the chamber under COV.
 inline constexpr platform::Size coverSize{672, 320};

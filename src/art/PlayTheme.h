@@ -34,6 +34,13 @@ inline constexpr Tones armour{0x5d7397, 0x263a5e, 0x0d1a33};
 inline constexpr Tones fire{0xfff7c2, 0xffa51f, 0xe0401a};
 inline constexpr Tones soot{0x8b8f9c, 0x4a4c58, 0x22232c};
 
+struct Border {
+    platform::Colour rim, bracket, sheen;
+};
+
+inline constexpr Border darkBorder{ink, armour.base, white};
+inline constexpr Border lightBorder{glow.mixed(navy, 0.2), glow.mixed(white, 0.3), glow};
+
 /// An atom's body and its markings.
 struct Livery {
     platform::Colour body, marks;
@@ -58,7 +65,7 @@ struct Floor {
 /// Four bits to a channel.
 inline constexpr Floor retroFloor{{0xeeffff, 0xddeeff, 0xccddee}, platform::rgb(0xaabbdd)};
 inline constexpr Floor cleanFloor{{0xffffff, 0xeef2f7, 0xdde4ed}, platform::rgb(0xbcc8d8)};
-inline constexpr Floor zigzagFloor{{0xfdf8ec, 0xf6edd9, 0xeee0c2}, platform::rgb(0xd5c39c)};
+inline constexpr Floor zigzagFloor{{0xfaf9f6, 0xedebe5, 0xdedbd2}, platform::rgb(0xc2beb2)};
 inline constexpr Floor darkFloor{{0x445673, 0x364560, 0x2e3b54}, platform::rgb(0x222c41)};
 inline constexpr Floor diamondFloor{{0xf7f9ff, 0xe3e9f8, 0xd0d9f0}, platform::rgb(0xb4c0df)};
 inline constexpr Floor waveFloor{{0xeffcfd, 0xd5f0f4, 0xbfe4ed}, platform::rgb(0x9ccbd9)};

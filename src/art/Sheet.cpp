@@ -45,7 +45,10 @@ Drawing drawStillFrame(int floor, int frame) {
 
 Recipe recipeOf(C::Gfx kind, int scale, int floor) {
     const auto borders = [scale](bool light) {
-        return drawn(16, cellSize, scale, [light](int frame) { return drawBorder(C::CellBorderGfx(frame), light); });
+        return drawn(firstInnerCorner + 4, cellSize, scale, [light](int frame) {
+            return frame < firstInnerCorner ? drawBorder(C::CellBorderGfx(frame), light)
+                                            : drawInnerCorner(frame - firstInnerCorner, light);
+        });
     };
     const auto missiles = [scale](EndColour colour) {
         return drawn(360, missileSize, scale, [colour](int degrees) { return drawMissile(colour, degrees); });

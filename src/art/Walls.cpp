@@ -52,6 +52,16 @@ Drawing sensitiveBody(const play::Tones& tones, bool stunned) {
     return body.stroke(glints, tones.base.withAlpha(0.45), 1);
 }
 
+constexpr double rim = 2, sheenDepth = 7;
+/// A border is drawn for the north side and turned to the others, clockwise.
+constexpr Matrix fromNorthTo[]{{}, {0, 1, -1, 0, width, 0}, {-1, 0, 0, -1, width, height}, {0, -1, 1, 0, 0, height}};
+
+std::vector<GradientStop> sheenOf(const play::Border& look) {
+    return {{rim / sheenDepth, look.sheen.withAlpha(0.4)},
+            {0.55, look.sheen.withAlpha(0.14)},
+            {1, look.sheen.withAlpha(0)}};
+}
+
 }
 
 Drawing drawEnd(EndColour colour, bool sensitive, bool stunned) {
@@ -96,23 +106,39 @@ Drawing drawCover() {
 }
 
 Drawing drawBorder(C::CellBorderGfx piece, bool light) {
+    const play::Border& look = light ? play::lightBorder : play::darkBorder;
     const int side = piece % 4, variant = piece / 4;
-    const bool cutLeft = variant == 0 || variant == 2, cutRight = variant == 0 || variant == 1;
     const double length = side % 2 == 0 ? width : height;
-    constexpr double rim = 2, depth = 7;
+    constexpr double bracket = 5;
 
-    // Drawn for the north side, then turned. Where the edge ends, the sheen is mitred to meet the next side's.
-    const Path sheen =
-        Path::polygon({{0, 0}, {length, 0}, {length - (cutRight ? depth : 0), depth}, {cutLeft ? depth : 0, depth}});
-    const Colour tint = light ? play::glow : play::white;
     Drawing edge;
-    edge.fill(sheen, LinearGradient{{0, rim},
-                                    {0, depth},
-                                    {{0, tint.withAlpha(0.4)}, {0.35, tint.withAlpha(0.14)}, {1, tint.withAlpha(0)}}});
-    edge.fill(Path::rect({0, 0, length, rim}), light ? play::glow.mixed(play::navy, 0.12) : play::ink);
+    edge.fill(Path::rect({0, 0, length, sheenDepth}), LinearGradient{{0, 0}, {0, sheenDepth}, sheenOf(look)});
+    edge.fill(Path::rect({0, 0, length, rim}), look.rim);
+    // A bracket holds every end of an edge.
+    if (variant == 0 || variant == 2) edge.fill(Path::rect({0, 0, bracket, rim}), look.bracket);
+    if (variant == 0 || variant == 1) edge.fill(Path::rect({length - bracket, 0, bracket, rim}), look.bracket);
+    return Drawing().add(edge, fromNorthTo[side]);
+}
 
-    constexpr Matrix toSide[]{{}, {0, 1, -1, 0, width, 0}, {-1, 0, 0, -1, width, height}, {0, -1, 1, 0, 0, height}};
-    return Drawing().add(edge, toSide[side]);
+Drawing drawInnerCorner(int side, bool light) {
+    const play::Border& look = light ? play::lightBorder : play::darkBorder;
+    Drawing corner;
+    corner.fill(Path::rect({0, 0, sheenDepth, sheenDepth}), RadialGradient{{}, sheenDepth, sheenOf(look)});
+    corner.fill(Path::rect({0, 0, rim, rim}), look.bracket);
+    return Drawing().add(corner, fromNorthTo[side]);
+}
+
+Drawing drawLava() {
+    constexpr Rect pool = cell.grown(-2);
+    Drawing lava;
+    lava.fill(
+        Path::roundedRect(pool, 5),
+        RadialGradient{pool.centre(), 18, {{0, play::fire.base.withAlpha(0.6)}, {1, play::fire.dark.withAlpha(0.5)}}});
+    for (const auto& [centre, radius] : {std::pair{Point{10, 14}, 3.2}, {{21, 8.5}, 2.3}, {{23, 16.5}, 1.4}}) {
+        const Path bubble = Path::circle(centre, radius);
+        lava.fill(bubble, play::fire.light.withAlpha(0.7)).stroke(bubble, play::fire.dark.withAlpha(0.6), 0.8);
+    }
+    return lava;
 }
 
 }

@@ -3,11 +3,12 @@
 #include "art/Glyphs.h"
 #include "platform/Numbers.h"
 
+using platform::Matrix;
+
 namespace {
 
 constexpr int fieldHeight = 40;
-/// The lettering's halo reaches past its last advance.
-constexpr int overhang = 5;
+constexpr int overhang = 3;
 
 }
 
@@ -17,10 +18,10 @@ HUDItem::HUDItem(std::string_view title, int theWidth, std::string_view firstVal
       theTitleWidth_(platform::truncate(art::hudTitleWidth(title))),
       renderScale_(renderScale),
       align_(align),
-      title_((theTitleWidth_ + overhang) * renderScale, fieldHeight * renderScale),
+      title_((theTitleWidth_ + 2 * art::hudPadding) * renderScale, fieldHeight * renderScale),
       numbers_(C::GFX_NUMBERS, renderScale),
       field_(std::make_shared<platform::Bitmap>((theWidth + overhang) * renderScale, fieldHeight * renderScale)) {
-    title_.draw(art::drawHudTitle(title), platform::Matrix::scaling(renderScale));
+    title_.draw(art::drawHudTitle(title), Matrix::scaling(renderScale));
     setBitmap(field_);
     seed(firstValue);
 }
@@ -33,14 +34,22 @@ void HUDItem::seed(std::string_view value) {
 
     int blockWidth = theTitleWidth_;
     for (const char character : value_) blockWidth += art::glyphAdvance(character);
-    const int spare = (theWidth_ - blockWidth) * renderScale_;
-    const int left = align_ == platform::Align::Left ? 0 : align_ == platform::Align::Centre ? spare / 2 : spare;
+    const int left = plateLeft(blockWidth + 2 * art::hudPadding);
 
     field_->clear();
+    field_->draw(art::drawHudPlate(blockWidth), Matrix::scaling(renderScale_).then(Matrix::translation(left, 0)));
     field_->blend(title_, left, renderScale_);
     // All the halos first, so that none darkens its neighbour's digit.
     drawValue(left + theTitleWidth_ * renderScale_, true);
     drawValue(left + theTitleWidth_ * renderScale_, false);
+}
+
+int HUDItem::plateLeft(int plateWidth) const {
+    switch (align_) {
+    case platform::Align::Centre: return (theWidth_ - plateWidth) * renderScale_ / 2;
+    case platform::Align::Right: return field_->width() - plateWidth * renderScale_;
+    default: return 0;
+    }
 }
 
 void HUDItem::drawValue(int left, bool glowing) {

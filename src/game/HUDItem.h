@@ -19,6 +19,7 @@ public:
     const std::string& value() const { return value_; }
 
 private:
+    int plateLeft(int plateWidth) const;
     void drawValue(int left, bool glowing);
 
     int theWidth_, theTitleWidth_, renderScale_;

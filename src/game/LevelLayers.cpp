@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/storage/Profile.h"
+#include "art/Pieces.h"
 #include "game/Host.h"
 #include "game/Lasting.h"
 #include "platform/Numbers.h"
@@ -20,15 +21,17 @@ constexpr double revealOpacity = 213.0 / 255;
 
 using Neighbours = std::array<bool, C::NEIGHBOURS>;
 
-/// For the open side 0 to 3, clockwise from north. A piece is cut where its edge does not go on into the next cell.
-C::CellBorderGfx doBorderLogic(const Neighbours& black, int side) {
+/// The frame for side 0 to 3 of a black cell, clockwise from north. A piece is cut where its edge does not go on into
+/// the next cell.
+std::optional<int> doBorderLogic(const Neighbours& black, int side) {
     const auto isBlack = [&](int eighths) { return black[(2 * side + eighths + C::NEIGHBOURS) % C::NEIGHBOURS]; };
     const bool goesLeft = isBlack(-2) && !isBlack(-1), goesRight = isBlack(2) && !isBlack(1);
+    if (isBlack(0)) return goesLeft ? std::optional(art::firstInnerCorner + side) : std::nullopt;
     const C::CellBorderGfx north = goesLeft && goesRight ? C::CELLBORDERGFX_N_UNCUT
                                    : goesLeft            ? C::CELLBORDERGFX_N_CUT_RIGHT
                                    : goesRight           ? C::CELLBORDERGFX_N_CUT_LEFT
                                                          : C::CELLBORDERGFX_N_CUT;
-    return C::CellBorderGfx(north + side);
+    return north + side;
 }
 
 bool wantsDarkBorder(const WallLook& look, const Profile& profile) {
@@ -124,8 +127,9 @@ void LevelLayers::drawBorders(std::span<Cell> cells) {
         if (!cell.isBlack()) continue;
         const Neighbours black = cell.getCellNeighbourDataOnIfTheyAreBlackOrNot();
         for (int side = 0; side < 4; ++side) {
-            if (black[2 * side]) continue;
-            borderSheet_->setBitmapIndex(doBorderLogic(black, side));
+            const std::optional<int> frame = doBorderLogic(black, side);
+            if (!frame) continue;
+            borderSheet_->setBitmapIndex(*frame);
             borders_->blend(*borderSheet_->getBitmapData(), cell.x, cell.y);
         }
     }

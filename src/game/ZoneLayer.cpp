@@ -1,10 +1,14 @@
 #include "game/ZoneLayer.h"
 
+#include <algorithm>
+
+#include "art/Pieces.h"
 #include "game/DrawnPath.h"
 #include "game/Host.h"
 #include "game/Lasting.h"
 #include "game/Zones.h"
 #include "rules/Geometry.h"
+#include "rules/ZoneKeys.h"
 
 using platform::Colour;
 using platform::PixelRect;
@@ -20,6 +24,10 @@ Colour tintOf(std::string_view key) {
 Colour edgeOf(Colour tint) {
     const auto halved = [](int channel) { return static_cast<std::uint8_t>(channel / 2); };
     return {halved(tint.r), halved(tint.g), halved(tint.b), 0x88};
+}
+
+bool isLava(std::string_view key) {
+    return std::ranges::any_of(C::LAVA_KINDS, [key](const C::LavaKind& kind) { return kind.zone == key; });
 }
 
 PixelRect areaOf(int cell) {
@@ -40,7 +48,9 @@ constexpr Side sides[] = {
 constexpr PixelRect dot{11, 7, 10, 10};
 }
 
-ZoneLayer::ZoneLayer(int renderScale) : renderScale_(renderScale) {
+ZoneLayer::ZoneLayer(int renderScale)
+    : renderScale_(renderScale), bubbles_(C::CELL_WIDTH * renderScale, C::CELL_HEIGHT * renderScale) {
+    bubbles_.draw(art::drawLava(), platform::Matrix::scaling(renderScale));
     setScale(1.0 / renderScale);
     takesPointer = false;
 }
@@ -49,7 +59,7 @@ void ZoneLayer::render(const Zones& zones, const DrawnPath& path) {
     std::array<Look, C::CELLS> looks{};
     for (std::size_t cell = 0; cell < zones.cells().size(); ++cell)
         if (const Highlight& highlight = zones.cells()[cell]; highlight.enabled)
-            looks[cell].tint = tintOf(highlight.color);
+            looks[cell] = {tintOf(highlight.color), isLava(highlight.color)};
     for (const int cell : path.cells()) looks[cell].dot = path.isFinished() ? Dot::Finished : Dot::Unfinished;
 
     looks_.swap(looks);
@@ -84,6 +94,8 @@ void ZoneLayer::paintCell(int cell, const PixelRect& clip) {
                 fill(side.strip.moved(area.x, area.y), clip, edgeOf(*look.tint));
         }
     }
+    if (look.lava && clip.intersects(area.grown(-1)))
+        pixels_->blend(bubbles_, area.x * renderScale_, area.y * renderScale_);
     if (look.dot != Dot::None) fill(dot.moved(area.x, area.y), clip, platform::rgb(0x000000));
     if (look.dot == Dot::Finished) fill(dot.grown(-3).moved(area.x, area.y), clip, platform::rgb(0xffffff));
 }

@@ -22,6 +22,7 @@ private:
     enum class Dot { None, Unfinished, Finished };
     struct Look {
         std::optional<platform::Colour> tint;
+        bool lava = false;
         Dot dot = Dot::None;
 
         bool operator==(const Look&) const = default;
@@ -34,5 +35,6 @@ private:
     int renderScale_;
     /// Made when there is first something to show.
     std::shared_ptr<platform::Bitmap> pixels_;
+    platform::Bitmap bubbles_;
     std::array<Look, C::CELLS> looks_{};
 };

@@ -1,0 +1,68 @@
+#include "game/HUD.h"
+
+#include <gtest/gtest.h>
+
+#include "support/Driver.h"
+
+namespace {
+
+class Display : public testing::Test {
+protected:
+    Driver program;
+    HUD hud{2};
+};
+
+/// The first and the last column that hold anything.
+std::pair<int, int> extentOf(const HUDItem& item) {
+    const platform::Bitmap& field = *item.bitmap();
+    std::pair extent{field.width(), 0};
+    for (int x = 0; x < field.width(); ++x)
+        if (field.pixel(x, 20).a > 0) extent = {std::min(extent.first, x), x};
+    return extent;
+}
+
+}
+
+TEST_F(Display, ShowsNewValuesOnlyWhenItIsUpdated) {
+    hud.seed(3, 1234.5, 1500);
+    hud.setScore(12345);
+    hud.setBlackCells(420);
+    EXPECT_EQ(hud.theLives.value(), "3");
+    EXPECT_EQ(hud.theTime.value(), "1500");
+    EXPECT_EQ(hud.theScore.value(), "1235");
+    EXPECT_EQ(hud.theArea.value(), "0.0%");
+    hud.update();
+    EXPECT_EQ(hud.theScore.value(), "12 345");
+    EXPECT_EQ(hud.theArea.value(), "75.0%");
+}
+
+TEST_F(Display, JoinsTheBonusesInTheOrderOfTheirKinds) {
+    hud.addBonus(5000, C::BONUS_TYPE_END_OF_LEVEL);
+    hud.addBonus(7000, C::BONUS_TYPE_BOUNTY_BONUS_ATOM);
+    hud.addBonus(5000, C::BONUS_TYPE_BOUNTY_BONUS_ATOM);
+    hud.update();
+    EXPECT_EQ(hud.theBonus.value(), "12 000 + 5000");
+
+    hud.clearBonus(C::BONUS_TYPE_BOUNTY_BONUS_ATOM);
+    hud.clearBonus(C::BONUS_TYPE_END_OF_LEVEL);
+    hud.update();
+    EXPECT_FALSE(hud.theBonus.visible);
+}
+
+TEST_F(Display, ShowsAGainOfLivesForThreeSecondsAfterTheLatest) {
+    hud.showLivesGain(1);
+    program.wait(2000);
+    hud.showLivesGain(2);
+    program.wait(2900);
+    hud.update();
+    EXPECT_EQ(hud.theLivesGain.value(), "2");
+    program.wait(200);
+    hud.update();
+    EXPECT_FALSE(hud.theLivesGain.visible);
+}
+
+TEST_F(Display, KeepsTheTimeAtTheRightEdgeAsItGetsShorter) {
+    const auto [left, right] = extentOf(hud.theTime);
+    hud.theTime.seed("9");
+    EXPECT_EQ(extentOf(hud.theTime), std::pair(left + 3 * 11 * 2, right));
+}
