@@ -112,15 +112,15 @@ constexpr Map looseAtoms{
     "##......##"};
 constexpr Map firstWall{
     "###.......",
-    "###.......",
-    "###..R..9.",
-    "###..r....",
-    "###..r....",
-    "###..r....",
-    "###..b....",
-    "###..b....",
-    "###..b.3..",
-    "###..B....",
+    "###.....9.",
+    "###...R...",
+    "###...r...",
+    "###...r...",
+    "###...r...",
+    "###...b...",
+    "###...b...",
+    "###...b...",
+    "###...B.3.",
     "###.......",
     "###......."};
 constexpr Map flags{
@@ -138,10 +138,10 @@ constexpr Map flags{
     ".........."};
 constexpr Map ends{
     "..........",
+    "....H.....",
+    "..........",
     "..........",
     ".RrrrbbbB.",
-    "..........",
-    "..........",
     "..........",
     "..........",
     "....3.....",
@@ -219,12 +219,12 @@ Drawing drawKeys() {
 
 Drawing drawAreaBonus() {
     constexpr std::pair<const char*, int> bars[] = {
-        {"80%", 0}, {"85%", 1750}, {"90%", 3500}, {"95%", 8750}, {"100%", 14000}};
+        {"80%", 0}, {"85%", 1750}, {"90%", 3500}, {"95%", 8750}, {"97.5%", 11375}};
     constexpr double base = 256, width = 44;
     Drawing chart = drawChartCard("AREA BONUS ON LEVEL 1");
     double left = 23;
     for (const auto& [share, points] : bars) {
-        const double height = 2 + points / 72.0, middle = left + width / 2;
+        const double height = 2 + points / 60.0, middle = left + width / 2;
         chart.fill(Path::roundedRect({left, base - height, width, height}, 2, 2, 0, 0), rgb(colour::accent));
         chart.text(std::to_string(points), lettering::label.centred(), {middle, base - height - 12});
         chart.text(share, lettering::note.centred(), {middle, base + 16});
@@ -286,15 +286,15 @@ std::unique_ptr<Node> makeHelpPicture(HelpPicture picture) {
     switch (picture) {
     case HelpPicture::LooseAtoms: addChamber(*node, looseAtoms, {}); break;
     case HelpPicture::FirstWall:
-        addChamber(*node, firstWall,
-                   {{"Cleared", {1.5, 6}}, {"Started here", {7.7, 6}}, {"This will fill", {4.3, 11.1}}});
+        addChamber(*node, firstWall, {{"Cleared", {1.5, 6}}, {"Started here", {8.5, 6}}, {"Will fill", {4.5, 6}}});
         break;
     case HelpPicture::Flags: addChamber(*node, flags, {{"Vertical", {2.5, 5.4}}, {"Horizontal", {6.5, 9.4}}}); break;
     case HelpPicture::Ends:
         addChamber(*node, ends,
-                   {{"Red end", {1.5, 1.2}},
-                    {"Blue end", {8.5, 1.2}},
-                    {"Pending wall", {5, 3.8}},
+                   {{"The flag: the start", {7.7, 1.5}},
+                    {"Red end", {1.5, 5.7}},
+                    {"Blue end", {8.5, 5.7}},
+                    {"Pending wall", {5, 5.7}},
                     {"Safe", {2, 10.8}},
                     {"About to be lost", {6.5, 10.8}}});
         break;

@@ -75,6 +75,10 @@ Drawing drawHeadedCard(const Rect& area, double bandHeight, Rgb band) {
     return drawCard(area).fill(Path::roundedRect(head, grid::smallRadius, grid::smallRadius, 0, 0), rgb(band));
 }
 
+Drawing drawTabbedCard(const Rect& area) {
+    return drawCard(area).fill(Path::rect({area.x, area.y, area.width, 4}), rgb(colour::navy));
+}
+
 Drawing drawFloatingCard(const Rect& area) {
     Drawing card;
     card.blurred(Path::roundedRect(area.moved(0, 3), grid::radius), rgb(colour::navyDeep, 0.5), 12);

@@ -23,6 +23,8 @@ platform::Drawing drawScrim();
 platform::Drawing drawCard(const platform::Rect& area);
 /// A card under a navy band, for a table's heading.
 platform::Drawing drawHeadedCard(const platform::Rect& area, double bandHeight, Rgb band = colour::navy);
+/// A card for tabs to stand on.
+platform::Drawing drawTabbedCard(const platform::Rect& area);
 /// A card that lies above the rest of its screen.
 platform::Drawing drawFloatingCard(const platform::Rect& area);
 /// A sunken tray that holds buttons.

@@ -73,6 +73,10 @@ Sign signOf(Symbol symbol) {
                     .add(Path::polyline({{4.5, -5}, {9, 0}, {4.5, 5}}))
                     .add(Path::line({-8, 0}, {8, 0})),
                 Path::circle({}, 2.6)};
+    case Symbol::Podium:
+        return {
+            .solids =
+                Path::rect({-9.5, -1, 5.6, 9}).add(Path::rect({-2.8, -8, 5.6, 16})).add(Path::rect({3.9, 2, 5.6, 6}))};
     case Symbol::Atom: return atom();
     }
     return {};

@@ -20,6 +20,7 @@ enum class Symbol {
     Minus,
     Flask,
     Wall,
+    Podium,
     Atom
 };
 

@@ -69,7 +69,6 @@ C::MenuType Menu::windowOf(C::MenuSlot slot) {
 }
 
 void Menu::addScreen(C::MenuSlot slot) {
-    if (!rowOf(slot).makeScreen) return;
     MenuScreen& screen = *(screens_[slot] = rowOf(slot).makeScreen(app_));
     screen.setPosition({art::windowBorder, art::titleBarHeight});
     screen.visible = false;
@@ -80,7 +79,6 @@ void Menu::show(C::MenuSlot slot) {
     app_.anyMenuJustStartedBeingShowed();
     app_.dimming.windowShown();
     if (!screens_[slot]) addScreen(slot);
-    if (!screens_[slot]) return;
     visible = true;
     if (currentScreen_) currentScreen_->visible = false;
     currentScreen_ = screens_[slot].get();

@@ -40,9 +40,9 @@ std::string levelHtml(const Game* game) {
 
 /// The level on either side of a preset's title.
 std::string flanking(const std::string& level) {
-    std::string html = level;
-    for (int pair = 0; pair < 21; ++pair) html += "&nbsp; ";
-    return html + level;
+    std::string gap;
+    for (int pair = 0; pair < 21; ++pair) gap += "&nbsp; ";
+    return level + "<font size='14'>" + gap + "</font>" + level;
 }
 
 }
@@ -114,9 +114,7 @@ void MenuScreenMain::showFreePlay() {
 
 void MenuScreenMain::showRoom(const Room& room) {
     MainLayout& layout = *layout_;
-    layout.modstxt.setText("");
-    layout.modstxt2.setText("");
-    layout.placeSummary({3});
+    layout.showSummary({3}, "", "");
 
     const Game* game = app_.currentGame();
     layout.fasttxt.visible = false;
@@ -132,26 +130,21 @@ void MenuScreenMain::showRoom(const Room& room) {
 }
 
 void MenuScreenMain::showModSummary() {
-    const auto show = [this](MainLayout::SummaryLines lines, const std::string& first, const std::string& second) {
-        layout_->placeSummary(lines);
-        layout_->modstxt.setHtml(first);
-        layout_->modstxt2.setHtml(second);
-    };
     const std::string chosen = app_.profile()->mods.getModString();
     const std::string level = levelHtml(unfinishedFreeGame());
     const Game* game = app_.currentGame();
 
     if (isFreeGameInPlay(game) && game->modStr != chosen)
-        show({7, 25, 38}, titleOrModsHtml(game->modStr) + (level.empty() ? "" : "&nbsp; " + level),
-             nextGamesModsHtml(chosen));
+        layout_->showSummary({7, 25, 38}, titleOrModsHtml(game->modStr) + (level.empty() ? "" : "&nbsp; " + level),
+                             nextGamesModsHtml(chosen));
     else if (chosen.empty())
-        show({level.empty() ? 21.0 : 12.0, 34}, level, "");
+        layout_->showSummary({level.empty() ? 21.0 : 12.0, 34}, level, "");
     else if (level.empty())
-        show({12, 34}, titleOrModsHtml(chosen), "");
+        layout_->showSummary({12, 34}, titleOrModsHtml(chosen), "");
     else if (C::getPresetTitle(chosen))
-        show({12, 34, 22.75}, titleOrModsHtml(chosen), flanking(level));
+        layout_->showSummary({12, 34, 22.75}, titleOrModsHtml(chosen), flanking(level));
     else
-        show({7, 26, 38}, titleOrModsHtml(chosen), level);
+        layout_->showSummary({7, 26, 38}, titleOrModsHtml(chosen), level);
 }
 
 void MenuScreenMain::reflectSpeed() {

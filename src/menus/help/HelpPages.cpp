@@ -31,7 +31,7 @@ HelpPage playing() {
         "buttonplaying",
         "PLAYING THE GAME",
         Symbol::Play,
-        "Start here: the game in a minute",
+        "New? Start here",
         HelpPicture::FirstWall,
         {{"1. Build a wall",
           C::isPC() ? "Click in the chamber, and a wall grows both ways from there. A right click switches between "
@@ -79,7 +79,7 @@ HelpPage wallbuilder() {
     return {"buttonwallbuilder",
             "THE WALLBUILDER",
             Symbol::Wall,
-            "Two ends, and what stops them",
+            "How a wall is built, or lost",
             HelpPicture::Ends,
             {{"Two ends",
               "The red end builds upward or to the left, the blue end downward or to the right. Each leaves a trail of "
@@ -90,7 +90,7 @@ HelpPage wallbuilder() {
               "An atom that touches pending wall destroys that half. So does running head-on into an atom. Losing both "
               "halves costs two lives."},
              {"What does not", "An atom that hits the end itself just bounces off."}},
-            "Half a wall is not wasted: use it to make narrow lanes, and close them when an atom has gone in."};
+            "Half a wall is not wasted: build narrow lanes, and close one when an atom has gone in."};
 }
 
 HelpPage goals() {
@@ -117,8 +117,8 @@ HelpPage scoring() {
         Symbol::Trophy,
         "Where the points come from",
         HelpPicture::AreaBonus,
-        {{"Every cell", "7 points for each of the chamber's 560 cells that you turn into wall."},
-         {"Time left", "When a level is won, you get a point for each unit left on the clock."},
+        {{"Every cell", "7 points for each cell that you turn into wall. The chamber has 560 of them."},
+         {"Time left", "When a level is won, whatever is left on the clock is added to your score."},
          {"Lives left", "1750 points each on level 1, and 250 more with every level."},
          {"Area above 80%",
           "The big prize. It grows up to 90%, and three times as fast from there. It too is worth more with every "
@@ -150,7 +150,7 @@ HelpPage lists() {
     return {
         "buttonlists",
         "LISTS",
-        Symbol::Person,
+        Symbol::Podium,
         "High scores and records",
         HelpPicture::Lists,
         {{"High scores",

@@ -16,10 +16,13 @@ void MainLayout::arrange(bool inRoom) {
     profiletxt.setBox({dashedframe().size().width, inRoom ? 40.0 : 36.0});
 }
 
-void MainLayout::placeSummary(SummaryLines lines) {
+void MainLayout::showSummary(SummaryLines lines, std::string_view firstHtml, std::string_view secondHtml) {
     profiletxt.y = lines.profile;
     modstxt.y = lines.first;
     modstxt2.y = lines.second;
+    modstxt.setHtml(firstHtml);
+    modstxt2.setHtml(secondHtml);
+    modsHint.visible = firstHtml.empty();
 }
 
 void MainLayout::stackRoomTexts() {

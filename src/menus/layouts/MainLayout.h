@@ -15,7 +15,7 @@ struct MainLayout {
 
     platform::Size size() const { return {720, buttonclose.area().bottom() + 10}; }
     void arrange(bool inRoom);
-    void placeSummary(SummaryLines lines);
+    void showSummary(SummaryLines lines, std::string_view firstHtml, std::string_view secondHtml);
     /// Centres the room's texts as one block.
     void stackRoomTexts();
     Button& dashedframe() const { return modcoverbtn.visible ? modcoverbtn : roomcoverbtn; }
@@ -52,11 +52,13 @@ struct MainLayout {
         root.add<Button>("buttonclose", Rect{510, 150, 200, 60}, "CLOSE", Style::Plain, Symbol::Cross);
 
     /// These two say what a click on the summary does.
-    Label& modsHint = modcoverbtn.add<Label>("", Rect{7, 5, 0, 0}, art::lettering::caption, "MODS");
-    Label& leaveHint = roomcoverbtn.add<Label>("", Rect{503, 5, 0, 0},
-                                               art::lettering::caption.aligned(platform::Align::Right), "LEAVE ROOM");
+    Label& modsHint = modcoverbtn.add<Label>("", Rect{0, 40, 280, 14}, hintLettering.centred(), "CHOOSE MODS");
+    Label& leaveHint =
+        roomcoverbtn.add<Label>("", Rect{502, 7, 0, 0}, hintLettering.aligned(platform::Align::Right), "LEAVE ROOM");
 
 private:
+    static constexpr auto hintLettering = art::lettering::caption.coloured(platform::rgb(art::colour::accentDeep));
+
     static constexpr platform::TextStyle centredLines(const platform::TextStyle& style) {
         return style.aligned(platform::Align::Centre).wrapped();
     }

@@ -11,10 +11,10 @@ struct RoomsAndMissionsLayout {
     static constexpr auto noteLettering = art::lettering::note.centred().wrapped();
 
     platform::Node& root;
-    Decoration& card = root.add<Decoration>(art::drawHeadedCard({11, 44, 678, 310}, 4));
-    Button& roomscover = root.add<Button>("roomscover", Rect{11, 10, 170, 37}, "ROOMS", Style::Tab, art::Symbol::Door);
+    Decoration& card = root.add<Decoration>(art::drawTabbedCard({11, 44, 678, 310}));
+    Button& roomscover = root.add<Button>("roomscover", Rect{11, 10, 170, 34}, "ROOMS", Style::Tab, art::Symbol::Door);
     Button& missionscover =
-        root.add<Button>("missionscover", Rect{185, 10, 170, 37}, "MISSIONS", Style::Tab, art::Symbol::Trophy);
+        root.add<Button>("missionscover", Rect{185, 10, 170, 34}, "MISSIONS", Style::Tab, art::Symbol::Trophy);
 
     Button& buttonback = root.add<Button>("buttonback", Rect{11, 363, 140, 52}, "BACK");
     Button& buttonexit = root.add<Button>("buttonexit", Rect{159, 363, 150, 52}, "EXIT ROOM");

@@ -1,0 +1,175 @@
+#include "menus/Menu.h"
+
+#include <gtest/gtest.h>
+
+#include "support/Driver.h"
+
+using platform::Key;
+using platform::Point;
+
+namespace {
+
+Point titleBarOf(const Menu& window) {
+    return window.toStage({30, 12});
+}
+
+void dragTo(Driver& play, const Menu& window, Point corner) {
+    play.drag(titleBarOf(window), titleBarOf(window) + (corner - window.position()));
+}
+
+}
+
+TEST(MenuWindows, TheMainMenuPausesTheGameWhileItShows) {
+    auto play = Driver::playing();
+    play.key(Key::Escape);
+    EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_MAIN));
+    EXPECT_TRUE(play.game().gamePaused());
+    play.click("buttonclose");
+    EXPECT_FALSE(play.game().gamePaused());
+    EXPECT_TRUE(play.app().noMenuIsVisible());
+}
+
+TEST(MenuWindows, ThePauseOutlastsAMainMenuOpenedOverIt) {
+    auto play = Driver::playing();
+    play.key('p');
+    play.click("buttonmenu");
+    play.key(Key::Enter);
+    EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_MAIN));
+
+    dragTo(play, *play.app().mainMenu, {0, 400});
+    play.click("buttonunpause");
+    EXPECT_TRUE(play.game().gamePaused());
+
+    play.app().mainMenu->hide();
+    EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_PAUSE));
+    EXPECT_TRUE(play.game().gamePaused());
+}
+
+TEST(MenuWindows, EnterBelongsToThePauseScreenOnlyWhileItShows) {
+    auto play = Driver::playing();
+    play.key('p');
+    play.key(Key::Enter);
+    EXPECT_FALSE(play.game().gamePaused());
+    EXPECT_TRUE(play.app().noMenuIsVisible());
+    play.key(Key::Enter);
+    EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_MAIN));
+}
+
+TEST(MenuWindows, EveryScreenIsCentredWithinTheGameArea) {
+    auto play = Driver::atMainMenu();
+    const Menu& window = *play.app().mainMenu;
+    for (const auto slot : {C::MENU_SCREEN_SELECT_PROFILE, C::MENU_SCREEN_MAIN, C::MENU_SCREEN_HELP,
+                            C::MENU_SCREEN_CONFIG, C::MENU_SCREEN_ROOMS_AND_MISSIONS}) {
+        play.app().showScreen(slot);
+        EXPECT_EQ(window.position() * 2 + Point(window.size().width, window.size().height), Point(896, 480)) << slot;
+        EXPECT_TRUE(window.x >= 0 && window.y >= 0) << slot;
+    }
+    EXPECT_EQ(window.size().height, 27 + 425);
+}
+
+TEST(MenuWindows, AWindowDroppedBeyondAnEdgeTurnsTransparent) {
+    auto play = Driver::atMainMenu();
+    Menu& window = *play.app().mainMenu;
+    const struct {
+        Point dropped, rests;
+        double alpha;
+    } drops[] = {
+        {{900, 50}, {896, 50}, 0},
+        {{40, -300}, {40, -window.size().height}, 0},
+        {{-200, 400}, {-200, 400}, 1},
+    };
+    for (const auto& drop : drops) {
+        window.show(C::MENU_SCREEN_MAIN);
+        dragTo(play, window, drop.dropped);
+        play.moveTo({5, 5});
+        EXPECT_EQ(window.position(), drop.rests);
+        EXPECT_EQ(window.alpha, drop.alpha);
+        EXPECT_TRUE(window.visible);
+    }
+}
+
+TEST(MenuWindows, TheDisplayMayDimFifteenSecondsAfterTheFirstMenuShows) {
+    auto play = Driver::playing();
+    for (int visit = 0; visit < 2; ++visit) {
+        play.frames(2);
+        play.key(Key::Escape);
+        play.wait(10'000);
+        play.click("buttonhelp");
+        play.wait(4'500);
+        EXPECT_TRUE(play.device().keptAwake);
+        play.wait(600);
+        EXPECT_FALSE(play.device().keptAwake);
+        play.key(Key::Escape);
+        EXPECT_TRUE(play.device().keptAwake);
+    }
+    play.profile().set(setting::allowScreenDimmingOnMenus, false);
+    play.key(Key::Escape);
+    play.wait(16'000);
+    EXPECT_TRUE(play.device().keptAwake);
+}
+
+TEST(PauseScreen, TheProfileReminderFadesInUnlessTheProfileWasJustEntered) {
+    auto play = Driver::playing();
+    play.key('p');
+    EXPECT_EQ(play.find("profilenametxt")->alpha, 1);
+
+    play.wait(1000);
+    play.click("buttonunpause");
+    play.key('p');
+    EXPECT_LT(play.find("profilenametxt")->alpha, 0.3);
+    play.wait(320);
+    EXPECT_EQ(play.find("profilenametxt")->alpha, 1);
+    EXPECT_EQ(play.find("pausedtxt")->y, 3);
+    EXPECT_TRUE(play.shows("< A >"));
+
+    play.click("buttonunpause");
+    play.profile().set(setting::doRemindAboutProfileAfterGameOver, false);
+    play.key('p');
+    EXPECT_FALSE(play.shows("< A >"));
+    EXPECT_EQ(play.find("pausedtxt")->y, 12);
+}
+
+TEST(ProfileSelection, ShowsNamesLiterallyAndEntersThePickedProfile) {
+    Driver play;
+    play.click("button2");
+    EXPECT_EQ(play.profile().id, 1);
+    play.profile().setName("<u>&lt;", false);
+    play.click("buttonchangeprofile");
+    play.clickText("B: <u>&lt;");
+    EXPECT_TRUE(play.shows("< B: <u>&lt; >"));
+    play.click("buttonchangeprofile");
+    play.clickText("GUEST");
+    EXPECT_EQ(play.profile().id, Profile::guestId);
+}
+
+TEST(Help, EveryPageFitsAndBackLeadsToTheIndexAndThenTheMainMenu) {
+    for (const bool touch : {false, true}) {
+        Driver::Options options;
+        options.touch = touch;
+        auto play = Driver::atMainMenu(options);
+        play.app().hideExplanationScreenIfShowing();
+        play.click("buttonhelp");
+        for (const char* title : {"THE LEGEND", "PLAYING THE GAME", "CONTROLS", "THE WALLBUILDER", "GOALS", "SCORING",
+                                  "SPEED", "LISTS", "MODS"}) {
+            play.clickText(title);
+            EXPECT_FALSE(play.find("buttonlegend"));
+            EXPECT_TRUE(play.shows(title));
+            EXPECT_LT(play.find("text")->parent()->bounds().bottom(), play.find("buttonback")->y) << title;
+            play.click("buttonback");
+        }
+        play.click("buttonback");
+        EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_MAIN));
+    }
+}
+
+TEST(CompletedScreen, IgnoresEnterAndLeadsToTheEndOfTheGame) {
+    auto play = Driver::playing();
+    play.game().over(false);
+    play.app().showScreen(C::MENU_SCREEN_COMPLETED_ALL_LEVELS);
+    play.frames();
+    play.key(Key::Enter);
+    EXPECT_FALSE(play.showsScreen(C::MENU_SCREEN_MAIN));
+    play.clickText("Alright!");
+    EXPECT_FALSE(play.showsScreen(C::MENU_SCREEN_COMPLETED_ALL_LEVELS));
+    EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_END_OF_GAME));
+}
