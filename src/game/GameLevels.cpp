@@ -147,7 +147,8 @@ void Game::grantLivesAndTime() {
     const int number = currentLevel_->levelNumber;
     const int lives = rulebook_->getNumberOfLivesAtTheStartOfLevel(lives_, number);
     if (rulebook_->getsNewBatchOfLivesThisLevel(number)) totalLivesHad += lives;
-    setLives(lives);
+    // Not by the setter: spare lives that the new level does not hand out again have not been lost.
+    if (isReal()) lives_ = lives;
     livesAtStartOfLevel = lives_;
     timeReset(rulebook_->getAmountOfTimeAtTheStartOfLevel(number));
 }

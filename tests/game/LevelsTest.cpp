@@ -70,6 +70,8 @@ TEST(Levels, TheNextOneStartsAfreshWithTheScoreKept) {
         EXPECT_EQ(play.atoms().size(), 3u);
         EXPECT_EQ(game.lives(), livesCarryOver ? 5 : 3);
         EXPECT_EQ(game.totalLivesHad, livesCarryOver ? 0 : 3);
+        EXPECT_EQ(game.totalLivesTaken, 0);
+        EXPECT_EQ(game.hud().theLives.value(), livesCarryOver ? "5" : "3");
         EXPECT_EQ(game.time(), 1749);
         EXPECT_EQ(game.numberOfBlackCells(), 0);
         EXPECT_EQ(game.roomData, defaultRoomData);
@@ -145,7 +147,7 @@ TEST(Rooms, TheGoalDecidesTheSoundAndEitherWayTheGameEnds) {
 
 TEST(Cover, HidesTheMiddleUntilTheLevelIsWon) {
     auto play = Driver::resuming(quietBoard("COV"));
-    const auto middle = [&] { return play.picture(896, 480).pixel(114, 82); };
+    const auto middle = [&] { return play.picture(896, 480).pixel(430, 230); };
     const auto covered = platform::rgb(0x222222);
     EXPECT_EQ(middle(), covered);
     play.restartAndResume();
