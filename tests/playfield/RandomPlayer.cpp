@@ -102,6 +102,7 @@ void RandomPlayer::start(const Setup& setup) {
         saved.outcome = C::OUTCOME_LEVEL_COMPLETED;
         saved.gameRunning = false;
         driver_.emplace(Driver::resuming(saved, options));
+        driver_->frames();
         driver_->key(Key::Enter);
         require(driver_->level().levelNumber == setup.level, "the level has started");
     }
@@ -157,7 +158,8 @@ void RandomPlayer::stroke() {
 }
 
 void RandomPlayer::holdKey() {
-    constexpr Key keys[] = {Key::Left, Key::Up, Key::Right, Key::Down, Key::Left, Key::Up, Key::Right, Key::Down, Key::F3};
+    constexpr Key keys[] = {Key::Left, Key::Up,    Key::Right, Key::Down, Key::Left,
+                            Key::Up,   Key::Right, Key::Down,  Key::F3};
     const platform::KeyEvent event{keys[below(std::size(keys))]};
     driver_->keyDown(event);
     driver_->frames(below(15));
