@@ -10,26 +10,26 @@ using namespace platform;
 
 namespace {
 
-constexpr double width = C::CELL_WIDTH, height = C::CELL_HEIGHT;
-constexpr Rect cell{0, 0, width, height};
-
 Drawing filled(Colour colour) {
-    return Drawing().fill(Path::rect(cell), colour);
+    return Drawing().fill(Path::rect(cellBox), colour);
 }
 
 /// Along the right and lower edge. Every floor has them, because the player aims at cells.
 Drawing& withJoints(Drawing& tile, Colour colour) {
-    return tile.fill(
-        Path::polygon(
-            {{width - 1, 0}, {width, 0}, {width, height}, {0, height}, {0, height - 1}, {width - 1, height - 1}}),
-        colour);
+    return tile.fill(Path::polygon({{cellBox.width - 1, 0},
+                                    {cellBox.width, 0},
+                                    {cellBox.width, cellBox.height},
+                                    {0, cellBox.height},
+                                    {0, cellBox.height - 1},
+                                    {cellBox.width - 1, cellBox.height - 1}}),
+                     colour);
 }
 
 /// A raised slab, lit from the top left.
 Drawing slab(const play::Floor& look, const Paint& face) {
     Drawing tile = filled(look.tile.dark);
-    tile.fill(Path::rect({0, 0, width - 2, height - 2}), look.tile.light);
-    tile.fill(Path::rect({1, 1, width - 3, height - 3}), face);
+    tile.fill(Path::rect({0, 0, cellBox.width - 2, cellBox.height - 2}), look.tile.light);
+    tile.fill(Path::rect({1, 1, cellBox.width - 3, cellBox.height - 3}), face);
     return withJoints(tile, look.joint);
 }
 
@@ -53,7 +53,7 @@ Drawing retro(const play::Floor& look) {
 
 Drawing zigzag(const play::Floor& look) {
     Drawing tile = filled(look.tile.light);
-    for (double top = -12; top < height; top += 12) {
+    for (double top = -12; top < cellBox.height; top += 12) {
         std::vector<Point> line;
         for (int corner = -1; corner <= 5; ++corner) line.push_back({corner * 8.0, top + (corner % 2 ? 9 : 3)});
         tile.stroke(Path::polyline(line), look.tile.base, 5.5, LineEnds::Flat);
@@ -63,7 +63,7 @@ Drawing zigzag(const play::Floor& look) {
 }
 
 Drawing dark(const play::Floor& look) {
-    Drawing tile = slab(look, LinearGradient{{0, 0}, {0, height}, {{0, look.tile.base}, {1, look.tile.dark}}});
+    Drawing tile = slab(look, LinearGradient{{0, 0}, {0, cellBox.height}, {{0, look.tile.base}, {1, look.tile.dark}}});
     return tile.fill(Path::circle({15.5, 11.5}, 1), play::glow.withAlpha(0.22));
 }
 
@@ -85,10 +85,10 @@ Drawing diamonds(const play::Floor& look) {
 
 Drawing waves(const play::Floor& look) {
     Drawing tile = filled(look.tile.base);
-    for (double level = -8; level < height + 8; level += 12) {
+    for (double level = -8; level < cellBox.height + 8; level += 12) {
         std::vector<Point> crest;
-        for (double x = -2; x <= width + 2; ++x)
-            crest.push_back({x, level + 2.6 * std::sin(2 * std::numbers::pi * x / width)});
+        for (double x = -2; x <= cellBox.width + 2; ++x)
+            crest.push_back({x, level + 2.6 * std::sin(2 * std::numbers::pi * x / cellBox.width)});
         const Path line = Path::polyline(crest);
         tile.stroke(line.transformed(Matrix::translation(0, 2.2)), look.tile.dark.withAlpha(0.6), 4);
         tile.stroke(line, look.tile.light, 1.6);

@@ -6,6 +6,8 @@
 /// The vector pictures of play, in game pixels with the origin at the top left.
 namespace art {
 
+inline constexpr platform::Rect cellBox{0, 0, C::CELL_WIDTH, C::CELL_HEIGHT};
+
 inline constexpr platform::Size cellSize{C::CELL_WIDTH, C::CELL_HEIGHT};
 
 /// One cell of floor 1 to 7. The pattern runs past the cell's edges, so that cells cut from it join.

@@ -8,9 +8,6 @@ using namespace platform;
 
 namespace {
 
-constexpr double width = C::CELL_WIDTH, height = C::CELL_HEIGHT;
-constexpr Rect cell{0, 0, width, height};
-
 LinearGradient downward(const Rect& box, Colour top, Colour bottom) {
     return {box.topLeft(), {box.x, box.bottom()}, {{0, top}, {1, bottom}}};
 }
@@ -25,19 +22,19 @@ Drawing stripes(const Rect& box, double pitch, Colour colour) {
 
 /// A glowing lamp in a riveted housing.
 Drawing fortifiedBody(const play::Tones& tones, bool stunned) {
-    constexpr Rect lamp{4, 3, width - 8, height - 6};
+    constexpr Rect lamp{4, 3, cellBox.width - 8, cellBox.height - 6};
     const Colour lit = stunned ? tones.base.mixed(play::soot.base, 0.6) : tones.base;
     Drawing body;
-    body.fill(Path::rect(cell), play::ink);
-    body.fill(Path::rect(cell.grown(-1)), downward(cell, play::armour.light, play::armour.base));
+    body.fill(Path::rect(cellBox), play::ink);
+    body.fill(Path::rect(cellBox.grown(-1)), downward(cellBox, play::armour.light, play::armour.base));
     body.fill(Path::roundedRect(lamp.grown(0.8), 5.5), play::ink);
     body.fill(Path::roundedRect(lamp, 4.8),
               RadialGradient{
                   lamp.centre(), 15, {{0, stunned ? lit : tones.light}, {0.55, lit}, {1, lit.mixed(tones.dark, 0.6)}}});
     body.fill(Path::roundedRect({lamp.x + 2, lamp.y + 1, lamp.width - 4, 6}, 3),
               downward({0, lamp.y, 0, 7}, play::white.withAlpha(stunned ? 0.2 : 0.5), play::white.withAlpha(0)));
-    for (const double x : {2.7, width - 2.7})
-        for (const double y : {2.7, height - 2.7}) body.fill(Path::circle({x, y}, 0.9), play::steel.light);
+    for (const double x : {2.7, cellBox.width - 2.7})
+        for (const double y : {2.7, cellBox.height - 2.7}) body.fill(Path::circle({x, y}, 0.9), play::steel.light);
     return body;
 }
 
@@ -45,16 +42,19 @@ Drawing fortifiedBody(const play::Tones& tones, bool stunned) {
 Drawing sensitiveBody(const play::Tones& tones, bool stunned) {
     const Colour glass = stunned ? play::steel.base.mixed(tones.base, 0.2) : tones.light.mixed(play::white, 0.55);
     Drawing body;
-    body.fill(Path::rect(cell), tones.dark);
-    body.fill(Path::rect(cell.grown(-1)), stunned ? tones.base.mixed(play::soot.base, 0.5) : tones.base);
-    body.fill(Path::rect(cell.grown(-2.5)), downward(cell, glass.mixed(play::white, stunned ? 0.1 : 0.7), glass));
+    body.fill(Path::rect(cellBox), tones.dark);
+    body.fill(Path::rect(cellBox.grown(-1)), stunned ? tones.base.mixed(play::soot.base, 0.5) : tones.base);
+    body.fill(Path::rect(cellBox.grown(-2.5)), downward(cellBox, glass.mixed(play::white, stunned ? 0.1 : 0.7), glass));
     const Path glints = Path::line({4.5, 11}, {11, 4.5}).add(Path::line({22, 19.5}, {27.5, 14}));
     return body.stroke(glints, tones.base.withAlpha(0.45), 1);
 }
 
 constexpr double rim = 2, sheenDepth = 7;
 /// A border is drawn for the north side and turned to the others, clockwise.
-constexpr Matrix fromNorthTo[]{{}, {0, 1, -1, 0, width, 0}, {-1, 0, 0, -1, width, height}, {0, -1, 1, 0, 0, height}};
+constexpr Matrix fromNorthTo[]{{},
+                               {0, 1, -1, 0, cellBox.width, 0},
+                               {-1, 0, 0, -1, cellBox.width, cellBox.height},
+                               {0, -1, 1, 0, 0, cellBox.height}};
 
 std::vector<GradientStop> sheenOf(const play::Border& look) {
     return {{rim / sheenDepth, look.sheen.withAlpha(0.4)},
@@ -68,27 +68,27 @@ Drawing drawEnd(EndColour colour, bool sensitive, bool stunned) {
     const play::Tones& tones = play::ends[colour];
     Drawing end = sensitive ? sensitiveBody(tones, stunned) : fortifiedBody(tones, stunned);
     if (stunned) {
-        const Path bolt = emblem::placed(emblem::bolt(), cell.centre(), 9.5);
+        const Path bolt = emblem::placed(emblem::bolt(), cellBox.centre(), 9.5);
         return end.stroke(bolt, play::ink, 2).fill(bolt, play::fire.light);
     }
-    const Path token = emblem::placed(emblem::token(static_cast<int>(colour)), cell.centre(), 4.6);
+    const Path token = emblem::placed(emblem::token(static_cast<int>(colour)), cellBox.centre(), 4.6);
     return end.stroke(token, tones.dark, 1.8).fill(token, sensitive ? tones.base : play::white);
 }
 
 Drawing drawPendingWall(EndColour colour, bool shielded) {
     const play::Tones& tones = play::ends[colour];
     Drawing wall;
-    wall.fill(Path::rect(cell), tones.base.withAlpha(0.9));
-    wall.add(stripes(cell, 8, tones.light.withAlpha(0.5)));
-    wall.stroke(Path::rect(cell.grown(-0.5)), tones.dark.withAlpha(0.55), 1, LineEnds::Flat);
+    wall.fill(Path::rect(cellBox), tones.base.withAlpha(0.9));
+    wall.add(stripes(cellBox, 8, tones.light.withAlpha(0.5)));
+    wall.stroke(Path::rect(cellBox.grown(-0.5)), tones.dark.withAlpha(0.55), 1, LineEnds::Flat);
     if (!shielded) return wall;
 
     Path shield;
     shield.moveTo({0, -1}).quadTo({0.4, -0.72}, {0.85, -0.72}).cubicTo({0.9, 0.2}, {0.6, 0.7}, {0, 1.05});
     shield.cubicTo({-0.6, 0.7}, {-0.9, 0.2}, {-0.85, -0.72}).quadTo({-0.4, -0.72}, {0, -1}).close();
-    shield = emblem::placed(shield, cell.centre(), 6);
-    const LinearGradient plating = downward(cell, play::white, play::steel.base.mixed(play::white, 0.4));
-    wall.stroke(Path::roundedRect(cell.grown(-2), 2), plating, 2);
+    shield = emblem::placed(shield, cellBox.centre(), 6);
+    const LinearGradient plating = downward(cellBox, play::white, play::steel.base.mixed(play::white, 0.4));
+    wall.stroke(Path::roundedRect(cellBox.grown(-2), 2), plating, 2);
     return wall.stroke(shield, tones.dark, 1.8).fill(shield, plating);
 }
 
@@ -108,7 +108,7 @@ Drawing drawCover() {
 Drawing drawBorder(C::CellBorderGfx piece, bool light) {
     const play::Border& look = light ? play::lightBorder : play::darkBorder;
     const int side = piece % 4, variant = piece / 4;
-    const double length = side % 2 == 0 ? width : height;
+    const double length = side % 2 == 0 ? cellBox.width : cellBox.height;
     constexpr double bracket = 5;
 
     Drawing edge;
@@ -129,7 +129,7 @@ Drawing drawInnerCorner(int side, bool light) {
 }
 
 Drawing drawLava() {
-    constexpr Rect pool = cell.grown(-2);
+    constexpr Rect pool = cellBox.grown(-2);
     Drawing lava;
     lava.fill(
         Path::roundedRect(pool, 5),

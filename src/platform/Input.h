@@ -36,7 +36,7 @@ struct PointerEvent {
     bool stopped = false;
 };
 
-enum class Button { Left, Right, Middle };
+enum class MouseButton { Left, Right, Middle };
 
 struct TouchEvent {
     enum Phase { Down, Move, Up } phase;

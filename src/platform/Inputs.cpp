@@ -51,20 +51,20 @@ void Inputs::leave() {
     updateHover();
 }
 
-void Inputs::press(Button button) {
+void Inputs::press(MouseButton button) {
     constexpr Pointer downs[] = {Pointer::Down, Pointer::RightDown, Pointer::MiddleDown};
     Node& target = nodeUnderPointer();
     buttons_[std::size_t(button)] = {true, target.watch()};
     target.dispatch({downs[std::size_t(button)], pointer_});
 }
 
-void Inputs::release(Button button) {
+void Inputs::release(MouseButton button) {
     const Held held = std::exchange(buttons_[std::size_t(button)], {});
     if (!held.isDown) return;
     Node& target = nodeUnderPointer();
     const bool isClick = held.pressedOn.lock().get() == &target;
-    if (button == Button::Middle) return target.dispatch({Pointer::MiddleUp, pointer_});
-    if (button == Button::Left) {
+    if (button == MouseButton::Middle) return target.dispatch({Pointer::MiddleUp, pointer_});
+    if (button == MouseButton::Left) {
         const std::weak_ptr<Node> watched = target.watch();
         target.dispatch({Pointer::Up, pointer_});
         PointerEvent event{Pointer::Up, pointer_, watched.lock().get()};
@@ -72,7 +72,7 @@ void Inputs::release(Button button) {
     }
     Node* const clicked = isClick ? held.pressedOn.lock().get() : nullptr;
     if (clicked && clicked->isShowing()) {
-        clicked->dispatch({button == Button::Left ? Pointer::Click : Pointer::RightClick, pointer_});
+        clicked->dispatch({button == MouseButton::Left ? Pointer::Click : Pointer::RightClick, pointer_});
     }
 }
 
@@ -91,10 +91,10 @@ void Inputs::touch(const TouchEvent& event) {
 
     if (event.id != firstFinger_) return;
     movePointer(event.stagePoint);
-    if (event.phase == TouchEvent::Down) press(Button::Left);
+    if (event.phase == TouchEvent::Down) press(MouseButton::Left);
     if (event.phase == TouchEvent::Up) {
         firstFinger_.reset();
-        release(Button::Left);
+        release(MouseButton::Left);
         leave();
     }
 }
@@ -120,7 +120,7 @@ void Inputs::type(std::string_view text) {
 void Inputs::releaseEverything() {
     for (Held& held : buttons_) held.pressedOn.reset();
     while (!fingers_.empty()) touch({TouchEvent::Up, *fingers_.begin(), pointer_});
-    for (const Button button : {Button::Left, Button::Right, Button::Middle}) release(button);
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) release(button);
     while (!keys_.empty()) releaseKey({*keys_.begin()});
 }
 

@@ -24,8 +24,8 @@ public:
     Signal<KeyEvent&> keyPressed, keyReleased;
 
     void movePointer(Point stagePoint);
-    void press(Button button);
-    void release(Button button);
+    void press(MouseButton button);
+    void release(MouseButton button);
     void turnWheel(int delta);
     /// The pointer is over nothing until it moves again.
     void leave();

@@ -25,7 +25,7 @@ struct Room {
 /// A target for a game played with exactly these mods, at fast speed throughout.
 struct Mission {
     enum class Grade { Bronze = 5, Silver, Gold, Zorv };
-    enum class Goal { Score, Level };
+    enum class Goal { Score, LevelReached };
 
     std::string_view id;
     /// In normal form; empty for a game without mods.

@@ -6,7 +6,7 @@
 #include "playfield/PlayArea.h"
 #include "support/Driver.h"
 
-using platform::Button;
+using platform::MouseButton;
 using platform::Point;
 using platform::TouchEvent;
 
@@ -103,14 +103,14 @@ TEST(Pointer, TheRightButtonTurnsTheFlagAndTheCursorAndTheMiddleOneSpeedsUp) {
     const TheMouseCursor& cursor = *play.app().cursor;
     play.game().targeter().setDirection(false, false);
     play.waitForInputGate();
-    play.click(middle, Button::Right);
+    play.click(middle, MouseButton::Right);
     EXPECT_TRUE(play.game().targeter().isUpDown());
     EXPECT_NEAR(cursor.rotation, 60, 0.01);
     EXPECT_EQ(cursor.position(), middle);
     EXPECT_EQ(cursor.currentFrame(), 5);
     EXPECT_FALSE(play.device().systemPointerShown);
 
-    play.press(Button::Middle);
+    play.press(MouseButton::Middle);
     const int before = play.level().keyFrameNumber();
     play.wait(2000);
     EXPECT_NEAR(play.level().keyFrameNumber() - before, 2 * 2 * 8.9, 1.5);

@@ -34,7 +34,7 @@ std::string colourOf(const platform::Text& text) {
 }
 
 /// The rows take no pointer input themselves; their scroll view does.
-void tapRow(Driver& driver, const std::string& fileName, platform::Button button = platform::Button::Left) {
+void tapRow(Driver& driver, const std::string& fileName, platform::MouseButton button = platform::MouseButton::Left) {
     driver.click(driver.centreOf("theList/" + fileName), button);
 }
 
@@ -127,7 +127,7 @@ TEST(SoundPicker, OnePreviewSoundsAtATimeEvenWhileMuted) {
     lab.master().activate(true, 80, 0, true);
     lab.click(deployedItem);
 
-    tapRow(lab, "a.mp3", platform::Button::Right);
+    tapRow(lab, "a.mp3", platform::MouseButton::Right);
     EXPECT_EQ(lab.levelAfter(), 12);
     EXPECT_EQ(field(lab, "a.mp3", "txt2").text(), "600 ms");
     std::vector<double> blink;

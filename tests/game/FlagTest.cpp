@@ -41,7 +41,7 @@ TEST(InputGate, ShutsForAWhileAfterAPauseButLetsTheFlagBeTurned) {
     auto play = Driver::resuming(quietBoard());
     play.wait(2000);
     play.type("pp");
-    play.click(play.centreOf(Spot{5, 5}), platform::Button::Right);
+    play.click(play.centreOf(Spot{5, 5}), platform::MouseButton::Right);
     EXPECT_TRUE(play.game().targeter().isUpDown());
     EXPECT_TRUE(play.raised(C::AUDIO_EVENT_DIRECTION_UPDOWN));
     play.wait(800);
@@ -99,7 +99,7 @@ TEST(Flag, AnEchoSwellsAtThePointerAndFadesInHalfASecond) {
     auto play = Driver::resuming(quietBoard(), with({{setting::flagEchoDirectionToggles, true}}));
     const Targeter& flag = play.game().targeter();
     play.moveTo(play.centreOf(Spot{6, 7}));
-    play.press(platform::Button::Right);
+    play.press(platform::MouseButton::Right);
     play.wait(250);
     EXPECT_TRUE(flag.visible);
     EXPECT_NEAR(flag.alpha, 0.75, 0.02);

@@ -67,7 +67,7 @@ TEST_P(Scrolling, AMoveOfTwentyIsATapAndOneMoreIsADrag) {
     EXPECT_NEAR(strip.y, -979, 1);
 
     strip.y = -500;
-    play.click({30, 40}, platform::Button::Right);
+    play.click({30, 40}, platform::MouseButton::Right);
     EXPECT_EQ(strip.rightClicks, (std::vector{Point{20, 520}}));
 }
 

@@ -66,9 +66,9 @@ TEST_F(Events, AClickNeedsBothHalvesOnOneNodeButTheNextReleaseIsHeardAnywhere) {
     button.on(Pointer::RollOut).always(note("out"));
     const Listener release = onNextRelease(note("release"));
     inputs.movePointer({5, 5});
-    inputs.press(Button::Left);
+    inputs.press(MouseButton::Left);
     inputs.movePointer({-300, 5});
-    inputs.release(Button::Left);
+    inputs.release(MouseButton::Left);
     EXPECT_EQ(takeHeard(), "over out release ");
 
     clickAt({5, 5});
@@ -107,10 +107,10 @@ TEST_F(Events, RepeatsAreNoReleasesAndLosingTheFocusReleasesAll) {
     inputs.pressKey({Key{'B'}});
     inputs.releaseKey({.key = Key{'B'}, .repeat = true});
     inputs.pressKey({.key = Key{'B'}, .repeat = true});
-    inputs.press(Button::Left);
-    inputs.press(Button::Middle);
+    inputs.press(MouseButton::Left);
+    inputs.press(MouseButton::Middle);
     inputs.releaseEverything();
-    inputs.release(Button::Left);
+    inputs.release(MouseButton::Left);
     EXPECT_EQ(heard, "key up middleUp keyUp ");
 }
 

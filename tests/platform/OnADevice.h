@@ -21,7 +21,7 @@ struct OnADevice : testing::Test {
 
     void clickAt(platform::Point point) {
         inputs.movePointer(point);
-        inputs.press(platform::Button::Left);
-        inputs.release(platform::Button::Left);
+        inputs.press(platform::MouseButton::Left);
+        inputs.release(platform::MouseButton::Left);
     }
 };

@@ -60,9 +60,9 @@ TEST_F(Typing, AFieldEditsCharactersNotBytes) {
     EXPECT_EQ(field.text(), "élong Zo");
 
     inputs.movePointer({1, 15});
-    inputs.press(Button::Left);
+    inputs.press(MouseButton::Left);
     inputs.movePointer({500, 15});
-    inputs.release(Button::Left);
+    inputs.release(MouseButton::Left);
     inputs.pressKey({.key = Key{'A'}, .text = "a", .repeat = true});
     EXPECT_EQ(field.text(), "a");
 

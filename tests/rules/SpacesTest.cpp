@@ -8,7 +8,7 @@
 
 namespace {
 
-Grid& gridOf(const Driver& play) {
+Grid& boardOf(const Driver& play) {
     return play.level().playArea().grid;
 }
 
@@ -31,7 +31,7 @@ std::vector<int> fadingTimes(Driver& play, const std::vector<int>& cells) {
         play.frames();
         const auto layer = play.level().afterImages().bitmap();
         for (std::size_t i = 0; layer && i < cells.size(); ++i) {
-            const Cell& cell = gridOf(play).cells[cells[i]];
+            const Cell& cell = boardOf(play).cells[cells[i]];
             if (layer->pixel(cell.x + 16 * scale, cell.y + 12 * scale).a > 0) {
                 times[i] = static_cast<int>(platform::clockMs() - start + 35) / 50 * 50;
             }
@@ -49,15 +49,15 @@ Driver::Options with(const Setting<bool>& effect) {
 TEST(Spaces, CellsThatTouchOnlyAtACornerAreApart) {
     auto play =
         Driver::resuming(Board{.atoms = {{{0, 0}}, {{1, 1}}, {{9, 9}}}, .walls = {{{1, 0}, {1, 0}}, {{0, 1}, {0, 1}}}});
-    const Spaces& spaces = gridOf(play).spaces;
+    const Spaces& spaces = boardOf(play).spaces;
     EXPECT_TRUE(spaces.isAlone(0));
     EXPECT_DOUBLE_EQ(spaces.getNumberOfBallsInSpaceOfGivenCellDividedByTheTotalNumberOfBalls(0), 1.0 / 3);
     EXPECT_EQ(spaces.getNumberOfCellsInArea(Spot{5, 5}.cell(), 15), C::CELLS - 3 - 2 * 15);
     EXPECT_EQ(spaces.getNumberOfCellsInArea(1, 15), 0);
 
-    gridOf(play).placeContentInCell(C::CONTENT_RED_WALL, 1);
+    boardOf(play).placeContentInCell(C::CONTENT_RED_WALL, 1);
     EXPECT_FALSE(spaces.isAlone(0));
-    gridOf(play).forgetBalls(false);
+    boardOf(play).forgetBalls(false);
     EXPECT_EQ(spaces.getNumberOfBallsInSpaceOfGivenCellDividedByTheTotalNumberOfBalls(0), 0);
 }
 
@@ -72,14 +72,14 @@ TEST(Spaces, SolitudeCountsEveryAtomAndGroupingOnlyRedAndBlue) {
     };
     for (const auto& [atoms, solitary, mixed] : cases) {
         auto play = Driver::resuming(corridor(8, atoms));
-        EXPECT_EQ(gridOf(play).spaces.areAllBallsInTheirOwnSpace(), solitary);
-        EXPECT_EQ(gridOf(play).spaces.isARedBallInTheSameAreaAsABlueBall(), mixed);
+        EXPECT_EQ(boardOf(play).spaces.areAllBallsInTheirOwnSpace(), solitary);
+        EXPECT_EQ(boardOf(play).spaces.isARedBallInTheSameAreaAsABlueBall(), mixed);
     }
 }
 
 TEST(Spaces, TheFillSparesASpaceWithAnEndButNotOneWithOnlyItsWall) {
     auto play = Driver::resuming(corridor(8, {atom(0)}));
-    Grid& grid = gridOf(play);
+    Grid& grid = boardOf(play);
     grid.placeContentInCell(C::CONTENT_BLACK_WALL, 2);
     grid.placeContentInCell(C::CONTENT_RED_WALLBUILDER, 3);
     grid.placeContentInCell(C::CONTENT_BLACK_WALL, 5);
@@ -96,13 +96,13 @@ TEST(Spaces, TheMinimumAreaIsFourteenCellsBesidesTheAtoms) {
         play.keyFrames();
         EXPECT_EQ(play.isBlack({3, 0}), freeCells < 14);
         EXPECT_EQ(play.atoms().size(), 3u);
-        EXPECT_EQ(play.game().numberOfBlackCells(), gridOf(play).countNumberOfBlackCells());
+        EXPECT_EQ(play.game().numberOfBlackCells(), boardOf(play).countNumberOfBlackCells());
     }
 }
 
 TEST(Spaces, TheMinimumAreaWaitsUntilTheEndHasLeft) {
     auto play = Driver::resuming(corridor(20, {atom(0)}, "MIN"));
-    Grid& grid = gridOf(play);
+    Grid& grid = boardOf(play);
     grid.placeContentInCell(C::CONTENT_BLACK_WALL, 5);
     grid.placeContentInCell(C::CONTENT_RED_WALLBUILDER, 4);
     grid.rules.checkForMinimumAreasAndTurnThemBlack();
@@ -117,7 +117,7 @@ TEST(Spaces, TheMinimumAreaWaitsUntilTheEndHasLeft) {
 
 TEST(Spaces, AnAtomCaughtByTheWallThatCatchesTheFreezeAtomCountsDouble) {
     auto play = Driver::resuming(corridor(8, {atom(0, C::GFX_BALL_BONUS), atom(6, C::GFX_BALL_FREEZE)}, "BON-FRZ"));
-    Grid& grid = gridOf(play);
+    Grid& grid = boardOf(play);
     const Ball& bonus = *grid.getInhabitantIfBallDirect(0);
     grid.rules.checkIfCapturableBallsWereCaptured();
     EXPECT_FALSE(bonus.isCaptured());
@@ -138,7 +138,7 @@ TEST(Spaces, ALoneGeneralPullsAnAtomInUnlessTimeIsFrozen) {
         saved.freezeBallWallbuilderDeploymentsLeft = 4;
         auto play = Driver::resuming(saved);
         play.keyFrames(3);
-        EXPECT_EQ(gridOf(play).spaces.countAtomsAround(0), freezeTime > 0 ? 1 : 2);
+        EXPECT_EQ(boardOf(play).spaces.countAtomsAround(0), freezeTime > 0 ? 1 : 2);
         EXPECT_EQ(play.isBlack({20, 15}), freezeTime == 0) << "the space that it left is filled";
     }
 }
@@ -146,8 +146,8 @@ TEST(Spaces, ALoneGeneralPullsAnAtomInUnlessTimeIsFrozen) {
 TEST(BoardEffects, AFilledSpaceFadesTowardItsMiddle) {
     auto play = Driver::resuming(corridor(8, {atom(0)}), with(setting::doEffectOnWallFills));
     play.frames(2);
-    gridOf(play).placeContentInCell(C::CONTENT_BLACK_WALL, 3);
-    gridOf(play).rules.makeCellsNotInTheSameSpaceAsABallOrWallbuilderBlack();
+    boardOf(play).placeContentInCell(C::CONTENT_BLACK_WALL, 3);
+    boardOf(play).rules.makeCellsNotInTheSameSpaceAsABallOrWallbuilderBlack();
     EXPECT_EQ(fadingTimes(play, {3, 4, 5, 6, 7}), (std::vector{0, 100, 300, 200, 100}));
 }
 
@@ -155,9 +155,9 @@ TEST(BoardEffects, ADestroyedWallFadesOutwardFromTheHitAlongItsPath) {
     auto play = Driver::resuming(corridor(8, {atom(0)}), with(setting::doEffectOnPendingWalls));
     play.frames(2);
     const std::vector path{Spot{3, 5}.cell(), Spot{4, 5}.cell(), Spot{4, 6}.cell(), Spot{3, 6}.cell()};
-    for (const int cell : {path[0], path[1], path[2]}) gridOf(play).placeContentInCell(C::CONTENT_RED_WALL, cell);
+    for (const int cell : {path[0], path[1], path[2]}) boardOf(play).placeContentInCell(C::CONTENT_RED_WALL, cell);
 
-    BoardEffects::wallbuilderFailFadeEffect(gridOf(play), path, path[3], path[0], EndColour::Red, false);
-    gridOf(play).walls.manipulate(EndColour::Red, false);
+    BoardEffects::wallbuilderFailFadeEffect(boardOf(play), path, path[3], path[0], EndColour::Red, false);
+    boardOf(play).walls.manipulate(EndColour::Red, false);
     EXPECT_EQ(fadingTimes(play, path), (std::vector{200, 400, 600, 800}));
 }

@@ -1,6 +1,7 @@
 #include "app/storage/Memory.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <sys/resource.h>
 
 #include <atomic>

@@ -85,8 +85,8 @@ public:
 
     /// Raw input, in stage pixels; no frame passes. On a touch device the left button is the first finger.
     void moveTo(Point point);
-    void press(platform::Button button = platform::Button::Left);
-    void release(platform::Button button = platform::Button::Left);
+    void press(platform::MouseButton button = platform::MouseButton::Left);
+    void release(platform::MouseButton button = platform::MouseButton::Left);
     void wheel(int delta);
     void touch(platform::TouchEvent::Phase phase, int id, Point point);
     /// False if the program keeps the key from the device.
@@ -94,7 +94,7 @@ public:
     void keyUp(platform::KeyEvent event);
 
     /// Whole gestures, each with a frame after every step.
-    void click(Point point, platform::Button button = platform::Button::Left);
+    void click(Point point, platform::MouseButton button = platform::MouseButton::Left);
     void drag(Point from, Point to, int steps = 8);
     void key(platform::KeyEvent event);
     void key(platform::Key code) { key(platform::KeyEvent{code}); }
@@ -106,7 +106,7 @@ public:
     /// The middle of the control on the stage; throws if it is missing.
     Point centreOf(std::string_view path) const;
     /// Throws if the control is missing or something else takes the pointer there.
-    void click(std::string_view path, platform::Button button = platform::Button::Left);
+    void click(std::string_view path, platform::MouseButton button = platform::MouseButton::Left);
     /// Clicks where a showing text reads exactly so.
     void clickText(std::string_view text);
     /// All showing texts, of the stage or within a node, a line each.

@@ -7,7 +7,7 @@
 #include "platform/Utf8.h"
 #include "support/DriverRun.h"
 
-using platform::Button;
+using platform::MouseButton;
 using platform::Node;
 using platform::TouchEvent;
 
@@ -55,13 +55,13 @@ void Driver::moveTo(Point point) {
     if (run_->fingerIsDown) touch(TouchEvent::Move, 0, point);
 }
 
-void Driver::press(Button button) {
-    if (!options_.touch || button != Button::Left) return run_->runtime.inputs().press(button);
+void Driver::press(MouseButton button) {
+    if (!options_.touch || button != MouseButton::Left) return run_->runtime.inputs().press(button);
     if (!std::exchange(run_->fingerIsDown, true)) touch(TouchEvent::Down, 0, run_->pointer);
 }
 
-void Driver::release(Button button) {
-    if (!options_.touch || button != Button::Left) return run_->runtime.inputs().release(button);
+void Driver::release(MouseButton button) {
+    if (!options_.touch || button != MouseButton::Left) return run_->runtime.inputs().release(button);
     if (std::exchange(run_->fingerIsDown, false)) touch(TouchEvent::Up, 0, run_->pointer);
 }
 
@@ -82,7 +82,7 @@ void Driver::keyUp(platform::KeyEvent event) {
     run_->runtime.inputs().releaseKey(std::move(event));
 }
 
-void Driver::click(Point point, Button button) {
+void Driver::click(Point point, MouseButton button) {
     moveTo(point);
     press(button);
     frames();
@@ -126,7 +126,7 @@ Driver::Point Driver::centreOf(std::string_view path) const {
     return control.toStage(control.bounds().centre());
 }
 
-void Driver::click(std::string_view path, Button button) {
+void Driver::click(std::string_view path, MouseButton button) {
     const Point point = centreOf(path);
     const Node* const hit = platform::stage().hitTest(point);
     if (!hit || !find(path)->contains(*hit)) {

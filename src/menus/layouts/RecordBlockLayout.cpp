@@ -18,7 +18,7 @@ constexpr Place places[] = {
     {"timeval", "TIME LEFT", 2, 0},      {"areaval", "AREA", 1, 0},   {"pointsplayval", "POINTS", 0, 1},
 };
 
-constexpr double fieldWidth = 100, rowPitch = 36;
+constexpr double fieldWidth = 100, recordPitch = 36;
 constexpr auto sealLettering =
     art::lettering::caption.coloured(platform::rgb(art::colour::white)).aligned(platform::VerticalAlign::Middle);
 
@@ -49,7 +49,7 @@ void RecordBlockLayout::arrange(bool withScore) {
     for (const auto category : LevelRecord::categories) {
         const Place& place = places[category];
         const double column = place.column + (place.row == 1 && !withScore ? 0.5 : 0);
-        const platform::Point corner{size.width / 2 + (column - 1.5) * fieldWidth, 25 + place.row * rowPitch};
+        const platform::Point corner{size.width / 2 + (column - 1.5) * fieldWidth, 25 + place.row * recordPitch};
         const Field& field = fields[category];
         field.title->setPosition(corner);
         for (Label* value : {field.primary, field.secondary}) value->setPosition(corner + platform::Point{0, 13});

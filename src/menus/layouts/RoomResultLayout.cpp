@@ -1,5 +1,7 @@
 #include "menus/layouts/RoomResultLayout.h"
 
+#include <cmath>
+
 void RoomResultLayout::arrange(double headerBand) {
     buttonbg.y = buttonmenu.y = buttonchangeprofile.y = 10 + headerBand;
 

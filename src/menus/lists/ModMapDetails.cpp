@@ -8,7 +8,7 @@ using platform::escapeHtml;
 
 namespace {
 
-constexpr double rowGap = 10, indent = 12, spaceBelowLastRow = 60;
+constexpr double rowGap = 10, detailIndent = 12, spaceBelowLastRow = 60;
 constexpr ModPreset plainGame{"Pure Zorvane", "", "[75%] The original Zorvane experience!"};
 constexpr const char* wideGap = "&nbsp;&nbsp;&nbsp;";
 
@@ -50,7 +50,7 @@ double ModMapDetails::currentHeight() const {
 
 void ModMapDetails::addRow(const std::string& html) {
     Label& row =
-        add<Label>("txt", platform::Rect{indent, stackedHeight_, width_ - 2 * indent, 0}, art::lettering::paragraph);
+        add<Label>("txt", platform::Rect{detailIndent, stackedHeight_, width_ - 2 * detailIndent, 0}, art::lettering::paragraph);
     row.setHtml(html);
     stackedHeight_ += row.textHeight() + rowGap;
 }

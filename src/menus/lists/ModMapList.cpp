@@ -9,7 +9,7 @@ using platform::Rect;
 
 namespace {
 
-constexpr double rowHeight = 26, indent = 12;
+constexpr double rowHeight = 26, rowIndent = 12;
 constexpr std::size_t codesInRow = 15;
 constexpr auto rowLettering =
     art::lettering::small.sized(art::type::reading).aligned(platform::VerticalAlign::Middle).fitted();
@@ -31,7 +31,7 @@ void ModMapList::seed(const std::vector<std::string>& modStrings) {
         const Rect area{0, currentHeight(), width_, rowHeight};
         if (rows_.size() % 2 == 1) add<Decoration>(art::drawRowStripe(area));
         rows_.push_back({modStr, &add<Cover>("cover1", area)});
-        add<Label>("txt", Rect{indent, area.y, width_ - 2 * indent, rowHeight}, rowLettering).setHtml(rowHtml(modStr));
+        add<Label>("txt", Rect{rowIndent, area.y, width_ - 2 * rowIndent, rowHeight}, rowLettering).setHtml(rowHtml(modStr));
     }
 }
 

@@ -11,7 +11,7 @@ using platform::Rect;
 
 namespace {
 
-constexpr double headingHeight = 35, indent = 16;
+constexpr double headingHeight = 35, roomIndent = 16;
 /// Kept free for the view's scroll indicator.
 constexpr double gutter = 10;
 
@@ -36,12 +36,12 @@ RoomListItem::RoomListItem(const Room& listedRoom, double width)
       width_(width - gutter),
       top_(&listedRoom == RoomsAndMissions::ROOMS.data() ? 0 : separator),
       completedtxt_(art::drawCompletedMark({width_ - 64, top_ + headingHeight / 2}), "completedtxt"),
-      descriptiontxt_("descriptiontxt", {indent, top_ + headingHeight + 10, width_ - 2 * indent, 0},
+      descriptiontxt_("descriptiontxt", {roomIndent, top_ + headingHeight + 10, width_ - 2 * roomIndent, 0},
                       art::lettering::label.wrapped()),
-      modtxt_("modtxt", {indent, 0, width_ - 2 * indent, 0}, art::lettering::paragraph.sized(art::type::small)) {
+      modtxt_("modtxt", {roomIndent, 0, width_ - 2 * roomIndent, 0}, art::lettering::paragraph.sized(art::type::small)) {
     constexpr auto middle = platform::VerticalAlign::Middle;
     addChild(frame_);
-    add<Label>("roomtxt", Rect{indent, top_, 100, headingHeight}, art::lettering::strong.aligned(middle),
+    add<Label>("roomtxt", Rect{roomIndent, top_, 100, headingHeight}, art::lettering::strong.aligned(middle),
                "ROOM " + std::to_string(RoomsAndMissions::getRoomNumber(room.code)));
     add<Label>("objectivetxt", Rect{128, top_, 400, headingHeight}, art::lettering::body.aligned(middle),
                room.objective);
@@ -64,7 +64,7 @@ void RoomListItem::collapse() {
     modtxt_.removeFromParent();
     height_ = headingHeight;
     const double below = top_ + height_ + separator / 2;
-    frame_.setDrawing(art::drawRule({indent, below}, {width_ - gutter, below}));
+    frame_.setDrawing(art::drawRule({roomIndent, below}, {width_ - gutter, below}));
 }
 
 void RoomListItem::determineIfCompleted(const Profile& profile) {

@@ -136,8 +136,8 @@ bool StageWindow::event(QEvent* event) {
 void StageWindow::mouse(const QMouseEvent& event) {
     Inputs& inputs = runtime().inputs();
     inputs.movePointer(toStage(event.position()));
-    constexpr std::pair<Qt::MouseButton, Button> buttons[] = {
-        {Qt::LeftButton, Button::Left}, {Qt::RightButton, Button::Right}, {Qt::MiddleButton, Button::Middle}};
+    constexpr std::pair<Qt::MouseButton, MouseButton> buttons[] = {
+        {Qt::LeftButton, MouseButton::Left}, {Qt::RightButton, MouseButton::Right}, {Qt::MiddleButton, MouseButton::Middle}};
     for (const auto& [code, button] : buttons) {
         if (code != event.button()) continue;
         event.type() == QEvent::MouseButtonPress ? inputs.press(button) : inputs.release(button);
