@@ -94,7 +94,7 @@ Drawing missile(const play::Livery& livery) {
 Drawing dash(const play::Livery& livery) {
     Drawing skin = bare(livery), bolt;
     bolt.fill(emblem::bolt(), livery.marks).stroke(emblem::bolt(), livery.marks, 0.08);
-    return ringOf(skin, bolt, 52);
+    return ringOf(skin, bolt, 52, 4);
 }
 
 /// A heartbeat on a dark belt, which still shows when the atom spins too fast to follow.

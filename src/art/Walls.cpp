@@ -129,16 +129,20 @@ Drawing drawInnerCorner(int side, bool light) {
 }
 
 Drawing drawLava() {
-    constexpr Rect pool = cellBox.grown(-2);
+    Path flame;
+    flame.moveTo({-0.05, -1}).cubicTo({0.1, -0.5}, {0.72, -0.25}, {0.72, 0.32});
+    flame.cubicTo({0.72, 0.75}, {0.38, 1}, {0, 1}).cubicTo({-0.38, 1}, {-0.72, 0.75}, {-0.72, 0.32});
+    flame.quadTo({-0.72, -0.05}, {-0.5, -0.36})
+        .quadTo({-0.45, -0.12}, {-0.3, -0.02})
+        .quadTo({-0.36, -0.6}, {-0.05, -1});
+    flame.close();
     Drawing lava;
     lava.fill(
-        Path::roundedRect(pool, 5),
-        RadialGradient{pool.centre(), 18, {{0, play::fire.base.withAlpha(0.6)}, {1, play::fire.dark.withAlpha(0.5)}}});
-    for (const auto& [centre, radius] : {std::pair{Point{10, 14}, 3.2}, {{21, 8.5}, 2.3}, {{23, 16.5}, 1.4}}) {
-        const Path bubble = Path::circle(centre, radius);
-        lava.fill(bubble, play::fire.light.withAlpha(0.7)).stroke(bubble, play::fire.dark.withAlpha(0.6), 0.8);
-    }
-    return lava;
+        Path::rect(cellBox.grown(-1)),
+        RadialGradient{cellBox.centre(), 17, {{0, play::fire.base.withAlpha(0.45)}, {1, play::fire.base.withAlpha(0)}}});
+    lava.fill(emblem::placed(flame, cellBox.centre(), 8), play::fire.dark.withAlpha(0.85));
+    return lava.fill(emblem::placed(flame, cellBox.centre() + Point{0, 3.4}, 3.8),
+                     play::fire.light.mixed(play::fire.base, 0.3));
 }
 
 }

@@ -31,3 +31,9 @@ void LavaFlow::drawSpeed(int least) {
 int LavaFlow::keyFrames(int ofSlowLava) const {
     return slow_ ? ofSlowLava : ofSlowLava / ordinaryHaste;
 }
+
+const C::LavaKind* Highlight::lava() const {
+    for (const C::LavaKind& kind : C::LAVA_KINDS)
+        if (enabled && color == kind.zone) return &kind;
+    return nullptr;
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rules/Constants.h"
+#include "rules/ZoneKeys.h"
 
 /// The pace of one cell of flowing lava, in key frames.
 class LavaFlow {
@@ -35,4 +36,7 @@ struct Highlight {
     bool enabled = false;
     std::vector<C::HighlightAttribute> attributes;
     std::optional<LavaFlow> flow;
+
+    /// The kind of lava that lies here, if any.
+    const C::LavaKind* lava() const;
 };

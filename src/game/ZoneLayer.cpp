@@ -1,14 +1,11 @@
 #include "game/ZoneLayer.h"
 
-#include <algorithm>
-
 #include "art/Pieces.h"
 #include "game/DrawnPath.h"
 #include "game/Host.h"
 #include "game/Lasting.h"
 #include "game/Zones.h"
 #include "rules/Geometry.h"
-#include "rules/ZoneKeys.h"
 
 using platform::Colour;
 using platform::PixelRect;
@@ -24,10 +21,6 @@ Colour tintOf(std::string_view key) {
 Colour edgeOf(Colour tint) {
     const auto halved = [](int channel) { return static_cast<std::uint8_t>(channel / 2); };
     return {halved(tint.r), halved(tint.g), halved(tint.b), 0x88};
-}
-
-bool isLava(std::string_view key) {
-    return std::ranges::any_of(C::LAVA_KINDS, [key](const C::LavaKind& kind) { return kind.zone == key; });
 }
 
 PixelRect areaOf(int cell) {
@@ -49,8 +42,8 @@ constexpr PixelRect dot{11, 7, 10, 10};
 }
 
 ZoneLayer::ZoneLayer(int renderScale)
-    : renderScale_(renderScale), bubbles_(C::CELL_WIDTH * renderScale, C::CELL_HEIGHT * renderScale) {
-    bubbles_.draw(art::drawLava(), platform::Matrix::scaling(renderScale));
+    : renderScale_(renderScale), flame_(C::CELL_WIDTH * renderScale, C::CELL_HEIGHT * renderScale) {
+    flame_.draw(art::drawLava(), platform::Matrix::scaling(renderScale));
     setScale(1.0 / renderScale);
     takesPointer = false;
 }
@@ -59,7 +52,7 @@ void ZoneLayer::render(const Zones& zones, const DrawnPath& path) {
     std::array<Look, C::CELLS> looks{};
     for (std::size_t cell = 0; cell < zones.cells().size(); ++cell)
         if (const Highlight& highlight = zones.cells()[cell]; highlight.enabled)
-            looks[cell] = {tintOf(highlight.color), isLava(highlight.color)};
+            looks[cell] = {tintOf(highlight.color), highlight.lava() != nullptr};
     for (const int cell : path.cells()) looks[cell].dot = path.isFinished() ? Dot::Finished : Dot::Unfinished;
 
     looks_.swap(looks);
@@ -95,7 +88,7 @@ void ZoneLayer::paintCell(int cell, const PixelRect& clip) {
         }
     }
     if (look.lava && clip.intersects(area.grown(-1)))
-        pixels_->blend(bubbles_, area.x * renderScale_, area.y * renderScale_);
+        pixels_->blend(flame_, area.x * renderScale_, area.y * renderScale_);
     if (look.dot != Dot::None) fill(dot.moved(area.x, area.y), clip, platform::rgb(0x000000));
     if (look.dot == Dot::Finished) fill(dot.grown(-3).moved(area.x, area.y), clip, platform::rgb(0xffffff));
 }

@@ -35,6 +35,6 @@ private:
     int renderScale_;
     /// Made when there is first something to show.
     std::shared_ptr<platform::Bitmap> pixels_;
-    platform::Bitmap bubbles_;
+    platform::Bitmap flame_;
     std::array<Look, C::CELLS> looks_{};
 };

@@ -9,14 +9,6 @@
 #include "rules/Rulebook.h"
 #include "rules/ZoneKeys.h"
 
-namespace {
-const C::LavaKind* lavaIn(const Highlight& cell) {
-    for (const C::LavaKind& kind : C::LAVA_KINDS)
-        if (cell.enabled && cell.color == kind.zone) return &kind;
-    return nullptr;
-}
-}
-
 void Zones::highlightCell(int cell, std::string_view key) {
     cells_.resize(C::CELLS);
     Highlight& highlight = cells_[cell];
@@ -48,7 +40,7 @@ void Zones::addAttributeToArea(C::HighlightAttribute attribute, std::string_view
 
 bool Zones::hasAttribute(int cell, C::HighlightAttribute attribute) const {
     if (cell < 0 || cell >= std::ssize(cells_) || !cells_[cell].enabled) return false;
-    if (lavaIn(cells_[cell])) return attribute == C::HIGHLIGHT_ATTRIBUTE_DESTROY_WALLBUILDER_IF_WALLBUILDER_ENTER;
+    if (cells_[cell].lava()) return attribute == C::HIGHLIGHT_ATTRIBUTE_DESTROY_WALLBUILDER_IF_WALLBUILDER_ENTER;
     return std::ranges::count(cells_[cell].attributes, attribute) > 0;
 }
 
@@ -85,7 +77,8 @@ int Zones::getNumberOfCellsWithBlackWallBuiltInThemThatIsntOfTheGivenHighlighted
 }
 
 int Zones::countBlackCells(std::string_view key) const {
-    return static_cast<int>(std::ranges::count_if(enabledCells(key), [this](int cell) { return level_.playArea().grid.isBlack(cell); }));
+    return static_cast<int>(
+        std::ranges::count_if(enabledCells(key), [this](int cell) { return level_.playArea().grid.isBlack(cell); }));
 }
 
 void Zones::highlightLava(std::string_view lavaString) {
@@ -97,7 +90,7 @@ void Zones::highlightLava(std::string_view lavaString) {
 std::string Zones::getLavaString() const {
     std::string text(C::CELLS, ' ');
     for (std::size_t cell = 0; cell < cells_.size(); ++cell)
-        if (const C::LavaKind* lava = lavaIn(cells_[cell])) text[cell] = lava->letter;
+        if (const C::LavaKind* lava = cells_[cell].lava()) text[cell] = lava->letter;
     return text;
 }
 

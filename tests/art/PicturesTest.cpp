@@ -73,7 +73,8 @@ TEST(Pictures, ALayerIsReusedOnlyOnceItsHolderHasLetGo) {
     EXPECT_NE(shown, prepared);
 
     const std::weak_ptr<Bitmap> released = std::exchange(shown, nullptr);
-    EXPECT_EQ(cache.layer(1), released.lock());
+    const Bitmap* next = cache.layer(1).get();
+    EXPECT_EQ(next, released.lock().get());
     EXPECT_EQ(cache.layer(2)->width(), 2 * C::GAME_WIDTH);
     EXPECT_TRUE(released.expired());
 }
