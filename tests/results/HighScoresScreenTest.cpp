@@ -150,6 +150,7 @@ TEST(HighScoresScreen, ShowsTheTablesOfTheGameOfTheProfileOrOfAPickedPreset) {
     const ModPreset& preset = C::MOD_PRESETS[1];
     tablesOf(play, std::string(preset.modStr)).insert({.score = 77});
     play.click("modmapcover");
+    play.key(platform::Key::Enter);
     play.clickText(std::string(preset.title) + ": " + std::string(preset.modStr));
     play.click("buttonok");
     EXPECT_EQ(play.texts("currentModStr"), "Preset: " + std::string(preset.title));

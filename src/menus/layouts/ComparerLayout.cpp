@@ -21,26 +21,22 @@ constexpr Category categories[] = {{"score", "SCORE"},    {"bonus", "BONUS"}, {"
                                    {"time", "TIME LEFT"}, {"area", "AREA"},   {"points", "POINTS THIS LEVEL"}};
 
 constexpr double width = ComparerLayout::size.width;
-constexpr double band = 36, rowPitch = 41, keyWidth = 220;
+constexpr double band = 36, rowPitch = 41, legendWidth = 220;
 constexpr Rect whole{0, 0, width, ComparerLayout::size.height};
-constexpr Rect foot{0, band + 6 * rowPitch, width + keyWidth, whole.height - band - 6 * rowPitch};
-constexpr Rect keyCard{width + 4, band + 10, keyWidth - 16, 6 * rowPitch - 20};
+constexpr Rect foot{0, band + 6 * rowPitch, width + legendWidth, whole.height - band - 6 * rowPitch};
+constexpr Rect legendCard{width + 4, band + 10, legendWidth - 16, 6 * rowPitch - 20};
 
 constexpr auto nameLettering = lettering::strong.coloured(rgb(art::colour::onNavy)).centred().fitted();
 
-constexpr char key[] =
+constexpr char legend[] =
     "The better value of each pair is underlined.\n\n"
     "Between the two is their difference: left minus right.\n\n"
     "Beside a value is how much of the level was played at fast speed, and in which game.\n\n"
     "Time is in tenths of a second.";
 
-Drawing drawFrame() {
-    const auto versus = lettering::caption.coloured(rgb(art::colour::accentBright)).centred();
-    return art::drawFloatingCard(whole).add(art::drawHeadedCard(whole, band)).text("VS", versus, {width / 2, band / 2});
-}
-
 Drawing drawRuling() {
-    Drawing ruling = art::drawHintCard(keyCard);
+    Drawing ruling = art::drawHintCard(legendCard);
+    ruling.text("VS", lettering::caption.coloured(rgb(art::colour::accentBright)).centred(), {width / 2, band / 2});
     for (int row = 0; row < std::ssize(categories); ++row) {
         const double top = band + row * rowPitch;
         if (row % 2 == 1) ruling.add(art::drawRowStripe({1, top, width - 2, rowPitch}));
@@ -49,8 +45,8 @@ Drawing drawRuling() {
     const double middle = foot.centre().y;
     return ruling.add(art::drawRule(foot.topLeft(), {foot.right(), foot.y}))
         .text("Press the table to close it", lettering::note.centred(), {width / 2, middle})
-        .text("Drag for the key", lettering::note.centred().aligned(Align::Right), {width - 16, middle})
-        .add(art::drawSymbol(art::Symbol::Left, {width - 122, middle}, 12, rgb(art::colour::accent)));
+        .text("Drag for the legend", lettering::note.centred().aligned(Align::Right), {width - 16, middle})
+        .add(art::drawSymbol(art::Symbol::Left, {width - 136, middle}, 12, rgb(art::colour::accent)));
 }
 
 /// The right side is the mirror image of the left.
@@ -69,18 +65,18 @@ ComparerLayout::Side addSide(platform::Node& content, const std::string& name, d
 }
 
 ComparerLayout::ComparerLayout(platform::Node& root)
-    : card(root.add<Decoration>(drawFrame())),
-      myname(root.add<Label>("myname", Rect{16, 0, 220, band}, nameLettering.aligned(Align::Right))),
-      hisname(root.add<Label>("hisname", Rect{width - 236, 0, 220, band}, nameLettering.aligned(Align::Left))),
+    : card(root.add<Decoration>(art::drawFloatingCard(whole).add(art::drawHeadedCard(whole, band)))),
       cover(root.add<Cover>("cover", whole)),
       window(root.add<platform::Node>()),
       content(window.add<platform::Node>("content")),
       ruling(content.add<Decoration>(drawRuling())),
+      myname(content.add<Label>("myname", Rect{16, 0, 220, band}, nameLettering.aligned(Align::Right))),
+      hisname(content.add<Label>("hisname", Rect{width - 236, 0, 220, band}, nameLettering.aligned(Align::Left))),
       lvl(content.add<Label>("lvl", Rect{16, foot.y, 100, foot.height},
                              lettering::label.aligned(VerticalAlign::Middle))),
       contentCover(content.add<Cover>("cover", foot)) {
     window.mask = platform::Path::rect(whole.grown(-1));
-    content.add<Label>("key", keyCard.grown(-12), lettering::small.wrapped().fitted(), key);
+    content.add<Label>("legend", legendCard.grown(-14), lettering::small.wrapped().fitted(), legend);
     for (const auto category : LevelRecord::categories) {
         const std::string name = categories[category].name;
         const double top = band + static_cast<int>(category) * rowPitch;

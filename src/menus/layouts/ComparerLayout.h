@@ -7,7 +7,7 @@
 #include "menus/widgets/Decoration.h"
 #include "menus/widgets/Label.h"
 
-/// The two names over a row for each category. A key to the rows lies to their right, and is slid in by the foot.
+/// The two names over a row for each category. A legend lies to their right, and is slid in by the foot.
 struct ComparerLayout {
     static constexpr platform::Size size{616, 316};
 
@@ -22,12 +22,11 @@ struct ComparerLayout {
     explicit ComparerLayout(platform::Node& root);
 
     Decoration& card;
-    Label &myname, &hisname;
     Cover& cover;
     platform::Node& window;
     platform::Node& content;
     Decoration& ruling;
-    Label& lvl;
+    Label &myname, &hisname, &lvl;
     Cover& contentCover;
     std::array<Row, LevelRecord::categories.size()> rows;
 };

@@ -45,17 +45,17 @@ struct ConfirmNewGameLayout {
 
 struct GameOverLayout {
     using Rect = platform::Rect;
-    static constexpr platform::Size size{416, 176};
+    static constexpr platform::Size size{416, 186};
 
     platform::Node& root;
     Label& gameovertxt =
-        root.add<Label>("gameovertxt", Rect{12, 13, 392, 30}, art::lettering::title.centred(), "Game Over");
-    Label& profilenametxt = root.add<Label>("profilenametxt", Rect{12, 16, 392, 34}, art::lettering::note.centred());
-    Button& buttonmenu = root.add<Button>("buttonmenu", Rect{12, 56, 176, 44}, "MENU");
-    Button& buttonchangeprofile = root.add<Button>("buttonchangeprofile", Rect{196, 56, 208, 44}, "CHANGE PROFILE",
+        root.add<Label>("gameovertxt", Rect{12, 13, 392, 40}, art::lettering::title.centred(), "Game Over");
+    Label& profilenametxt = root.add<Label>("profilenametxt", Rect{12, 16, 392, 48}, art::lettering::note.centred());
+    Button& buttonmenu = root.add<Button>("buttonmenu", Rect{12, 66, 176, 44}, "MENU");
+    Button& buttonchangeprofile = root.add<Button>("buttonchangeprofile", Rect{196, 66, 208, 44}, "CHANGE PROFILE",
                                                    Button::Style::Plain, art::Symbol::Person);
-    Button& buttonhiscore = root.add<Button>("buttonhiscore", Rect{12, 108, 176, 56}, "HiSCORE", Button::Style::Strong,
+    Button& buttonhiscore = root.add<Button>("buttonhiscore", Rect{12, 118, 176, 56}, "HiSCORE", Button::Style::Strong,
                                              art::Symbol::Trophy);
     Button& buttonnewgame =
-        root.add<Button>("buttonnewgame", Rect{196, 108, 208, 56}, "", Button::Style::Primary, art::Symbol::Play);
+        root.add<Button>("buttonnewgame", Rect{196, 118, 208, 56}, "", Button::Style::Primary, art::Symbol::Play);
 };

@@ -34,6 +34,9 @@ struct EndOfLevelLayout {
     Button& buttonmenu = root.add<Button>("buttonmenu", Rect{226, 0, 108, 60}, "MENU");
 
     Block& myrecords = root.add<Block>("myrecords", ownArea);
+    Label& hint = myrecords.add<Label>("hint", Rect{160, 5, 152, 14},
+                                       art::lettering::note.sized(art::type::tiny).aligned(platform::Align::Right),
+                                       "Press to compare");
     std::array<Block*, 3> otherrecords{&root.frame(WithOthers).add<Block>("otherrecords1", otherArea(0)),
                                        &root.frame(WithOthers).add<Block>("otherrecords2", otherArea(1)),
                                        &root.frame(WithOthers).add<Block>("otherrecords3", otherArea(2))};
