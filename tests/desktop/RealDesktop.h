@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/storage/Value.h"
+#include "desktop/Process.h"
+#include "platform/Geometry.h"
+#include "support/TemporaryFolder.h"
+
+/// An X server with a window manager, a home folder, and a copy of the built game to play with a real mouse and keys.
+class RealDesktop {
+public:
+    static constexpr int screenWidth = 1280, screenHeight = 800;
+
+    RealDesktop();
+
+    void addTray();
+    /// The shell command that runs the game here; what it prints goes to `printed`.
+    std::string gameCommand(const std::string& environment = "") const;
+    std::string printed() const;
+    /// Starts the game and waits until its window has the focus.
+    std::unique_ptr<Process> startGame(const std::string& environment = "") const;
+
+    /// Runs a command on this display and gives its output.
+    std::string run(const std::string& command) const;
+    void key(const std::string& keys) const { run("xdotool key " + keys); }
+    void click(platform::Point stagePoint) const;
+    void clickTrayIcon() const;
+
+    /// On the screen; empty while the window is hidden.
+    platform::PixelRect window() const;
+    bool hasFocus() const;
+    /// As 0xRRGGBB.
+    unsigned colourAt(platform::Point stagePoint) const;
+    /// Whether the screen stays the same for a fifth of a second.
+    bool isStill() const;
+
+    /// What the memory file holds.
+    Value stored(const std::string& key) const;
+    void store(const std::string& key, const Value& value) const;
+
+private:
+    platform::Point toScreen(platform::Point stagePoint) const;
+    std::string frameBuffer() const;
+
+    TemporaryFolder home_;
+    std::filesystem::path app_;
+    std::string environment_;
+    std::unique_ptr<Process> server_, windowManager_, tray_;
+};

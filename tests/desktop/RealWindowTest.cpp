@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "desktop/RealDesktop.h"
+#include "support/Driver.h"
+
+namespace {
+
+struct RealWindow : testing::Test {
+    RealWindow() {
+        Driver play;
+        profileA = play.centreOf("button1");
+        play.click("button1");
+        newGame = play.centreOf("buttonnewgame");
+    }
+
+    std::optional<SavedGame> saved() const { return SavedGame::fromValue(desktop.stored("P0gameState")); }
+
+    /// Clicks until it shows, since a click during loading is lost.
+    bool clickUntil(platform::Point point, const std::function<bool()>& done) {
+        return eventually([&] {
+            if (done()) return true;
+            desktop.click(point);
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            return false;
+        });
+    }
+
+    /// The next start goes straight to this game, paused.
+    void leaveForTheNextStart(const SavedGame& game) {
+        desktop.store("lastProfileUsed", 0);
+        desktop.store("autoEnterLastProfile", true);
+        desktop.store("P0gameState", game.toValue());
+    }
+
+    /// The floor is light, and so is nothing of the loading screen's corner.
+    bool showsTheChamber() const { return (desktop.colourAt({880, 444}) & 0xff00) > 0xa000; }
+    bool waitsPaused() {
+        return eventually([this] { return showsTheChamber() && desktop.isStill(); });
+    }
+    bool runs() {
+        return eventually([this] { return !desktop.isStill(); });
+    }
+
+    RealDesktop desktop;
+    platform::Point profileA, newGame;
+};
+
+}
+
+TEST_F(RealWindow, ANewPlayerStartsAGameAndClosingTheWindowKeepsIt) {
+    const auto game = desktop.startGame();
+    EXPECT_EQ(desktop.window().width, 1120);
+    ASSERT_TRUE(clickUntil(profileA, [&] { return !desktop.stored("lastProfileUsed").isNone(); }));
+    desktop.click(newGame);
+    ASSERT_TRUE(eventually([&] { return !desktop.stored("P0totalGamesPlayed").isNone(); }));
+    EXPECT_TRUE(runs());
+    desktop.run("wmctrl -c 'Zorvane Mirrek'");
+    EXPECT_EQ(game->exitCode(), 0);
+    EXPECT_EQ(saved().value().levelNumber, 1);
+    EXPECT_EQ(desktop.printed(), "");
+}
+
+TEST_F(RealWindow, WinPauseHideGoFullScreenQuitComeBackLoseAndStartAnew) {
+    // One wall near the left edge wins this level; the next has half a minute.
+    leaveForTheNextStart(Board{.atoms = {{{0, 0}}}, .walls = {{{1, 0}, {1, 1}}}, .mods = "T30"}.saved());
+    desktop.addTray();
+    auto game = desktop.startGame();
+    ASSERT_TRUE(waitsPaused());
+    desktop.key("p Up");
+    ASSERT_TRUE(clickUntil({112, 252}, [&] { return desktop.colourAt({880, 444}) == 0; }));
+    ASSERT_TRUE(eventually([&] { return saved().value().outcome == C::OUTCOME_LEVEL_COMPLETED; }));
+
+    desktop.key("Return");
+    ASSERT_TRUE(eventually([&] { return showsTheChamber(); }));
+    ASSERT_TRUE(runs());
+    desktop.key("p");
+    ASSERT_TRUE(waitsPaused());
+
+    desktop.key("F5");
+    ASSERT_TRUE(eventually([&] { return desktop.window().isEmpty(); }));
+    ASSERT_TRUE(eventually([&] { return saved().value().levelNumber == 2; }));
+    desktop.clickTrayIcon();
+    ASSERT_TRUE(eventually([&] { return desktop.hasFocus(); }));
+    ASSERT_TRUE(waitsPaused());
+
+    desktop.key("F11");
+    ASSERT_TRUE(eventually([&] { return desktop.window().width == RealDesktop::screenWidth; }));
+    ASSERT_TRUE(waitsPaused());
+    EXPECT_EQ(desktop.colourAt({448, -20}), 0u);
+    desktop.key("Return");
+    ASSERT_TRUE(runs());
+    desktop.key("ctrl+q");
+    ASSERT_EQ(game->exitCode(), 0);
+    const SavedGame left = saved().value();
+
+    game = desktop.startGame();
+    ASSERT_TRUE(eventually([&] { return desktop.window().width == RealDesktop::screenWidth; }));
+    ASSERT_TRUE(waitsPaused());
+    desktop.key("F5");
+    ASSERT_TRUE(eventually([&] { return desktop.window().isEmpty(); }));
+    desktop.clickTrayIcon();
+    ASSERT_TRUE(eventually([&] { return desktop.hasFocus(); }));
+    EXPECT_EQ(saved().value().board, left.board);
+    EXPECT_EQ(saved().value().time, left.time);
+
+    desktop.run("xdotool key p keydown b");
+    ASSERT_TRUE(eventually([&] { return saved().value().gameOver; }));
+    desktop.run("xdotool keyup b sleep 1 type 'Pam B'");
+    desktop.key("Return");
+    ASSERT_TRUE(eventually([&] { return !saved(); }));
+    EXPECT_EQ(desktop.stored("P0name").text(), "Pam B");
+    ASSERT_TRUE(eventually([&] {
+        desktop.run("xdotool key Return sleep 0.5");
+        return !desktop.stored("P0totalGamesPlayed").isNone();
+    }));
+    EXPECT_EQ(desktop.printed(), "");
+}
+
+TEST_F(RealWindow, SignalsEndTheGameLikeExitAlsoOnADenseScreen) {
+    const SavedGame first = Board{.atoms = {{{5, 5}}}}.saved();
+    leaveForTheNextStart(first);
+    int time = first.time;
+    for (const int number : {SIGTERM, SIGINT}) {
+        const auto game = desktop.startGame(number == SIGINT ? "QT_SCALE_FACTOR=1.5" : "");
+        ASSERT_TRUE(waitsPaused());
+        desktop.run("xdotool key p sleep 1");
+        ASSERT_TRUE(runs());
+        game->signal(number);
+        EXPECT_EQ(game->exitCode(), 0);
+        EXPECT_LT(saved().value().time, time);
+        time = saved().value().time;
+    }
+}
+
+TEST_F(RealWindow, KilledAtAnyMomentItStartsAgainWithItsData) {
+    const SavedGame kept = Board{.atoms = {{{5, 5}}}, .level = 7}.saved();
+    leaveForTheNextStart(kept);
+    // Start-up is when it writes the most.
+    for (int delay = 150; delay < 1300; delay += 95) {
+        Process game(desktop.gameCommand());
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        game.signal(SIGKILL);
+        ASSERT_EQ(game.exitCode(), 128 + SIGKILL) << desktop.printed();
+        ASSERT_EQ(saved().value().board, kept.board) << delay;
+    }
+    const auto game = desktop.startGame();
+    EXPECT_TRUE(waitsPaused());
+    desktop.key("ctrl+w");
+    EXPECT_EQ(game->exitCode(), 0);
+    EXPECT_EQ(saved().value().levelNumber, 7);
+}
+
+TEST_F(RealWindow, WithoutADisplayOrBesideAnotherCopyItSaysSoInOneLine) {
+    EXPECT_EQ(Process(desktop.gameCommand("DISPLAY=")).exitCode(), 1);
+    const auto first = desktop.startGame();
+    EXPECT_EQ(Process(desktop.gameCommand()).exitCode(), 1);
+    EXPECT_EQ(desktop.printed(),
+              "Zorvane Mirrek: cannot open a window, because no display is available.\n"
+              "Zorvane Mirrek is already running.\n");
+}
