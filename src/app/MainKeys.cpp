@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "game/Lasting.h"
 #include "menus/Menu.h"
+#include "menus/ModMap.h"
 #include "rules/Controls.h"
 
 using platform::Key;
@@ -117,8 +118,8 @@ void Main::deviceButton() {
 }
 
 void Main::enterAction() {
-    // Closing the menu below the picker would set the game running where the player cannot see it.
-    if (ZC.sfxPicker && ZC.sfxPicker->visible) return;
+    // Closing the menu below an overlay would set the game running where the player cannot see it.
+    if ((ZC.sfxPicker && ZC.sfxPicker->visible) || (ZC.modMap && ZC.modMap->visible)) return;
     if (ZC.reactToEnterKey() || !ZC.profile() || ZC.hideExplanationScreenIfShowing()) return;
     if (ZC.gameMenu->visible || ZC.highScoresMenu->visible) return;
     ZC.mainMenu->visible ? ZC.mainMenu->hide() : ZC.mainMenu->show(C::MENU_SCREEN_MAIN);

@@ -98,3 +98,14 @@ TEST(ModMap, ReportsNoChangeOnceAndLeavesAHiddenMainWindowHidden) {
     EXPECT_EQ(answers, std::vector<std::optional<std::string>>(1));
     EXPECT_TRUE(play.app().noMenuIsVisible());
 }
+
+TEST(ModMap, EscapeDoesNotSetTheGameRunningBeneathIt) {
+    auto play = Driver::playing();
+    play.key(platform::Key::Escape);
+    play.click("modcoverbtn");
+    play.key(platform::Key::Escape);
+    play.key(platform::Key::Escape);
+    EXPECT_TRUE(play.game().gamePaused());
+    play.click("buttonclose");
+    EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_MAIN));
+}
