@@ -10,6 +10,15 @@ namespace {
 
 constexpr int framesBeforeAWrite = 5;
 
+/// Each record is encoded when it is put and never changed, so a write costs its frame only a copy of this list.
+using EncodedRecords = std::vector<std::shared_ptr<const std::string>>;
+
+std::string joined(const EncodedRecords& records) {
+    std::string bytes;
+    for (const auto& record : records) bytes += *record;
+    return bytes;
+}
+
 }
 
 struct Memory::Store {
@@ -19,8 +28,7 @@ struct Memory::Store {
     };
 
     std::unordered_map<std::string, Entry> entries;
-    /// Each record is encoded when it is put, so that a write costs its frame no more than joining them.
-    std::vector<std::string> records;
+    EncodedRecords records;
     MemoryFiles files;
     /// Last, because its writes use the files until it is gone.
     platform::WriteQueue writes;
@@ -54,14 +62,14 @@ void Memory::disableWritingToDisk(bool hold) {
 }
 
 void Memory::flushDataToDiskImmediately() {
-    store_->writes.now([this] { store_->files.save(encodeAll()); });
+    store_->writes.now([this] { store_->files.save(joined(store_->records)); });
 }
 
 void Memory::keep(const std::string& key, Value value) {
     const auto [found, isNew] = store_->entries.try_emplace(key, Store::Entry{{}, store_->records.size()});
     if (isNew) store_->records.emplace_back();
     // What the format cannot hold lasts for this run only, and does not keep the rest from being written.
-    store_->records[found->second.place] = MemoryFormat::encode(key, value).value_or("");
+    store_->records[found->second.place] = std::make_shared<std::string>(MemoryFormat::encode(key, value).value_or(""));
     found->second.value = std::move(value);
 }
 
@@ -73,14 +81,5 @@ void Memory::scheduleFlush() {
 void Memory::flushTick() {
     if (--flushCountdown_ > 0) return;
     countingDown_.stop();
-    store_->writes.inBackground([&files = store_->files, bytes = encodeAll()] { files.save(bytes); });
-}
-
-std::string Memory::encodeAll() const {
-    std::size_t size = 0;
-    for (const std::string& record : store_->records) size += record.size();
-    std::string bytes;
-    bytes.reserve(size);
-    for (const std::string& record : store_->records) bytes += record;
-    return bytes;
+    store_->writes.inBackground([&files = store_->files, records = store_->records] { files.save(joined(records)); });
 }

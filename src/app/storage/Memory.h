@@ -37,7 +37,6 @@ private:
     void keep(const std::string& key, Value value);
     void scheduleFlush();
     void flushTick();
-    std::string encodeAll() const;
 
     std::unique_ptr<Store> store_;
     bool doFlush_ = true;
