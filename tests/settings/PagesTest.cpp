@@ -186,6 +186,16 @@ TEST(SettingsMods, AModWarnsOfWhatItSwitchesOffAndThenDoesSo) {
     EXPECT_EQ(reading(play, "currentmodstring"), "STR");
 }
 
+TEST(SettingsMods, APickFromTheMapReplacesTheSwitches) {
+    auto play = atPage(modsPage);
+    play.click("button1");
+    play.click("buttonmap");
+    play.clickText("The casual: INT-SEN-TRB");
+    play.click("buttonok");
+    EXPECT_EQ(reading(play, "currentmodstring"), "INT-SEN-TRB");
+    EXPECT_EQ(reading(play, "button0") + reading(play, "button1"), "ONOFF");
+}
+
 TEST(SettingsAudio, TheMuteKeyAndTheShortcutsKeepThePageTrue) {
     auto play = atPage(audioPage);
     const auto& mute = dynamic_cast<CheckBox&>(*play.find("checkboxmute"));
