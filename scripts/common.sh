@@ -4,7 +4,7 @@ cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
 
 game_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libopenal-dev libsndfile1-dev fonts-inter)
 development_packages=(libgtest-dev libbenchmark-dev)
-test_packages=(clang-format xvfb openbox trayer xdotool wmctrl x11-utils)
+window_packages=(xvfb openbox trayer xdotool wmctrl x11-utils)
 
 # need PACKAGE...: installs those that are missing.
 need() {

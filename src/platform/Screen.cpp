@@ -10,7 +10,7 @@ namespace platform {
 
 void Screen::resize(int width, int height) {
     const PixelRect rect{0, 0, width, height};
-    resized_ |= rect != rect_;
+    isStale_ |= rect != rect_;
     rect_ = rect;
 }
 
@@ -23,7 +23,7 @@ Matrix Screen::fromStage() const {
 
 std::vector<PixelRect> Screen::update() {
     std::vector<PixelRect> damage = compositor_.update(stage(), fromStage(), rect_);
-    if (std::exchange(resized_, false)) return {rect_};
+    if (std::exchange(isStale_, false)) return {rect_};
     return damage;
 }
 

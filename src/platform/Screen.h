@@ -14,6 +14,8 @@ public:
     using Sink = std::function<void(const Bitmap& pixels, const PixelRect& area)>;
 
     void resize(int width, int height);
+    /// The next update gives the whole window.
+    void invalidate() { isStale_ = true; }
     PixelRect rect() const { return rect_; }
     Point toStage(Point windowPixel) const { return fromStage().inverted().map(windowPixel); }
 
@@ -27,7 +29,7 @@ private:
     Matrix fromStage() const;
 
     PixelRect rect_;
-    bool resized_ = false;
+    bool isStale_ = false;
     Compositor compositor_;
     Bitmap piece_{512, 128};
 };

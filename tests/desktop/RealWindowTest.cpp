@@ -4,8 +4,8 @@
 #include <csignal>
 #include <thread>
 
-#include "desktop/RealDesktop.h"
 #include "support/Driver.h"
+#include "support/RealDesktop.h"
 
 namespace {
 
@@ -29,14 +29,7 @@ struct RealWindow : testing::Test {
         });
     }
 
-    /// The next start goes straight to this game, paused.
-    void leaveForTheNextStart(const SavedGame& game) {
-        desktop.store("lastProfileUsed", 0);
-        desktop.store("autoEnterLastProfile", true);
-        desktop.store("P0gameState", game.toValue());
-    }
-
-    /// The floor is light, and so is nothing of the loading screen's corner.
+    /// The floor is light where the loading screen and the walls are dark.
     bool showsTheChamber() const { return (desktop.colourAt({880, 444}) & 0xff00) > 0xa000; }
     bool waitsPaused() {
         return eventually([this] { return showsTheChamber() && desktop.isStill(); });
@@ -66,7 +59,7 @@ TEST_F(RealWindow, ANewPlayerStartsAGameAndClosingTheWindowKeepsIt) {
 
 TEST_F(RealWindow, WinPauseHideGoFullScreenQuitComeBackLoseAndStartAnew) {
     // One wall near the left edge wins this level; the next has half a minute.
-    leaveForTheNextStart(Board{.atoms = {{{0, 0}}}, .walls = {{{1, 0}, {1, 1}}}, .mods = "T30"}.saved());
+    desktop.resumeAtNextStart(Board{.atoms = {{{0, 0}}}, .walls = {{{1, 0}, {1, 1}}}, .mods = "T30"}.saved());
     desktop.addTray();
     auto game = desktop.startGame();
     ASSERT_TRUE(waitsPaused());
@@ -88,7 +81,7 @@ TEST_F(RealWindow, WinPauseHideGoFullScreenQuitComeBackLoseAndStartAnew) {
     ASSERT_TRUE(waitsPaused());
 
     desktop.key("F11");
-    ASSERT_TRUE(eventually([&] { return desktop.window().width == RealDesktop::screenWidth; }));
+    ASSERT_TRUE(eventually([&] { return desktop.window().width == desktop.screenWidth; }));
     ASSERT_TRUE(waitsPaused());
     EXPECT_EQ(desktop.colourAt({448, -20}), 0u);
     desktop.key("Return");
@@ -98,7 +91,7 @@ TEST_F(RealWindow, WinPauseHideGoFullScreenQuitComeBackLoseAndStartAnew) {
     const SavedGame left = saved().value();
 
     game = desktop.startGame();
-    ASSERT_TRUE(eventually([&] { return desktop.window().width == RealDesktop::screenWidth; }));
+    ASSERT_TRUE(eventually([&] { return desktop.window().width == desktop.screenWidth; }));
     ASSERT_TRUE(waitsPaused());
     desktop.key("F5");
     ASSERT_TRUE(eventually([&] { return desktop.window().isEmpty(); }));
@@ -122,7 +115,7 @@ TEST_F(RealWindow, WinPauseHideGoFullScreenQuitComeBackLoseAndStartAnew) {
 
 TEST_F(RealWindow, SignalsEndTheGameLikeExitAlsoOnADenseScreen) {
     const SavedGame first = Board{.atoms = {{{5, 5}}}}.saved();
-    leaveForTheNextStart(first);
+    desktop.resumeAtNextStart(first);
     int time = first.time;
     for (const int number : {SIGTERM, SIGINT}) {
         const auto game = desktop.startGame(number == SIGINT ? "QT_SCALE_FACTOR=1.5" : "");
@@ -138,7 +131,7 @@ TEST_F(RealWindow, SignalsEndTheGameLikeExitAlsoOnADenseScreen) {
 
 TEST_F(RealWindow, KilledAtAnyMomentItStartsAgainWithItsData) {
     const SavedGame kept = Board{.atoms = {{{5, 5}}}, .level = 7}.saved();
-    leaveForTheNextStart(kept);
+    desktop.resumeAtNextStart(kept);
     // Start-up is when it writes the most.
     for (int delay = 150; delay < 1300; delay += 95) {
         Process game(desktop.gameCommand());

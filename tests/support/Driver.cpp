@@ -64,6 +64,17 @@ Driver Driver::playing(std::string_view mods, Options options) {
     return driver;
 }
 
+Driver Driver::atLevel(int level, std::string_view mods, Options options) {
+    SavedGame saved = Board{.atoms = {{{0, 0}}}, .mods = std::string(mods), .level = level - 1}.saved();
+    saved.outcome = C::OUTCOME_LEVEL_COMPLETED;
+    saved.gameRunning = false;
+    Driver driver = resuming(saved, std::move(options));
+    driver.frames();
+    driver.key(platform::Key::Enter);
+    if (driver.level().levelNumber != level) throw std::runtime_error("the level did not start");
+    return driver;
+}
+
 Driver Driver::inRoom(std::string_view room, Options options) {
     options.configure = [room, configure = options.configure](Profile& profile) {
         if (configure) configure(profile);

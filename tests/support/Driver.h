@@ -40,10 +40,12 @@ public:
 
     /// Started and loaded, at profile selection.
     explicit Driver(Options options = {});
-    /// These four enter profile A.
+    /// These enter profile A.
     static Driver atMainMenu(Options options = {});
     /// A new game, before its first frame. The seed starts afresh just before the game is made.
     static Driver playing(std::string_view mods = "", Options options = {});
+    /// A fresh level from the second on, reached through the screen that ends the one before it.
+    static Driver atLevel(int level, std::string_view mods = "", Options options = {});
     static Driver inRoom(std::string_view room, Options options = {});
     /// Unpaused, before its first frame, if it was saved in mid-level.
     static Driver resuming(const SavedGame& saved, Options options = {});

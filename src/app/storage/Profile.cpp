@@ -51,6 +51,24 @@ bool Profile::showUseRecommendedGfxButton() const {
     return stored(setting::drawWallGraphics.key).isNone() || stored(setting::bgType.key).isNone();
 }
 
+void Profile::useRecommendedGraphics() {
+    constexpr double diamondFloor = 5;
+    constexpr const Setting<bool>* recommended[] = {
+        &setting::drawWallGraphics,
+        &setting::showWallBorder,
+        &setting::randomizeWallColor,
+        &setting::safeRandomWallColor,
+        &setting::doFadeAtoms,
+        &setting::doEffectOnAutoWalls,
+        &setting::doEffectOnWallFills,
+        &setting::doEffectOnSingleWallConstructions,
+        &setting::doEffectOnPendingWalls,
+    };
+    for (const Setting<bool>* option : recommended) set(*option, true);
+    set(setting::destructionStyle, C::DESTRUCTION_STYLE_SMOKE);
+    set(setting::bgType, diamondFloor);
+}
+
 bool Profile::shouldShowStuffYouShouldKnow() {
     if (get(setting::shownStuffYouShouldKnow)) return false;
     set(setting::shownStuffYouShouldKnow, true);

@@ -38,6 +38,7 @@ public:
     bool checkIfFingerAlwaysIsOnFlag() const;
     bool checkIfUsesNormalDirectionDetermination() const;
     bool showUseRecommendedGfxButton() const;
+    void useRecommendedGraphics();
     /// True the first time that it is asked, then false for ever.
     bool shouldShowStuffYouShouldKnow();
 

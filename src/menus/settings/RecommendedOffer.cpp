@@ -6,19 +6,6 @@
 namespace {
 
 constexpr platform::Millis slideDuration = 150;
-constexpr double diamondFloor = 5;
-
-constexpr const Setting<bool>* recommended[] = {
-    &setting::drawWallGraphics,
-    &setting::showWallBorder,
-    &setting::randomizeWallColor,
-    &setting::safeRandomWallColor,
-    &setting::doFadeAtoms,
-    &setting::doEffectOnAutoWalls,
-    &setting::doEffectOnWallFills,
-    &setting::doEffectOnSingleWallConstructions,
-    &setting::doEffectOnPendingWalls,
-};
 
 }
 
@@ -44,8 +31,6 @@ void RecommendedOffer::slideAway(double share) {
 void RecommendedOffer::applyRecommended() {
     Profile* profile = app_.profile();
     if (!profile) return;
-    for (const Setting<bool>* option : recommended) profile->set(*option, true);
-    profile->set(setting::destructionStyle, C::DESTRUCTION_STYLE_SMOKE);
-    profile->set(setting::bgType, diamondFloor);
+    profile->useRecommendedGraphics();
     app_.reloadCurrentGame();
 }

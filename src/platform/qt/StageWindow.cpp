@@ -76,8 +76,8 @@ void StageWindow::repaint(bool everything) {
     const QSize pixels = size() * ratio;
     if (store_.size() != size() || everything) store_.resize(size());
     screen_.resize(pixels.width(), pixels.height());
+    if (everything) screen_.invalidate();
     std::vector<PixelRect> damage = screen_.update();
-    if (everything) damage = {screen_.rect()};
     if (damage.empty()) return;
 
     QRegion region;
@@ -136,8 +136,9 @@ bool StageWindow::event(QEvent* event) {
 void StageWindow::mouse(const QMouseEvent& event) {
     Inputs& inputs = runtime().inputs();
     inputs.movePointer(toStage(event.position()));
-    constexpr std::pair<Qt::MouseButton, MouseButton> buttons[] = {
-        {Qt::LeftButton, MouseButton::Left}, {Qt::RightButton, MouseButton::Right}, {Qt::MiddleButton, MouseButton::Middle}};
+    constexpr std::pair<Qt::MouseButton, MouseButton> buttons[] = {{Qt::LeftButton, MouseButton::Left},
+                                                                   {Qt::RightButton, MouseButton::Right},
+                                                                   {Qt::MiddleButton, MouseButton::Middle}};
     for (const auto& [code, button] : buttons) {
         if (code != event.button()) continue;
         event.type() == QEvent::MouseButtonPress ? inputs.press(button) : inputs.release(button);

@@ -14,6 +14,7 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
+    pid_t id() const { return pid_; }
     void signal(int number) const;
     /// Waits for its end. A process that a signal has killed gives 128 and the signal's number.
     std::optional<int> exitCode();

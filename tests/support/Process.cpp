@@ -1,4 +1,4 @@
-#include "desktop/Process.h"
+#include "support/Process.h"
 
 #include <sys/prctl.h>
 #include <sys/wait.h>

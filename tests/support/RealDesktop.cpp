@@ -1,4 +1,4 @@
-#include "desktop/RealDesktop.h"
+#include "support/RealDesktop.h"
 
 #include <chrono>
 #include <cstdio>
@@ -25,7 +25,8 @@ void require(bool happened, const char* what) {
 
 }
 
-RealDesktop::RealDesktop() : app_(home_.path() / "a copy of the game") {
+RealDesktop::RealDesktop(int width, int height)
+    : screenWidth(width), screenHeight(height), app_(home_.path() / "a copy of the game") {
     const char* const chosen = std::getenv("ZORVANE_APP_FOLDER");
     std::filesystem::copy(chosen ? chosen : APP_FOLDER, app_, std::filesystem::copy_options::recursive);
     std::filesystem::remove(app_ / "ZVC.mem");
@@ -125,4 +126,10 @@ Value RealDesktop::stored(const std::string& key) const {
 
 void RealDesktop::store(const std::string& key, const Value& value) const {
     std::ofstream(app_ / "ZVC.mem", std::ios::binary | std::ios::app) << MemoryFormat::encode(key, value).value();
+}
+
+void RealDesktop::resumeAtNextStart(const SavedGame& game) const {
+    store("lastProfileUsed", 0);
+    store("autoEnterLastProfile", true);
+    store("P0gameState", game.toValue());
 }

@@ -6,16 +6,17 @@
 #include <vector>
 
 #include "app/storage/Value.h"
-#include "desktop/Process.h"
+#include "game/SavedGame.h"
 #include "platform/Geometry.h"
+#include "support/Process.h"
 #include "support/TemporaryFolder.h"
 
 /// An X server with a window manager, a home folder, and a copy of the built game to play with a real mouse and keys.
 class RealDesktop {
 public:
-    static constexpr int screenWidth = 1280, screenHeight = 800;
+    explicit RealDesktop(int width = 1280, int height = 800);
 
-    RealDesktop();
+    const int screenWidth, screenHeight;
 
     void addTray();
     /// The shell command that runs the game here; what it prints goes to `printed`.
@@ -41,6 +42,8 @@ public:
     /// What the memory file holds.
     Value stored(const std::string& key) const;
     void store(const std::string& key, const Value& value) const;
+    /// The next start goes straight to this game, paused.
+    void resumeAtNextStart(const SavedGame& game) const;
 
 private:
     platform::Point toScreen(platform::Point stagePoint) const;

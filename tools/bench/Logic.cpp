@@ -1,0 +1,39 @@
+#include "Measuring.h"
+
+namespace {
+
+void logicAlone(benchmark::State& state) {
+    constexpr int seconds = 120;
+    auto play = Driver::atLevel(50, "ETE");
+    Timings run;
+    for (auto _ : state) run.measure([&] { play.frames(seconds * 120); });
+    state.counters["times_real_time"] = seconds * 1000 / run.total();
+    state.SetLabel("at least 500");
+}
+BENCHMARK(logicAlone)->Apply(once);
+
+void logicKeyFrames(benchmark::State& state, int level, const char* mods) {
+    auto play = level == 1 ? Driver::playing(mods) : Driver::atLevel(level, mods);
+    play.keyFrames(10);
+    state.counters["atoms"] = play.atoms().size();
+    Timings keyFrames;
+    for (auto _ : state) {
+        for (int frame = 0; frame < 7200 && play.level().outcome() == C::OUTCOME_UNDECIDED; ++frame) {
+            keepBuilding(play, frame);
+            const int before = play.level().keyFrameNumber();
+            keyFrames.measure([&] { play.frames(); });
+            if (play.level().keyFrameNumber() == before) keyFrames.forgetLast();
+        }
+    }
+    state.counters["mean_ms"] = keyFrames.mean();
+    state.counters["slowest_ms"] = keyFrames.slowest();
+    state.SetLabel("slowest at most 2 ms");
+}
+BENCHMARK_CAPTURE(logicKeyFrames, 2, 1, "")->Apply(once);
+BENCHMARK_CAPTURE(logicKeyFrames, 55, 50, "")->Apply(once);
+BENCHMARK_CAPTURE(logicKeyFrames, 173, 50, "DBL-INT-PL1-PL3-PL5")->Apply(once);
+BENCHMARK_CAPTURE(logicKeyFrames, 2_GRP_MIN_SOL, 1, "GRP-MIN-SOL")->Apply(once);
+BENCHMARK_CAPTURE(logicKeyFrames, 55_GRP_MIN_SOL, 50, "GRP-MIN-SOL")->Apply(once);
+BENCHMARK_CAPTURE(logicKeyFrames, 173_GRP_MIN_SOL, 50, "DBL-GRP-INT-MIN-PL1-PL3-PL5-SOL")->Apply(once);
+
+}

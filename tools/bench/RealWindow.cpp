@@ -1,0 +1,99 @@
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "Measuring.h"
+#include "platform/Screen.h"
+#include "support/RealDesktop.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// A line of the process's status, such as "VmRSS:".
+double megabytes(pid_t process, const std::string& label) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    double kilobytes = 0;
+    for (std::string word; status >> word && word != label;) {
+    }
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+double percentOfACore(const Process& process) {
+    clockid_t clock;
+    clock_getcpuclockid(process.id(), &clock);
+    const auto used = [clock] {
+        timespec time;
+        clock_gettime(clock, &time);
+        return time.tv_sec + time.tv_nsec / 1e9;
+    };
+    std::this_thread::sleep_for(1s);
+    const double before = used();
+    std::this_thread::sleep_for(5s);
+    return (used() - before) / 5 * 100;
+}
+
+void windowAtLevel50(benchmark::State& state) {
+    RealDesktop desktop(1920, 1080);
+    desktop.addTray();
+    desktop.resumeAtNextStart(Driver::atLevel(50).game().snapshot());
+    desktop.store("P0showInFullscreen", true);
+    for (auto _ : state) {
+        const auto game = desktop.startGame();
+        std::this_thread::sleep_for(2s);
+        desktop.key("p");
+        state.counters["playing_%"] = percentOfACore(*game);
+        desktop.key("p");
+        state.counters["paused_%"] = percentOfACore(*game);
+        desktop.key("F5");
+        state.counters["hidden_%"] = percentOfACore(*game);
+        state.counters["peak_MB"] = megabytes(game->id(), "VmHWM:");
+    }
+    state.SetLabel("paused and hidden at most 3% of a core; peak at most 250 MB");
+}
+BENCHMARK(windowAtLevel50)->Apply(once);
+
+void windowLaunch(benchmark::State& state) {
+    const RealDesktop desktop;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const auto game = desktop.startGame();
+        // Beside its title, profile selection is light where the loading screen is dark.
+        eventually([&] { return (desktop.colourAt({150, 200}) & 0xff00) > 0xe000; });
+        state.counters["to_profile_selection_s"] = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    state.SetLabel("within 1.3 s");
+}
+BENCHMARK(windowLaunch)->Apply(once);
+
+void memoryOverManyGames(benchmark::State& state) {
+    auto play = Driver::atLevel(50);
+    const Value level50 = play.game().snapshot().toValue();
+    platform::Screen screen;
+    platform::Bitmap window(1920, 1080);
+    for (auto _ : state) {
+        for (int game = 1; game <= 200; ++game) {
+            play.profile().progress.setGameState(level50);
+            play.app().resumeSavedGame();
+            play.key('p');
+            play.deploy({14, 10}, Vertical);
+            play.keyFrames(5);
+            screen.refresh(window);
+            play.game().setTime(1);
+            play.waitUntil([&] { return play.showsScreen(C::MENU_SCREEN_END_OF_GAME); });
+            screen.refresh(window);
+            play.frames();
+            play.key(platform::Key::Enter);
+            if (game == 10 || game == 200)
+                state.counters["game_" + std::to_string(game) + "_MB"] = megabytes(getpid(), "VmRSS:");
+        }
+    }
+    state.SetLabel("no growth");
+}
+BENCHMARK(memoryOverManyGames)->Apply(once);
+
+}
