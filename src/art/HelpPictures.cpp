@@ -286,7 +286,7 @@ std::unique_ptr<Node> makeHelpPicture(HelpPicture picture) {
     switch (picture) {
     case HelpPicture::LooseAtoms: addChamber(*node, looseAtoms, {}); break;
     case HelpPicture::FirstWall:
-        addChamber(*node, firstWall, {{"Cleared", {1.5, 6}}, {"Started here", {8.5, 6}}, {"Will fill", {4.5, 6}}});
+        addChamber(*node, firstWall, {{"Cleared", {1.5, 6}}, {"The start", {8.5, 6}}, {"Will fill", {4.5, 6}}});
         break;
     case HelpPicture::Flags: addChamber(*node, flags, {{"Vertical", {2.5, 5.4}}, {"Horizontal", {6.5, 9.4}}}); break;
     case HelpPicture::Ends:

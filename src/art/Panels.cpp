@@ -100,18 +100,6 @@ Drawing drawHintCard(const Rect& area) {
         .fill(Path::roundedRect(flash, grid::smallRadius, 0, 0, grid::smallRadius), rgb(colour::amber));
 }
 
-Drawing drawHazardStripe(const Rect& area) {
-    constexpr double band = 8;
-    Path bands;
-    for (double x = area.x - area.height; x < area.right(); x += 2 * band) {
-        const double top = x + area.height;
-        bands.add(Path::polygon({{top, area.y}, {top + band, area.y}, {x + band, area.bottom()}, {x, area.bottom()}}));
-    }
-    Drawing stripe;
-    stripe.fill(Path::rect(area), rgb(colour::amber));
-    return stripe.addClipped(Drawing().fill(bands, rgb(colour::navy)), Path::rect(area));
-}
-
 Drawing drawRule(Point from, Point to) {
     return Drawing().stroke(Path::line(from, to), rgb(colour::hairline), 1, LineEnds::Flat);
 }

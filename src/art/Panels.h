@@ -33,7 +33,6 @@ platform::Drawing drawWell(const platform::Rect& area);
 platform::Drawing drawField(const platform::Rect& area, bool focused = false);
 /// An amber card for a tip.
 platform::Drawing drawHintCard(const platform::Rect& area);
-platform::Drawing drawHazardStripe(const platform::Rect& area);
 
 platform::Drawing drawRule(platform::Point from, platform::Point to);
 /// Every second row of a table.

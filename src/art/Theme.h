@@ -87,9 +87,7 @@ inline constexpr double margin = 12;
 /// Between neighbouring controls.
 inline constexpr double gap = 8;
 
-inline constexpr double smallButton = 32;
 inline constexpr double button = 44;
-inline constexpr double bigButton = 60;
 
 inline constexpr double smallRadius = 4;
 inline constexpr double radius = 7;

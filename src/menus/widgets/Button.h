@@ -22,7 +22,6 @@ public:
     void setSymbol(std::optional<art::Symbol> symbol);
     /// Marks the open tab, or the option in force.
     void setChosen(bool chosen);
-    bool isChosen() const { return chosen_; }
     /// Points a new player at the button. The glow pulses on the desktop and spares the battery elsewhere.
     void setGlowing(bool glowing);
     bool isGlowing() const { return glow_.visible; }
