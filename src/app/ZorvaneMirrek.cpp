@@ -100,6 +100,7 @@ void ZorvaneMirrek::resumeSavedGame() {
 void ZorvaneMirrek::playGame(const SavedGame* saved) {
     highScoresMenu->showGameOverUponClose = false;
     for (Menu* window : {gameMenu.get(), mainMenu.get(), highScoresMenu.get()}) window->hide();
+    if (modMap) modMap->visible = false;
     dummyGame_.reset();
     currentGame_.reset();
     showStatic(false);

@@ -86,19 +86,18 @@ void Menu::show(C::MenuSlot slot) {
     currentScreen_->refresh();
     takeCareOfAppearance();
     if (slot == C::MENU_SCREEN_MAIN) accessMenuScreenMain().glowingButtonsRefresh(false);
-    if (decidesPause()) app_.currentGame()->setGamePaused(true);
+    Game* const game = app_.currentGame();
+    if (game && type_ == C::MENU_TYPE_MAIN && !app_.gameMenu->visible) game->setGamePaused(true);
 }
 
 void Menu::hide() {
-    if (decidesPause() && app_.currentGame()->gamePaused()) app_.currentGame()->setGamePaused(false);
     if (showGameOverUponClose) app_.gameMenu->show(C::MENU_SCREEN_END_OF_GAME);
     if (currentScreen_) currentScreen_->visible = false;
     visible = false;
+    // The high scores can outlast the main window that they were opened from, and the game must wait for both.
+    Game* const game = app_.currentGame();
+    if (game && game->gamePaused() && type_ != C::MENU_TYPE_GAME && app_.noMenuIsVisible()) game->setGamePaused(false);
     app_.dimming.windowHidden();
-}
-
-bool Menu::decidesPause() const {
-    return type_ == C::MENU_TYPE_MAIN && app_.currentGame() && !app_.gameMenu->visible;
 }
 
 bool Menu::isShowingScreen(C::MenuSlot slot) const {

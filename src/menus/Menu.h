@@ -41,8 +41,6 @@ public:
 
 private:
     void addScreen(C::MenuSlot slot);
-    /// Under the game window the pause is not the main window's to begin or end.
-    bool decidesPause() const;
     void positionXY();
     void startDrag(platform::Point stagePoint);
     void drop();

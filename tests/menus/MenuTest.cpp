@@ -45,6 +45,16 @@ TEST(MenuWindows, ThePauseOutlastsAMainMenuOpenedOverIt) {
     EXPECT_TRUE(play.game().gamePaused());
 }
 
+TEST(MenuWindows, TheGameWaitsForHighScoresThatOutlastTheMainMenu) {
+    auto play = Driver::playing();
+    play.key(Key::Enter);
+    play.click("buttonhighscores");
+    play.app().mainMenu->hide();
+    EXPECT_TRUE(play.game().gamePaused());
+    play.key(Key::Enter);
+    EXPECT_FALSE(play.game().gamePaused());
+}
+
 TEST(MenuWindows, EnterBelongsToThePauseScreenOnlyWhileItShows) {
     auto play = Driver::playing();
     play.key('p');
