@@ -1,5 +1,6 @@
 #include "playfield/RandomPlayer.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -33,6 +34,8 @@ void checkBoard(const Game& game) {
     require(captures == level.capturesInProgress, "the captures in progress are counted");
     require(game.numberOfBlackCells() == grid.countNumberOfBlackCells(), "the black count agrees with the board");
     for (const Wallbuilder* end : field.ends()) {
+        // Once the level is over, a wallcrawler without lives is hidden wherever it stands.
+        if (end->alpha == 0) continue;
         if (!end->isBuilding())
             require(grid.cellsHolding(wallContent(end->colour)).empty() && grid.cellsHolding(end->typeContent).empty(),
                     "an end that is in leaves nothing on the board");
@@ -136,7 +139,7 @@ void RandomPlayer::act() {
     } else if (choice < 20) {
         holdKey();
     } else if (choice < 30) {
-        play.click(anywhere(), platform::Button::Right);
+        play.click(anywhere(), platform::MouseButton::Right);
     } else if (choice < 60 || play.game().drawingWallsMode || play.game().wallcrawlerMode) {
         stroke();
     } else {

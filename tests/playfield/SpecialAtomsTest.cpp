@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "playfield/Missile.h"
 #include "playfield/Scenes.h"
 #include "playfield/Wallbuilder.h"
