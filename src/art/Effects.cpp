@@ -90,7 +90,7 @@ Drawing drawShard(EndColour colour, int shape) {
         .fill(shard, LinearGradient{{0, -3}, {0, 2}, {{0, tones.light}, {1, tones.base}}});
 }
 
-Drawing drawSmokePuff(EndColour colour) {
+Bitmap paintSmokePuff(EndColour colour) {
     const play::Tones& tones = play::ends[colour];
     const Colour core = tones.light.mixed(play::steel.light, 0.3), edge = tones.base.mixed(play::soot.light, 0.4);
     Drawing puff;
@@ -99,7 +99,10 @@ Drawing drawSmokePuff(EndColour colour) {
         billow(puff, toward(60 * index + 30 * scatter(index), 9 - 4 * bulk), 4.5 + 5 * bulk, core, edge, 0.7);
     }
     billow(puff, {}, 8, core, core.mixed(edge, 0.5), 0.8);
-    return puff;
+    constexpr int reach = 17;
+    Bitmap picture(2 * reach, 2 * reach);
+    picture.draw(puff, Matrix::translation(reach, reach));
+    return picture;
 }
 
 Drawing drawExplosion(int frame) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Bitmap.h"
 #include "platform/Drawing.h"
 #include "rules/EndColour.h"
 
@@ -8,7 +9,8 @@ namespace art {
 
 /// The shape is 0 to 3.
 platform::Drawing drawShard(EndColour colour, int shape);
-platform::Drawing drawSmokePuff(EndColour colour);
+/// With the origin in its middle.
+platform::Bitmap paintSmokePuff(EndColour colour);
 
 /// The frames of one of the three explosions.
 struct ExplosionFrames {

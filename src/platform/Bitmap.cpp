@@ -17,6 +17,14 @@ std::uint64_t nextRevision() {
     return ++last;
 }
 
+bool holdsNothing(const Bitmap& bitmap, const PixelRect& area) {
+    Pixel any = 0;
+    for (int y = area.y; y < area.bottom() && !any; ++y) {
+        for (int x = area.x; x < area.right(); ++x) any |= bitmap.row(y)[x];
+    }
+    return !any;
+}
+
 /// Calls `combine(targetRow, sourceRow, length)` for the rows of the area that lie within both bitmaps.
 template <typename Combine>
 void transfer(Bitmap& target, const Bitmap& source, const PixelRect& area, int x, int y, Combine combine) {
@@ -76,7 +84,7 @@ void Bitmap::fill(const PixelRect& wanted, Colour colour) {
             if (block.isClear) continue;
             const PixelRect whole = areaOfBlock(x, y), part = whole.intersected(area);
             fillRows(part);
-            block.isClear = part == whole;
+            block.isClear = part == whole || holdsNothing(*this, whole);
         }
     }
 }
@@ -92,6 +100,7 @@ void Bitmap::blend(const Bitmap& source, const PixelRect& area, int x, int y, do
     transfer(*this, source, area, x, y, [factor](Pixel* to, const Pixel* from, int length) {
         forEachQuad(length, [=](int i, int count) {
             const Quad top = load(from + i, count);
+            if (isZero(top)) return;
             store(to + i, over(factor == 255 ? top : scaled(top, Quad{} + factor), load(to + i, count)), count);
         });
     });

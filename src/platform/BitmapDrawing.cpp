@@ -8,7 +8,6 @@ namespace platform {
 void Bitmap::draw(const Bitmap& source, const Matrix& matrix) {
     const PixelRect area = PixelRect::around(matrix.mapBounds(source.rect().toRect())).intersected(rect());
     if (area.isEmpty()) return;
-    if (!matrix.isUpright()) return Canvas(*this, area, matrix).draw(source);
     // In bands, so that a picture the size of the board needs no second bitmap of that size.
     constexpr int bandHeight = 64;
     for (int y = area.y; y < area.bottom(); y += bandHeight) {

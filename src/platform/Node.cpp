@@ -152,8 +152,4 @@ void Picture::setBitmap(SharedBitmap bitmap) {
     contentChanged();
 }
 
-void Picture::paint(Canvas& canvas) const {
-    if (bitmap_) canvas.draw(*bitmap_);
-}
-
 }

@@ -95,7 +95,7 @@ public:
     /// All that painting the content may touch.
     virtual Rect paintedBounds() const { return contentBounds(); }
     virtual void paint(Canvas&) const {}
-    /// The content, if it is a bitmap.
+    /// The content, if it is a bitmap rather than something to paint.
     virtual const Bitmap* shownBitmap() const { return nullptr; }
 
     std::uint64_t id() const { return id_; }
@@ -167,7 +167,6 @@ public:
     const SharedBitmap& bitmap() const { return bitmap_; }
 
     Rect contentBounds() const override { return bitmap_ ? bitmap_->rect().toRect() : Rect{}; }
-    void paint(Canvas& canvas) const override;
     const Bitmap* shownBitmap() const override { return bitmap_.get(); }
 
 private:

@@ -52,7 +52,7 @@ void DestructionBase::beBorn(Point place, double lifeTimeSec) {
 void PoofShapes::init(EndColour colour, Point centre, int renderScale, double size, bool upward) {
     setScale((0.666666 + 0.333333 * size) * renderScale);
     rotation = 360 * decorRandom();
-    setDrawing(art::drawShard(colour, platform::truncate(4 * decorRandom() + 1) % 4));
+    shard_.setDrawing(art::drawShard(colour, platform::truncate(4 * decorRandom() + 1) % 4));
 
     double heading = 180 * decorRandom() + (upward ? -90 : 90);
     if (heading < 0) heading += 360;
@@ -67,13 +67,14 @@ void PoofShapes::show(double age) {
     alpha = std::clamp(1 - (age - 0.8) / 0.1, 0.0, 1.0);
 }
 
-void PoofSmoke::init(bool alphaLeader, EndColour colour, Point centre, int renderScale,
+void PoofSmoke::init(bool alphaLeader, platform::SharedBitmap picture, Point centre, int renderScale,
                      std::optional<double> headingDegrees) {
     alphaLeader_ = alphaLeader;
     bornRotation_ = 360 * decorRandom();
     const int rotationDirection = decorRandom() < 0.5 ? 1 : -1;
     rotationAmount_ = rotationDirection * (45 + 90 * decorRandom());
-    setDrawing(art::drawSmokePuff(colour));
+    puff_.setPosition(picture->rect().toRect().centre() * -1);
+    puff_.setBitmap(std::move(picture));
 
     drift_ = headingDegrees ? toward(*headingDegrees, (12 + 24 * decorRandom()) * renderScale) : Point{};
     bornScale_ = (headingDegrees ? 0.5 : 1) * renderScale;
@@ -100,5 +101,5 @@ void PoofExplosion::show(double age) {
     const int frame = bornFrame_ + platform::roundHalfUp((finalFrame_ - bornFrame_) * age);
     if (frame == frame_) return;
     frame_ = frame;
-    setDrawing(art::drawExplosion(frame));
+    blast_.setDrawing(art::drawExplosion(frame));
 }

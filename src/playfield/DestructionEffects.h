@@ -4,7 +4,7 @@
 #include "rules/EndColour.h"
 
 /// One piece of the effect of a destroyed end. It shows from its `init` until its life is over.
-class DestructionBase : public platform::Shape {
+class DestructionBase : public platform::Node {
 public:
     DestructionBase() { visible = false; }
 
@@ -30,18 +30,21 @@ public:
 private:
     void show(double age) override;
 
+    platform::Shape& shard_ = add<platform::Shape>();
     platform::Point flight_;
 };
 
 class PoofSmoke : public DestructionBase {
 public:
-    /// A puff without a heading stays in the centre. The alpha leader fades the whole group.
-    void init(bool alphaLeader, EndColour colour, platform::Point centre, int renderScale,
+    /// A puff without a heading stays in the centre. The alpha leader fades the whole group. The picture is in game
+    /// pixels, and centred on the puff.
+    void init(bool alphaLeader, platform::SharedBitmap picture, platform::Point centre, int renderScale,
               std::optional<double> headingDegrees);
 
 private:
     void show(double age) override;
 
+    platform::Picture& puff_ = add<platform::Picture>();
     bool alphaLeader_ = false;
     platform::Point drift_;
     double bornScale_ = 1, targetScale_ = 1, bornRotation_ = 0, rotationAmount_ = 0;
@@ -56,5 +59,6 @@ public:
 private:
     void show(double age) override;
 
+    platform::Shape& blast_ = add<platform::Shape>();
     int bornFrame_ = 0, finalFrame_ = 0, frame_ = 0;
 };

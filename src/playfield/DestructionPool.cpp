@@ -1,6 +1,7 @@
 #include "playfield/DestructionPool.h"
 
 #include "app/storage/Profile.h"
+#include "art/Effects.h"
 #include "game/Host.h"
 #include "platform/Runtime.h"
 #include "playfield/DestructionEffects.h"
@@ -10,11 +11,15 @@ namespace {
 constexpr int POOF_SHAPES_CNT = 30;
 constexpr int POOF_SMOKE_CNT = 7;
 constexpr int POOF_EXPLOSION_CNT = 1;
+constexpr int gamePixelsPerHazePixel = 2;
 
 }
 
 DestructionPool::DestructionPool(int renderScale) : renderScale_(renderScale) {
     takesPointer = false;
+    haze_.setScale(gamePixelsPerHazePixel * renderScale);
+    addChild(groups_);
+    addChild(haze_);
 }
 
 void DestructionPool::makeDestructionVisualEffect(EndColour colour, double centreX, double centreY) {
@@ -35,6 +40,19 @@ void DestructionPool::updateDestructionVisualEffects(bool fast, bool renderStep)
         booms_[index]->tick(fast, renderStep);
     }
     if (!anyRuns) boomsLength_ = 0;
+    if (renderStep) paintHaze();
+}
+
+void DestructionPool::paintHaze() {
+    haze_.visible = !groups_.visible && boomsLength_ > 0;
+    if (!haze_.visible) return;
+    if (!hazePixels_) {
+        hazePixels_ = std::make_shared<platform::Bitmap>(C::GAME_WIDTH / gamePixelsPerHazePixel,
+                                                         C::GAME_HEIGHT / gamePixelsPerHazePixel);
+        haze_.setBitmap(hazePixels_);
+    }
+    hazePixels_->clear();
+    hazePixels_->draw(groups_, haze_.matrix().inverted());
 }
 
 C::DestructionStyle DestructionPool::getAndCheckCurrentDestructionStyle() {
@@ -43,7 +61,8 @@ C::DestructionStyle DestructionPool::getAndCheckCurrentDestructionStyle() {
     if (style != currentDestructionStyle_) {
         booms_.clear();
         boomsLength_ = 0;
-        removeAllChildren();
+        groups_.removeAllChildren();
+        groups_.visible = style != C::DESTRUCTION_STYLE_SMOKE;
         currentDestructionStyle_ = style;
     }
     return style;
@@ -52,7 +71,7 @@ C::DestructionStyle DestructionPool::getAndCheckCurrentDestructionStyle() {
 template <class Effect>
 void DestructionPool::prepareNewIfNeeded(int groupSize) {
     if (boomsLength_ < booms_.size()) return;
-    auto& group = add<platform::Node>();
+    auto& group = groups_.add<platform::Node>();
     group.grouped = true;
     for (int count = 0; count < groupSize; ++count) booms_.push_back(&group.add<Effect>());
 }
@@ -73,10 +92,11 @@ void DestructionPool::scatterShapes(EndColour colour, platform::Point centre) {
 void DestructionPool::puffSmoke(EndColour colour, platform::Point centre) {
     prepareNewIfNeeded<PoofSmoke>(POOF_SMOKE_CNT);
     constexpr int outerPuffs = POOF_SMOKE_CNT - 1;
+    const auto picture = std::make_shared<platform::Bitmap>(art::paintSmokePuff(colour));
     const double baseAngle = 360 * platform::decorRandom();
     for (int puff = outerPuffs - 1; puff >= 0; --puff)
-        handOut<PoofSmoke>().init(puff == 0, colour, centre, renderScale_, baseAngle + 360.0 * puff / outerPuffs);
-    handOut<PoofSmoke>().init(false, colour, centre, renderScale_, std::nullopt);
+        handOut<PoofSmoke>().init(puff == 0, picture, centre, renderScale_, baseAngle + 360.0 * puff / outerPuffs);
+    handOut<PoofSmoke>().init(false, picture, centre, renderScale_, std::nullopt);
 }
 
 void DestructionPool::explode(platform::Point centre) {

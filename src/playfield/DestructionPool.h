@@ -18,6 +18,9 @@ public:
     /// At the end of every logic step.
     void updateDestructionVisualEffects(bool fast, bool renderStep);
 
+    /// A child for each effect.
+    const platform::Node& groups() const { return groups_; }
+
 private:
     C::DestructionStyle getAndCheckCurrentDestructionStyle();
     template <class Effect>
@@ -28,7 +31,13 @@ private:
     void puffSmoke(EndColour colour, platform::Point centre);
     void explode(platform::Point centre);
 
+    void paintHaze();
+
     int renderScale_;
+    platform::Node groups_;
+    /// Smoke is wide and soft, so all of it is painted small into this one picture, which is shown enlarged.
+    platform::Picture haze_;
+    std::shared_ptr<platform::Bitmap> hazePixels_;
     C::DestructionStyle currentDestructionStyle_ = C::DESTRUCTION_STYLE_OFF;
     /// Owned by their groups, and all of the current style.
     std::vector<DestructionBase*> booms_;

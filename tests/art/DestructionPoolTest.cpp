@@ -17,10 +17,10 @@ protected:
     void steps(int count, bool fast = true) {
         while (count-- > 0) pool.updateDestructionVisualEffects(fast, true);
     }
-    std::size_t groups() const { return pool.children().size(); }
+    std::size_t groups() const { return pool.groups().children().size(); }
     int running() const {
         int count = 0;
-        for (const auto* group : pool.children())
+        for (const auto* group : pool.groups().children())
             for (const auto* effect : group->children()) count += effect->visible;
         return count;
     }
@@ -67,7 +67,7 @@ TEST_F(Destruction, EachStyleReplacesTheLastAndLivesTwiceAsLongAtSlowSpeed) {
 TEST_F(Destruction, AfterTheLastExplosionComesTheFirst) {
     zvc->lasting().lastExplosion = 2;
     destroy(C::DESTRUCTION_STYLE_EXPLOSION);
-    const auto& explosion = static_cast<PoofExplosion&>(*pool.children()[0]->children()[0]);
+    const auto& explosion = static_cast<PoofExplosion&>(*pool.groups().children()[0]->children()[0]);
     EXPECT_EQ(explosion.currentFrame(), 1);
     steps(95);
     EXPECT_EQ(explosion.currentFrame(), 22);

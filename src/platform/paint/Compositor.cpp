@@ -156,14 +156,13 @@ void Compositor::visitContent(const Node& node, const Context& context, bool wit
     const Rect painted = withGlow ? paintedBoundsOfTree(node) : node.paintedBounds();
     if (painted.isEmpty()) return;
     const Bitmap* const bitmap = withGlow ? nullptr : node.shownBitmap();
-    const bool resampled = bitmap && context.matrix.isUpright();
     if (!PixelRect::around(context.matrix.mapBounds(painted)).grown(2).intersects(context.clip)) return;
 
     // Vector content is snapped to whole pixels: it stays crisp, and keeps its raster while it moves.
     const int x = roundHalfUp(context.matrix.tx), y = roundHalfUp(context.matrix.ty);
-    Entry::Look look{withGlow    ? Entry::Kind::Glowing
-                     : resampled ? Entry::Kind::Resampled
-                                 : Entry::Kind::Vector,
+    Entry::Look look{withGlow ? Entry::Kind::Glowing
+                     : bitmap ? Entry::Kind::Resampled
+                              : Entry::Kind::Vector,
                      context.matrix, withGlow ? fingerprint(node) : node.revision()};
     look.matrix.tx = bitmap ? look.matrix.tx - x : 0;
     look.matrix.ty = bitmap ? look.matrix.ty - y : 0;
@@ -172,10 +171,10 @@ void Compositor::visitContent(const Node& node, const Context& context, bool wit
     const bool looksNew = entry.look != look;
     if (looksNew) {
         entry.look = look;
-        entry.raster.reset(PixelRect::around(look.matrix.mapBounds(painted)).grown(resampled ? 0 : 1),
-                           withGlow    ? oneTile
-                           : resampled ? bitmapTileSize
-                                       : vectorTileSize);
+        entry.raster.reset(PixelRect::around(look.matrix.mapBounds(painted)).grown(bitmap ? 0 : 1),
+                           withGlow ? oneTile
+                           : bitmap ? bitmapTileSize
+                                    : vectorTileSize);
     }
     const Entry::Place place{x, y, context.alpha, entry.raster.bounds().moved(x, y).intersected(context.clip),
                              context.attachment};

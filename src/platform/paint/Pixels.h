@@ -23,6 +23,11 @@ inline void store(Pixel* to, Quad quad, int count = 4) {
     std::memcpy(to, &quad, count * sizeof(Pixel));
 }
 
+inline bool isZero(Quad quad) {
+    using Halves = std::uint64_t __attribute__((vector_size(16)));
+    return (Halves(quad)[0] | Halves(quad)[1]) == 0;
+}
+
 inline Lanes redAndBlue(Quad quad) {
     return Lanes(quad) & 0xff;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/Numbers.h"
 #include "platform/paint/Pixels.h"
@@ -27,15 +28,18 @@ struct Taps {
             int given = 0;
             for (int tap = 0; tap < count; ++tap) {
                 const int due = int(total * std::clamp((first[i] + tap + 1 - start) / window, 0.0, 1.0) + 0.5);
-                weights[tap * stride + i] = due - given;
+                weights[tap * stride + i] = (due - given) * 0x10001;
                 given = due;
             }
         }
     }
 
+    /// How many source pixels are read.
+    int span() const { return first.back() + count - first.front(); }
+
     int stride, count;
     std::vector<int> first;
-    /// Tap after tap, each for all target pixels.
+    /// Tap after tap, each for all target pixels, and in both of their lanes.
     std::vector<Pixel> weights;
 };
 
@@ -45,41 +49,115 @@ struct Sum {
         high += alphaAndGreen(quad) * weight;
     }
     Quad result() const { return Quad((low + 128) >> 8 | ((high + 128) & 0xff00)); }
+    /// Of the four pixels together.
+    Pixel total() const {
+        const auto across = [](Lanes lanes) {
+            return Quad(lanes)[0] + Quad(lanes)[1] + Quad(lanes)[2] + Quad(lanes)[3] + 0x800080;
+        };
+        return (across(low) >> 8 & 0xff00ff) | (across(high) & 0xff00ff00);
+    }
 
     Lanes low{}, high{};
 };
 
-/// `Fixed` is the number of taps on both axes where it is known, so that the usual case is unrolled.
+/// A part of a larger picture, addressed as in the whole.
+struct Rows {
+    const Pixel* at(int x, int y) const { return first + std::ptrdiff_t(y - top) * stride + (x - left); }
+
+    const Pixel* first;
+    int stride, left = 0, top = 0;
+};
+
+// In the next two, `Fixed` is the number of taps where it is known, so that the usual case is unrolled.
+
+/// Scales the rows from `top` on in width.
 template <int Fixed>
-void filter(const Bitmap& source, const Taps& columns, const Taps& rows, Bitmap& target) {
-    const int columnTaps = Fixed ? Fixed : columns.count, rowTaps = Fixed ? Fixed : rows.count;
-    const int left = columns.first.front(), length = columns.first.back() + columnTaps - left;
-    const int width = target.width();
-    const std::size_t sourceWidth = source.width();
-    std::vector<Pixel> line(length + 3);
-    Pixel* const mixed = line.data();
-    const int* const firsts = columns.first.data();
-    const Pixel* const columnWeights = columns.weights.data();
+void filterAcross(Rows source, int top, const Taps& taps, Pixel* out, int width, int height) {
+    using Pairs = std::uint64_t __attribute__((vector_size(16)));
+    const int count = Fixed ? Fixed : taps.count, stride = taps.stride, left = taps.first.front();
+    const int* const firsts = taps.first.data();
+    const Pixel* const weights = taps.weights.data();
+    for (int y = 0; y < height; ++y, out += width) {
+        const Pixel* const row = source.at(left, top + y);
+        forEachQuad(width, [=](int x, int length) {
+            const auto at = [=](int i) { return row + (firsts[x + i] - left); };
+            Sum sum;
+            if constexpr (Fixed == 2) {
+                const auto pair = [=](int i) { return Pairs(load(at(i), 2))[0]; };
+                const Quad a = Quad(Pairs{pair(0), pair(1)}), b = Quad(Pairs{pair(2), pair(3)});
+                sum.add(__builtin_shufflevector(a, b, 0, 2, 4, 6), Lanes(load(weights + x)));
+                sum.add(__builtin_shufflevector(a, b, 1, 3, 5, 7), Lanes(load(weights + stride + x)));
+            } else {
+                for (int tap = 0; tap < count; ++tap) {
+                    sum.add(Quad{at(0)[tap], at(1)[tap], at(2)[tap], at(3)[tap]},
+                            Lanes(load(weights + tap * stride + x)));
+                }
+            }
+            store(out + x, sum.result(), length);
+        });
+    }
+}
+
+/// Scales the columns from `left` on in height.
+template <int Fixed>
+void filterDown(Rows source, int left, const Taps& taps, Pixel* out, int width, int height) {
+    const int count = Fixed ? Fixed : taps.count;
+    const std::ptrdiff_t stride = source.stride;
+    std::vector<Quad> perTap(count);
+    Quad* const weights = perTap.data();
+    for (int y = 0; y < height; ++y, out += width) {
+        const Pixel* const top = source.at(left, taps.first[y]);
+        for (int tap = 0; tap < count; ++tap) weights[tap] = Quad{} + taps.weights[tap * taps.stride + y];
+        forEachQuad(width, [=](int x, int length) {
+            Sum sum;
+            for (int tap = 0; tap < count; ++tap) sum.add(load(top + tap * stride + x, length), Lanes(weights[tap]));
+            store(out + x, sum.result(), length);
+        });
+    }
+}
+
+void filter(const Bitmap& bitmap, const Matrix& matrix, Bitmap& target, int cornerX, int cornerY) {
+    const int width = target.width(), height = target.height();
+    const Taps columns(bitmap.width(), matrix.a, matrix.tx - cornerX, width);
+    const Taps rows(bitmap.height(), matrix.d, matrix.ty - cornerY, height);
+    const auto across = columns.count == 2 ? filterAcross<2> : filterAcross<0>;
+    const auto down = rows.count == 2 ? filterDown<2> : filterDown<0>;
+    const Rows source{bitmap.row(0), bitmap.width()};
+    const PixelRect read{columns.first.front(), rows.first.front(), columns.span(), rows.span()};
+    Pixel* const out = target.edit(target.rect());
+    // Going across is the slower pass, so it is made where there are fewer rows.
+    if (matrix.d >= 1) {
+        const auto between = std::make_unique_for_overwrite<Pixel[]>(std::size_t(width) * read.height);
+        across(source, read.y, columns, between.get(), width, read.height);
+        down({between.get(), width, 0, read.y}, 0, rows, out, width, height);
+    } else {
+        const auto between = std::make_unique_for_overwrite<Pixel[]>(std::size_t(read.width) * height);
+        down(source, read.x, rows, between.get(), read.width, height);
+        across({between.get(), read.width, read.x, 0}, 0, columns, out, width, height);
+    }
+}
+
+/// Between the four nearest source pixels; beyond the source's edge lies nothing.
+void interpolate(const Bitmap& source, const Matrix& matrix, Bitmap& target, int cornerX, int cornerY) {
+    const Matrix toSource = matrix.inverted();
+    const unsigned width = source.width(), height = source.height();
+    const Pixel* const pixels = source.row(0);
+    const auto at = [=](unsigned x, unsigned y) { return x < width && y < height ? pixels[y * width + x] : 0; };
     Pixel* out = target.edit(target.rect());
-    for (int y = 0; y < target.height(); ++y, out += width) {
-        const Pixel* const top = source.row(rows.first[y]) + left;
-        const Pixel* const rowWeights = &rows.weights[y];
-        forEachQuad(length, [&](int x, int count) {
+    for (int y = 0; y < target.height(); ++y) {
+        for (int x = 0; x < target.width(); ++x, ++out) {
+            // Counted from the middle of the pixel before the first, so that it is never negative.
+            const Point p = toSource.map({cornerX + x + 0.5, cornerY + y + 0.5}) + Point{0.5, 0.5};
+            *out = 0;
+            if (!(p.x >= 0 && p.y >= 0 && p.x < width + 1 && p.y < height + 1)) continue;
+            const unsigned fineX = unsigned(p.x * 256), fineY = unsigned(p.y * 256);
+            const unsigned right = fineX >> 8, below = fineY >> 8, shareX = fineX & 255, shareY = fineY & 255;
+            const unsigned both = shareX * shareY >> 8;
             Sum sum;
-            for (int tap = 0; tap < rowTaps; ++tap) {
-                sum.add(load(top + tap * sourceWidth + x, count),
-                        Lanes{} + std::uint16_t(rowWeights[tap * rows.stride]));
-            }
-            store(mixed + x, sum.result());
-        });
-        forEachQuad(width, [&](int x, int count) {
-            Sum sum;
-            for (int tap = 0; tap < columnTaps; ++tap) {
-                const auto at = [&](int i) { return mixed[firsts[x + i] - left + tap]; };
-                sum.add(Quad{at(0), at(1), at(2), at(3)}, spread(load(columnWeights + tap * columns.stride + x)));
-            }
-            store(out + x, sum.result(), count);
-        });
+            sum.add(Quad{at(right - 1, below - 1), at(right, below - 1), at(right - 1, below), at(right, below)},
+                    spread(Quad{256 + both - shareX - shareY, shareX - both, shareY - both, both}));
+            *out = sum.total();
+        }
     }
 }
 
@@ -87,9 +165,7 @@ void filter(const Bitmap& source, const Taps& columns, const Taps& rows, Bitmap&
 
 void resample(const Bitmap& source, const Matrix& matrix, Bitmap& target, int cornerX, int cornerY) {
     if (source.rect().isEmpty() || target.rect().isEmpty()) return;
-    const Taps columns(source.width(), matrix.a, matrix.tx - cornerX, target.width());
-    const Taps rows(source.height(), matrix.d, matrix.ty - cornerY, target.height());
-    (columns.count == 2 && rows.count == 2 ? filter<2> : filter<0>)(source, columns, rows, target);
+    (matrix.isUpright() ? filter : interpolate)(source, matrix, target, cornerX, cornerY);
 }
 
 PixelRect reachOf(const PixelRect& sourceArea, const Matrix& matrix) {

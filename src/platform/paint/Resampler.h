@@ -4,9 +4,9 @@
 
 namespace platform {
 
-/// Fills the target with the source as an upright matrix maps it; the target's corner lies at `corner` in the mapped
-/// coordinates. It interpolates when enlarging and averages when reducing, and a pixel's value does not depend on
-/// which target it falls in, so pictures made piece by piece have no seams.
+/// Fills the target with the source as the matrix maps it; the target's corner lies at `corner` in the mapped
+/// coordinates. It interpolates when enlarging and averages when reducing upright, and a pixel's value does not depend
+/// on which target it falls in, so pictures made piece by piece have no seams.
 void resample(const Bitmap& source, const Matrix& matrix, Bitmap& target, int cornerX, int cornerY);
 
 /// The pixels that an area of the source has a share in.

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "platform/paint/Ink.h"
+#include "platform/paint/Resampler.h"
+
 namespace platform {
 namespace {
 
@@ -11,8 +14,8 @@ QPointF toQt(Point point) {
     return {point.x, point.y};
 }
 
-QColor toQt(Colour colour) {
-    return {colour.r, colour.g, colour.b, colour.a};
+QTransform toQt(const Matrix& m) {
+    return {m.a, m.b, m.c, m.d, m.tx, m.ty};
 }
 
 QPainterPath toQt(const Path& path) {
@@ -29,20 +32,8 @@ QPainterPath toQt(const Path& path) {
     return outline;
 }
 
-QBrush withStops(QGradient&& gradient, const std::vector<GradientStop>& stops) {
-    for (const GradientStop& stop : stops) gradient.setColorAt(std::clamp(stop.at, 0.0, 1.0), toQt(stop.colour));
-    return gradient;
-}
-
-QBrush toQt(const Paint& paint) {
-    if (const auto* linear = std::get_if<LinearGradient>(&paint)) {
-        return withStops(QLinearGradient(toQt(linear->from), toQt(linear->to)), linear->stops);
-    }
-    if (const auto* radial = std::get_if<RadialGradient>(&paint)) {
-        const Point focus = radial->focus.value_or(radial->centre);
-        return withStops(QRadialGradient(toQt(radial->centre), radial->radius, toQt(focus)), radial->stops);
-    }
-    return toQt(std::get<Colour>(paint));
+QImage editableView(Bitmap& bitmap) {
+    return {reinterpret_cast<uchar*>(bitmap.edit(bitmap.rect())), bitmap.width(), bitmap.height(), pixelFormat};
 }
 
 }
@@ -52,34 +43,53 @@ QImage viewOf(const Bitmap& bitmap) {
 }
 
 Canvas::Canvas(Bitmap& target, const PixelRect& area, const Matrix& matrix)
-    : image_(reinterpret_cast<uchar*>(target.edit(area) + std::size_t(area.y) * target.width() + area.x), area.width,
-             area.height, qsizetype(target.width()) * 4, pixelFormat),
-      painter_(&image_),
-      matrix_(matrix.then(Matrix::translation(-area.x, -area.y))) {
-    painter_.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    : target_(target),
+      area_(area),
+      matrix_(matrix),
+      coverage_(area.width, area.height),
+      coverageView_(editableView(coverage_)),
+      painter_(&coverageView_) {
+    painter_.setRenderHint(QPainter::Antialiasing);
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
 }
 
 void Canvas::draw(const Drawing& drawing) {
     for (const Drawing::Step& step : drawing.steps()) std::visit([this](const auto& kind) { paint(kind); }, step);
 }
 
-void Canvas::draw(const Bitmap& bitmap) {
-    painterWith(matrix_).drawImage(0, 0, viewOf(bitmap));
+void Canvas::fill(const QPainterPath& outline, const Matrix& placement, Colour colour) {
+    fill(outline, placement.then(matrix_), Ink(colour, {}));
 }
 
-void Canvas::fill(const QPainterPath& outline, const Matrix& placement, Colour colour) {
+void Canvas::fill(const QPainterPath& outline, const Matrix& toPixels, const Ink& ink) {
+    using namespace pixels;
     const QRectF box = outline.controlPointRect();
-    if (visiblePart(placement.mapBounds({box.x(), box.y(), box.width(), box.height()})).isEmpty()) return;
-    painterWith(placement.then(matrix_)).fillPath(outline, toQt(colour));
+    const PixelRect part = visiblePart(toPixels.mapBounds({box.x(), box.y(), box.width(), box.height()}));
+    if (part.isEmpty()) return;
+    painter_.setTransform(toQt(toPixels.then(Matrix::translation(-area_.x, -area_.y))));
+    painter_.fillPath(outline, Qt::white);
+
+    Pixel* const first = target_.edit(part);
+    Pixel* const firstCover = coverage_.edit({});
+    for (int y = part.y; y < part.bottom(); ++y) {
+        Pixel* const row = first + std::size_t(y) * target_.width() + part.x;
+        Pixel* const covers = firstCover + std::size_t(y - area_.y) * area_.width + part.x - area_.x;
+        forEachQuad(part.width, [&](int x, int count) {
+            const Quad cover = load(covers + x, count) >> 24;
+            if (isZero(cover)) return;
+            store(row + x, over(scaled(ink.at(part.x + x, y), cover), load(row + x, count)), count);
+            store(covers + x, Quad{}, count);
+        });
+    }
 }
 
 void Canvas::paint(const Drawing::Fill& step) {
-    if (visiblePart(step.path.bounds()).isEmpty()) return;
-    painterWith(matrix_).fillPath(toQt(step.path), toQt(step.paint));
+    if (visiblePart(matrix_.mapBounds(step.path.bounds())).isEmpty()) return;
+    fill(toQt(step.path), matrix_, Ink(step.paint, matrix_));
 }
 
 void Canvas::paint(const Drawing::Stroke& step) {
-    if (visiblePart(step.path.bounds().grown(2 * step.width)).isEmpty()) return;
+    if (visiblePart(matrix_.mapBounds(step.path.bounds().grown(2 * step.width))).isEmpty()) return;
     // As a filled outline, because the toolkit's own hairlines are uneven.
     QPainterPathStroker stroker;
     stroker.setWidth(step.width);
@@ -88,11 +98,11 @@ void Canvas::paint(const Drawing::Stroke& step) {
                                                         : Qt::FlatCap);
     stroker.setJoinStyle(step.ends == LineEnds::Round ? Qt::RoundJoin : Qt::MiterJoin);
     stroker.setCurveThreshold(0.02);
-    painterWith(matrix_).fillPath(stroker.createStroke(toQt(step.path)), toQt(step.paint));
+    fill(stroker.createStroke(toQt(step.path)), matrix_, Ink(step.paint, matrix_));
 }
 
 void Canvas::paint(const Drawing::Blurred& step) {
-    const PixelRect visible = visiblePart(step.path.bounds().grown(step.blur));
+    const PixelRect visible = visiblePart(matrix_.mapBounds(step.path.bounds().grown(step.blur)));
     if (visible.isEmpty()) return;
     // A wide blur has no detail, so it is made small and enlarged. The small pixels are counted from the drawing's
     // origin, so that neighbouring canvases agree at their border.
@@ -108,7 +118,9 @@ void Canvas::paint(const Drawing::Blurred& step) {
     Canvas(soft, soft.rect(), matrix_.then(toSmall).then(toArea)).paint(Drawing::Fill{step.path, step.colour});
     const double box = reach / coarseness * 2 / 3;
     soft.blur(soft.rect(), box, box);
-    painterWith(toArea.inverted().then(fromSmall)).drawImage(0, 0, viewOf(soft));
+    Bitmap enlarged(visible.width, visible.height);
+    resample(soft, toArea.inverted().then(fromSmall), enlarged, visible.x, visible.y);
+    target_.blend(enlarged, visible.x, visible.y);
 }
 
 void Canvas::paint(const Drawing::Group& step) {
@@ -120,7 +132,7 @@ void Canvas::paint(const Drawing::Group& step) {
         return;
     }
     const Rect painted = step.matrix.mapBounds(step.drawing->paintedBounds());
-    const PixelRect area = visiblePart(step.clip ? painted.intersected(step.clip->bounds()) : painted);
+    const PixelRect area = visiblePart(outer.mapBounds(step.clip ? painted.intersected(step.clip->bounds()) : painted));
     if (area.isEmpty()) return;
     const Matrix toLayer = Matrix::translation(-area.x, -area.y);
     Bitmap layer(area.width, area.height);
@@ -131,19 +143,11 @@ void Canvas::paint(const Drawing::Group& step) {
         mask.draw(Drawing().fill(*step.clip, rgb(0xffffff)), outer.then(toLayer));
         layer.keepThrough(mask);
     }
-    painter_.setOpacity(step.opacity);
-    painterWith({}).drawImage(area.x, area.y, viewOf(layer));
-    painter_.setOpacity(1);
+    target_.blend(layer, area.x, area.y, step.opacity);
 }
 
 PixelRect Canvas::visiblePart(const Rect& box) const {
-    if (box.isEmpty()) return {};
-    return PixelRect::around(matrix_.mapBounds(box)).grown(1).intersected({0, 0, image_.width(), image_.height()});
-}
-
-QPainter& Canvas::painterWith(const Matrix& m) {
-    painter_.setTransform({m.a, m.b, m.c, m.d, m.tx, m.ty});
-    return painter_;
+    return box.isEmpty() ? PixelRect{} : PixelRect::around(box).grown(1).intersected(area_);
 }
 
 }

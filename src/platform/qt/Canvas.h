@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class Ink;
+
 /// Paints vector things into an area of a bitmap.
 class Canvas {
 public:
@@ -16,7 +18,6 @@ public:
     Canvas(Bitmap& target, const PixelRect& area, const Matrix& matrix);
 
     void draw(const Drawing& drawing);
-    void draw(const Bitmap& bitmap);
     /// The outline is given in units of its own, which `placement` maps to the canvas's.
     void fill(const QPainterPath& outline, const Matrix& placement, Colour colour);
 
@@ -25,13 +26,18 @@ private:
     void paint(const Drawing::Stroke& step);
     void paint(const Drawing::Blurred& step);
     void paint(const Drawing::Group& step);
-    /// The pixels of the canvas that a box may touch.
+    void fill(const QPainterPath& outline, const Matrix& toPixels, const Ink& ink);
+    /// The pixels of the area that a box of pixels may touch.
     PixelRect visiblePart(const Rect& box) const;
-    QPainter& painterWith(const Matrix& matrix);
 
-    QImage image_;
-    QPainter painter_;
+    Bitmap& target_;
+    PixelRect area_;
     Matrix matrix_;
+    /// The toolkit only works out how much of each pixel a shape covers. It would hand anything but an opaque colour to
+    /// other threads, and waking them costs many times more than the small shapes of a game.
+    Bitmap coverage_;
+    QImage coverageView_;
+    QPainter painter_;
 };
 
 /// The bitmap's pixels, not a copy of them.
