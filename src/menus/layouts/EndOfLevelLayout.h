@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "art/Panels.h"
 #include "menus/results/Comparer.h"
 #include "menus/results/MenuScreenEndOfLevelRecordBlock.h"
 #include "menus/widgets/Button.h"
@@ -14,8 +13,6 @@ struct EndOfLevelLayout {
     enum Frame { WithOthers = 1, OwnOnly, WithoutRecords };
 
     static constexpr double column = 346, secondColumn = 330;
-    static constexpr Rect ownArea{12, 156, 322, 100};
-    static constexpr Rect otherArea(int index) { return {342, 12 + 108.0 * index, 322, 100}; }
 
     static constexpr platform::Size sizeOf(int frame) {
         return {frame == WithOthers ? column + secondColumn : column, frame == WithoutRecords ? 228.0 : 340.0};
@@ -25,25 +22,15 @@ struct EndOfLevelLayout {
         return {frame == WithOthers ? 30 : 30 - secondColumn / 2, 12};
     }
 
-    platform::Clip& root;
-    Label& youhave = root.add<Label>("youhave", Rect{12, 14, 322, 72}, art::lettering::title.centred());
-    Decoration& ribbon = root.add<Decoration>(art::drawHintCard({12, 98, 322, 46}));
-    Label& welldone = root.add<Label>("welldone", Rect{12, 98, 322, 46}, art::lettering::heading.centred());
-    Button& buttonnext =
-        root.add<Button>("buttonnext", Rect{12, 0, 206, 60}, "NEXT LEVEL", Button::Style::Primary, art::Symbol::Play);
-    Button& buttonmenu = root.add<Button>("buttonmenu", Rect{226, 0, 108, 60}, "MENU");
+    explicit EndOfLevelLayout(platform::Clip& root);
 
-    Block& myrecords = root.add<Block>("myrecords", ownArea);
-    Label& hint = myrecords.add<Label>("hint", Rect{160, 5, 152, 14},
-                                       art::lettering::note.sized(art::type::tiny).aligned(platform::Align::Right),
-                                       "Press to compare");
-    std::array<Block*, 3> otherrecords{&root.frame(WithOthers).add<Block>("otherrecords1", otherArea(0)),
-                                       &root.frame(WithOthers).add<Block>("otherrecords2", otherArea(1)),
-                                       &root.frame(WithOthers).add<Block>("otherrecords3", otherArea(2))};
-    Cover& myowncoverFrame1 = root.add<Cover>("myowncoverFrame1", ownArea);
-    Cover& myowncoverFrame2 = root.add<Cover>("myowncoverFrame2", ownArea);
-    std::array<Cover*, 3> othercovers{&root.add<Cover>("other1cover", otherArea(0)),
-                                      &root.add<Cover>("other2cover", otherArea(1)),
-                                      &root.add<Cover>("other3cover", otherArea(2))};
-    Comparer& comparer = root.add<Comparer>();
+    Label& youhave;
+    Decoration& ribbon;
+    Label& welldone;
+    Button &buttonnext, &buttonmenu;
+    Block& myrecords;
+    std::array<Block*, 3> otherrecords{};
+    Cover &myowncoverFrame1, &myowncoverFrame2;
+    std::array<Cover*, 3> othercovers{};
+    Comparer& comparer;
 };

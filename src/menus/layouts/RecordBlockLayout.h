@@ -23,7 +23,7 @@ struct RecordBlockLayout {
     Decoration& card;
     Decoration &sealbgcurve, &sealbg;
     Label& sealtxt;
-    Label& emptytxt;
+    Label &emptytxt, &hinttxt;
     platform::Node &titles, &primaries, &secondaries;
     std::array<Field, LevelRecord::categories.size()> fields;
 };

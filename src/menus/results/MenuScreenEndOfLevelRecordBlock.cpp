@@ -60,6 +60,7 @@ void Block::seedMyRecord(LevelRecord& newRecord, LevelRecord& oldRecord, Rivals 
         startSwitching();
     }
     layout_.arrange(!hideMyScore);
+    layout_.hinttxt.setText("Press to compare");
     showFields(newRecord.label, &layout_.primaries);
 }
 
