@@ -21,8 +21,8 @@ constexpr double fadeInTime = 250;
 
 Loader::Loader(ZorvaneMirrek& app)
     : app_(app),
-      loading_(std::make_unique<art::LoadingClip>()),
       loadingContinueAfter_(platform::clockMs() + waitBeforeStep[0]),
+      loading_(std::make_unique<art::LoadingClip>()),
       frames_(platform::onFrame([this] { tick(); })) {
     app.addChild(*loading_);
 }

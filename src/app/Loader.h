@@ -30,9 +30,9 @@ private:
     Game* shownGame() const;
 
     ZorvaneMirrek& app_;
-    std::unique_ptr<platform::Clip> loading_;
     int loadStep_ = 0;
     platform::Millis loadingContinueAfter_;
+    std::unique_ptr<platform::Clip> loading_;
     /// Only the desktop counts.
     std::optional<PictureCount> pictureCount_;
     platform::Listener frames_, iniRequest_;

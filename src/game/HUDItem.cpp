@@ -37,11 +37,20 @@ void HUDItem::seed(std::string_view value) {
     const int left = plateLeft(blockWidth + 2 * art::hudPadding);
 
     field_->clear();
-    field_->draw(art::drawHudPlate(blockWidth), Matrix::scaling(renderScale_).then(Matrix::translation(left, 0)));
-    field_->blend(title_, left, renderScale_);
+    field_->copy(titledPlate(blockWidth), left, 0);
     // All the halos first, so that none darkens its neighbour's digit.
     drawValue(left + theTitleWidth_ * renderScale_, true);
     drawValue(left + theTitleWidth_ * renderScale_, false);
+}
+
+const platform::Bitmap& HUDItem::titledPlate(int blockWidth) {
+    const int width = (blockWidth + 2 * art::hudPadding) * renderScale_;
+    if (plate_.width() != width) {
+        plate_ = {width, field_->height()};
+        plate_.draw(art::drawHudPlate(blockWidth), Matrix::scaling(renderScale_));
+        plate_.blend(title_, 0, renderScale_);
+    }
+    return plate_;
 }
 
 int HUDItem::plateLeft(int plateWidth) const {

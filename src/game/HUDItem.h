@@ -19,12 +19,15 @@ public:
     const std::string& value() const { return value_; }
 
 private:
+    const platform::Bitmap& titledPlate(int blockWidth);
     int plateLeft(int plateWidth) const;
     void drawValue(int left, bool glowing);
 
     int theWidth_, theTitleWidth_, renderScale_;
     platform::Align align_;
     platform::Bitmap title_;
+    /// Kept, because the time changes in every key frame and its width hardly ever.
+    platform::Bitmap plate_{0, 0};
     Animation numbers_;
     std::shared_ptr<platform::Bitmap> field_;
     std::string value_;

@@ -52,7 +52,7 @@ std::string outputOf(const std::string& command) {
 
 bool eventually(const std::function<bool()>& holds) {
     using namespace std::chrono;
-    for (const auto end = steady_clock::now() + 40s; steady_clock::now() < end; std::this_thread::sleep_for(30ms)) {
+    for (const auto end = steady_clock::now() + 40s; steady_clock::now() < end; std::this_thread::sleep_for(10ms)) {
         if (holds()) return true;
     }
     return false;

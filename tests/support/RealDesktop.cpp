@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -98,23 +97,19 @@ platform::Point RealDesktop::toScreen(platform::Point stagePoint) const {
     return box.centre() + (stagePoint - platform::Point{448, 240}) * std::min(box.width / 896, box.height / 480);
 }
 
-std::string RealDesktop::frameBuffer() const {
-    // The pixels follow a header and a colour table.
-    const std::string dump = contentOf(home_.path() / "Xvfb_screen0");
-    return dump.substr(dump.size() - screenWidth * screenHeight * 4);
-}
-
-unsigned RealDesktop::colourAt(platform::Point stagePoint) const {
-    const platform::Point point = toScreen(stagePoint);
+unsigned RealDesktop::colourOnScreen(platform::Point point) const {
+    // The pixels come last, after a header and a colour table.
+    std::ifstream dump(frameBuffer(), std::ios::binary);
+    dump.seekg(((int(point.y) - screenHeight) * screenWidth + int(point.x)) * 4, std::ios::end);
     unsigned pixel = 0;
-    std::memcpy(&pixel, &frameBuffer().at((int(point.y) * screenWidth + int(point.x)) * 4), 4);
+    dump.read(reinterpret_cast<char*>(&pixel), 4);
     return pixel & 0xffffff;
 }
 
 bool RealDesktop::isStill() const {
-    const std::string before = frameBuffer();
+    const std::string before = contentOf(frameBuffer());
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    return frameBuffer() == before;
+    return contentOf(frameBuffer()) == before;
 }
 
 Value RealDesktop::stored(const std::string& key) const {

@@ -34,8 +34,10 @@ public:
     /// On the screen; empty while the window is hidden.
     platform::PixelRect window() const;
     bool hasFocus() const;
+    platform::Point toScreen(platform::Point stagePoint) const;
     /// As 0xRRGGBB.
-    unsigned colourAt(platform::Point stagePoint) const;
+    unsigned colourOnScreen(platform::Point point) const;
+    unsigned colourAt(platform::Point stagePoint) const { return colourOnScreen(toScreen(stagePoint)); }
     /// Whether the screen stays the same for a fifth of a second.
     bool isStill() const;
 
@@ -46,8 +48,7 @@ public:
     void resumeAtNextStart(const SavedGame& game) const;
 
 private:
-    platform::Point toScreen(platform::Point stagePoint) const;
-    std::string frameBuffer() const;
+    std::filesystem::path frameBuffer() const { return home_.path() / "Xvfb_screen0"; }
 
     TemporaryFolder home_;
     std::filesystem::path app_;

@@ -1,4 +1,5 @@
 #include "Measuring.h"
+#include "app/storage/Storage.h"
 
 namespace {
 
@@ -35,5 +36,22 @@ BENCHMARK_CAPTURE(logicKeyFrames, 173, 50, "DBL-INT-PL1-PL3-PL5")->Apply(once);
 BENCHMARK_CAPTURE(logicKeyFrames, 2_GRP_MIN_SOL, 1, "GRP-MIN-SOL")->Apply(once);
 BENCHMARK_CAPTURE(logicKeyFrames, 55_GRP_MIN_SOL, 50, "GRP-MIN-SOL")->Apply(once);
 BENCHMARK_CAPTURE(logicKeyFrames, 173_GRP_MIN_SOL, 50, "DBL-GRP-INT-MIN-PL1-PL3-PL5-SOL")->Apply(once);
+
+void deferredWriteOf10000Keys(benchmark::State& state) {
+    auto play = Driver::atMainMenu();
+    Memory& memory = play.app().storage->memory;
+    for (int key = 0; key < 10'000; ++key) memory.put("record" + std::to_string(key), Value::Array(19, key));
+    play.frames(10);
+    Timings frames;
+    for (auto _ : state) {
+        for (int frame = 0; frame < 600; ++frame) {
+            if (frame % 10 == 0) memory.put("record0", frame);
+            frames.measure([&] { play.frames(); });
+        }
+    }
+    state.counters["slowest_ms"] = frames.slowest();
+    state.SetLabel("slowest frame within 8.3 ms");
+}
+BENCHMARK(deferredWriteOf10000Keys)->Apply(once);
 
 }

@@ -59,11 +59,16 @@ BENCHMARK(windowAtLevel50)->Apply(once);
 
 void windowLaunch(benchmark::State& state) {
     const RealDesktop desktop;
+    // Beside its title, profile selection is light where the loading screen is dark.
+    auto first = desktop.startGame();
+    const platform::Point beside = desktop.toScreen({150, 200});
+    first.reset();
+    const auto isLight = [&] { return (desktop.colourOnScreen(beside) & 0xff00) > 0xe000; };
     for (auto _ : state) {
+        eventually([&] { return !isLight(); });
         const auto start = Clock::now();
-        const auto game = desktop.startGame();
-        // Beside its title, profile selection is light where the loading screen is dark.
-        eventually([&] { return (desktop.colourAt({150, 200}) & 0xff00) > 0xe000; });
+        const Process game(desktop.gameCommand());
+        eventually(isLight);
         state.counters["to_profile_selection_s"] = std::chrono::duration<double>(Clock::now() - start).count();
     }
     state.SetLabel("within 1.3 s");
