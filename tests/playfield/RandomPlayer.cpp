@@ -94,21 +94,12 @@ void RandomPlayer::start(const Setup& setup) {
     Driver::Options options = plainOptions();
     options.seed = seed_;
     options.configure = [this](Profile& profile) { configure(profile); };
-    if (!setup.room.empty()) {
+    if (!setup.room.empty())
         driver_.emplace(Driver::inRoom(setup.room, options));
-    } else if (setup.level == 1) {
+    else if (setup.level == 1)
         driver_.emplace(Driver::playing(setup.mods, options));
-    } else {
-        // The way to a fresh level is through the screen that ends the one before it.
-        SavedGame saved = quietChamber(setup.mods).saved();
-        saved.levelNumber = setup.level - 1;
-        saved.outcome = C::OUTCOME_LEVEL_COMPLETED;
-        saved.gameRunning = false;
-        driver_.emplace(Driver::resuming(saved, options));
-        driver_->frames();
-        driver_->key(Key::Enter);
-        require(driver_->level().levelNumber == setup.level, "the level has started");
-    }
+    else
+        driver_.emplace(Driver::atLevel(setup.level, setup.mods, options));
     watch();
 }
 

@@ -87,6 +87,18 @@ TEST(SpecialAtoms, AWeakOneBouncesOffAWallThatCompletesAsItHits) {
     EXPECT_EQ(spotOfAtom(play, C::GFX_BALL_BONUS), (Spot{9, 8}));
 }
 
+TEST(SpecialAtoms, AWeakOneThatIsDestroyedDoesNotTakeAPushedAtomWithIt) {
+    // The atom at (8, 8) is held up once, and then pushed towards the cell in which the bonus atom meets the wall.
+    const Board board{.atoms = {{{6, 6}, SE}, {{6, 8}, SE}, {{8, 8}, SW}, {{10, 8}, SW, C::GFX_BALL_BONUS}},
+                      .walls = {},
+                      .mods = "BON"};
+    SavedGame saved = board.saved();
+    write(saved, {9, 10}, "RRRi");
+    auto play = resume(saved);
+    play.keyFrames(2);
+    EXPECT_EQ(play.atoms(), (Spots{{6, 6}, {8, 8}, {8, 10}}));
+}
+
 TEST(SpecialAtoms, ALargeFillEarnsAFreezeAtomForAWhile) {
     auto play = resume(quietChamber("FRZ"));
     play.buildWall({1, 10}, Vertical);
