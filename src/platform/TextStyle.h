@@ -28,6 +28,12 @@ struct TextStyle {
 
     bool operator==(const TextStyle&) const = default;
 
+    template <typename T>
+    constexpr TextStyle with(T TextStyle::*member, T value) const {
+        TextStyle changed = *this;
+        changed.*member = value;
+        return changed;
+    }
     constexpr TextStyle sized(double value) const { return with(&TextStyle::size, value); }
     constexpr TextStyle coloured(Colour value) const { return with(&TextStyle::colour, value); }
     constexpr TextStyle weighted(Weight value) const { return with(&TextStyle::weight, value); }
@@ -36,14 +42,6 @@ struct TextStyle {
     constexpr TextStyle centred() const { return aligned(Align::Centre).aligned(VerticalAlign::Middle); }
     constexpr TextStyle wrapped() const { return with(&TextStyle::wrap, true); }
     constexpr TextStyle fitted() const { return with(&TextStyle::shrinkToFit, true); }
-
-private:
-    template <typename T>
-    constexpr TextStyle with(T TextStyle::*member, T value) const {
-        TextStyle changed = *this;
-        changed.*member = value;
-        return changed;
-    }
 };
 
 /// The width of one line of plain text.

@@ -79,7 +79,8 @@ void PlayArea::layStage() {
 /// A course may lay its walls over the atoms of an earlier one.
 void PlayArea::rehouseBuriedAtoms() {
     for (const auto& ball : balls)
-        if (!isOnBoard(*ball)) ball->placeAnew(grid.getNumberOfRandomEmptyCell());
+        if (!isOnBoard(*ball))
+            ball->placeAnew(grid.getClosestEmptyCellNumberNextToGivenCellNumber(ball->oldGridPosition, 1));
 }
 
 bool PlayArea::isOnBoard(const Ball& ball) const {

@@ -79,3 +79,10 @@ TEST(Numbers, HalvesGoUpAndNothingOverflows) {
     EXPECT_EQ(truncate(1e300), std::numeric_limits<int>::max());
     EXPECT_EQ(numberText(1.1) + " " + numberText(2) + " " + numberText(-0.0), "1.1 2 0");
 }
+
+TEST(Texts, CharactersThatNoFontHasAreLeftOut) {
+    const Text text({}, {}, "\xc2\xde\x99\xc1\xc3\xc1\x91\x87\n");
+    Bitmap picture(100, 40);
+    picture.draw(text);
+    EXPECT_GT(text.textWidth(), 0);
+}

@@ -37,12 +37,7 @@ MenuScreenEndOfLevel::MenuScreenEndOfLevel(ZorvaneMirrek& app) : MenuScreen(app,
     bindCover(layout_.myowncoverFrame2, own);
     for (int n = 1; n <= LevelRecords::otherProfiles; ++n) bindCover(coverOf(n), n);
 
-    // Under another window the level would run unseen, with the player's presses going to the menu.
-    setEnterAction([this] {
-        const bool covered =
-            app_.mainMenu->visible || app_.highScoresMenu->visible || (app_.modMap && app_.modMap->visible);
-        if (isShowing() && !covered) nextLevel();
-    });
+    setEnterAction([this] { nextLevel(); });
 }
 
 void MenuScreenEndOfLevel::refresh() {
@@ -106,10 +101,12 @@ void MenuScreenEndOfLevel::seedBlocks() {
 }
 
 void MenuScreenEndOfLevel::nextLevel() {
-    Game& game = *app_.currentGame();
-    if (!game.theNextLevelIsReady) return;
+    // Beneath another window the level would run where the player cannot reach it.
+    const bool covered =
+        app_.mainMenu->visible || app_.highScoresMenu->visible || (app_.modMap && app_.modMap->visible);
+    if (!isShowing() || covered || !app_.currentGame()->theNextLevelIsReady) return;
     app_.gameMenu->hide();
-    game.showNextLevel();
+    app_.currentGame()->showNextLevel();
     layout_.myrecords.stopSwitchingBetweenOldAndNewRecord();
 }
 

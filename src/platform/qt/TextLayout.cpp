@@ -149,6 +149,7 @@ void TextLayout::placeMarks(const QTextLayout& lines, const std::vector<Span>& s
             if (from >= to) continue;
             for (const QGlyphRun& run : line.glyphRuns(from, to - from)) {
                 const QRawFont font = run.rawFont();
+                if (!font.isValid()) continue; // No installed font has these characters.
                 GlyphOutlines& outlines = outlinesOf(font);
                 const auto glyphs = run.glyphIndexes();
                 const auto places = run.positions();
