@@ -162,7 +162,7 @@ class Canvas:
 
     def image(self):
         """Light beyond white spills into the other channels, as on film."""
-        light = np.maximum(self.light, 0)
+        light = np.maximum(np.asarray_chkfinite(self.light), 0)
         light = light + 0.15 * np.maximum(light.max(-1, keepdims=True) - 1, 0)
         light = np.where(light < 0.6, light, 0.6 + 0.4 * np.tanh((light - 0.6) / 0.4))
         dither = self.random.random(self.x.shape)[..., None]

@@ -62,7 +62,7 @@ def aurora(c):
     c.add(ramp(c.y / 0.7, "0a0c30 101c50 104868"), 1)
     sky.stars(c, 3000)
     along = np.linspace(-0.3, c.width + 0.3, 7000)[:, None]
-    up = np.linspace(0, 1, 420) + c.random.random(along.shape) / 420
+    up = (np.arange(420) + c.random.random(along.shape)) / 420
     for hem, slant in ((0.36, -0.14), (0.5, 0.05), (0.25, 0.16)):
         bend = along * 5 + hem * 31 + c.noise(along * 1.3, hem * 20)
         fold = along + 0.13 * np.sin(bend)
