@@ -1,0 +1,31 @@
+#include <exception>
+#include <iostream>
+
+#include "Scenes.h"
+
+int main(int count, char** arguments) {
+    if (count < 2) {
+        std::cerr << "usage: gallery FOLDER [START OF THE SCENES' NAMES]\n";
+        return 2;
+    }
+    const std::filesystem::path folder = arguments[1];
+    const std::string_view wanted = count > 2 ? arguments[2] : "";
+    std::filesystem::create_directories(folder);
+
+    int failures = 0;
+    const auto render = [&](const std::string& name, const std::function<void()>& work) {
+        if (!name.starts_with(wanted)) return;
+        try {
+            work();
+        } catch (const std::exception& error) {
+            std::cerr << name << ": " << error.what() << '\n';
+            ++failures;
+        }
+    };
+    for (const auto& scenes : {screenScenes(), playScenes()}) {
+        for (const Scene& scene : scenes)
+            render(scene.name, [&] { scene.play().screenshot(folder / (scene.name + ".png"), 1792, 960); });
+    }
+    render("film", [&] { recordFilm(folder / "film"); });
+    return failures == 0 ? 0 : 1;
+}
