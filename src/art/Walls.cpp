@@ -137,9 +137,9 @@ Drawing drawLava() {
         .quadTo({-0.36, -0.6}, {-0.05, -1});
     flame.close();
     Drawing lava;
-    lava.fill(
-        Path::rect(cellBox.grown(-1)),
-        RadialGradient{cellBox.centre(), 17, {{0, play::fire.base.withAlpha(0.45)}, {1, play::fire.base.withAlpha(0)}}});
+    lava.fill(Path::rect(cellBox.grown(-1)),
+              RadialGradient{
+                  cellBox.centre(), 17, {{0, play::fire.base.withAlpha(0.45)}, {1, play::fire.base.withAlpha(0)}}});
     lava.fill(emblem::placed(flame, cellBox.centre(), 8), play::fire.dark.withAlpha(0.85));
     return lava.fill(emblem::placed(flame, cellBox.centre() + Point{0, 3.4}, 3.8),
                      play::fire.light.mixed(play::fire.base, 0.3));

@@ -39,8 +39,8 @@ void DrawnPath::extendTo(int column, int row) {
     const auto& grid = level_.playArea().grid;
     const int lastColumn = C::columnOf(cells_.back()), lastRow = C::rowOf(cells_.back());
     finished_ = WallContact::isNextToBlackCellAndNotBlackCellItself(grid, lastColumn, lastRow) &&
-                WallContact::notSittingOnTheSameWallOrTheSecondIsSittingOnTwoWalls(grid, C::columnOf(first), C::rowOf(first),
-                                                                           lastColumn, lastRow);
+                WallContact::notSittingOnTheSameWallOrTheSecondIsSittingOnTwoWalls(
+                    grid, C::columnOf(first), C::rowOf(first), lastColumn, lastRow);
 }
 
 bool DrawnPath::continuePathTo(int column, int row, bool columnsFirst) {

@@ -83,7 +83,8 @@ void Game::giveBonusVisually() {
 }
 
 void Game::giveBountyFromBonusBall(bool caughtWhileFrozen) {
-    const int half = platform::roundHalfUp(rulebook_->getAmountOfTimeAtTheStartOfLevel(currentLevel_->levelNumber) * 0.5);
+    const int half =
+        platform::roundHalfUp(rulebook_->getAmountOfTimeAtTheStartOfLevel(currentLevel_->levelNumber) * 0.5);
     const double earliness = half > 0 && time_ > half ? 1.0 * (time_ - half) / half : 0;
     const double bounty = std::floor(10'000 + 10'000 * earliness);
     zvc->raise(caughtWhileFrozen ? C::AUDIO_EVENT_DOUBLE_BOUNTY : C::AUDIO_EVENT_NORMAL_BOUNTY);
@@ -120,7 +121,8 @@ void Game::checkIfWinningConditionsAreMet(bool allowFinalBuild) {
 
     if (canStillBeWon()) {
         const bool special = rulebook_->wonBySpecialConditions(*this);
-        if (special) level.winEvenThoughWallbuilderIsOut = rulebook_->winningBySpecialConditionsIgnoresWallbuildersBeingOut();
+        if (special)
+            level.winEvenThoughWallbuilderIsOut = rulebook_->winningBySpecialConditionsIgnoresWallbuildersBeingOut();
         if (special || isWonByArea()) level.won = roomWonByNormalMeans = true;
     }
     if (middleCover_ && level.won) middleCover_->alpha = 0.1;

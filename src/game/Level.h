@@ -119,7 +119,6 @@ private:
     void endNowOrNextKeyFrame(C::Outcome outcome, bool delayed);
     void endLevel(C::Outcome outcome);
 
-
     Game& game_;
     WallLook walls_;
     const bool didLoad_;

@@ -35,7 +35,8 @@ void Level::keyframeLogic(bool fast) {
         autoSave();
         game_.checkIfWinningConditionsAreMet(rules.allowFinalBuild());
     }
-    if (rules.isGameOverThroughLives(game_.lives()) || rules.isGameOverThroughTime(game_.time())) gameOverPending = true;
+    if (rules.isGameOverThroughLives(game_.lives()) || rules.isGameOverThroughTime(game_.time()))
+        gameOverPending = true;
     decideOutcome();
     freezeCountdown(fast);
     checkBoard(false);
@@ -160,8 +161,8 @@ void Level::endLevel(C::Outcome outcome) {
     }
     // A room's own goal decides how its end looks and sounds.
     if (game_.isInRoom())
-        success =
-            !RoomsAndMissions::hasRoomBeenLost(game_, game_.room) && RoomsAndMissions::hasRoomBeenWon(game_, game_.room);
+        success = !RoomsAndMissions::hasRoomBeenLost(game_, game_.room) &&
+                  RoomsAndMissions::hasRoomBeenWon(game_, game_.room);
 
     zvc->raise(success ? C::AUDIO_EVENT_WON : C::AUDIO_EVENT_LOST);
     endSpin_.emplace(!success && differentGameOverSpin_, hurryUpEndSpin_);

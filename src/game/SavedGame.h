@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "game/MissileState.h"
 #include "game/GameProgress.h"
+#include "game/MissileState.h"
 #include "rules/Constants.h"
 
 class Value;

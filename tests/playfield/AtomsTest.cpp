@@ -64,12 +64,9 @@ TEST(Atoms, TeleportOutOfAJamWhenTheirModsSaySo) {
         bool touchesAnother;
         bool teleports;
     } cases[] = {
-        {"", C::GFX_BALL, true, false},
-        {"FRE", C::GFX_BALL, false, true},
-        {"HUG", C::GFX_BALL, false, false},
-        {"HUG", C::GFX_BALL, true, true},
-        {"BLT-FRE", C::GFX_BALL, false, false},
-        {"BLT-FRE", C::GFX_BALL_BLUEWHITE, false, true},
+        {"", C::GFX_BALL, true, false},         {"FRE", C::GFX_BALL, false, true},
+        {"HUG", C::GFX_BALL, false, false},     {"HUG", C::GFX_BALL, true, true},
+        {"BLT-FRE", C::GFX_BALL, false, false}, {"BLT-FRE", C::GFX_BALL_BLUEWHITE, false, true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.mods);

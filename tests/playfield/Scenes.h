@@ -6,8 +6,8 @@
 #include "playfield/PlayArea.h"
 #include "support/Driver.h"
 
-inline constexpr C::Direction NW = C::DIRECTION_NORTH_WEST, NE = C::DIRECTION_NORTH_EAST,
-                              SW = C::DIRECTION_SOUTH_WEST, SE = C::DIRECTION_SOUTH_EAST;
+inline constexpr C::Direction NW = C::DIRECTION_NORTH_WEST, NE = C::DIRECTION_NORTH_EAST, SW = C::DIRECTION_SOUTH_WEST,
+                              SE = C::DIRECTION_SOUTH_EAST;
 
 using Spots = std::vector<Spot>;
 

@@ -1,8 +1,8 @@
 #include "app/storage/Memory.h"
 
 #include <gtest/gtest.h>
-#include <algorithm>
 #include <sys/resource.h>
+#include <algorithm>
 
 #include <atomic>
 #include <csignal>

@@ -49,8 +49,8 @@ double ModMapDetails::currentHeight() const {
 }
 
 void ModMapDetails::addRow(const std::string& html) {
-    Label& row =
-        add<Label>("txt", platform::Rect{detailIndent, stackedHeight_, width_ - 2 * detailIndent, 0}, art::lettering::paragraph);
+    Label& row = add<Label>("txt", platform::Rect{detailIndent, stackedHeight_, width_ - 2 * detailIndent, 0},
+                            art::lettering::paragraph);
     row.setHtml(html);
     stackedHeight_ += row.textHeight() + rowGap;
 }

@@ -31,7 +31,8 @@ void ModMapList::seed(const std::vector<std::string>& modStrings) {
         const Rect area{0, currentHeight(), width_, rowHeight};
         if (rows_.size() % 2 == 1) add<Decoration>(art::drawRowStripe(area));
         rows_.push_back({modStr, &add<Cover>("cover1", area)});
-        add<Label>("txt", Rect{rowIndent, area.y, width_ - 2 * rowIndent, rowHeight}, rowLettering).setHtml(rowHtml(modStr));
+        add<Label>("txt", Rect{rowIndent, area.y, width_ - 2 * rowIndent, rowHeight}, rowLettering)
+            .setHtml(rowHtml(modStr));
     }
 }
 

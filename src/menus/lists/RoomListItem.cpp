@@ -38,7 +38,8 @@ RoomListItem::RoomListItem(const Room& listedRoom, double width)
       completedtxt_(art::drawCompletedMark({width_ - 64, top_ + headingHeight / 2}), "completedtxt"),
       descriptiontxt_("descriptiontxt", {roomIndent, top_ + headingHeight + 10, width_ - 2 * roomIndent, 0},
                       art::lettering::label.wrapped()),
-      modtxt_("modtxt", {roomIndent, 0, width_ - 2 * roomIndent, 0}, art::lettering::paragraph.sized(art::type::small)) {
+      modtxt_("modtxt", {roomIndent, 0, width_ - 2 * roomIndent, 0},
+              art::lettering::paragraph.sized(art::type::small)) {
     constexpr auto middle = platform::VerticalAlign::Middle;
     addChild(frame_);
     add<Label>("roomtxt", Rect{roomIndent, top_, 100, headingHeight}, art::lettering::strong.aligned(middle),
