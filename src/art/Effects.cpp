@@ -92,7 +92,8 @@ Drawing drawShard(EndColour colour, int shape) {
 
 Bitmap paintSmokePuff(EndColour colour) {
     const play::Tones& tones = play::ends[colour];
-    const Colour core = tones.light.mixed(play::steel.light, 0.3), edge = tones.base.mixed(play::soot.light, 0.4);
+    // Sooty, or it would be lost against the pale floor and the fading wall of the same colour.
+    const Colour core = tones.base.mixed(play::soot.light, 0.45), edge = tones.dark.mixed(play::soot.base, 0.6);
     Drawing puff;
     for (int index = 0; index < 6; ++index) {
         const double bulk = scatter(index + 2);

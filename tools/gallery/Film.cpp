@@ -6,11 +6,9 @@
 void recordFilm(const std::filesystem::path& folder) {
     constexpr platform::Millis interval = 40, afterTheWin = 1600;
     constexpr int sailingAtSunset = 12;
-    const SavedGame opening = openingWith({{{4, 3}, C::DIRECTION_SOUTH_EAST},
-                                           {{9, 15}, C::DIRECTION_NORTH_WEST},
-                                           {{17, 6}, C::DIRECTION_SOUTH_WEST},
-                                           {{22, 12}, C::DIRECTION_NORTH_EAST}},
-                                          sailingAtSunset);
+    const SavedGame opening = openingWith(
+        {{{4, 3}, C::DIRECTION_SOUTH_EAST}, {{9, 15}, C::DIRECTION_NORTH_WEST}, {{22, 12}, C::DIRECTION_NORTH_EAST}},
+        sailingAtSunset);
     Driver play = Driver::resuming(opening, recommendedGraphics());
     play.waitForInputGate();
 

@@ -55,7 +55,7 @@ Driver afterACrash(C::DestructionStyle style) {
     Driver play = Driver::atLevel(12, "", {.configure = configure});
     play.deploy({14, 10}, Horizontal);
     play.waitUntil([&, lives = play.game().lives()] { return play.game().lives() < lives; });
-    play.wait(300);
+    play.wait(450);
     return play;
 }
 
@@ -94,7 +94,7 @@ std::vector<Scene> playScenes() {
         {"play-atoms-recommended", [] { return amongAllAtoms(recommendedGraphics()); }},
         {"play-missiles", [] { return deployedIn(Driver::atLevel(3, "MIS", recommendedGraphics())); }},
         {"play-lava-default", [] { return deployedIn(Driver::inRoom("R13")); }},
-        {"play-lava-recommended", [] { return midWall(Driver::atLevel(3, "ESY-LAV", withSeed(3)), 200, 2); }},
+        {"play-lava-recommended", [] { return midWall(Driver::atLevel(3, "LAV", withSeed(11)), 200, 2); }},
         {"play-zones-default", [] { return deployedIn(Driver::inRoom("R07")); }},
         {"play-zones-recommended", [] { return deployedIn(Driver::inRoom("R43", recommendedGraphics())); }},
         {"play-course", [] { return deployedIn(Driver::inRoom("R1S", withSeed(4))); }},

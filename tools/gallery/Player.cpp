@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "game/Zones.h"
 #include "playfield/Ball.h"
 #include "playfield/PlayArea.h"
 
@@ -82,7 +83,7 @@ bool isInDanger(const Track& half, const std::vector<Track>& tracks) {
 }
 
 /// None if the wall is not safe. A slow wall counts as a little more burden.
-std::optional<double> burdenAfter(Cut cut, const Cells& walls, const std::vector<Track>& tracks) {
+std::optional<double> burdenAfter(Cut cut, const Cells& walls, const Cells& lava, const std::vector<Track>& tracks) {
     Cells built = walls;
     std::size_t reach = 0;
     for (const int way : {-1, 1}) {
@@ -94,13 +95,18 @@ std::optional<double> burdenAfter(Cut cut, const Cells& walls, const std::vector
         if (isInDanger(half, tracks)) return std::nullopt;
         reach = std::max(reach, half.size());
     }
+    if ((built & ~walls & lava).any()) return std::nullopt;
     return burdenOf(built, tracks, glideKeyFrames + 1) + 2.0 * static_cast<double>(reach);
 }
 
 /// The best wall that takes at least that share off the burden.
 std::optional<Cut> bestCut(const Driver& play, double share) {
-    Cells walls;
-    for (int cell = 0; cell < C::CELLS; ++cell) walls[cell] = play.isBlack(spotOf(cell));
+    Cells walls, lava;
+    for (int cell = 0; cell < C::CELLS; ++cell) {
+        walls[cell] = play.isBlack(spotOf(cell));
+        lava[cell] =
+            play.level().zones().hasAttribute(cell, C::HIGHLIGHT_ATTRIBUTE_DESTROY_WALLBUILDER_IF_WALLBUILDER_ENTER);
+    }
     std::vector<Track> tracks;
     for (const auto& atom : play.level().playArea().balls) tracks.push_back(foresee(*atom, walls));
 
@@ -110,7 +116,7 @@ std::optional<Cut> bestCut(const Driver& play, double share) {
         if (walls[cell]) continue;
         for (const Orientation orientation : {Vertical, Horizontal}) {
             const Cut cut{spotOf(cell), orientation};
-            const auto burden = burdenAfter(cut, walls, tracks);
+            const auto burden = burdenAfter(cut, walls, lava, tracks);
             if (burden && *burden < least) best = cut, least = *burden;
         }
     }

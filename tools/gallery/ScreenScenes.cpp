@@ -11,7 +11,6 @@ using Clicks = std::vector<std::string>;
 /// A profile that has been played for a while, among rivals.
 void giveAPast(Profile& profile) {
     profile.setName("Ada", false);
-    profile.set(setting::muteAudio, false);
     for (int room = 0; room < 14; ++room) {
         if (room % 5 != 3) profile.progress.setRoomAsCompleted(RoomsAndMissions::ROOMS[room].code);
     }
@@ -42,7 +41,7 @@ Driver after(Driver play, const Clicks& clicks = {}) {
 }
 
 Driver fromMainMenu(const Clicks& clicks) {
-    return after(Driver::atMainMenu({.sound = platform::SoundOutput::Loopback, .configure = giveAPast}), clicks);
+    return after(Driver::atMainMenu({.configure = giveAPast}), clicks);
 }
 
 Driver reaching(C::MenuSlot screen, Driver play) {
@@ -89,8 +88,9 @@ Driver paused() {
 }
 
 Driver pausedWhileFrozen() {
-    Driver play = Driver::playing("REA");
-    play.waitForInputGate();
+    SavedGame saved = Board{.atoms = {{{3, 3}}, {{9, 12}}}, .mods = "FRZ"}.saved();
+    saved.freezeTimeLeft = 100;
+    Driver play = Driver::resuming(saved);
     play.key('p');
     return after(std::move(play));
 }
@@ -108,7 +108,7 @@ Driver levelWon(bool withRivals) {
         for (int id = 0; withRivals && id < 4; ++id) {
             Value::Array record{Value()};
             for (const int best :
-                 {9000 + 700 * id, 1500 + 70 * id, 1 + id % 3, 6900 + 413 * id, 444 - 7 * id, 2870 + 49 * id})
+                 {9000 + 700 * id, 6900 + 413 * id, 1 + id % 3, 1500 + 70 * id, 444 - 7 * id, 2870 + 49 * id})
                 record.insert(record.end(), {best, 1.0, 7});
             ProfileMemory(profile.storage, id).store("record2", record);
         }
@@ -147,7 +147,7 @@ std::vector<Scene> screenScenes() {
         {"settings-sound-picker", atSoundPicker},
         {"result-level", [] { return levelWon(false); }},
         {"result-level-records", [] { return levelWon(true); }},
-        {"result-level-comparison", [] { return after(levelWon(true), {"myowncover"}); }},
+        {"result-level-comparison", [] { return after(levelWon(true), {"myowncoverFrame1"}); }},
         {"result-game-over", [] { return outOfTime(0); }},
         {"result-game-high-score", [] { return outOfTime(61'250); }},
         {"result-room-lost", [] { return outOfTime(0, "R7K"); }},

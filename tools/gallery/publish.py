@@ -27,10 +27,11 @@ def main():
 
     # The loop begins in mid-level, for viewers that show only its first frame.
     files = sorted((options.gallery / "film").glob("*.png"))
-    start = len(files) * 3 // 10
+    start = len(files) * 5 // 8
+    # Lossy frames leave trails behind the atoms, and are no smaller where so little changes.
     first, *rest = (Image.open(file).convert("RGB") for file in files[start:] + files[:start])
-    first.save(options.docs / "play.webp", save_all=True, append_images=rest, duration=40, loop=0, quality=85,
-               minimize_size=True)
+    first.save(options.docs / "play.webp", save_all=True, append_images=rest, duration=40, loop=0, lossless=True,
+               method=4, kmin=0, kmax=0)
 
 
 if __name__ == "__main__":
