@@ -100,7 +100,9 @@ void Inputs::touch(const TouchEvent& event) {
 }
 
 bool Inputs::pressKey(KeyEvent event) {
-    if (InputField* field = focus()) field->keyDown(event);
+    // A key that was held before the field took the focus was not meant for it.
+    if (!event.repeat) repeatsAreTyped_ = focus() != nullptr;
+    if (InputField* field = focus(); field && repeatsAreTyped_) field->keyDown(event);
     if (event.repeat) return false;
     keys_.insert(event.key);
     keyPressed.emit(event);

@@ -63,6 +63,7 @@ private:
     std::optional<int> firstFinger_;
     std::set<Key> keys_;
     std::weak_ptr<Node> focus_;
+    bool repeatsAreTyped_ = false;
 };
 
 }

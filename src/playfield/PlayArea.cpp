@@ -78,9 +78,12 @@ void PlayArea::layStage() {
 
 /// A course may lay its walls over the atoms of an earlier one.
 void PlayArea::rehouseBuriedAtoms() {
-    for (const auto& ball : balls)
-        if (!isOnBoard(*ball))
-            ball->placeAnew(grid.getClosestEmptyCellNumberNextToGivenCellNumber(ball->oldGridPosition, 1));
+    for (const auto& ball : balls) {
+        if (isOnBoard(*ball)) continue;
+        const int nearest = grid.getClosestEmptyCellNumberNextToGivenCellNumber(ball->oldGridPosition, 1);
+        // Enough courses together leave no empty cell at all.
+        ball->placeAnew(grid.isEmpty(nearest) ? nearest : grid.getNumberOfRandomEmptyCell());
+    }
 }
 
 bool PlayArea::isOnBoard(const Ball& ball) const {

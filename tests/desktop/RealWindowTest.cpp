@@ -102,7 +102,7 @@ TEST_F(RealWindow, WinPauseHideGoFullScreenQuitComeBackLoseAndStartAnew) {
 
     desktop.run("xdotool key p keydown b");
     ASSERT_TRUE(eventually([&] { return saved().value().gameOver; }));
-    desktop.run("xdotool keyup b sleep 1 type 'Pam B'");
+    desktop.run("xdotool sleep 1.5 keyup b type 'Pam B'");
     desktop.key("Return");
     ASSERT_TRUE(eventually([&] { return !saved(); }));
     EXPECT_EQ(desktop.stored("P0name").text(), "Pam B");

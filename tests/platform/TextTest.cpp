@@ -45,7 +45,11 @@ TEST(Texts, WrapAndShrinkIntoTheirBox) {
 TEST_F(Typing, AFieldEditsCharactersNotBytes) {
     auto& field = root.add<InputField>(TextStyle{}, Rect{0, 0, 200, 30});
     field.maxChars = 8;
+    inputs.pressKey({Key{'B'}, "b"});
     clickAt({100, 15});
+    inputs.pressKey({.key = Key{'B'}, .text = "b", .repeat = true});
+    EXPECT_EQ(field.text(), "") << "that key was held from before";
+
     inputs.type("Zoë´");
     inputs.pressKey({Key::Backspace});
     inputs.pressKey({.key = Key::Left, .shift = true});
