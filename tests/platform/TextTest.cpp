@@ -84,7 +84,7 @@ TEST(Numbers, HalvesGoUpAndNothingOverflows) {
     EXPECT_EQ(numberText(1.1) + " " + numberText(2) + " " + numberText(-0.0), "1.1 2 0");
 }
 
-TEST(Texts, CharactersThatNoFontHasAreLeftOut) {
+TEST(Texts, CharactersThatNoFontHasDoNoHarm) {
     const Text text({}, {}, "\xc2\xde\x99\xc1\xc3\xc1\x91\x87\n");
     Bitmap picture(100, 40);
     picture.draw(text);

@@ -3,6 +3,7 @@
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QRawFont>
 #include <QTextLayout>
 
@@ -29,6 +30,7 @@ void needFonts() {
     static char name[] = "text", option[] = "-platform", offscreen[] = "offscreen";
     static char* arguments[] = {name, option, offscreen, nullptr};
     static int count = 3;
+    QLoggingCategory::setFilterRules("*.warning=false");
     [[maybe_unused]] static const auto* const forTheWholeRun = new QGuiApplication(count, arguments);
 }
 
@@ -44,8 +46,9 @@ QFont fontFor(const TextStyle& style, double size) {
 using GlyphOutlines = QHash<quint32, QPainterPath>;
 
 GlyphOutlines& outlinesOf(const QRawFont& font) {
-    static QHash<QString, GlyphOutlines> fonts;
-    return fonts[font.familyName() + font.styleName() + QString::number(font.pixelSize())];
+    // Never destroyed, because a font must not be released after the application object.
+    static auto& fonts = *new QHash<QRawFont, GlyphOutlines>;
+    return fonts[font];
 }
 
 /// The size of the largest letters in a line.
@@ -149,7 +152,6 @@ void TextLayout::placeMarks(const QTextLayout& lines, const std::vector<Span>& s
             if (from >= to) continue;
             for (const QGlyphRun& run : line.glyphRuns(from, to - from)) {
                 const QRawFont font = run.rawFont();
-                if (!font.isValid()) continue; // No installed font has these characters.
                 GlyphOutlines& outlines = outlinesOf(font);
                 const auto glyphs = run.glyphIndexes();
                 const auto places = run.positions();
