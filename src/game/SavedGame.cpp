@@ -95,7 +95,7 @@ struct Writer {
     void operator()(double number, Range) { slots.emplace_back(number); }
     void operator()(const std::optional<int>& number, Range) { slots.emplace_back(number.value_or(noNumber)); }
     void operator()(const std::string& text) { slots.emplace_back(text); }
-    void operator()(const std::optional<std::string>& text) { slots.push_back(text ? Value(*text) : Value()); }
+    void operator()(const std::optional<std::string>& text) { text ? slots.emplace_back(*text) : slots.emplace_back(); }
     void operator()(const RoomCounters& counters) {
         slots.emplace_back(Value::Array(counters.begin(), counters.end()));
     }

@@ -193,13 +193,14 @@ constexpr Room rooms[] = {
     {"R32", "Time", "2WA-PL1-PL3-T10-TP1-TP5",
      "Clear more than 75% with 6 atoms and only 16 seconds on the clock. You have two wallbuilders."},
     {"R2N", "Timing", "016",
-     "Turn the blue atom off its track and through the gateway into the blue zone; clearing more than 75% also "
-     "wins. The room is lost if an atom or a wallbuilder end enters the red zone.",
+     "Lay a floor under the blue atom so that it bounces off its track and through the gateway into the blue zone; "
+     "clearing more than 75% also wins. The room is lost if an atom or a wallbuilder end enters the red zone.",
      "A red barrier with a wide gateway guards a blue zone. The level is won when a blue atom enters the blue "
      "zone. A wallbuilder end that enters the red zone ends the game. In its room, so does an atom."},
     {"R1K", "Timing", "017",
-     "Turn the blue atom off its track and through the narrow gateway into the blue zone; clearing more than 75% "
-     "also wins. The room is lost if an atom or a wallbuilder end enters the red zone.",
+     "Lay a floor under the blue atom so that it bounces off its track and through the narrow gateway into the "
+     "blue zone; clearing more than 75% also wins. The room is lost if an atom or a wallbuilder end enters the red "
+     "zone.",
      "A red barrier with a narrow gateway guards a small blue zone. The level is won when a blue atom enters the "
      "blue zone. A wallbuilder end that enters the red zone ends the game. In its room, so does an atom."},
     {"R6B", "Paint", "MI1-PL3",
@@ -229,8 +230,8 @@ constexpr Room rooms[] = {
      "end that enters a red cell ends the game. In its room, so does an atom."},
     {"R4N", "Timing", "020-90P-P10-STO",
      "Bring the blue atom through the gorge to the blue zone. Where no bridge can be built, a wallbuilder end that "
-     "runs right below the atom will carry it. The room is lost if an atom or a wallbuilder end enters the red "
-     "zone.",
+     "leaves the boulder just as the atom passes over it will carry it. The room is lost if an atom or a "
+     "wallbuilder end enters the red zone.",
      "A red river runs below a blue zone, and a red ledge hangs above it. The level is won when a blue atom enters "
      "the blue zone. A wallbuilder end that enters a red cell ends the game. In its room, so does an atom."},
     {"R9L", "Survival", "MED-PL3",
@@ -248,7 +249,7 @@ constexpr Room rooms[] = {
      "there."},
     {"R9A", "Completion", "50P-PL3",
      "Clear more than 50% with 5 atoms and keep the whole purple zone open. A wallbuilder end or a wall cell in it "
-     "loses.",
+     "loses, so give up a life: let an atom break an end that heads that way.",
      "The bottom 7 rows and 6 cells of the left edge are purple. A wallbuilder end that enters them ends the game. "
      "In its room, so does any wall cell there."},
     {"R62", "Completion", "DRA-HRD-MI1-PL1-PL3-PL5-SEN-TRB",

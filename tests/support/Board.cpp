@@ -26,9 +26,9 @@ SavedGame Board::saved() const {
     }
 
     SavedGame game;
-    game.board = "T";
+    game.board.assign(1, 'T');
     for (const auto& [cell, letter] : kinds) game.board += letter;
-    game.board += "t" + cells;
+    game.board.append("t").append(cells);
     game.numberOfBalls = static_cast<int>(kinds.size());
     game.numberOfBlackCells = static_cast<int>(std::ranges::count(cells, 'X'));
     game.modStr = mods;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <utility>
 
 #include "app/Main.h"
 #include "support/Driver.h"

@@ -1,0 +1,133 @@
+#include "support/RoomWin.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "stages/RoomsAndMissions.h"
+
+namespace {
+
+struct Heading {
+    char letter;
+    platform::Key arrow;
+    Spot flick;
+};
+
+constexpr Heading headings[] = {
+    {'N', platform::Key::Up, {0, -2}},
+    {'E', platform::Key::Right, {2, 0}},
+    {'S', platform::Key::Down, {0, 2}},
+    {'W', platform::Key::Left, {-2, 0}},
+};
+
+const Heading* headingOf(char letter) {
+    const auto heading = std::ranges::find(headings, letter, &Heading::letter);
+    return heading == std::end(headings) ? nullptr : heading;
+}
+
+Gesture readGesture(std::istream& word) {
+    Gesture gesture;
+    while (word.peek() != EOF && !headingOf(static_cast<char>(word.peek()))) {
+        if (!gesture.spots.empty()) word.ignore();
+        Spot& spot = gesture.spots.emplace_back();
+        if (!((word >> spot.column).ignore() >> spot.row)) throw std::runtime_error("a gesture of a win is garbled");
+    }
+    word >> gesture.direction;
+    return gesture;
+}
+
+Driver::Options quickToPlay(std::uint64_t seed) {
+    const auto configure = [](Profile& profile) {
+        profile.set(setting::gameRenderScale, 1);
+        // Two frames to the shortest key frame: one to take the gesture, one to act on it.
+        profile.set(setting::targetFPS, 40);
+    };
+    return {.seed = seed, .withAssets = false, .configure = configure};
+}
+
+}
+
+std::string RoomWin::toLine() const {
+    std::ostringstream line;
+    line << room << ' ' << seed;
+    for (const auto& [keyFrame, gesture] : gestures) {
+        line << ' ' << keyFrame << ':';
+        for (const Spot& spot : gesture.spots)
+            line << (&spot == gesture.spots.data() ? "" : ">") << spot.column << ',' << spot.row;
+        if (gesture.direction) line << gesture.direction;
+    }
+    return line.str();
+}
+
+RoomWin RoomWin::fromLine(const std::string& line) {
+    std::istringstream words(line);
+    RoomWin win;
+    words >> win.room >> win.seed;
+    for (std::string text; words >> text;) {
+        std::istringstream word(text);
+        int keyFrame = 0;
+        (word >> keyFrame).ignore();
+        win.gestures[keyFrame] = readGesture(word);
+    }
+    return win;
+}
+
+std::filesystem::path roomWinsFile() {
+    return std::filesystem::path(ASSETS_FOLDER).parent_path() / "tests" / "stages" / "RoomWins.txt";
+}
+
+std::vector<RoomWin> readRoomWins() {
+    std::ifstream file(roomWinsFile());
+    std::vector<RoomWin> wins;
+    for (std::string line; std::getline(file, line);)
+        if (line.starts_with('R')) wins.push_back(RoomWin::fromLine(line));
+    return wins;
+}
+
+void writeRoomWins(std::vector<RoomWin> wins) {
+    std::ranges::sort(wins, {}, [](const RoomWin& win) { return RoomsAndMissions::getRoomNumber(win.room); });
+    std::ofstream file(roomWinsFile());
+    file << "# Written by tools/solver: the room, the seed, and the gestures that tests/support/RoomWin.h describes.\n";
+    for (const RoomWin& win : wins) file << win.toLine() << '\n';
+    if (!file.flush()) throw std::runtime_error("cannot write " + roomWinsFile().string());
+}
+
+RoomReplay::RoomReplay(const RoomWin& win)
+    : driver(Driver::inRoom(win.room, quickToPlay(win.seed))), record{win.room, win.seed, {}} {
+    driver.waitForInputGate();
+    for (const auto& [keyFrame, gesture] : win.gestures) {
+        while (!isOver() && driver.level().keyFrameNumber() + 1 < keyFrame) step();
+        if (!isOver()) step(&gesture);
+    }
+}
+
+void RoomReplay::step(const Gesture* gesture) {
+    if (!gesture) return driver.keyFrames();
+    record.gestures[driver.level().keyFrameNumber() + 1] = *gesture;
+
+    const Heading* heading = headingOf(gesture->direction);
+    if (heading) driver.keyDown({heading->arrow});
+    if (!gesture->spots.empty()) {
+        const Spot first = gesture->spots.front();
+        driver.moveTo(driver.centreOf(first));
+        driver.press();
+        for (const Spot spot : gesture->spots) driver.moveTo(driver.centreOf(spot));
+        if (heading)
+            driver.moveTo(driver.centreOf({first.column + heading->flick.column, first.row + heading->flick.row}));
+        driver.release();
+    }
+    driver.keyFrames();
+    if (heading) driver.keyUp({heading->arrow});
+}
+
+bool RoomReplay::isOver() const {
+    return driver.level().outcome() != C::OUTCOME_UNDECIDED;
+}
+
+bool RoomReplay::endsCleared() {
+    while (!isOver()) step();
+    driver.waitUntil([this] { return driver.showsScreen(C::MENU_SCREEN_END_OF_GAME); });
+    return driver.shows("Room Cleared!");
+}

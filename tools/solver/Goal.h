@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "Forecast.h"
+
+namespace solver {
+
+/// What the search strives for in one room.
+struct Goal {
+    template <class Result>
+    using Of = std::function<Result(const Forecast&)>;
+
+    static constexpr double hopeless = -1e9;
+
+    /// Higher is nearer to a win. Asked only when no end is out.
+    Of<double> rate;
+    /// The room is won now, or has been brought to where chance must do its part.
+    Of<bool> reached = [](const Forecast&) { return false; };
+    Of<bool> lost = [](const Forecast&) { return false; };
+    /// Whether the room is cleared when the level is won by area in this state.
+    Of<bool> acceptsEnd = [](const Forecast&) { return true; };
+    /// The search keeps the best state of each niche, however poor it looks beside the others.
+    Of<int> niche = [](const Forecast& now) { return now.blackCells / 14 * 32 + now.lives; };
+
+    /// No wall is begun that would run into this.
+    Area offLimits;
+    bool spendsLives = false;
+};
+
+/// The game must be at the start of its room.
+Goal goalFor(const Setup& setup, const Game& game);
+
+/// With the bonus of a level that ends now.
+int finalScore(const Forecast& now);
+
+// The families of goal, in AreaGoals.cpp and ZoneGoals.cpp.
+Goal clearArea(const Setup& setup);
+/// The last build must take far more than is needed to end the level.
+Goal leap(Goal::Of<bool> acceptsEnd);
+/// The bonus atom first, and where `frozen` asks for it a freeze before that.
+Goal bounty(int target, bool frozen);
+Goal medkit();
+
+struct Berth {
+    C::Gfx kind;
+    Area zone;
+};
+
+Goal paint(const Area& painting, int slips);
+Goal blueIntoZone(const Area& blue, const Area& red);
+Goal breakIn(const Area& blue);
+Goal blueberry(const Area& blue);
+Goal berths(const std::vector<Berth>& wanted);
+Goal swapColours(const Area& blue, const Area& red);
+
+}

@@ -1,0 +1,112 @@
+#include <map>
+
+#include "Goal.h"
+#include "Survey.h"
+#include "game/Game.h"
+#include "rules/ZoneKeys.h"
+
+namespace solver {
+
+namespace {
+
+bool isOneOf(std::string_view room, std::string_view rooms) {
+    return rooms.find(room) != std::string_view::npos;
+}
+
+Goal alsoLostWhen(Goal goal, Goal::Of<bool> lost) {
+    goal.lost = [lost, before = goal.lost](const Forecast& now) { return lost(now) || before(now); };
+    return goal;
+}
+
+const std::map<std::string_view, int> scoreTargets{{"R22", 7'000},  {"R93", 8'500},  {"R8J", 10'000}, {"R9V", 11'000},
+                                                   {"R9M", 15'000}, {"R3P", 16'000}, {"R67", 20'000}};
+const std::map<std::string_view, int> scoreCaps{{"R8F", 7'500}, {"R9H", 5'000}};
+const std::map<std::string_view, int> livesTargets{{"R89", 1}, {"R3M", 1}, {"R5G", 2}};
+const std::map<std::string_view, int> exactAreas{{"R0Z", 281}, {"R18", 421}, {"R2Z", 433}};
+const std::map<std::string_view, std::pair<int, int>> leaps{{"R7C", {420, 420}}, {"R1H", {420, 448}},
+                                                            {"R7E", {449, 560}}, {"R6L", {449, 560}},
+                                                            {"R1D", {499, 560}}, {"R6V", {505, 560}}};
+const std::map<std::string_view, int> mostDeployments{{"R1P", 2}, {"R24", 2}, {"R1A", 12}};
+const std::map<std::string_view, int> mostBlackCells{{"R1V", 279}, {"R65", 100}, {"R79", 335}};
+const std::map<std::string_view, int> paintSlips{{"R6B", 0}, {"R07", 0}, {"R43", 0}, {"R0U", 5}, {"R2K", 3}};
+
+Goal goalByNumbers(std::string_view room, const Setup& setup) {
+    Goal goal = clearArea(setup);
+    if (scoreTargets.contains(room))
+        return leap([target = scoreTargets.at(room)](const Forecast& now) { return finalScore(now) >= target; });
+    if (leaps.contains(room))
+        return leap([range = leaps.at(room)](const Forecast& now) {
+            return now.blackCells >= range.first && now.blackCells <= range.second;
+        });
+    if (exactAreas.contains(room))
+        goal.acceptsEnd = [cells = exactAreas.at(room)](const Forecast& now) { return now.blackCells == cells; };
+    if (scoreCaps.contains(room)) {
+        goal.acceptsEnd = [cap = scoreCaps.at(room)](const Forecast& now) { return finalScore(now) < cap; };
+        goal.spendsLives = true;
+    }
+    if (livesTargets.contains(room)) {
+        const int target = livesTargets.at(room);
+        goal.rate = [](const Forecast& now) { return now.blackCells / 10.0 - 100 * now.lives; };
+        goal.lost = [target](const Forecast& now) { return now.lives < target; };
+        goal.acceptsEnd = [target](const Forecast& now) { return now.lives == target; };
+        goal.spendsLives = true;
+    }
+    if (isOneOf(room, "R1Z R0S R5W")) {
+        goal.rate = [](const Forecast& now) { return 100.0 * now.bounces - now.blackCells; };
+        goal.reached = [](const Forecast& now) { return now.bounces >= 3 && !now.endsOut(); };
+        goal.acceptsEnd = goal.reached;
+    }
+    if (room == "R0I") {
+        goal.rate = [](const Forecast& now) { return -now.deployments; };
+        goal.reached = [](const Forecast& now) { return now.time == 1 && !now.won; };
+        goal.lost = [](const Forecast& now) { return now.won; };
+    }
+    return goal;
+}
+
+Goal mainGoal(const Setup& setup, const Game& game) {
+    const std::string& room = game.room;
+    const Area blue = zoneOf(game, C::ZONE_BLUE), red = zoneOf(game, C::ZONE_RED);
+    if (paintSlips.contains(room)) return paint(zoneOf(game, C::ZONE_PAINT), paintSlips.at(room));
+    if (isOneOf(room, "R1S R2N R1K R00 R4N")) return blueIntoZone(blue, red);
+    if (isOneOf(room, "R68 R1L")) return breakIn(blue);
+    if (room == "R7H") return blueberry(blue);
+    if (room == "R90") return swapColours(blue, red);
+    if (room == "R9L") return medkit();
+    if (room == "R6K") return bounty(30'000, false);
+    if (room == "R5L") return bounty(50'000, true);
+    if (room == "R42") return bounty(60'000, true);
+    if (room == "R28")
+        return alsoLostWhen(berths({{C::GFX_BALL, red}, {C::GFX_BALL_BLUEWHITE, blue}}), [=](const Forecast& now) {
+            return blue.meets(spotsOf(now, C::GFX_BALL)) || red.meets(spotsOf(now, C::GFX_BALL_BLUEWHITE));
+        });
+    if (room == "R79") {
+        std::vector<Berth> corners;
+        for (const std::string_view key : C::ZONES_CORNER) corners.push_back({C::GFX_BALL, zoneOf(game, key)});
+        return berths(corners);
+    }
+    return goalByNumbers(room, setup);
+}
+
+}
+
+Goal goalFor(const Setup& setup, const Game& game) {
+    const std::string& room = game.room;
+    Goal goal = mainGoal(setup, game);
+    if (mostDeployments.contains(room))
+        goal = alsoLostWhen(goal, [most = mostDeployments.at(room)](auto& now) { return now.deployments > most; });
+    if (mostBlackCells.contains(room))
+        goal = alsoLostWhen(goal, [most = mostBlackCells.at(room)](auto& now) { return now.blackCells > most; });
+    if (isOneOf(room, "R5I R9A R30 R2I"))
+        goal = alsoLostWhen(goal, [&setup](const Forecast& now) { return now.black.meets(setup.deadly); });
+    if (isOneOf(room, "R9A R30")) {
+        // These rooms need a wall with an end that heads for the purple and must be broken in time.
+        goal.offLimits = {};
+        goal.spendsLives = true;
+    }
+    if (room == "R30")
+        goal.rate = [rate = goal.rate](const Forecast& now) { return rate(now) + std::min(now.blackCells, 80); };
+    return goal;
+}
+
+}

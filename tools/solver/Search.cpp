@@ -1,0 +1,139 @@
+#include "Search.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+namespace solver {
+
+namespace {
+
+/// Keeps the wins to a pace that a hand can follow.
+constexpr int keyFramesBetweenMoves = 4;
+constexpr int movesTriedPerFuture = 24;
+
+enum class Verdict { Open, Won, Lost };
+
+Verdict judge(const Forecast& now, const Goal& goal) {
+    if (now.doomed || goal.lost(now)) return Verdict::Lost;
+    if (goal.reached(now)) return Verdict::Won;
+    if (!now.won || now.endsOut()) return Verdict::Open;
+    return goal.acceptsEnd(now) ? Verdict::Won : Verdict::Lost;
+}
+
+class Beam {
+public:
+    Beam(const Forecast& start, const Goal& goal, int width, Dice& dice)
+        : goal_(goal), width_(static_cast<std::size_t>(width)), dice_(dice), futures_{{start, start.keyFrame}} {}
+
+    std::optional<Plan> run() {
+        while (!futures_.empty()) {
+            options_.clear();
+            for (std::size_t index = 0; index < futures_.size(); ++index)
+                if (auto plan = branch(index)) return plan;
+            keepTheBest();
+        }
+        return std::nullopt;
+    }
+
+private:
+    struct Future {
+        Forecast now;
+        int lastMoveAt;
+        std::optional<std::size_t> lastMove;
+    };
+    struct Made {
+        int keyFrame;
+        Move move;
+        std::optional<std::size_t> before;
+    };
+    /// A future's next key frame, rated by how things stand once its ends are in.
+    struct Option {
+        std::size_t future;
+        std::optional<Move> move;
+        double rating;
+        int niche;
+        std::uint64_t outcome;
+    };
+
+    std::optional<Plan> branch(std::size_t index) {
+        const Future& future = futures_[index];
+        if (auto plan = consider(index, std::nullopt)) return plan;
+        if (future.now.keyFrame + 1 < future.lastMoveAt + keyFramesBetweenMoves || !future.now.canDeploy()) return {};
+        // A beam that has yet to fill up spends its time on more moves.
+        const int count = movesTriedPerFuture * static_cast<int>(std::min<std::size_t>(width_ / futures_.size(), 30));
+        for (const Move& move : someMoves(future.now, goal_.offLimits, count, dice_))
+            if (auto plan = consider(index, move)) return plan;
+        return std::nullopt;
+    }
+
+    std::optional<Plan> consider(std::size_t index, const std::optional<Move>& move) {
+        const Future& future = futures_[index];
+        Forecast then = future.now;
+        for (const Move* next = move ? &*move : nullptr;; next = nullptr) {
+            then.advance(next);
+            if (then.livesLost > future.now.livesLost && !goal_.spendsLives) return std::nullopt;
+            const Verdict verdict = judge(then, goal_);
+            if (verdict == Verdict::Won) return planOf(future, move, then.keyFrame);
+            if (verdict == Verdict::Lost) return std::nullopt;
+            if (!then.endsOut()) break;
+        }
+        const double rating = goal_.rate(then);
+        if (rating <= Goal::hopeless / 2) return std::nullopt;
+        const double tieBreak = std::uniform_real_distribution(0.0, 0.1)(dice_) - (move ? 0.1 : 0);
+        const int niche = goal_.niche(then);
+        options_.push_back({index, move, rating + tieBreak, niche, then.black.hash() + static_cast<unsigned>(niche)});
+        return std::nullopt;
+    }
+
+    Plan planOf(const Future& future, const std::optional<Move>& move, int lastKeyFrame) const {
+        Plan plan{.lastKeyFrame = lastKeyFrame};
+        if (move) plan.moves[future.now.keyFrame + 1] = *move;
+        for (auto at = future.lastMove; at; at = history_[*at].before)
+            plan.moves[history_[*at].keyFrame] = history_[*at].move;
+        return plan;
+    }
+
+    /// The best of all, and for the other half of the beam the best of as many niches as fit.
+    void keepTheBest() {
+        std::ranges::sort(options_, std::greater{}, &Option::rating);
+        std::vector<const Option*> leaders, champions, others;
+        std::unordered_set<int> niches;
+        std::unordered_map<std::uint64_t, int> alike;
+        for (const Option& option : options_) {
+            if (++alike[option.outcome] > 2) continue;
+            const bool champion = niches.insert(option.niche).second;
+            (leaders.size() < width_ / 2 ? leaders : champion ? champions : others).push_back(&option);
+        }
+        std::ranges::shuffle(champions, dice_);
+        leaders.insert(leaders.end(), champions.begin(), champions.end());
+        leaders.insert(leaders.end(), others.begin(), others.end());
+        leaders.resize(std::min(leaders.size(), width_));
+
+        std::vector<Future> next;
+        next.reserve(leaders.size());
+        for (const Option* option : leaders) {
+            Future& future = next.emplace_back(futures_[option->future]);
+            future.now.advance(option->move ? &*option->move : nullptr);
+            if (!option->move) continue;
+            future.lastMoveAt = future.now.keyFrame;
+            history_.push_back({future.lastMoveAt, *option->move, future.lastMove});
+            future.lastMove = history_.size() - 1;
+        }
+        futures_ = std::move(next);
+    }
+
+    const Goal& goal_;
+    std::size_t width_;
+    Dice& dice_;
+    std::vector<Future> futures_;
+    std::vector<Option> options_;
+    std::vector<Made> history_;
+};
+
+}
+
+std::optional<Plan> search(const Forecast& start, const Goal& goal, int width, Dice& dice) {
+    return Beam(start, goal, width, dice).run();
+}
+
+}

@@ -1,0 +1,101 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+
+#include "Attempt.h"
+#include "stages/RoomsAndMissions.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::string_view usage =
+    "Usage: solver [--seconds N] [--seed N] [--width N] [ROOM CODE...]\n"
+    "Replays the stored win of each room (of all, if none is named), and searches where there is none or it fails.\n"
+    "  --seconds  begin no new game of a room after this long (120)\n"
+    "  --seed     of the first game (1)\n"
+    "  --width    of the first search; it grows with each game (8)\n";
+
+struct Request {
+    int seconds = 120;
+    int seed = 1;
+    int width = 8;
+    std::vector<std::string> rooms;
+};
+
+std::optional<Request> readRequest(std::span<char*> arguments) {
+    Request request;
+    const std::map<std::string_view, int*> options{
+        {"--seconds", &request.seconds}, {"--seed", &request.seed}, {"--width", &request.width}};
+    for (std::size_t next = 0; next < arguments.size();) {
+        const std::string word = arguments[next++];
+        if (RoomsAndMissions::findRoom(word))
+            request.rooms.push_back(word);
+        else if (!options.contains(word) || next == arguments.size())
+            return std::nullopt;
+        else if ((*options.at(word) = std::atoi(arguments[next++])) <= 0)
+            return std::nullopt;
+    }
+    if (request.rooms.empty())
+        for (const Room& room : RoomsAndMissions::ROOMS) request.rooms.emplace_back(room.code);
+    return request;
+}
+
+/// Several solvers may run at once, each on rooms of its own, and take turns at the table.
+class TableLock {
+public:
+    TableLock() { flock(folder_, LOCK_EX); }
+    TableLock(const TableLock&) = delete;
+    ~TableLock() { close(folder_); }
+
+private:
+    int folder_ = open(roomWinsFile().parent_path().c_str(), O_RDONLY);
+};
+
+std::optional<RoomWin> storedWin(const std::string& room) {
+    const TableLock lock;
+    for (const RoomWin& win : readRoomWins())
+        if (win.room == room) return win;
+    return std::nullopt;
+}
+
+void store(const RoomWin& found) {
+    const TableLock lock;
+    std::vector<RoomWin> wins = readRoomWins();
+    std::erase_if(wins, [&](const RoomWin& win) { return win.room == found.room; });
+    wins.push_back(found);
+    writeRoomWins(wins);
+}
+
+/// A stored win that fails stays in the table until a new one is found, so that the test goes on failing too.
+bool solve(const std::string& room, const Request& request) {
+    if (const auto stored = storedWin(room); stored && RoomReplay(*stored).endsCleared()) return true;
+
+    const auto start = Clock::now();
+    const auto elapsed = [start] { return std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start); };
+    int games = 0;
+    std::optional<RoomWin> win;
+    for (; !win && elapsed().count() < request.seconds; ++games)
+        win = solver::attempt(room, request.seed + games, request.width + request.width * games / 2);
+
+    std::cout << room << (win ? ": won in game " : ": no win up to game ") << games << ", after " << elapsed().count()
+              << " s" << std::endl;
+    if (win) store(*win);
+    return win.has_value();
+}
+
+}
+
+int main(int argc, char** argv) {
+    const auto request = readRequest(std::span(argv, argc).subspan(1));
+    if (!request) {
+        std::cerr << usage;
+        return 2;
+    }
+    const auto unsolved = [&](const std::string& room) { return !solve(room, *request); };
+    return std::ranges::count_if(request->rooms, unsolved) == 0 ? 0 : 1;
+}

@@ -1,0 +1,31 @@
+#include "Survey.h"
+
+namespace solver {
+
+Area spotsOf(const Forecast& now, C::Gfx kind) {
+    Area spots;
+    for (const Forecast::Atom& atom : now.atoms())
+        if (atom.kind == kind) spots.add(atom.spot);
+    return spots;
+}
+
+int distance(const Area& from, const Area& to, const Area& open, const Area& avoided) {
+    Area reached = to & open;
+    for (int steps = 0;; ++steps) {
+        if (reached.meets(from)) return steps;
+        const Area further = reached.spreadThrough(open) - avoided;
+        if (further == reached) return outOfReach;
+        reached = further;
+    }
+}
+
+int nicheBySpaces(const Forecast& now) {
+    int spaces = 0, crowd = 0;
+    eachSpace(now, [&](const Area&, int atoms) {
+        ++spaces;
+        crowd = std::max(crowd, atoms);
+    });
+    return ((now.blackCells / 28 * 16 + now.lives) * 16 + spaces) * 16 + crowd;
+}
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Forecast.h"
+
+namespace solver {
+
+/// Calls `visit` with each space and the number of atoms in it.
+void eachSpace(const Forecast& now, const auto& visit) {
+    Area seen;
+    for (const Forecast::Atom& atom : now.atoms()) {
+        if (seen.has(atom.spot)) continue;
+        const Area space = now.spaceOf(atom.spot);
+        seen = seen | space;
+        visit(space, (space & now.atomSpots()).size());
+    }
+}
+
+Area spotsOf(const Forecast& now, C::Gfx kind);
+
+inline constexpr int outOfReach = 200;
+
+/// The least number of key frames that an atom needs from the nearest of the spots.
+int distance(const Area& from, const Area& to, const Area& open, const Area& avoided = {});
+
+/// Tells states apart by how far the atoms have been sorted into spaces.
+int nicheBySpaces(const Forecast& now);
+
+}

@@ -1,0 +1,138 @@
+#include "Goal.h"
+#include "Survey.h"
+
+namespace solver {
+
+namespace {
+
+/// For goals that are about where an atom is: the search keeps a state for each place that it has got one to.
+Goal steering(Goal::Of<double> rate, Goal::Of<bool> reached, C::Gfx kind) {
+    return {.rate = std::move(rate),
+            .reached = std::move(reached),
+            .acceptsEnd = [](const Forecast&) { return false; },
+            .niche = [kind](const Forecast& now) { return now.find(kind)->spot * 64 + now.blackCells / 20; }};
+}
+
+}
+
+Goal paint(const Area& painting, int slips) {
+    std::vector<Area> panes;
+    for (Area rest = Area::board() - painting; rest.any(); rest = rest - panes.back())
+        panes.push_back(rest.around(rest.first()));
+
+    Goal goal;
+    goal.rate = [=](const Forecast& now) {
+        double rating = (now.black & painting).size();
+        // Each pane needs an atom to keep it open, and each atom a pane to end up in.
+        eachSpace(now, [&](const Area& space, int atoms) {
+            const auto count = std::ranges::count_if(panes, [&](const Area& pane) { return pane.meets(space); });
+            if (count == 0 || count > atoms) rating = Goal::hopeless;
+        });
+        for (const Forecast::Atom& atom : now.atoms()) rating -= atom.stuck && painting.has(atom.spot) ? 100 : 0;
+        return rating;
+    };
+    goal.reached = [=](const Forecast& now) { return !(painting - now.black).any(); };
+    goal.lost = [=](const Forecast& now) { return now.blackCells - (now.black & painting).size() > slips; };
+    goal.offLimits = ~painting;
+    return goal;
+}
+
+Goal blueIntoZone(const Area& blue, const Area& red) {
+    const auto rate = [=](const Forecast& now) {
+        const int way = distance(spotsOf(now, C::GFX_BALL_BLUEWHITE), blue, ~now.black, red);
+        return way == outOfReach ? Goal::hopeless : -way - now.deployments / 4.0;
+    };
+    const auto reached = [=](const Forecast& now) { return blue.meets(spotsOf(now, C::GFX_BALL_BLUEWHITE)); };
+    Goal goal = steering(rate, reached, C::GFX_BALL_BLUEWHITE);
+    goal.lost = [=](const Forecast& now) { return (red | now.shutDoors()).meets(now.atomSpots()); };
+    return goal;
+}
+
+/// Squeeze a blue atom against another until it teleports behind the wall, then steer it.
+Goal breakIn(const Area& blue) {
+    Goal goal = blueIntoZone(blue, {});
+    goal.rate = [blue, steer = goal.rate](const Forecast& now) {
+        if (const double rating = steer(now); rating > Goal::hopeless) return 100 + rating;
+        const Area blues = spotsOf(now, C::GFX_BALL_BLUEWHITE);
+        double rating = Goal::hopeless;
+        eachSpace(now, [&](const Area& space, int atoms) {
+            if (atoms > 1 && space.meets(blues))
+                rating = std::max<double>(rating, atoms - space.size() - distance(space, blue, Area::board()));
+        });
+        return now.black.meets(blue) ? Goal::hopeless : rating;
+    };
+    const auto landsInside = [blue](const Forecast& now) {
+        Area ring;
+        ring.add(*now.teleporting);
+        const Area empty = ~(now.black | now.atomSpots());
+        while (empty.any() && !ring.meets(empty)) ring = ring.grown();
+        return !((ring & empty) - now.spaceOf(blue.first())).any();
+    };
+    goal.reached = [=, inZone = goal.reached](const Forecast& now) {
+        return inZone(now) || (now.teleporting && landsInside(now));
+    };
+    goal.lost = [=](const Forecast& now) { return now.teleporting && !landsInside(now); };
+    goal.niche = nicheBySpaces;
+    return goal;
+}
+
+Goal blueberry(const Area& blue) {
+    Goal goal = blueIntoZone(blue, {});
+    const auto company = [](const Forecast& now) {
+        return (now.spaceOf(now.find(C::GFX_BALL_BLUEWHITE)->spot) & now.atomSpots()).size() - 1;
+    };
+    goal.rate = [=, steer = goal.rate](const Forecast& now) { return steer(now) - 30 * company(now); };
+    goal.reached = [=, inZone = goal.reached](const Forecast& now) {
+        return inZone(now) && company(now) == 0 && (blue & now.atomSpots()).size() == 1;
+    };
+    return goal;
+}
+
+/// An atom in each zone at once. One that is fenced in with its zone is there more often.
+Goal berths(const std::vector<Berth>& wanted) {
+    const auto rate = [=](const Forecast& now) {
+        double rating = 0;
+        for (const Berth& berth : wanted) {
+            const Area open = berth.zone - now.black;
+            const int way = distance(spotsOf(now, berth.kind), berth.zone, ~now.black);
+            if (way == outOfReach) return Goal::hopeless;
+            const Area space = now.spaceOf(open.first());
+            const auto inSpace = [&](const Berth& other) { return other.zone.meets(space); };
+            if (std::ranges::count_if(wanted, inSpace) > (space & now.atomSpots()).size()) return Goal::hopeless;
+            rating -= way + space.size() / 10.0;
+        }
+        return rating;
+    };
+    const auto reached = [=](const Forecast& now) {
+        return std::ranges::all_of(wanted, [&](const Berth& one) { return one.zone.meets(spotsOf(now, one.kind)); });
+    };
+    Goal goal = steering(rate, reached, C::GFX_BALL);
+    goal.niche = nicheBySpaces;
+    return goal;
+}
+
+Goal swapColours(const Area& blue, const Area& red) {
+    const auto home = [=](const Forecast::Atom& atom) { return atom.isBlue() ? blue : red; };
+    const auto rate = [=](const Forecast& now) {
+        double rating = 0;
+        eachSpace(now, [&](const Area& space, int atoms) {
+            for (const Forecast::Atom& atom : now.atoms()) {
+                if (!space.has(atom.spot)) continue;
+                const int homeCells = (space & home(atom)).size();
+                if (homeCells == 0) rating = Goal::hopeless;
+                rating +=
+                    60.0 * homeCells / space.size() + (atoms == 1 ? 30 : 0) + (home(atom).has(atom.spot) ? 10 : 0);
+                if (atoms > 1) rating -= 2 * std::max(0, 16 * atoms - space.size());
+            }
+        });
+        return rating;
+    };
+    const auto reached = [=](const Forecast& now) {
+        return std::ranges::all_of(now.atoms(), [&](const Forecast::Atom& atom) {
+            return home(atom).has(atom.spot) && (now.spaceOf(atom.spot) & now.atomSpots()).size() == 1;
+        });
+    };
+    return {.rate = rate, .reached = reached, .niche = nicheBySpaces};
+}
+
+}
