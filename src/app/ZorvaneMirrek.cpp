@@ -119,6 +119,7 @@ void ZorvaneMirrek::reloadCurrentGame() {
         const bool hadEnded = currentGame_->hasEnded;
         currentGame_->saveState(true);
         currentGame_.reset();
+        showStatic(false);
         if (!hadEnded) resumeSavedGame();
     }
     dummyGame_.reset();

@@ -205,7 +205,7 @@ std::optional<SavedGame> SavedGame::fromValue(const Value& record, const std::st
                                               const std::string& currentModStr) {
     SavedGame game;
     game.room = currentRoom;
-    game.modStr = currentModStr;
+    game.modStr = currentRoom.empty() ? currentModStr : RoomsAndMissions::getRoomModStr(currentRoom);
     Reader reader(record, shortestRecord);
     gameLayout(game, reader);
     if (!reader.ok() || !makesSense(game)) return std::nullopt;

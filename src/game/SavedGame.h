@@ -25,7 +25,7 @@ struct SavedGame : GameProgress, Standing {
     int logicFrozen = 0;
 
     /// None for a record that no game can be built from. A record too short to name its room and mods takes the
-    /// given ones.
+    /// given room with that room's mods, or in free play the given mods.
     static std::optional<SavedGame> fromValue(const Value& record, const std::string& currentRoom = "",
                                               const std::string& currentModStr = "");
     Value toValue() const;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/storage/Value.h"
+#include "stages/RoomsAndMissions.h"
 
 namespace {
 
@@ -47,14 +48,15 @@ TEST(SavedGame, EverySlotIsReadIntoItsFieldAndWrittenBack) {
 }
 
 TEST(SavedGame, AShortRecordIsReadAsFarAsItGoes) {
-    const auto firstSlots = [](std::size_t count) {
+    const auto firstSlots = [](std::size_t count, const std::string& currentRoom = "") {
         Array record = fullRecord();
         record.resize(count);
-        return SavedGame::fromValue(record, "", "TRB");
+        return SavedGame::fromValue(record, currentRoom, "TRB");
     };
     for (std::size_t count = 0; count <= 41; ++count) EXPECT_EQ(firstSlots(count).has_value(), count >= 16) << count;
 
     EXPECT_EQ(firstSlots(16)->modStr, "TRB");
+    EXPECT_EQ(firstSlots(16, "R1S")->modStr, RoomsAndMissions::getRoomModStr("R1S"));
     EXPECT_EQ(firstSlots(17)->modStr, "LAV-MIS");
     EXPECT_FALSE(firstSlots(19)->numberOfBalls);
     EXPECT_EQ(firstSlots(20)->numberOfBalls, 2);
