@@ -54,12 +54,9 @@ void Loader::openStorageAndSound() {
 }
 
 void Loader::buildPictures(std::initializer_list<C::Gfx> kinds) {
-    // Should the scale be more than the machine can bear, the next start finds the smallest one.
-    ProfileMemory& profileA = app_.storage->profileA;
-    const int scale = profileA.get(setting::gameRenderScale);
-    profileA.set(setting::gameRenderScale, 1);
-    for (const C::Gfx kind : kinds) Animation(kind, scale);
-    profileA.set(setting::gameRenderScale, scale);
+    app_.storage->profileA.buildAtRenderScale([kinds](int scale) {
+        for (const C::Gfx kind : kinds) Animation(kind, scale);
+    });
 }
 
 void Loader::makeWindowsAndFirstGame() {

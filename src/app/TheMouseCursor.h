@@ -3,7 +3,6 @@
 #include "platform/Node.h"
 #include "platform/Runtime.h"
 
-class Game;
 class ZorvaneMirrek;
 
 /// Takes the system pointer's place in play. It shows which pair of ends goes out next, and turns with the flag.

@@ -7,12 +7,13 @@
 #include "game/Host.h"
 #include "game/Level.h"
 #include "playfield/PlayArea.h"
+#include "rules/Geometry.h"
 #include "rules/WallContact.h"
 
 void DrawnPath::drawWall(int column, int row, bool isDown) {
     if (pendingDeployment_ || !level_.game().gameRunning || level_.outcome() != C::OUTCOME_UNDECIDED) return;
-    column = std::clamp(column, 0, C::COLUMNS - 1);
-    row = std::clamp(row, 0, C::ROWS - 1);
+    column = C::nearestColumn(column);
+    row = C::nearestRow(row);
 
     if (!cells_.empty())
         extendTo(column, row);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "rules/Constants.h"
+#include "rules/Geometry.h"
 
 using platform::Millis;
 
@@ -16,14 +16,6 @@ constexpr Millis slidesAfter = 351;
 
 constexpr Millis restsAfter = 150;
 constexpr int swingCells = 2;
-
-int columnOnBoard(int column) {
-    return std::clamp(column, 0, C::COLUMNS - 1);
-}
-
-int rowOnBoard(int row) {
-    return std::clamp(row, 0, C::ROWS - 1);
-}
 
 /// One axis of the board, and the flag's and the pointer's place on it.
 struct Axis {
@@ -72,8 +64,8 @@ int Nudge::follow(int place, bool vertical, Millis now) {
 }
 
 void FlagAim::moveTo(int column, int row) {
-    column_ = columnOnBoard(column);
-    row_ = rowOnBoard(row);
+    column_ = C::nearestColumn(column);
+    row_ = C::nearestRow(row);
 }
 
 void FlagAim::place(int column, int row, Millis now) {
@@ -99,7 +91,7 @@ bool FlagAim::turnTowards(int column, int row, const FlagSettings& settings, Mil
             moveTo(asked->vertical ? column : column_, asked->vertical ? row_ : row);
     }
     if (!settings.disableNudgeMovement) {
-        const int nudge = nudge_.follow(upDownRef_ ? rowOnBoard(row) : columnOnBoard(column), upDownRef_, now);
+        const int nudge = nudge_.follow(upDownRef_ ? C::nearestRow(row) : C::nearestColumn(column), upDownRef_, now);
         moveTo(column_ + (upDownRef_ ? 0 : nudge), row_ + (upDownRef_ ? nudge : 0));
     }
     return done;

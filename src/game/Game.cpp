@@ -35,10 +35,11 @@ Game::Game(Kind kind) : kind_(kind) {}
 Game::~Game() = default;
 
 void Game::init(const SavedGame* saved, ProfileMemory& settings) {
-    // Should the pictures of this scale be too much for the device, the next start finds the smallest scale stored.
-    renderScale_ = settings.get(setting::gameRenderScale);
-    settings.set(setting::gameRenderScale, 1);
+    settings.buildAtRenderScale([&](int scale) { build(saved, scale); });
+}
 
+void Game::build(const SavedGame* saved, int scale) {
+    renderScale_ = scale;
     chooseRules(saved);
     if (rulebook_->useMiddleCover()) middleCover_ = makeMiddleCover(renderScale_);
     hud_ = std::make_unique<HUD>(renderScale_);
@@ -49,8 +50,6 @@ void Game::init(const SavedGame* saved, ProfileMemory& settings) {
     else
         showFirstLevel();
     frames_ = platform::onFrame([this] { tick(); });
-
-    settings.set(setting::gameRenderScale, renderScale_);
 }
 
 void Game::chooseRules(const SavedGame* saved) {

@@ -97,6 +97,7 @@ public:
     bool hasEnded = false;
 
 private:
+    void build(const SavedGame* saved, int scale);
     void tick();
     void update(bool renderStep);
     void chooseRules(const SavedGame* saved);

@@ -63,7 +63,6 @@ public:
     bool isPastOpeningKeyFrames() const { return keyFrameNumber_ >= 3; }
     /// The first key frame has begun.
     bool started() const { return started_; }
-    bool firstKeyframe() const { return firstKeyframe_; }
     bool isGameLogicFrozenDueToREAMod() const { return hold_.isOn(); }
     /// Writes the level's share of a saved game.
     void saveInto(SavedGame& saved) const;

@@ -9,6 +9,7 @@
 #include "platform/Runtime.h"
 #include "playfield/PlayArea.h"
 #include "rules/Animation.h"
+#include "rules/Geometry.h"
 
 namespace {
 constexpr int turnRetryFrames = 5;
@@ -145,11 +146,11 @@ void Targeter::echoAt(int column, int row) {
 }
 
 int Targeter::column() const {
-    return std::clamp(aim_.column() + offset_.column, 0, C::COLUMNS - 1);
+    return C::nearestColumn(aim_.column() + offset_.column);
 }
 
 int Targeter::row() const {
-    return std::clamp(aim_.row() + offset_.row, 0, C::ROWS - 1);
+    return C::nearestRow(aim_.row() + offset_.row);
 }
 
 void Targeter::setFlagPositionIfNotVisible(int column, int row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "rules/Constants.h"
@@ -19,6 +20,14 @@ constexpr int rowOf(int cell) {
 
 constexpr bool isOnBoard(int cell) {
     return cell >= 0 && cell < CELLS;
+}
+
+constexpr int nearestColumn(int column) {
+    return std::clamp(column, 0, COLUMNS - 1);
+}
+
+constexpr int nearestRow(int row) {
+    return std::clamp(row, 0, ROWS - 1);
 }
 
 /// NO_CELL beyond the edge.

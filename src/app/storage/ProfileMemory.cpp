@@ -19,6 +19,13 @@ double wrappedAround(double share) {
 ProfileMemory::ProfileMemory(Storage& owner, int profileId)
     : storage(owner), id(profileId), onDesktop_(C::isPC()), prefix_(prefixOf(profileId)) {}
 
+void ProfileMemory::buildAtRenderScale(const std::function<void(int)>& build) {
+    const int scale = get(setting::gameRenderScale);
+    set(setting::gameRenderScale, 1);
+    build(scale);
+    set(setting::gameRenderScale, scale);
+}
+
 const Value& ProfileMemory::stored(std::string_view name, bool global) const {
     return storage.memory.get(keyOf(name, global));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -44,6 +45,10 @@ public:
                       value);
         }
     }
+
+    /// Runs `build` with the render scale. Should its pictures be more than the device can bear, the next start finds
+    /// the smallest scale stored.
+    void buildAtRenderScale(const std::function<void(int)>& build);
 
     /// What lies under the profile's key of that name.
     const Value& stored(std::string_view name, bool global = false) const;
