@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "playfield/Ball.h"
@@ -118,11 +119,19 @@ TEST(Courses, TheSecondGatewayAddsNothingToTheFirst) {
     EXPECT_EQ(ballsOf(play).size(), 2u);
 }
 
-TEST(Courses, AnAtomThatALaterCourseWallsInMovesOut) {
+TEST(Courses, AnAtomThatALaterCourseWallsInMovesToTheNearestEmptyCell) {
     const auto play = Driver::playing("002-004");
     EXPECT_EQ(ballsOf(play).size(), 12u);
     EXPECT_EQ(play.atoms().size(), 12u);
     for (const auto& ball : ballsOf(play)) EXPECT_NE(COURSES[3].map[ball->oldGridPosition], 'X');
+
+    // The cave's rock covers the plus's first atom at (4, 2) and its last at (22, 17).
+    const auto ringsFrom = [&](Spot start, std::size_t atom) {
+        const int cell = ballsOf(play)[atom]->oldGridPosition;
+        return std::max(std::abs(C::columnOf(cell) - start.column), std::abs(C::rowOf(cell) - start.row));
+    };
+    EXPECT_EQ(ringsFrom({4, 2}, 0), 3);
+    EXPECT_EQ(ringsFrom({22, 17}, 3), 4);
 }
 
 }
