@@ -45,8 +45,8 @@ constexpr Room rooms[] = {
      "Score 20 000 points or more. The level ends once more than 75% is cleared, and its bonus counts. Your last "
      "wall must take you to about 98%."},
     {"R7H", "Extraction", "001-3UP-90P-P10",
-     "Part the blue atom from all 6 red ones and have it stand in the blue zone, with no other atom there. Area "
-     "does not count, and a zone that is walled over is gone for good.",
+     "Separate the blue atom from all 6 red ones and have it stand in the blue zone, with no other atom there. "
+     "Area does not count, and a zone that is walled over is gone for good.",
      "A blue zone lies in the middle. The level is won when a blue atom is the only atom in it and no red atom "
      "shares a space with a blue one."},
     {"R5N", "Survival", "HRD-INT-MI1-PL1-PL3-XTR",
@@ -54,11 +54,11 @@ constexpr Room rooms[] = {
     {"R01", "Survival", "HRD-INT-PL1-PL3-XTR",
      "Clear more than 75% with 7 atoms and a single life: the first broken wall loses."},
     {"R1P", "Separation", "002-00P-ESY-GRP-T10-TP1",
-     "Part the 2 red atoms from the 2 blue ones with 11 seconds on the clock: no red atom may share a space with a "
-     "blue one, and no line between two reds may cross a line between two blues. A third deployment loses."},
+     "Separate the 2 red atoms from the 2 blue ones with 11 seconds on the clock: no red atom may share a space "
+     "with a blue one, and no line between two reds may cross a line between two blues. A third deployment loses."},
     {"R24", "Separation", "003-00P-ESY-GRP-T20-TM2",
-     "Part the 2 red atoms from the 2 blue ones with 18 seconds on the clock: no red atom may share a space with a "
-     "blue one, and no line between two reds may cross a line between two blues. A third deployment loses."},
+     "Separate the 2 red atoms from the 2 blue ones with 18 seconds on the clock: no red atom may share a space "
+     "with a blue one, and no line between two reds may cross a line between two blues. A third deployment loses."},
     {"R4U", "Completion", "",
      "Clear more than 75% of the chamber with 12 atoms in it.",
      "The game starts on level 11."},
@@ -114,15 +114,15 @@ constexpr Room rooms[] = {
      "Clear more than 75% of the chamber with 20 atoms in it.",
      "The game starts on level 19."},
     {"R66", "Separation", "GRP-MI1-PL3",
-     "Clear more than 75% and part 2 red atoms from 2 blue ones: no red atom may share a space with a blue one, "
-     "and no line between two reds may cross a line between two blues."},
+     "Clear more than 75% and separate 2 red atoms from 2 blue ones: no red atom may share a space with a blue "
+     "one, and no line between two reds may cross a line between two blues."},
     {"R4Q", "Separation", "GRP-PL1-PL3",
-     "Clear more than 75% and part 3 red atoms from 3 blue ones: no red atom may share a space with a blue one, "
-     "and no line between two reds may cross a line between two blues."},
+     "Clear more than 75% and separate 3 red atoms from 3 blue ones: no red atom may share a space with a blue "
+     "one, and no line between two reds may cross a line between two blues."},
     {"R37", "Separation", "PL3-SOL", "Clear more than 75% and shut each of the 5 atoms into a space of its own."},
     {"R7A", "Separation", "PL1-PL3-SOL", "Clear more than 75% and shut each of the 6 atoms into a space of its own."},
     {"R1A", "Separation", "004-00P-1UP-BLT-FRE-GRP",
-     "Part the 4 red atoms from the 4 blue ones: no red atom may share a space with a blue one, and no line "
+     "Separate the 4 red atoms from the 4 blue ones: no red atom may share a space with a blue one, and no line "
      "between two reds may cross a line between two blues. A blue atom that cannot move teleports to the nearest "
      "free cell. A 13th deployment loses."},
     {"R2E", "Completion", "005-P10-STR",
@@ -144,10 +144,10 @@ constexpr Room rooms[] = {
     {"R0W", "Completion", "INV-PL1-PL3",
      "Clear more than 75% with 6 atoms. Finished walls are invisible, so remember where you built."},
     {"R1V", "Separation", "009-00P-GRP",
-     "Part the 2 red atoms from the 2 blue ones: no red atom may share a space with a blue one, and no line "
+     "Separate the 2 red atoms from the 2 blue ones: no red atom may share a space with a blue one, and no line "
      "between two reds may cross a line between two blues. Reaching 50% cleared (280 cells) loses."},
     {"R65", "Separation", "009-00P-GRP",
-     "Part the 2 red atoms from the 2 blue ones: no red atom may share a space with a blue one, and no line "
+     "Separate the 2 red atoms from the 2 blue ones: no red atom may share a space with a blue one, and no line "
      "between two reds may cross a line between two blues. Passing 18% cleared loses, which leaves you 20 cells to "
      "build."},
     {"R91", "Separation", "00P-010-FRZ-HRD-SOL",

@@ -5,6 +5,14 @@ namespace solver {
 
 namespace {
 
+/// Atoms keep to their colour of the chessboard, so only two on different colours can ever stand side by side.
+bool canHug(const Forecast& now, const Area& space) {
+    std::array<bool, 2> taken{};
+    for (const Forecast::Atom& atom : now.atoms())
+        if (space.has(atom.spot)) taken[(columnOf(atom.spot) + rowOf(atom.spot)) % 2] = true;
+    return taken[0] && taken[1];
+}
+
 /// For goals that are about where an atom is: the search keeps a state for each place that it has got one to.
 Goal steering(Goal::Of<double> rate, Goal::Of<bool> reached, C::Gfx kind) {
     return {.rate = std::move(rate),
@@ -52,12 +60,12 @@ Goal blueIntoZone(const Area& blue, const Area& red) {
 Goal breakIn(const Area& blue) {
     Goal goal = blueIntoZone(blue, {});
     goal.rate = [blue, steer = goal.rate](const Forecast& now) {
-        if (const double rating = steer(now); rating > Goal::hopeless) return 100 + rating;
+        if (const double rating = steer(now); rating > Goal::hopeless) return 1000 + rating;
         const Area blues = spotsOf(now, C::GFX_BALL_BLUEWHITE);
         double rating = Goal::hopeless;
         eachSpace(now, [&](const Area& space, int atoms) {
-            if (atoms > 1 && space.meets(blues))
-                rating = std::max<double>(rating, atoms - space.size() - distance(space, blue, Area::board()));
+            if (space.meets(blues) && canHug(now, space))
+                rating = std::max<double>(rating, -space.size() - 5 * atoms - 4 * distance(space, blue, Area::board()));
         });
         return now.black.meets(blue) ? Goal::hopeless : rating;
     };
