@@ -11,7 +11,7 @@ constexpr Room rooms[] = {
     {"R1R", "Completion", "", "Clear more than 75% of the chamber with 4 atoms in it.", "The game starts on level 3."},
     {"R93", "Score", "",
      "Score 8500 points or more. The level ends once more than 75% is cleared, and its bonus counts. Keep both "
-     "lives and let your last wall take you past 80%."},
+     "lives and let your last wall take you to about 83%."},
     {"R9V", "Score", "",
      "Score 11 000 points or more. The level ends once more than 75% is cleared, and its bonus counts. Keep both "
      "lives and let your last wall take you to about 90%."},
@@ -39,11 +39,11 @@ constexpr Room rooms[] = {
     {"R5E", "Survival", "HRD-INT-MI1-PL3-XTR",
      "Clear more than 75% with 5 atoms and a single life: the first broken wall loses."},
     {"R3P", "Score", "",
-     "Score 16 000 points or more. The level ends once more than 75% is cleared, and its bonus counts. Your last "
-     "wall must take you to about 94%."},
+     "Score 16 000 points or more. The level ends once more than 75% is cleared, and its bonus counts. Keep both "
+     "lives and let your last wall take you to about 94%."},
     {"R67", "Score", "",
-     "Score 20 000 points or more. The level ends once more than 75% is cleared, and its bonus counts. Your last "
-     "wall must take you to about 98%."},
+     "Score 20 000 points or more. The level ends once more than 75% is cleared, and its bonus counts. Keep both "
+     "lives and let your last wall take you to about 98%."},
     {"R7H", "Extraction", "001-3UP-90P-P10",
      "Separate the blue atom from all 6 red ones and have it stand in the blue zone, with no other atom there. "
      "Area does not count, and a zone that is walled over is gone for good.",
@@ -76,10 +76,10 @@ constexpr Room rooms[] = {
      "75% is cleared, and any other count loses."},
     {"R8J", "Score", "10P-PL1",
      "Score 10 000 points or more with 3 atoms. The level ends as soon as more than 10% is cleared, and its bonus "
-     "counts: keep your lives and finish with one big capture."},
+     "counts: keep your lives and reach about 82% with your last build."},
     {"R9M", "Score", "10P-MI1-PL3",
      "Score 15 000 points or more with 4 atoms. The level ends as soon as more than 10% is cleared, and its bonus "
-     "counts: keep your lives and take well over 80% with your last build."},
+     "counts: keep your lives and reach about 90% with your last build."},
     {"R1H", "Clear area", "50P-PL1",
      "End the level with 75% to 80% (420 to 448 cells) cleared, against 3 atoms. It ends as soon as more than 50% "
      "is cleared, so your last build must take all the rest."},
@@ -132,7 +132,7 @@ constexpr Room rooms[] = {
      "Shut each of the 16 atoms in the corridor into a space of its own. Area does not count."},
     {"R28", "Extraction", "007-3UP-90P-P10",
      "Have a red atom in the red zone and a blue atom in the blue zone at the same moment. An atom that enters the "
-     "other colour's zone loses the room.",
+     "other colour's zone loses the room. Area does not count.",
      "A blue zone lies at the left edge and a red zone at the right. The level is won when each holds an atom of "
      "its own colour. In its room, an atom in the other colour's zone loses."},
     {"R0I", "Time", "008-00P-GRP-IMM-T20-TM5",
@@ -153,8 +153,8 @@ constexpr Room rooms[] = {
     {"R91", "Separation", "00P-010-FRZ-HRD-SOL",
      "Shut each of the 8 atoms into a space of its own, with a single life. Area does not count."},
     {"R68", "Extraction", "011-90P-BLT-HUG-P10",
-     "Get the blue atom into the blue zone inside the locked cell. Squeeze it against the red atom until neither "
-     "can move and it teleports to the nearest free cell, so leave none outside. Area does not count.",
+     "Get the blue atom into the blue zone inside the sealed cage. Stuck against the red atom, it teleports to the "
+     "nearest free cell, so leave no free cell outside the cage. Area does not count.",
      "A blue zone lies near the right edge. The level is won when a blue atom enters the blue zone."},
     {"R1L", "Extraction", "012-1UP-90P-BLT-HUG-P10-R68",
      "Get either blue atom into the blue zone beyond the prison wall. A blue atom that is stuck against another "
@@ -309,8 +309,8 @@ constexpr Room rooms[] = {
      "one hit, from an atom or from the lava.",
      "Still lava lies in a fixed ring of 108 cells around the middle instead of at random."},
     {"R88", "Completion", "3UP-HRD-P05-PL5-S99-SEN-T30-TP9-XTR",
-     "Clear more than 80% with 7 atoms at double speed. You have 4 lives, 60 seconds on the clock and unprotected "
-     "wallbuilder ends."},
+     "Clear more than 80% with 7 atoms at double speed, so the 60 seconds on the clock are gone in 30. You have 4 "
+     "lives and unprotected wallbuilder ends."},
 };
 // clang-format on
 
