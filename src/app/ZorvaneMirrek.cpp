@@ -45,9 +45,14 @@ bool ZorvaneMirrek::isLoading() const {
 void ZorvaneMirrek::updatePosition(int horizontalStretch, int verticalStretch) {
     const platform::Size stage = platform::stageSize();
     const double fit = std::min(stage.width / C::GAME_WIDTH, stage.height / C::GAME_HEIGHT);
+    const platform::Point before{scaleX, scaleY};
     scaleX = fit + horizontalStretch / 1000.0;
     scaleY = fit + verticalStretch / 1000.0;
     setPosition({(stage.width - C::GAME_WIDTH * scaleX) / 2, (stage.height - C::GAME_HEIGHT * scaleY) / 2});
+    if (before == platform::Point{scaleX, scaleY}) return;
+    for (Menu* window : {gameMenu.get(), mainMenu.get(), highScoresMenu.get()}) {
+        if (window && window->visible) window->positionXY();
+    }
 }
 
 void ZorvaneMirrek::setup(int profileId, bool autoEnter) {

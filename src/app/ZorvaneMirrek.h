@@ -101,6 +101,8 @@ public:
     void toggleMuteFromMKey();
     /// Lays the game area out on the stage; the stretches are in thousandths.
     void updatePosition(int horizontalStretch, int verticalStretch);
+    /// Centres a window on the game area, shrunk as far as a stretch would push its buttons off the stage.
+    void centreInView(platform::Node& window, platform::Size size) const;
 
 private:
     friend class Loader;

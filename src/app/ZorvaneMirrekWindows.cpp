@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/PointerRouting.h"
 #include "app/TheMouseCursor.h"
 #include "app/ZorvaneMirrek.h"
@@ -9,6 +11,8 @@
 #include "menus/settings/MenuScreenConfig.h"
 
 namespace {
+
+constexpr platform::Size gameArea{C::GAME_WIDTH, C::GAME_HEIGHT};
 
 bool isVisible(const platform::Node* window) {
     return window && window->visible;
@@ -27,6 +31,14 @@ void ZorvaneMirrek::makeWindows() {
 void ZorvaneMirrek::makeSureMenusAreOnTop() {
     for (Menu* window : {gameMenu.get(), mainMenu.get(), highScoresMenu.get()}) addChild(*window);
     platform::stage().addChild(*cursor);
+}
+
+void ZorvaneMirrek::centreInView(platform::Node& window, platform::Size size) const {
+    const platform::Size stage = platform::stageSize();
+    window.scaleX = std::min(1.0, stage.width / (size.width * scaleX));
+    window.scaleY = std::min(1.0, stage.height / (size.height * scaleY));
+    window.x = (C::GAME_WIDTH - size.width * window.scaleX) / 2;
+    window.y = (C::GAME_HEIGHT - size.height * window.scaleY) / 2;
 }
 
 Menu& ZorvaneMirrek::windowOf(C::MenuSlot screen) const {
@@ -60,12 +72,14 @@ void ZorvaneMirrek::tabKey(bool down) {
 void ZorvaneMirrek::viewModMap(const std::string& modString, std::function<void(std::optional<std::string>)> picked) {
     if (!modMap) modMap = std::make_unique<ModMap>(*this);
     addChild(*modMap);
+    centreInView(*modMap, gameArea);
     modMap->enable(modString, std::move(picked));
 }
 
 void ZorvaneMirrek::viewSFXPicker(C::AudioEvent event) {
     if (!sfxPicker) sfxPicker = std::make_unique<SFXPicker>(*this);
     addChild(*sfxPicker);
+    centreInView(*sfxPicker, gameArea);
     sfxPicker->enable(event);
 }
 

@@ -1,6 +1,7 @@
 #include "menus/Menu.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/ZorvaneMirrek.h"
 #include "art/Panels.h"
@@ -118,11 +119,12 @@ void Menu::takeCareOfAppearance() {
 }
 
 void Menu::positionXY() {
-    x = (C::GAME_WIDTH - size_.width) / 2;
-    y = (C::GAME_HEIGHT - size_.height) / 2;
+    if (std::exchange(recalling_, {})) alpha = 1;
+    app_.centreInView(*this, size_);
 }
 
 void Menu::startDrag(Point stagePoint) {
+    recalling_.stop();
     alpha = 1;
     const Point grip = app_.fromStage(stagePoint) - position();
     dragging_ =
@@ -132,10 +134,15 @@ void Menu::startDrag(Point stagePoint) {
 
 void Menu::drop() {
     dragging_.stop();
+    const double width = size_.width * scaleX, height = size_.height * scaleY;
+    if (x > -width && x < C::GAME_WIDTH && y > -height && y < C::GAME_HEIGHT) return;
+
+    x = std::clamp<double>(x, -width, C::GAME_WIDTH);
+    y = std::clamp<double>(y, -height, C::GAME_HEIGHT);
     // Out of the game area it would show in the margins of a wider display.
-    if (x >= C::GAME_WIDTH || x <= -size_.width || y >= C::GAME_HEIGHT || y <= -size_.height) alpha = 0;
-    x = std::clamp<double>(x, -size_.width, C::GAME_WIDTH);
-    y = std::clamp<double>(y, -size_.height, C::GAME_HEIGHT);
+    alpha = 0;
+    // The game still waits for the window, and some screens have no key that closes them.
+    recalling_ = stage().on(Pointer::Down).listen([this](PointerEvent&) { positionXY(); });
 }
 
 MenuScreenConfig& Menu::accessMenuScreenConfig() const {

@@ -26,6 +26,8 @@ public:
     void hide();
     /// Fits the frame to the current screen and centres the window: for a screen that has changed its size.
     void takeCareOfAppearance();
+    /// Centres the window, and brings back one that was dropped out of sight.
+    void positionXY();
 
     /// The screen shown last; none before the first.
     MenuScreen* currentScreen() const { return currentScreen_; }
@@ -41,7 +43,6 @@ public:
 
 private:
     void addScreen(C::MenuSlot slot);
-    void positionXY();
     void startDrag(platform::Point stagePoint);
     void drop();
 
@@ -53,4 +54,6 @@ private:
     MenuScreen* currentScreen_ = nullptr;
     platform::Size size_;
     platform::Listener dragging_, dropping_;
+    /// Listens for a press while the window is out of sight.
+    platform::Listener recalling_;
 };

@@ -98,6 +98,41 @@ TEST(MenuWindows, AWindowDroppedBeyondAnEdgeTurnsTransparent) {
     }
 }
 
+TEST(MenuWindows, ADroppedWindowReturnsAtAPressOrAtItsNextShow) {
+    Driver play;
+    Menu& window = *play.app().mainMenu;
+    const Point centred = window.position();
+    dragTo(play, window, {900, 50});
+    play.click(Point{5, 5});
+    EXPECT_EQ(window.position(), centred);
+    EXPECT_EQ(window.alpha, 1);
+
+    play.click("button1");
+    dragTo(play, window, {900, 50});
+    play.key(Key::Escape);
+    play.key(Key::Escape);
+    EXPECT_EQ(window.alpha, 1);
+}
+
+TEST(MenuWindows, NoStretchPushesAButtonOffTheStage) {
+    auto play = Driver::atMainMenu();
+    const platform::Rect stage{0, 0, 896, 480};
+    const auto pressIfOnStage = [&](const char* button) {
+        ASSERT_TRUE(stage.contains(play.centreOf(button))) << button;
+        play.click(button);
+    };
+    play.click("buttonconfig");
+    play.profile().set(setting::displayHorizontalStretch, 500);
+    play.profile().set(setting::displayVerticalStretch, 500);
+    play.app().reflectProfileConfig(C::CONFIG_SECTION_GRAPHICS);
+    play.app().viewSFXPicker(C::AUDIO_EVENT_ROOM_OVER);
+    for (const char* button :
+         {"buttoncancel", "buttonback", "modcoverbtn", "modMap/buttonclose", "buttonhighscores", "buttonclose"}) {
+        pressIfOnStage(button);
+    }
+    EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_MAIN));
+}
+
 TEST(MenuWindows, TheDisplayMayDimFifteenSecondsAfterTheFirstMenuShows) {
     auto play = Driver::playing();
     for (int visit = 0; visit < 2; ++visit) {
