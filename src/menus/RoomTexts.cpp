@@ -28,19 +28,12 @@ std::string modLabelHtml(const Mod& mod) {
 }
 
 std::string shortModStringHtml(std::string_view modStr, std::size_t mostCodes) {
-    const auto codes = codesOf(modStr);
+    const auto codes = C::codesOf(modStr);
     if (codes.size() <= mostCodes) return C::makeModStringPresentable(modStr);
     const std::size_t shown = mostCodes - 2;
     const auto length = static_cast<std::size_t>(codes[shown].data() - modStr.data()) - 1;
     return C::makeModStringPresentable(modStr.substr(0, length)) +
            tinted(" +" + std::to_string(codes.size() - shown) + " more", mark::grey);
-}
-
-std::vector<std::string_view> codesOf(std::string_view modStr) {
-    std::vector<std::string_view> codes;
-    for (std::size_t start = 0; start < modStr.size(); start += codes.back().size() + 1)
-        codes.push_back(modStr.substr(start, modStr.find('-', start) - start));
-    return codes;
 }
 
 std::string tinted(std::string_view html, std::uint32_t colour) {

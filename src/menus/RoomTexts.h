@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class Profile;
 struct Mod;
@@ -19,7 +18,5 @@ bool hasSeveralObjectives(const Room& room);
 std::string modLabelHtml(const Mod& mod);
 /// The mod string made presentable; where it has more codes than the line has room for, the rest are only counted.
 std::string shortModStringHtml(std::string_view modStr, std::size_t mostCodes);
-/// The codes of a mod string, in its order.
-std::vector<std::string_view> codesOf(std::string_view modStr);
 /// The HTML in a colour given as 0xRRGGBB.
 std::string tinted(std::string_view html, std::uint32_t colour);

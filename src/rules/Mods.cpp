@@ -35,16 +35,20 @@ std::vector<std::string_view> C::modsExcludedBy(std::string_view code) {
     return partners;
 }
 
+std::vector<std::string_view> C::codesOf(std::string_view modStr) {
+    std::vector<std::string_view> codes;
+    for (std::size_t start = 0; start < modStr.size(); start += codes.back().size() + 1)
+        codes.push_back(modStr.substr(start, modStr.find('-', start) - start));
+    return codes;
+}
+
 std::string C::sortModString(std::string_view modStr) {
     constexpr std::size_t codeLength = 3;
     if (modStr.find('-') == std::string_view::npos) return std::string(modStr);
 
     std::map<std::string_view, std::string_view> firstPieceByCode;
-    for (std::size_t start = 0; start < modStr.size();) {
-        const std::string_view piece = modStr.substr(start, modStr.find('-', start) - start);
+    for (const std::string_view piece : codesOf(modStr))
         if (piece.size() >= codeLength) firstPieceByCode.emplace(piece.substr(0, codeLength), piece);
-        start += piece.size() + 1;
-    }
 
     std::string sorted;
     for (const auto& [code, piece] : firstPieceByCode) {
@@ -54,10 +58,14 @@ std::string C::sortModString(std::string_view modStr) {
     return sorted;
 }
 
-std::optional<std::string_view> C::getPresetTitle(std::string_view modStr) {
+const ModPreset* C::findPreset(std::string_view modStr) {
     const auto found = std::ranges::find(MOD_PRESETS, modStr, &ModPreset::modStr);
-    if (found == MOD_PRESETS.end()) return std::nullopt;
-    return found->title;
+    return found == MOD_PRESETS.end() ? nullptr : &*found;
+}
+
+std::optional<std::string_view> C::getPresetTitle(std::string_view modStr) {
+    const ModPreset* preset = findPreset(modStr);
+    return preset ? std::optional(preset->title) : std::nullopt;
 }
 
 std::string C::makeModStringPresentable(std::string_view modStr) {

@@ -43,8 +43,12 @@ std::vector<std::string_view> modsExcludedBy(std::string_view code);
 
 extern const std::span<const ModPreset> MOD_PRESETS;
 
+/// The codes of a mod string, in its order.
+std::vector<std::string_view> codesOf(std::string_view modStr);
 /// The normal form of a mod string: ascending codes joined by "-", each once.
 std::string sortModString(std::string_view modStr);
+/// Null unless a preset has exactly this mod string.
+const ModPreset* findPreset(std::string_view modStr);
 /// The title of the preset with exactly this mod string.
 std::optional<std::string_view> getPresetTitle(std::string_view modStr);
 

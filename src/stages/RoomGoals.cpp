@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "game/Game.h"
 #include "game/Level.h"

@@ -87,7 +87,7 @@ WallSet randomPattern() {
 }
 
 bool hasXAroundEdgeAndInCenter(const WallSet& walls) {
-    const WallSet band = StagePatterns::borderBand();
+    const WallSet band = StagePatterns::frame(bandWidth, bandWidth);
     return (walls & band).any() && (walls & ~band).any();
 }
 
@@ -152,8 +152,4 @@ WallSet StagePatterns::frame(int rows, int columns) {
         walls[cell] = row < rows || row >= C::ROWS - rows || column < columns || column >= C::COLUMNS - columns;
     }
     return walls;
-}
-
-WallSet StagePatterns::borderBand() {
-    return frame(bandWidth, bandWidth);
 }

@@ -44,6 +44,5 @@ WallSet getRandomMap();
 /// One of four lines that run inward from an edge, chosen by a number from 0 to below 1.
 WallSet helpfulStart(double chance);
 WallSet frame(int rows, int columns);
-WallSet borderBand();
 
 }

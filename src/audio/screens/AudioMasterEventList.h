@@ -16,9 +16,6 @@ public:
     void showNextPage() { currentPage_ = currentPage_ % maxPage_ + 1; }
     void showPreviousPage() { currentPage_ = currentPage_ > 1 ? currentPage_ - 1 : maxPage_; }
 
-    int currentPage() const { return currentPage_; }
-    int maxPage() const { return maxPage_; }
-
 private:
     void slide();
 

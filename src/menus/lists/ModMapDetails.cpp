@@ -12,13 +12,6 @@ constexpr double rowGap = 10, detailIndent = 12, spaceBelowLastRow = 60;
 constexpr ModPreset plainGame{"Pure Zorvane", "", "[75%] The original Zorvane experience!"};
 constexpr const char* wideGap = "&nbsp;&nbsp;&nbsp;";
 
-const ModPreset* findPreset(const std::string& modStr) {
-    if (modStr.empty()) return &plainGame;
-    for (const ModPreset& preset : C::MOD_PRESETS)
-        if (preset.modStr == modStr) return &preset;
-    return nullptr;
-}
-
 std::string headerHtml(const ModPreset& preset) {
     const std::size_t shareLength = preset.description.find(']') + 1;
     std::string sentences = escapeHtml(preset.description.substr(shareLength));
@@ -39,8 +32,8 @@ void ModMapDetails::clear() {
 
 void ModMapDetails::describe(const std::string& modStr) {
     clear();
-    if (const ModPreset* preset = findPreset(modStr)) addRow(headerHtml(*preset));
-    for (const std::string_view code : codesOf(modStr))
+    if (const ModPreset* preset = modStr.empty() ? &plainGame : C::findPreset(modStr)) addRow(headerHtml(*preset));
+    for (const std::string_view code : C::codesOf(modStr))
         if (const Mod* mod = C::findMod(code)) addRow(modLabelHtml(*mod) + wideGap + escapeHtml(mod->description));
 }
 

@@ -23,7 +23,7 @@ std::string rulesHtml(const Room& room) {
     std::string html =
         ruleLine({std::string(room.code), "Room " + std::to_string(RoomsAndMissions::getRoomNumber(room.code)),
                   std::string(room.ruleText.value_or("No special rules apply."))});
-    for (const std::string_view code : codesOf(room.mods))
+    for (const std::string_view code : C::codesOf(room.mods))
         if (const Mod* mod = C::findMod(code)) html += "<br>" + ruleLine(*mod);
     return html;
 }
