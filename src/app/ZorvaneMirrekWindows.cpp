@@ -18,6 +18,12 @@ bool isVisible(const platform::Node* window) {
     return window && window->visible;
 }
 
+/// It takes the pointer beside the game area too, where a window may have been dragged.
+void layOverEverything(platform::Node& app, platform::Node& overlay) {
+    overlay.hitArea = platform::Rect{0, 0, C::GAME_WIDTH, C::GAME_HEIGHT}.grown(1e5);
+    app.addChild(overlay);
+}
+
 }
 
 void ZorvaneMirrek::makeWindows() {
@@ -71,14 +77,14 @@ void ZorvaneMirrek::tabKey(bool down) {
 
 void ZorvaneMirrek::viewModMap(const std::string& modString, std::function<void(std::optional<std::string>)> picked) {
     if (!modMap) modMap = std::make_unique<ModMap>(*this);
-    addChild(*modMap);
+    layOverEverything(*this, *modMap);
     centreInView(*modMap, gameArea);
     modMap->enable(modString, std::move(picked));
 }
 
 void ZorvaneMirrek::viewSFXPicker(C::AudioEvent event) {
     if (!sfxPicker) sfxPicker = std::make_unique<SFXPicker>(*this);
-    addChild(*sfxPicker);
+    layOverEverything(*this, *sfxPicker);
     centreInView(*sfxPicker, gameArea);
     sfxPicker->enable(event);
 }

@@ -218,3 +218,14 @@ TEST(CompletedScreen, IgnoresEnterAndLeadsToTheEndOfTheGame) {
     EXPECT_FALSE(play.showsScreen(C::MENU_SCREEN_COMPLETED_ALL_LEVELS));
     EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_END_OF_GAME));
 }
+
+TEST(MenuWindows, OneDraggedBesideTheGameAreaIsStillBeneathTheModMap) {
+    auto play = Driver::playing();
+    play.key('p');
+    dragTo(play, *play.app().gameMenu, {300, 440});
+    const platform::Point menuButton = play.centreOf("buttonmenu");
+    ASSERT_GT(menuButton.y, C::GAME_HEIGHT);
+    play.app().viewModMap("", [](const auto&) {});
+    play.click(menuButton);
+    EXPECT_FALSE(play.showsScreen(C::MENU_SCREEN_MAIN));
+}
