@@ -97,7 +97,7 @@ constexpr BuiltInMod builtInMods[] = {
      "Every level starts with a bonus atom. Shut it in a space of its own to collect a bounty: the sooner, the larger, "
      "and double while time is frozen. It is fragile: a pending wall or a wallbuilder end destroys it."},
     {"FRZ", "Freeze Atom",
-     "Fill 28 cells with a single wall and a fragile freeze atom appears for about 30 seconds; each further one on the "
+     "Close off 28 cells with one wall and a fragile freeze atom appears for about 30 seconds; each further one on the "
      "level takes 12 cells more. Shut it in a space of its own to stop all atoms for 15 seconds or 4 deployments. Fill "
      "that space before you can earn the next."},
     {"RAD", "Atom Radiation",
@@ -191,7 +191,7 @@ constexpr BuiltInMod builtInMods[] = {
     {"BRN", "A lot of lava", "Twice as much lava: 108 cells instead of 54. It has no effect without LAV, HML or VML."},
     {"SLO", "Slow lava", "Moving lava flows at a fifth of its usual speed. It has no effect without HML or VML."},
     {"REA", "Reaction time",
-     "Whenever only some of your wallbuilder ends are out, everything stops for up to 15 seconds so that you can aim "
+     "Whenever only some of your wallbuilder ends are out, everything stops for about 15 seconds so that you can aim "
      "the next one. Deploying starts the action again. The clock barely moves while you think."},
     {"SIN", "Single atom beginning",
      "The game begins with one Zorv atom instead of two, so every level has one atom less. It counts before "
