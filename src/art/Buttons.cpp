@@ -18,7 +18,6 @@ struct KeyColours {
 
 KeyColours keyColours(ButtonStyle style, ControlState state, bool chosen) {
     const Colour white = rgb(colour::white);
-    if (state == ControlState::Disabled) return {rgb(colour::well), rgb(colour::well), rgb(colour::hairline)};
 
     const bool lit = state != ControlState::Rest;
     KeyColours key{white, rgb(colour::well), rgb(colour::outline)};
@@ -117,18 +116,16 @@ Drawing drawButton(Size size, ButtonStyle style, ControlState state, bool chosen
     }
 }
 
-TextStyle buttonLettering(Size size, ButtonStyle style, ControlState state, bool chosen) {
+TextStyle buttonLettering(Size size, ButtonStyle style, bool chosen) {
     const bool onDark = chosen || style == ButtonStyle::Primary || style == ButtonStyle::Strong;
-    Rgb ink = onDark ? colour::white : style == ButtonStyle::Choice ? colour::accentDeep : colour::ink;
-    if (state == ControlState::Disabled) ink = colour::inkFaint;
+    const Rgb ink = onDark ? colour::white : style == ButtonStyle::Choice ? colour::accentDeep : colour::ink;
 
     const bool big = size.height >= 52;
     const double letters = big && style == ButtonStyle::Primary ? type::heading : big ? type::large : type::body;
     return lettering::strong.sized(size.height < 30 ? type::small : letters).coloured(rgb(ink)).centred().fitted();
 }
 
-Colour symbolColour(ButtonStyle style, ControlState state, bool chosen) {
-    if (state == ControlState::Disabled) return rgb(colour::inkFaint);
+Colour symbolColour(ButtonStyle style, bool chosen) {
     if (style == ButtonStyle::Primary) return rgb(colour::white);
     return rgb(style == ButtonStyle::Strong || chosen ? colour::accentBright : colour::accent);
 }

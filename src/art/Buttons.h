@@ -21,12 +21,12 @@ enum class ButtonStyle {
     Tab,
 };
 
-enum class ControlState { Rest, Hover, Pressed, Disabled };
+enum class ControlState { Rest, Hover, Pressed };
 
 /// `chosen` marks the open tab, or the option in force.
 platform::Drawing drawButton(platform::Size size, ButtonStyle style, ControlState state, bool chosen = false);
-platform::TextStyle buttonLettering(platform::Size size, ButtonStyle style, ControlState state, bool chosen = false);
-platform::Colour symbolColour(ButtonStyle style, ControlState state, bool chosen = false);
+platform::TextStyle buttonLettering(platform::Size size, ButtonStyle style, bool chosen = false);
+platform::Colour symbolColour(ButtonStyle style, bool chosen = false);
 /// The part of the face that the label is centred in; it sinks under a press.
 platform::Rect buttonFace(platform::Size size, ButtonStyle style, ControlState state);
 /// The amber halo that points a new player at a control.

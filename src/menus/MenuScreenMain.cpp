@@ -93,7 +93,7 @@ const Game* MenuScreenMain::unfinishedFreeGame() const {
 void MenuScreenMain::refresh() {
     const Room* room = currentRoom();
     layout_->arrange(room != nullptr);
-    layout_->profiletxt.setText("< " + app_.profile()->seal() + " >");
+    layout_->profiletxt.setText(bracketed(app_.profile()->seal()));
     if (room)
         showRoom(*room);
     else

@@ -12,18 +12,9 @@ MenuScreenPause::MenuScreenPause(ZorvaneMirrek& app) : MenuScreen(app, "") {
 }
 
 void MenuScreenPause::refresh() {
-    const Profile& profile = *app_.profile();
-    const bool remind = profile.get(setting::doRemindAboutProfileAfterGameOver);
-    layout_.profilenametxt.setText(remind ? "< " + profile.seal() + " >" : "");
-    reminderFade_.stop();
-    layout_.revealReminder(0);
-    if (!remind) return;
-
+    reminder_.start(*app_.profile());
     const bool justResumed = platform::clockMs() - app_.timeProfileWasLastSet < 1000;
-    if (justResumed)
-        layout_.revealReminder(1);
-    else
-        reminderFade_.start(10, 300, [this](double share) { layout_.revealReminder(easeOut(share)); });
+    if (justResumed) reminder_.finish();
 }
 
 void MenuScreenPause::unpausing() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "menus/MenuScreen.h"
-#include "menus/Tween.h"
+#include "menus/ProfileReminder.h"
 #include "menus/layouts/PauseLayout.h"
 
 class MenuScreenPause : public MenuScreen {
@@ -15,5 +15,5 @@ private:
     void unpausing();
 
     PauseLayout layout_{*this};
-    Tween reminderFade_;
+    ProfileReminder reminder_{layout_.pausedtxt, layout_.profilenametxt, 10, 9};
 };

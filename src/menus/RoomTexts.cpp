@@ -36,6 +36,10 @@ std::string shortModStringHtml(std::string_view modStr, std::size_t mostCodes) {
            tinted(" +" + std::to_string(codes.size() - shown) + " more", mark::grey);
 }
 
+std::string bracketed(const std::string& label) {
+    return "< " + label + " >";
+}
+
 std::string tinted(std::string_view html, std::uint32_t colour) {
     return platform::colouredHtml(html, platform::rgb(colour));
 }

@@ -18,5 +18,7 @@ bool hasSeveralObjectives(const Room& room);
 std::string modLabelHtml(const Mod& mod);
 /// The mod string made presentable; where it has more codes than the line has room for, the rest are only counted.
 std::string shortModStringHtml(std::string_view modStr, std::size_t mostCodes);
+/// "< A: Ada >": how a profile or a record is named.
+std::string bracketed(const std::string& label);
 /// The HTML in a colour given as 0xRRGGBB.
 std::string tinted(std::string_view html, std::uint32_t colour);

@@ -147,20 +147,19 @@ HelpPage speed() {
 }
 
 HelpPage lists() {
-    return {
-        "buttonlists",
-        "LISTS",
-        Symbol::Podium,
-        "High scores and records",
-        HelpPicture::Lists,
-        {{"High scores",
-          "The hall of fame keeps the 15 best games for ever. Three more lists hold the best of the last day, week "
-          "and month. Pick an entry to see how that game went."},
-         {"One set for each combination of mods", "Games are only compared with games played by the same rules."},
-         {"Level records",
-          "After each level you see your best results for it, beside those of the other profiles. Drag one block onto "
-          "another to compare the two."}},
-        "The high scores are shared by all profiles. Level records and personal bests are your own."};
+    return {"buttonlists",
+            "LISTS",
+            Symbol::Podium,
+            "High scores and records",
+            HelpPicture::Lists,
+            {{"High scores",
+              "The hall of fame keeps the 15 best games for ever. Three more lists hold the best of the last day, week "
+              "and month. Pick an entry to see how that game went."},
+             {"One set for each combination of mods", "Games are only compared with games played by the same rules."},
+             {"Level records",
+              "After each level you see your best results for it; press them to compare. CONFIG, GENERAL can add the "
+              "other profiles' records: drag one onto another to compare those."}},
+            "The high scores are shared by all profiles. Level records and personal bests are your own."};
 }
 
 HelpPage mods() {

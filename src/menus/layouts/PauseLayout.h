@@ -6,13 +6,6 @@ struct PauseLayout {
     using Rect = platform::Rect;
     static constexpr platform::Size size{332, 132};
 
-    /// The title makes way as the profile's name comes out from under it.
-    void revealReminder(double share) {
-        pausedtxt.y = 12 - 9 * share;
-        profilenametxt.y = 15 + 9 * share;
-        profilenametxt.alpha = share;
-    }
-
     platform::Node& root;
     Label& pausedtxt = root.add<Label>("pausedtxt", Rect{12, 12, 308, 40}, art::lettering::title.centred(), "Paused");
     Label& profilenametxt = root.add<Label>("profilenametxt", Rect{12, 15, 308, 48}, art::lettering::note.centred());

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "menus/RoomTexts.h"
 #include "menus/results/RecordTexts.h"
 #include "platform/Numbers.h"
 #include "platform/Runtime.h"
 
 namespace {
-
-std::string bracketed(const std::string& label) {
-    return "< " + label + " >";
-}
 
 std::string differenceText(LevelRecord::Category category, int left, int right) {
     const std::string text = recordValueText(category, platform::truncate(1.0 * left - right));

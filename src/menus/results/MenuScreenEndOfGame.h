@@ -1,8 +1,8 @@
 #pragma once
 
 #include "menus/MenuScreen.h"
+#include "menus/ProfileReminder.h"
 #include "menus/layouts/EndOfGameLayout.h"
-#include "menus/results/ProfileReminder.h"
 #include "menus/results/RoomResult.h"
 
 /// Closes every game: takes the player's name for the high scores, and books the game once.

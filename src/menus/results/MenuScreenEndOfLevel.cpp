@@ -8,7 +8,6 @@
 #include "game/Game.h"
 #include "game/Level.h"
 #include "menus/Menu.h"
-#include "menus/ModMap.h"
 #include "menus/results/Praise.h"
 #include "rules/Controls.h"
 
@@ -102,8 +101,7 @@ void MenuScreenEndOfLevel::seedBlocks() {
 
 void MenuScreenEndOfLevel::nextLevel() {
     // Beneath another window the level would run where the player cannot reach it.
-    const bool covered =
-        app_.mainMenu->visible || app_.highScoresMenu->visible || (app_.modMap && app_.modMap->visible);
+    const bool covered = app_.mainMenu->visible || app_.highScoresMenu->visible;
     if (!isShowing() || covered || !app_.currentGame()->theNextLevelIsReady) return;
     app_.gameMenu->hide();
     app_.currentGame()->showNextLevel();

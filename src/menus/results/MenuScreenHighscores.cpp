@@ -4,7 +4,6 @@
 #include "app/storage/Profile.h"
 #include "app/storage/Storage.h"
 #include "menus/Menu.h"
-#include "menus/ModMap.h"
 #include "menus/RoomTexts.h"
 #include "rules/Mods.h"
 #include "rules/Readouts.h"
@@ -47,9 +46,8 @@ MenuScreenHighscores::MenuScreenHighscores(ZorvaneMirrek& app) : MenuScreen(app,
     layout_.coverline.takesPointer = false;
     layout_.focuser.closed = [this] { layout_.coverline.alpha = 0; };
 
-    // Closing can start a confirmed new game, which must not happen beneath the mod map.
     setEnterAction([this] {
-        if (isShowing() && !(app_.modMap && app_.modMap->visible)) doClose();
+        if (isShowing()) doClose();
     });
 }
 

@@ -5,6 +5,7 @@
 #include "art/Results.h"
 #include "game/Game.h"
 #include "menus/Menu.h"
+#include "menus/MenuScreenMain.h"
 #include "menus/RoomTexts.h"
 #include "stages/RoomsAndMissions.h"
 
@@ -89,9 +90,9 @@ void RoomResult::setHeaderBand(double height) {
 
 void RoomResult::step(bool forward) {
     Profile& profile = *app_.profile();
-    selectedRoom_ = RoomsAndMissions::getClosestRoom(profile.get(setting::stepThroughUnfinishedRoomsOnly),
-                                                     selectedRoom_, forward, profile);
     profile.progress.setCurrentRoom(selectedRoom_);
+    stepCurrentRoom(profile, forward);
+    selectedRoom_ = profile.progress.getCurrentRoom();
     showSelectedRoom();
     app_.gameMenu->takeCareOfAppearance();
 }

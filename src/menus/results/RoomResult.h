@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "menus/ProfileReminder.h"
 #include "menus/layouts/RoomResultLayout.h"
-#include "menus/results/ProfileReminder.h"
 
 class Game;
 class ZorvaneMirrek;

@@ -2,6 +2,7 @@
 
 #include "app/ZorvaneMirrek.h"
 #include "app/storage/Profile.h"
+#include "menus/RoomTexts.h"
 #include "platform/Html.h"
 
 namespace {
@@ -9,9 +10,9 @@ namespace {
 constexpr int modsPerPage = 4;
 
 constexpr std::string_view introduction =
-    "<font color='#888888'>Mods changes how Zorvane Mirrek is played.<br><br>Several mods can be enabled at the same "
+    "Mods changes how Zorvane Mirrek is played.<br><br>Several mods can be enabled at the same "
     "time, some will however disable others if they are incompatible.<br><br>High scores are saved separately for each "
-    "mod combination.</font>";
+    "mod combination.";
 
 /// HTML of a title in which no line breaks at the blank that ends the given text, where it first occurs.
 std::string unbrokenAfter(std::string_view upToBlank, std::string_view title) {
@@ -27,10 +28,9 @@ std::string disablesHint(const Mod& mod, const ModChoice& choice) {
         if (!choice.usesMod(code)) continue;
         const Mod& partner = *C::findMod(code);
         if (!partners.empty()) partners += ", ";
-        partners +=
-            "<font color='#0000ff'>" + partner.code + "</font>&nbsp;(" + unbrokenAfter(" ", partner.title) + ")";
+        partners += tinted(partner.code, art::mark::blue) + "&nbsp;(" + unbrokenAfter(" ", partner.title) + ")";
     }
-    return partners.empty() ? "" : " <font color='#888888'>Disables: " + partners + "</font>";
+    return partners.empty() ? "" : " " + tinted("Disables: " + partners, art::mark::grey);
 }
 
 }
@@ -45,7 +45,7 @@ ModsPage::ModsPage(ZorvaneMirrek& app) : app_(app) {
 }
 
 void ModsPage::open() {
-    layout_.explanation.setHtml(introduction);
+    layout_.explanation.setHtml(tinted(introduction, art::mark::grey));
     showPage(0);
 }
 
@@ -93,8 +93,7 @@ void ModsPage::reflectChoice() {
 void ModsPage::explain(const ModSlotLayout& slot) {
     const Mod* mod = modIn(slot);
     if (!mod) return;
-    layout_.explanation.setHtml("<font color='#ff0000'>[" + mod->code + ": " + platform::escapeHtml(mod->title) +
-                                "]</font>" + disablesHint(*mod, choice()) + "<br>" +
+    layout_.explanation.setHtml(modLabelHtml(*mod) + disablesHint(*mod, choice()) + "<br>" +
                                 platform::escapeHtml(mod->description));
 }
 

@@ -66,7 +66,7 @@ void Button::setGlowing(bool glowing) {
 
 void Button::redraw() {
     platform::Drawing face = art::drawButton(size(), style_, state(), chosen_);
-    const platform::TextStyle lettering = art::buttonLettering(size(), style_, state(), chosen_);
+    const platform::TextStyle lettering = art::buttonLettering(size(), style_, chosen_);
     const Rect top = art::buttonFace(size(), style_, state());
     const double padding = style_ == Style::Choice ? 14 : std::min(8.0, top.width / 8);
     Rect box{padding, top.y, top.width - 2 * padding, top.height};
@@ -80,8 +80,8 @@ void Button::redraw() {
         const double side = lettering.size + 3, lead = label().empty() ? side : side + 8;
         const double width = std::min(box.width, lead + platform::textWidth(label(), lettering) + 1);
         const double left = top.centre().x - width / 2;
-        face.add(art::drawSymbol(*symbol_, {left + side / 2, top.centre().y}, side,
-                                 art::symbolColour(style_, state(), chosen_)));
+        face.add(
+            art::drawSymbol(*symbol_, {left + side / 2, top.centre().y}, side, art::symbolColour(style_, chosen_)));
         box = {left + lead, top.y, width - lead, top.height};
     }
     face_.setDrawing(std::move(face));

@@ -14,7 +14,7 @@ Control::Control(std::string controlName, const Rect& area)
     on(Pointer::Down).always([this](PointerEvent&) { press(); });
     on(Pointer::Click).always([this](PointerEvent&) {
         // A copy, because the handler may bind the control anew.
-        if (const auto click = click_; click && enabled_) click();
+        if (const auto click = click_) click();
     });
 }
 
@@ -23,20 +23,13 @@ void Control::onHold(std::function<void()> press, std::function<void()> release)
     release_ = std::move(release);
 }
 
-void Control::setEnabled(bool enabled) {
-    enabled_ = enabled;
-    redraw();
-}
-
 art::ControlState Control::state() const {
-    if (!enabled_) return art::ControlState::Disabled;
     if (held_ && (underPointer_ || release_)) return art::ControlState::Pressed;
     // A finger that has been lifted hovers over nothing.
     return underPointer_ && C::isPC() ? art::ControlState::Hover : art::ControlState::Rest;
 }
 
 void Control::press() {
-    if (!enabled_) return;
     held_ = underPointer_ = true;
     releasing_ = onNextRelease([this](PointerEvent&) { release(); });
     redraw();

@@ -12,7 +12,6 @@ public:
     void onClick(std::function<void()> handler) { click_ = std::move(handler); }
     /// For a control that is held down: `release` follows wherever the pointer is by then.
     void onHold(std::function<void()> press, std::function<void()> release);
-    void setEnabled(bool enabled);
 
     art::ControlState state() const;
     platform::Size size() const { return cover_.area().size(); }
@@ -32,6 +31,6 @@ private:
     void setUnderPointer(bool under);
 
     std::function<void()> click_, press_, release_;
-    bool enabled_ = true, underPointer_ = false, held_ = false;
+    bool underPointer_ = false, held_ = false;
     platform::Listener releasing_;
 };

@@ -27,11 +27,10 @@ Point scaleOf(const Node& node) {
 
 }
 
-Scroller::Scroller(ScrollContent& content, const Rect& view, std::optional<Path> viewMask)
-    : content_(content), size_(view.size()) {
+Scroller::Scroller(ScrollContent& content, const Rect& view) : content_(content), size_(view.size()) {
     setPosition(view.topLeft());
     hitArea = Rect{0, 0, view.width, view.height};
-    window_.mask = viewMask ? std::move(*viewMask) : Path::rect(*hitArea);
+    window_.mask = Path::rect(*hitArea);
     window_.takesPointer = false;
     holder_.addChild(content_);
     window_.addChild(holder_);

@@ -21,8 +21,7 @@ public:
 /// A view onto tall content, which is dragged, flung or wheeled. It belongs on a white card.
 class Scroller : public platform::Node {
 public:
-    /// The mask is in the view's own coordinates; without one the view cuts at its edges.
-    Scroller(ScrollContent& content, const platform::Rect& view, std::optional<platform::Path> viewMask = {});
+    Scroller(ScrollContent& content, const platform::Rect& view);
 
     /// In low resolution the view shows a picture of the content, which is cheaper to move on a slow device. Owners
     /// pass the profile's setting each time they show the view, once it is on the stage.

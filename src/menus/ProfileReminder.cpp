@@ -1,4 +1,4 @@
-#include "menus/results/ProfileReminder.h"
+#include "menus/ProfileReminder.h"
 
 #include "app/storage/Profile.h"
 #include "menus/RoomTexts.h"
@@ -10,9 +10,15 @@ void ProfileReminder::start(const Profile& profile, std::optional<art::Rgb> colo
     reminder_.setText("");
     if (!profile.get(setting::doRemindAboutProfileAfterGameOver)) return;
 
-    const std::string seal = platform::escapeHtml("< " + profile.seal() + " >");
+    const std::string seal = platform::escapeHtml(bracketed(profile.seal()));
     reminder_.setHtml(colour ? tinted(seal, *colour) : seal);
-    fade_.start(300, 300, [this](double share) { reveal(easeOut(share)); });
+    fade_.start(delay_, 300, [this](double share) { reveal(easeOut(share)); });
+}
+
+void ProfileReminder::finish() {
+    if (!fade_.isRunning()) return;
+    fade_.stop();
+    reveal(1);
 }
 
 void ProfileReminder::setOpacity(double opacity) {
@@ -22,7 +28,7 @@ void ProfileReminder::setOpacity(double opacity) {
 
 void ProfileReminder::reveal(double share) {
     revealed_ = share;
-    title_.y = 13 - 9 * share;
-    reminder_.y = 16 + 8 * share;
+    title_.y = titleY_ - 9 * share;
+    reminder_.y = reminderY_ + drop_ * share;
     reminder_.alpha = share * title_.alpha;
 }
