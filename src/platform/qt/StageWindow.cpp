@@ -12,6 +12,8 @@
 namespace platform {
 namespace {
 
+constexpr int releaseWaitMs = 25;
+
 constexpr std::pair<int, Key> namedKeys[] = {
     {Qt::Key_Backspace, Key::Backspace},
     {Qt::Key_Tab, Key::Tab},
@@ -61,6 +63,8 @@ StageWindow::StageWindow(Size stageSize) {
     setTitle(QCoreApplication::applicationName());
     setMinimumSize({qRound(stageSize.width / 4), qRound(stageSize.height / 4)});
     resize(comfortableSize(stageSize, screen()->availableSize()));
+    releaseWait_.setInterval(releaseWaitMs);
+    releaseWait_.callOnTimeout([this] { reportKeyRelease(); });
 }
 
 void StageWindow::present() {
@@ -167,14 +171,34 @@ void StageWindow::touch(const QTouchEvent& event) {
 }
 
 void StageWindow::key(QKeyEvent& event) {
-    const KeyEvent translated{.key = keyOf(event),
-                              .text = event.text().toStdString(),
-                              .ctrl = event.modifiers().testFlag(Qt::ControlModifier) || event.key() == Qt::Key_Control,
-                              .alt = event.modifiers().testFlag(Qt::AltModifier) || event.key() == Qt::Key_Alt,
-                              .shift = event.modifiers().testFlag(Qt::ShiftModifier),
-                              .repeat = event.isAutoRepeat()};
-    if (event.type() == QEvent::KeyRelease) return runtime().inputs().releaseKey(translated);
-    event.setAccepted(!runtime().inputs().pressKey(translated));
+    KeyEvent translated{.key = keyOf(event),
+                        .text = event.text().toStdString(),
+                        .ctrl = event.modifiers().testFlag(Qt::ControlModifier) || event.key() == Qt::Key_Control,
+                        .alt = event.modifiers().testFlag(Qt::AltModifier) || event.key() == Qt::Key_Alt,
+                        .shift = event.modifiers().testFlag(Qt::ShiftModifier),
+                        .repeat = event.isAutoRepeat()};
+    // X11 repeats a key as a release and a press with one time stamp. On a busy machine the toolkit sees the release
+    // alone and takes both for real, so a release waits a moment for its press.
+    const bool pressed = event.type() == QEvent::KeyPress;
+    const bool isStamped = event.timestamp() != 0;
+    if (pressed && isStamped && lastRelease_.scanCode == event.nativeScanCode() &&
+        lastRelease_.timestamp == event.timestamp()) {
+        translated.repeat = true;
+        releaseWait_.stop();
+    }
+    reportKeyRelease();
+    if (pressed) {
+        event.setAccepted(!runtime().inputs().pressKey(translated));
+    } else {
+        lastRelease_ = {translated, event.nativeScanCode(), event.timestamp()};
+        releaseWait_.start();
+    }
+}
+
+void StageWindow::reportKeyRelease() {
+    if (!releaseWait_.isActive()) return;
+    releaseWait_.stop();
+    runtime().inputs().releaseKey(lastRelease_.event);
 }
 
 Point StageWindow::toStage(QPointF point) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBackingStore>
+#include <QTimer>
 #include <QWindow>
 
 #include "platform/Input.h"
@@ -20,15 +21,25 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    struct KeyRelease {
+        KeyEvent event;
+        quint32 scanCode = 0;
+        quint64 timestamp = 0;
+    };
+
     void repaint(bool everything);
     void mouse(const QMouseEvent& event);
     void wheel(const QWheelEvent& event);
     void touch(const QTouchEvent& event);
     void key(QKeyEvent& event);
+    void reportKeyRelease();
     Point toStage(QPointF point) const;
 
     QBackingStore store_{this};
     Screen screen_;
+    KeyRelease lastRelease_;
+    /// Runs while the last release is being held back.
+    QTimer releaseWait_;
     int wheelRemainder_ = 0;
     bool isTyping_ = false;
 };
