@@ -33,10 +33,6 @@ MultiSoundMode modeFromStored(int code) {
     return known ? static_cast<MultiSoundMode>(code) : MULTISOUNDMODE_SEMI_RANDOM;
 }
 
-int randomBelow(int limit) {
-    return platform::truncate(limit * platform::decorRandom());
-}
-
 }
 
 AudioMasterEvent::AudioMasterEvent(const AudioEventRow& row, SoundCatalogue& catalogue)
@@ -97,7 +93,7 @@ SFX* AudioMasterEvent::getSfx() {
 int AudioMasterEvent::choosePosition(int candidates) const {
     if (multiSoundMode_ == MULTISOUNDMODE_CYCLE) return lastPos_ + 1 < candidates ? lastPos_ + 1 : 0;
     int pos = 0;
-    do pos = randomBelow(candidates);
+    do pos = platform::decorRandomBelow(candidates);
     while (multiSoundMode_ == MULTISOUNDMODE_SEMI_RANDOM && pos == lastPos_);
     return pos;
 }

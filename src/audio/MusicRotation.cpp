@@ -1,7 +1,6 @@
 #include "audio/MusicRotation.h"
 
 #include "audio/AudioMaster.h"
-#include "platform/Numbers.h"
 
 namespace {
 
@@ -9,8 +8,7 @@ constexpr int trackCount = C::AUDIO_EVENT_FINAL_MUSIC_TRACK - C::AUDIO_EVENT_MUS
 constexpr int framesBetweenAttempts = 120;
 
 C::AudioEvent trackAfter(std::optional<C::AudioEvent> track) {
-    const int index =
-        track ? *track - C::AUDIO_EVENT_MUSIC_TRACK01 + 1 : platform::truncate(trackCount * platform::decorRandom());
+    const int index = track ? *track - C::AUDIO_EVENT_MUSIC_TRACK01 + 1 : platform::decorRandomBelow(trackCount);
     return static_cast<C::AudioEvent>(C::AUDIO_EVENT_MUSIC_TRACK01 + index % trackCount);
 }
 

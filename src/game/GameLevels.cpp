@@ -7,7 +7,6 @@
 #include "game/Host.h"
 #include "game/Level.h"
 #include "game/Targeter.h"
-#include "platform/Numbers.h"
 #include "playfield/PlayArea.h"
 #include "rules/Rulebook.h"
 #include "stages/RoomsAndMissions.h"
@@ -28,7 +27,7 @@ int determineRedWallcrawlerSpiritCellNumber(const Grid& grid) {
         if (!isInside(cell, 1)) edge.push_back(cell);
     }
     const auto& candidates = !innerWalls.empty() ? innerWalls : !walls.empty() ? walls : edge;
-    return candidates[platform::truncate(static_cast<double>(candidates.size()) * platform::random())];
+    return candidates[platform::randomBelow(candidates.size())];
 }
 
 void addSpecialAtoms(SpecialAtoms& atoms, const Rulebook& rules) {

@@ -1,6 +1,5 @@
 #include "game/Highlight.h"
 
-#include "platform/Numbers.h"
 #include "platform/Runtime.h"
 
 namespace {
@@ -25,7 +24,7 @@ void LavaFlow::reenter() {
 }
 
 void LavaFlow::drawSpeed(int least) {
-    tick_ = speed_ = keyFrames(least + 20 * platform::truncate(3 * platform::random()));
+    tick_ = speed_ = keyFrames(least + 20 * platform::randomBelow(3));
 }
 
 int LavaFlow::keyFrames(int ofSlowLava) const {

@@ -4,7 +4,6 @@
 
 #include "game/Game.h"
 #include "game/Level.h"
-#include "platform/Numbers.h"
 #include "playfield/PlayArea.h"
 #include "rules/Rulebook.h"
 #include "rules/ZoneKeys.h"
@@ -125,7 +124,7 @@ void Zones::flowOn(int cell) {
 std::optional<int> Zones::freeEntryCell(C::Direction direction) const {
     const bool east = direction == C::DIRECTION_EAST;
     const int places = east ? C::ROWS : C::COLUMNS;
-    const int first = platform::truncate(places * platform::random());
+    const int first = platform::randomBelow(places);
     for (int tried = 0; tried < places; ++tried) {
         const int cell = (first + tried) % places * (east ? C::COLUMNS : 1);
         if (!cells_[cell].enabled) return cell;

@@ -6,6 +6,7 @@
 
 #include "platform/Inputs.h"
 #include "platform/Node.h"
+#include "platform/Numbers.h"
 
 namespace platform {
 namespace {
@@ -108,6 +109,14 @@ double random() {
 
 double decorRandom() {
     return current->nextRandom(true);
+}
+
+int randomBelow(std::size_t count) {
+    return truncate(random() * static_cast<double>(count));
+}
+
+int decorRandomBelow(std::size_t count) {
+    return truncate(decorRandom() * static_cast<double>(count));
 }
 
 int frameRate() {

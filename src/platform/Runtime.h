@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -63,6 +64,9 @@ Millis wallClockMs();
 double random();
 /// Uniform in [0, 1), for looks and sounds, so that they never change a game.
 double decorRandom();
+/// One of 0 to `count` - 1, by one draw of `random` or of `decorRandom`.
+int randomBelow(std::size_t count);
+int decorRandomBelow(std::size_t count);
 
 int frameRate();
 void setFrameRate(int framesPerSecond);

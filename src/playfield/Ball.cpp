@@ -46,9 +46,7 @@ Ball::Ball(PlayArea& playArea, C::Gfx kind, int index)
 }
 
 void Ball::randomizeDirection() {
-    constexpr C::Direction diagonals[] = {C::DIRECTION_NORTH_EAST, C::DIRECTION_NORTH_WEST, C::DIRECTION_SOUTH_WEST,
-                                          C::DIRECTION_SOUTH_EAST};
-    moveDirection = diagonals[platform::truncate(platform::random() * 4)];
+    moveDirection = C::DIAGONAL_DIRECTIONS[platform::randomBelow(C::DIAGONAL_DIRECTIONS.size())];
     newDirection_ = moveDirectionLastTimeNotStuck_ = moveDirection;
 }
 

@@ -22,7 +22,7 @@ Point toward(double degrees, double distance) {
 /// The three take turns, but the middle one is mostly skipped.
 int nextExplosion() {
     std::optional<int>& last = zvc->lasting().lastExplosion;
-    int row = last ? (*last + 1) % 3 : platform::truncate(3 * decorRandom());
+    int row = last ? (*last + 1) % 3 : platform::decorRandomBelow(3);
     if (row == 1 && decorRandom() < 0.75) row = 2;
     last = row;
     return row;

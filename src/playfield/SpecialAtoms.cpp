@@ -38,7 +38,7 @@ void doGhostingOfBall(const Ball& atom, C::BallDestroyed reason) {
 template <class T>
 void thinOutAtRandom(std::vector<T>& items, std::size_t keep) {
     while (items.size() > keep) {
-        items[platform::truncate(platform::random() * static_cast<double>(items.size()))] = items.back();
+        items[platform::randomBelow(items.size())] = items.back();
         items.pop_back();
     }
 }

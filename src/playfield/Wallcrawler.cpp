@@ -15,9 +15,6 @@ constexpr double spiritAlpha = 0.5;
 constexpr double landingMs = 1500;
 constexpr double landingScale = 5;
 
-constexpr std::array diagonals{C::DIRECTION_NORTH_WEST, C::DIRECTION_NORTH_EAST, C::DIRECTION_SOUTH_EAST,
-                               C::DIRECTION_SOUTH_WEST};
-
 bool hasWall(const Grid& grid, int cell, const std::array<C::Direction, 4>& sides,
              C::Direction except = C::DIRECTION_NONE) {
     return std::ranges::any_of(sides, [&](C::Direction side) {
@@ -110,7 +107,7 @@ Wallcrawler::Step Wallcrawler::chooseStep(int cell, int target) const {
     if (released && isAtAWallFace(cell, target)) return Step::Stop;
 
     const bool roundsCorner =
-        !isBesideWall(grid_, target) && hasWall(grid_, target, diagonals) && isBesideWall(grid_, cell);
+        !isBesideWall(grid_, target) && hasWall(grid_, target, C::DIAGONAL_DIRECTIONS) && isBesideWall(grid_, cell);
     if (roundsCorner && !game_.listenToStroke) return Step::Stop;
 
     const bool headsIntoTheOpen = !hasWall(grid_, target, C::AXIS_DIRECTIONS, end_.moveDirection);

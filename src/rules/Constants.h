@@ -17,9 +17,6 @@ inline constexpr int CELL_HEIGHT = 24;
 inline constexpr int GAME_WIDTH = COLUMNS * CELL_WIDTH;
 inline constexpr int GAME_HEIGHT = ROWS * CELL_HEIGHT;
 
-/// Stands for the cell where a pending wall was hit, while it has not been hit.
-inline constexpr int NO_ORIGIN = -999999;
-
 inline constexpr double DIRECTION_TOGGLER_DEFAULT_X = -20;
 inline constexpr double DIRECTION_TOGGLER_DEFAULT_Y = -20;
 
@@ -169,7 +166,6 @@ enum RoomData : int {
     ROOM_DATA_JOKER_INTEGER_3,
     ROOM_DATA_JOKER_INTEGER_4,
 };
-inline constexpr int ROOM_DATA_SLOTS = 6;
 
 enum BonusType : int {
     BONUS_TYPE_DRAWING,
@@ -184,7 +180,6 @@ enum MouseStyle : int {
     MOUSE_STYLE_PIXLY_COLORED,
     MOUSE_STYLE_PIXLY_BLACK,
 };
-inline constexpr int MOUSE_STYLES = 4;
 
 enum DestructionStyle : int {
     DESTRUCTION_STYLE_OFF,
@@ -255,7 +250,6 @@ enum LevelRecordSlot : int {
     LEVELRECORD_POINTS_THIS_LEVEL_FASTP,
     LEVELRECORD_POINTS_THIS_LEVEL_GAMENO,
 };
-inline constexpr int LEVELRECORD_SLOTS = 19;
 
 enum HighScoreSlot : int {
     HIGHSCORE_SCORE,
@@ -270,7 +264,6 @@ enum HighScoreSlot : int {
     HIGHSCORE_PROFILEID,
     HIGHSCORE_LIVES_HAD,
 };
-inline constexpr int HIGHSCORE_SLOTS = 11;
 
 /// In the order in which the audio master examines them.
 enum AudioEvent : int {

@@ -65,6 +65,8 @@ constexpr Direction reverseDirection(Direction direction) {
 }
 
 inline constexpr std::array AXIS_DIRECTIONS{DIRECTION_NORTH, DIRECTION_EAST, DIRECTION_SOUTH, DIRECTION_WEST};
+inline constexpr std::array DIAGONAL_DIRECTIONS{DIRECTION_NORTH_EAST, DIRECTION_NORTH_WEST, DIRECTION_SOUTH_WEST,
+                                                DIRECTION_SOUTH_EAST};
 
 /// The cells that a diagonal move touches; NO_CELL beyond the edge.
 struct MoveCells {

@@ -6,16 +6,11 @@
 #include "game/Game.h"
 #include "game/Level.h"
 #include "game/LevelLayers.h"
-#include "platform/Numbers.h"
 #include "platform/Runtime.h"
 #include "playfield/Ball.h"
 #include "rules/Rulebook.h"
 
 namespace {
-
-int randomBelow(std::size_t count) {
-    return platform::truncate(platform::random() * static_cast<double>(count));
-}
 
 void vacate(Cell& cell) {
     cell.setCurrentContent(C::CONTENT_NOTHING);
@@ -76,7 +71,7 @@ int Grid::getNumberOfRandomEmptyCell() {
 int Grid::doGetNumberOfRandomEmptyCell() const {
     constexpr int guesses = 100;
     for (int guess = 0; guess < guesses; ++guess) {
-        const int cell = randomBelow(C::CELLS);
+        const int cell = platform::randomBelow(C::CELLS);
         if (isEmpty(cell)) return cell;
     }
     // On a full board the atom takes the place of a wall.
@@ -91,9 +86,7 @@ int Grid::doGetNumberOfRandomEmptyCell() const {
 }
 
 bool Grid::hasFreeCorner(int cell) const {
-    constexpr std::array diagonals{C::DIRECTION_NORTH_EAST, C::DIRECTION_SOUTH_EAST, C::DIRECTION_SOUTH_WEST,
-                                   C::DIRECTION_NORTH_WEST};
-    return std::ranges::any_of(diagonals, [&](C::Direction diagonal) {
+    return std::ranges::any_of(C::DIAGONAL_DIRECTIONS, [&](C::Direction diagonal) {
         const C::MoveCells move = C::getDestinationCellAndPassthroughCells(cell, diagonal);
         return isEmpty(move.target) && isEmpty(move.verticalSide) && isEmpty(move.horizontalSide);
     });
@@ -116,7 +109,7 @@ int Grid::getClosestEmptyCellNumberNextToGivenCellNumber(int cell, int distance)
             consider(-ring, down);
             consider(ring, down);
         }
-        if (!empty.empty()) return empty[randomBelow(empty.size())];
+        if (!empty.empty()) return empty[platform::randomBelow(empty.size())];
     }
     return cell;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Numbers.h"
 #include "platform/Runtime.h"
 #include "rules/Constants.h"
 #include "rules/ModSet.h"
@@ -40,7 +39,7 @@ static_assert(roomPattern.size() == C::CELLS);
 static_assert(std::ranges::count(roomPattern, stillLava) == 2 * usualAmount, "It must take the most lava there can be");
 
 int randomCell() {
-    return platform::truncate(platform::random() * C::CELLS);
+    return platform::randomBelow(C::CELLS);
 }
 
 int freeCellAnywhere(std::string_view lava) {

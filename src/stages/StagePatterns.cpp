@@ -83,7 +83,7 @@ constexpr std::size_t largestSmallAddition = 20;
 
 WallSet randomPattern() {
     const auto patterns = StagePatterns::PATTERNS;
-    return patterns[platform::truncate(platform::random() * patterns.size())].walls();
+    return patterns[platform::randomBelow(patterns.size())].walls();
 }
 
 bool hasXAroundEdgeAndInCenter(const WallSet& walls) {

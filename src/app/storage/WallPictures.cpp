@@ -121,7 +121,7 @@ int WallPictures::getSemiRandomWallGraphicsNumber() {
     const std::string& history = memory_.stored(historyName).text();
     int number = 0;
     for (int draw = 0; draw < mostDraws; ++draw) {
-        number = platform::truncate(decorRandom() * pictures) + 1;
+        number = platform::decorRandomBelow(pictures) + 1;
         if (!isInHistory(number, history) && !pickedLately(number)) break;
     }
     if (!pickedLately(number)) {
