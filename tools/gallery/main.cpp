@@ -27,5 +27,10 @@ int main(int count, char** arguments) {
             render(scene.name, [&] { scene.play().screenshot(folder / (scene.name + ".png"), 1792, 960); });
     }
     render("film", [&] { recordFilm(folder / "film"); });
+    for (int style = 1; style <= 3; ++style) {
+        const std::string name = "stretch-crash-" + std::to_string(style);
+        render(name, [&] { recordCrashFilm(folder / name, C::DestructionStyle(style)); });
+    }
+    render("stretch-lava", [&] { recordLavaFilm(folder / "stretch-lava"); });
     return failures == 0 ? 0 : 1;
 }
