@@ -20,8 +20,6 @@ platform::Drawing drawBorder(C::CellBorderGfx piece, bool light);
 platform::Drawing drawInnerCorner(int side, bool light);
 /// Where the inner corners follow the pieces in a border sheet.
 inline constexpr int firstInnerCorner = 16;
-/// A flame for the tint of a lava cell. It keeps clear of the cell's edges.
-platform::Drawing drawLava();
 
 /// The lid that hides the middle of the chamber under COV.
 inline constexpr platform::Size coverSize{672, 320};

@@ -128,21 +128,4 @@ Drawing drawInnerCorner(int side, bool light) {
     return Drawing().add(corner, fromNorthTo[side]);
 }
 
-Drawing drawLava() {
-    Path flame;
-    flame.moveTo({-0.05, -1}).cubicTo({0.1, -0.5}, {0.72, -0.25}, {0.72, 0.32});
-    flame.cubicTo({0.72, 0.75}, {0.38, 1}, {0, 1}).cubicTo({-0.38, 1}, {-0.72, 0.75}, {-0.72, 0.32});
-    flame.quadTo({-0.72, -0.05}, {-0.5, -0.36})
-        .quadTo({-0.45, -0.12}, {-0.3, -0.02})
-        .quadTo({-0.36, -0.6}, {-0.05, -1});
-    flame.close();
-    Drawing lava;
-    lava.fill(Path::rect(cellBox.grown(-1)),
-              RadialGradient{
-                  cellBox.centre(), 17, {{0, play::fire.base.withAlpha(0.45)}, {1, play::fire.base.withAlpha(0)}}});
-    lava.fill(emblem::placed(flame, cellBox.centre(), 8), play::fire.dark.withAlpha(0.85));
-    return lava.fill(emblem::placed(flame, cellBox.centre() + Point{0, 3.4}, 3.8),
-                     play::fire.light.mixed(play::fire.base, 0.3));
-}
-
 }

@@ -114,6 +114,7 @@ void Level::update(bool renderStep, bool fast) {
 
     if (!hold_.standsStill()) afterImages_->showNewGhosts();
     if (renderStep && std::exchange(reRenderHighlightsDueToLava_, false)) renderHighlights();
+    zoneLayer_.churn(renderStep);
     if (std::exchange(playAutoFillSoundUnlessWon, false)) soundAutoFill();
     playArea_->destructionPool().updateDestructionVisualEffects(fast, renderStep);
 }

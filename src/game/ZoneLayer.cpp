@@ -39,11 +39,21 @@ constexpr Side sides[] = {
     {C::DIRECTION_WEST, {-1, 0, 2, C::CELL_HEIGHT}},
 };
 constexpr PixelRect dot{11, 7, 10, 10};
+
+std::optional<art::LavaFlow> flowOf(const C::LavaKind* kind) {
+    if (!kind) return std::nullopt;
+    return kind->letter == '>'   ? art::LavaFlow::East
+           : kind->letter == 'v' ? art::LavaFlow::South
+                                 : art::LavaFlow::Still;
 }
 
-ZoneLayer::ZoneLayer(int renderScale)
-    : renderScale_(renderScale), flame_(C::CELL_WIDTH * renderScale, C::CELL_HEIGHT * renderScale) {
-    flame_.draw(art::drawLava(), platform::Matrix::scaling(renderScale));
+/// Lava is painted again at every other render step, half of it at a time, which the eye does not tell from all of it
+/// at every one.
+constexpr int lavaTurns = 2;
+constexpr double secondsPerLogicStep = 1.0 / 120;
+}
+
+ZoneLayer::ZoneLayer(int renderScale) : renderScale_(renderScale) {
     setScale(1.0 / renderScale);
     takesPointer = false;
 }
@@ -52,12 +62,24 @@ void ZoneLayer::render(const Zones& zones, const DrawnPath& path) {
     std::array<Look, C::CELLS> looks{};
     for (std::size_t cell = 0; cell < zones.cells().size(); ++cell)
         if (const Highlight& highlight = zones.cells()[cell]; highlight.enabled)
-            looks[cell] = {tintOf(highlight.color), highlight.lava() != nullptr};
+            looks[cell] = {tintOf(highlight.color), flowOf(highlight.lava())};
     for (const int cell : path.cells()) looks[cell].dot = path.isFinished() ? Dot::Finished : Dot::Unfinished;
+    lavaCells_.clear();
+    for (int cell = 0; cell < C::CELLS; ++cell)
+        if (looks[cell].lava) lavaCells_.push_back(cell);
 
     looks_.swap(looks);
-    for (int cell = 0; cell < C::CELLS; ++cell)
-        if (looks_[cell] != looks[cell]) repaintAround(cell);
+    std::vector<int> banksMoved;
+    for (int cell = 0; cell < C::CELLS; ++cell) {
+        if (looks_[cell] == looks[cell]) continue;
+        repaintAround(cell);
+        // Lava cools deeper into the cell than an edge reaches.
+        for (const Side& side : sides) {
+            const int neighbour = C::getNumberOfCellNextToGivenCell(cell, side.direction);
+            if (neighbour != C::NO_CELL && looks_[neighbour].lava) banksMoved.push_back(neighbour);
+        }
+    }
+    for (const int cell : banksMoved) repaintAround(cell);
 }
 
 void ZoneLayer::repaintAround(int cell) {
@@ -87,10 +109,55 @@ void ZoneLayer::paintCell(int cell, const PixelRect& clip) {
                 fill(side.strip.moved(area.x, area.y), clip, edgeOf(*look.tint));
         }
     }
-    if (look.lava && clip.intersects(area.grown(-1)))
-        pixels_->blend(flame_, area.x * renderScale_, area.y * renderScale_);
-    if (look.dot != Dot::None) fill(dot.moved(area.x, area.y), clip, platform::rgb(0x000000));
-    if (look.dot == Dot::Finished) fill(dot.grown(-3).moved(area.x, area.y), clip, platform::rgb(0xffffff));
+    if (look.lava) paintLava(cell, clip);
+    paintDot(cell, clip);
+}
+
+void ZoneLayer::churn(bool renderStep) {
+    seconds_ += secondsPerLogicStep;
+    if (!renderStep || lavaCells_.empty() || !pixels_) return;
+    turn_ = (turn_ + 1) % lavaTurns;
+    for (const int cell : lavaCells_) {
+        if (cell % lavaTurns != turn_) continue;
+        paintLava(cell, areaOf(cell));
+        paintDot(cell, areaOf(cell));
+    }
+}
+
+/// Over the tint, all but the edges that the cell shows.
+void ZoneLayer::paintLava(int cell, const PixelRect& clip) {
+    if (!lava_) lava_ = zvc->lasting().pictures.lava(renderScale_);
+    const Look& look = looks_[cell];
+    PixelRect inside = areaOf(cell);
+    std::array<bool, 4> banks{};
+    for (std::size_t index = 0; index < std::size(sides); ++index) {
+        const Side& side = sides[index];
+        const int neighbour = C::getNumberOfCellNextToGivenCell(cell, side.direction);
+        if (neighbour == C::NO_CELL || looks_[neighbour].tint == look.tint) continue;
+        banks[index] = true;
+        const PixelRect strip = side.strip.moved(areaOf(cell).x, areaOf(cell).y);
+        if (side.direction == C::DIRECTION_NORTH)
+            inside = {inside.x, strip.bottom(), inside.width, inside.bottom() - strip.bottom()};
+        if (side.direction == C::DIRECTION_SOUTH) inside.height = strip.y - inside.y;
+        if (side.direction == C::DIRECTION_WEST)
+            inside = {strip.right(), inside.y, inside.right() - strip.right(), inside.height};
+        if (side.direction == C::DIRECTION_EAST) inside.width = strip.x - inside.x;
+    }
+    const PixelRect part = inside.intersected(clip);
+    if (part.isEmpty()) return;
+    const int s = renderScale_;
+    const PixelRect pixels{part.x * s, part.y * s, part.width * s, part.height * s};
+    lava_->paint(*pixels_, pixels, *look.lava, seconds_);
+    const PixelRect area = areaOf(cell);
+    for (int side = 0; side < 4; ++side)
+        if (banks[side]) lava_->coolEdge(*pixels_, side, area.x * s, area.y * s, pixels);
+}
+
+void ZoneLayer::paintDot(int cell, const PixelRect& clip) {
+    const PixelRect area = areaOf(cell);
+    const Dot shown = looks_[cell].dot;
+    if (shown != Dot::None) fill(dot.moved(area.x, area.y), clip, platform::rgb(0x000000));
+    if (shown == Dot::Finished) fill(dot.grown(-3).moved(area.x, area.y), clip, platform::rgb(0xffffff));
 }
 
 void ZoneLayer::fill(const PixelRect& area, const PixelRect& clip, Colour colour) {

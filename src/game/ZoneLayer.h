@@ -3,7 +3,9 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "art/Lava.h"
 #include "platform/Node.h"
 #include "rules/Constants.h"
 
@@ -17,12 +19,14 @@ public:
 
     /// Repaints only the cells whose look has changed.
     void render(const Zones& zones, const DrawnPath& path);
+    /// Called at every logic step: the lava churns and flows, and shows it at render steps.
+    void churn(bool renderStep);
 
 private:
     enum class Dot { None, Unfinished, Finished };
     struct Look {
         std::optional<platform::Colour> tint;
-        bool lava = false;
+        std::optional<art::LavaFlow> lava;
         Dot dot = Dot::None;
 
         bool operator==(const Look&) const = default;
@@ -30,11 +34,18 @@ private:
 
     void repaintAround(int cell);
     void paintCell(int cell, const platform::PixelRect& clip);
+    void paintLava(int cell, const platform::PixelRect& clip);
+    void paintDot(int cell, const platform::PixelRect& clip);
     void fill(const platform::PixelRect& area, const platform::PixelRect& clip, platform::Colour colour);
 
     int renderScale_;
     /// Made when there is first something to show.
     std::shared_ptr<platform::Bitmap> pixels_;
-    platform::Bitmap flame_;
+    /// Made when there is first lava to show.
+    std::shared_ptr<const art::Lava> lava_;
     std::array<Look, C::CELLS> looks_{};
+    std::vector<int> lavaCells_;
+    /// Seconds of play, which the lava's look follows.
+    double seconds_ = 0;
+    int turn_ = 0;
 };

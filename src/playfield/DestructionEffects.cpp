@@ -89,7 +89,9 @@ void PoofSmoke::show(double age) {
     if (alphaLeader_) parent()->alpha = 0.975 * std::pow(1 - age, 2.5);
 }
 
-void PoofExplosion::init(Point centre, int renderScale) {
+void PoofExplosion::init(EndColour colour, Point centre, int renderScale) {
+    colour_ = colour;
+    frame_ = 0;
     const art::ExplosionFrames frames = art::explosions[nextExplosion()];
     bornFrame_ = frames.born;
     finalFrame_ = frames.final;
@@ -101,5 +103,5 @@ void PoofExplosion::show(double age) {
     const int frame = bornFrame_ + platform::roundHalfUp((finalFrame_ - bornFrame_) * age);
     if (frame == frame_) return;
     frame_ = frame;
-    blast_.setDrawing(art::drawExplosion(frame));
+    blast_.setDrawing(art::drawExplosion(frame, colour_));
 }

@@ -52,7 +52,8 @@ private:
 
 class PoofExplosion : public DestructionBase {
 public:
-    void init(platform::Point centre, int renderScale);
+    /// The colour is only for the pieces that fly from the blast.
+    void init(EndColour colour, platform::Point centre, int renderScale);
 
     int currentFrame() const { return frame_; }
 
@@ -61,4 +62,5 @@ private:
 
     platform::Shape& blast_ = add<platform::Shape>();
     int bornFrame_ = 0, finalFrame_ = 0, frame_ = 0;
+    EndColour colour_ = EndColour::Red;
 };

@@ -11,7 +11,7 @@ namespace {
 constexpr int POOF_SHAPES_CNT = 30;
 constexpr int POOF_SMOKE_CNT = 7;
 constexpr int POOF_EXPLOSION_CNT = 1;
-constexpr int gamePixelsPerHazePixel = 2;
+constexpr int gamePixelsPerHazePixel = 1;
 
 }
 
@@ -27,7 +27,7 @@ void DestructionPool::makeDestructionVisualEffect(EndColour colour, double centr
     switch (getAndCheckCurrentDestructionStyle()) {
     case C::DESTRUCTION_STYLE_SHAPES: return scatterShapes(colour, centre);
     case C::DESTRUCTION_STYLE_SMOKE: return puffSmoke(colour, centre);
-    case C::DESTRUCTION_STYLE_EXPLOSION: return explode(centre);
+    case C::DESTRUCTION_STYLE_EXPLOSION: return explode(colour, centre);
     default: return;
     }
 }
@@ -99,7 +99,7 @@ void DestructionPool::puffSmoke(EndColour colour, platform::Point centre) {
     handOut<PoofSmoke>().init(false, picture, centre, renderScale_, std::nullopt);
 }
 
-void DestructionPool::explode(platform::Point centre) {
+void DestructionPool::explode(EndColour colour, platform::Point centre) {
     prepareNewIfNeeded<PoofExplosion>(POOF_EXPLOSION_CNT);
-    handOut<PoofExplosion>().init(centre, renderScale_);
+    handOut<PoofExplosion>().init(colour, centre, renderScale_);
 }

@@ -29,7 +29,7 @@ private:
     Effect& handOut();
     void scatterShapes(EndColour colour, platform::Point centre);
     void puffSmoke(EndColour colour, platform::Point centre);
-    void explode(platform::Point centre);
+    void explode(EndColour colour, platform::Point centre);
 
     void paintHaze();
 

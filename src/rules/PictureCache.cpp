@@ -1,5 +1,6 @@
 #include "rules/PictureCache.h"
 
+#include "art/Lava.h"
 #include "art/Sheet.h"
 #include "rules/Animation.h"
 
@@ -22,4 +23,9 @@ std::shared_ptr<platform::Bitmap> PictureCache::layer(int renderScale) {
     for (const auto& layer : layers_)
         if (layer.use_count() == 1) return layer;
     return layers_.emplace_back(std::make_shared<platform::Bitmap>(width, C::GAME_HEIGHT * renderScale));
+}
+
+std::shared_ptr<const art::Lava> PictureCache::lava(int renderScale) {
+    if (!lava_ || lava_->renderScale() != renderScale) lava_ = std::make_shared<const art::Lava>(renderScale);
+    return lava_;
 }

@@ -7,6 +7,7 @@
 #include "rules/Constants.h"
 
 namespace art {
+class Lava;
 class Sheet;
 }
 namespace platform {
@@ -20,8 +21,11 @@ public:
     std::shared_ptr<art::Sheet> sheet(C::Gfx kind, int renderScale);
     /// A bitmap as large as the chamber that nobody else holds. It may still show what its last holder drew.
     std::shared_ptr<platform::Bitmap> layer(int renderScale);
+    /// Made at the first lava of a run.
+    std::shared_ptr<const art::Lava> lava(int renderScale);
 
 private:
     std::map<C::Gfx, std::shared_ptr<art::Sheet>> sheets_;
     std::vector<std::shared_ptr<platform::Bitmap>> layers_;
+    std::shared_ptr<const art::Lava> lava_;
 };
