@@ -47,9 +47,9 @@ std::optional<art::LavaFlow> flowOf(const C::LavaKind* kind) {
                                  : art::LavaFlow::Still;
 }
 
-/// Lava is painted again at every other render step, half of it at a time, which the eye does not tell from all of it
+/// Lava is painted a quarter at a time, one quarter at each render step, which the eye does not tell from all of it
 /// at every one.
-constexpr int lavaTurns = 2;
+constexpr int lavaTurns = 4;
 constexpr double secondsPerLogicStep = 1.0 / 120;
 }
 
