@@ -148,7 +148,7 @@ Bitmap paintSmokePuff(EndColour colour) {
     puff.fill(Path::circle({-1, -1}, 9.5),
               RadialGradient{{-4, -5}, 13, {{0, lit}, {0.55, body}, {1, tones.base.withAlpha(0)}}});
     // Kept small: every puff is drawn again at every frame, and they swell to three times this.
-    constexpr int reach = 20;
+    constexpr int reach = 17;
     Bitmap picture(2 * reach, 2 * reach);
     picture.draw(puff, Matrix::scaling(reach / 24.0).then(Matrix::translation(reach, reach)));
     return picture;

@@ -155,7 +155,7 @@ Bitmap crustAt(int step, int fieldScale, int renderScale) {
     const Field field(fieldScale, [&](double x, double y) {
         const double ridge = ridgeOf(seams.at(x, y, t)), swell = heave.at(x, y, t);
         const double crack = rise(0.80 - 0.08 * swell, 0.97, ridge), ember = rise(0.45, 0.85, ridge);
-        return 0.06 + 0.16 * grain.at(x, y) + 0.18 * ember + crack * (0.52 + 0.4 * swell);
+        return 0.06 + 0.16 * grain.at(x, y) + 0.16 * ember + crack * (0.46 + 0.3 * swell);
     });
     return field.paint(renderScale, glowing);
 }

@@ -1,6 +1,8 @@
 #include "game/ZoneLayer.h"
 
-#include "art/Pieces.h"
+#include <algorithm>
+#include <cstdint>
+
 #include "game/DrawnPath.h"
 #include "game/Host.h"
 #include "game/Lasting.h"
@@ -47,9 +49,9 @@ std::optional<art::LavaFlow> flowOf(const C::LavaKind* kind) {
                                  : art::LavaFlow::Still;
 }
 
-/// Lava is painted a quarter at a time, one quarter at each render step, which the eye does not tell from all of it
-/// at every one.
-constexpr int lavaTurns = 4;
+/// Each lava cell is painted again this often, whatever the frame rate; the rows take turns, so that every frame
+/// carries an even share. The eye does not tell it from painting all of it at every frame.
+constexpr int lavaRepaintsPerSecond = 12, lavaGroups = 10;
 constexpr double secondsPerLogicStep = 1.0 / 120;
 }
 
@@ -116,11 +118,14 @@ void ZoneLayer::paintCell(int cell, const PixelRect& clip) {
 void ZoneLayer::churn(bool renderStep) {
     seconds_ += secondsPerLogicStep;
     if (!renderStep || lavaCells_.empty() || !pixels_) return;
-    turn_ = (turn_ + 1) % lavaTurns;
-    for (const int cell : lavaCells_) {
-        if (cell % lavaTurns != turn_) continue;
-        paintLava(cell, areaOf(cell));
-        paintDot(cell, areaOf(cell));
+    const auto due = static_cast<std::int64_t>(seconds_ * lavaRepaintsPerSecond * lavaGroups);
+    groupsPainted_ = std::max(groupsPainted_, due - lavaGroups);
+    for (; groupsPainted_ < due; ++groupsPainted_) {
+        for (const int cell : lavaCells_) {
+            if (C::rowOf(cell) % lavaGroups != groupsPainted_ % lavaGroups) continue;
+            paintLava(cell, areaOf(cell));
+            paintDot(cell, areaOf(cell));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -47,5 +48,5 @@ private:
     std::vector<int> lavaCells_;
     /// Seconds of play, which the lava's look follows.
     double seconds_ = 0;
-    int turn_ = 0;
+    std::int64_t groupsPainted_ = 0;
 };

@@ -92,7 +92,8 @@ void DestructionPool::scatterShapes(EndColour colour, platform::Point centre) {
 void DestructionPool::puffSmoke(EndColour colour, platform::Point centre) {
     prepareNewIfNeeded<PoofSmoke>(POOF_SMOKE_CNT);
     constexpr int outerPuffs = POOF_SMOKE_CNT - 1;
-    const auto picture = std::make_shared<platform::Bitmap>(art::paintSmokePuff(colour));
+    platform::SharedBitmap& picture = puffs_[colour];
+    if (!picture) picture = std::make_shared<const platform::Bitmap>(art::paintSmokePuff(colour));
     const double baseAngle = 360 * platform::decorRandom();
     for (int puff = outerPuffs - 1; puff >= 0; --puff)
         handOut<PoofSmoke>().init(puff == 0, picture, centre, renderScale_, baseAngle + 360.0 * puff / outerPuffs);
