@@ -3,6 +3,7 @@
 // the least that it should reach.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -108,19 +109,21 @@ Linear atomFaceAt(const platform::Bitmap& picture, Spot spot) {
     return sum / count;
 }
 
-Driver::Options onFloor(int floor, std::uint64_t seed) {
+Driver::Options onFloor(int floor, std::uint64_t seed, int renderScale) {
     return {.seed = seed, .configure = [=](Profile& profile) {
                 profile.set(setting::bgType, floor);
-                profile.set(setting::gameRenderScale, pixelsPerGamePixel);
+                profile.set(setting::gameRenderScale, renderScale);
             }};
 }
 
-platform::Bitmap chamber(int floor, std::uint64_t seed) {
+platform::Bitmap chamber(int floor, std::uint64_t seed, int renderScale = pixelsPerGamePixel,
+                         platform::Size window = {C::GAME_WIDTH * pixelsPerGamePixel,
+                                                  C::GAME_HEIGHT * pixelsPerGamePixel}) {
     std::vector<Board::Atom> atoms;
     for (int index = 0; index < std::ssize(atomKinds); ++index)
         atoms.push_back({atomSpot(index), C::DIRECTION_SOUTH_EAST, atomKinds[index].gfx});
     Board board{.atoms = atoms, .walls = {{{0, blackRow}, {C::COLUMNS - 1, C::ROWS - 1}}}, .level = 9};
-    Driver play = Driver::resuming(board, onFloor(floor, seed));
+    Driver play = Driver::resuming(board, onFloor(floor, seed, renderScale));
     play.frames();
     Level& level = play.level();
     for (int index = 0; index < std::ssize(zoneKinds); ++index)
@@ -131,7 +134,41 @@ platform::Bitmap chamber(int floor, std::uint64_t seed) {
             level.playArea().grid.cells[Spot{column + 4 * index, pendingRow}.cell()].displayContentVisually(
                 pendingWalls[index].content);
     play.frames();
-    return play.picture(C::GAME_WIDTH * pixelsPerGamePixel, C::GAME_HEIGHT * pixelsPerGamePixel);
+    return play.picture(static_cast<int>(window.width), static_cast<int>(window.height));
+}
+
+platform::Bitmap seenWith(Vision vision, const platform::Bitmap& picture) {
+    platform::Bitmap seen = picture;
+    std::uint32_t* pixel = seen.edit(seen.rect());
+    const auto encoded = [](double c) {
+        const double v = c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
+        return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
+    };
+    for (int i = 0; i < seen.width() * seen.height(); ++i, ++pixel) {
+        const Linear c = seenWith(vision, linearOf(*pixel));
+        *pixel = 0xff000000 | encoded(c.r) << 16 | encoded(c.g) << 8 | encoded(c.b);
+    }
+    return seen;
+}
+
+/// The chamber on every floor at two sizes of window, as each kind of eye sees it.
+void keepPictures(const std::string& folder) {
+    struct Window {
+        const char* name;
+        int renderScale;
+        platform::Size size;
+    };
+    constexpr Window windows[] = {{"1280", 2, {1280, 720}}, {"3840", 5, {3840, 2160}}};
+    for (int floor = 1; floor <= 7; ++floor)
+        for (const Window& window : windows) {
+            const platform::Bitmap picture = chamber(floor, 1, window.renderScale, window.size);
+            for (const Vision vision : visions) {
+                if (vision != Vision::Normal && window.renderScale != 2) continue;
+                seenWith(vision, picture)
+                    .save(folder + "/floor-" + std::to_string(floor) + "-" + window.name + "-" + nameOf(vision) +
+                          ".png");
+            }
+        }
 }
 
 /// Patterns are told apart even where their mean colours agree: the least mean difference, pixel by pixel, over
@@ -218,7 +255,6 @@ int main(int count, char** arguments) {
                 atomSum[index] += atomFaceAt(picture, atomSpot(index));
             ++atomSamples;
             if (seed != 1) continue;
-            if (!folder.empty()) picture.save(folder + "/chamber-" + std::to_string(floor) + ".png");
             look.bare = patchAt(picture, bareFloor);
             look.black = patchAt(picture, blackWall);
             for (int index = 0; index < std::ssize(zoneKinds); ++index)
@@ -228,6 +264,7 @@ int main(int count, char** arguments) {
         }
         floors.push_back(std::move(look));
     }
+    if (!folder.empty()) keepPictures(folder);
     std::vector<Linear> atoms;
     for (const Linear& sum : atomSum) atoms.push_back(sum / atomSamples);
 
@@ -251,6 +288,10 @@ int main(int count, char** arguments) {
     }
 
     std::printf("\nAtom kinds told apart (CIEDE2000 of the mean colour of each face)\n");
+    for (int kind = 0; kind < std::ssize(atomKinds); ++kind) {
+        const Lab lab = labOf(atoms[kind]);
+        std::printf("  %-10s L %4.1f a %5.1f b %5.1f\n", atomKinds[kind].name, lab.l, lab.a, lab.b);
+    }
     for (const Vision vision : visions) {
         Tally tally{.title = nameOf(vision), .target = leastDifference};
         for (int one = 0; one < std::ssize(atomKinds); ++one)
