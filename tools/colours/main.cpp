@@ -118,7 +118,7 @@ Driver::Options onFloor(int floor, std::uint64_t seed, int renderScale) {
 
 platform::Bitmap chamber(int floor, std::uint64_t seed, int renderScale = pixelsPerGamePixel,
                          platform::Size window = {C::GAME_WIDTH * pixelsPerGamePixel,
-                                                  C::GAME_HEIGHT * pixelsPerGamePixel}) {
+                                                  C::GAME_HEIGHT* pixelsPerGamePixel}) {
     std::vector<Board::Atom> atoms;
     for (int index = 0; index < std::ssize(atomKinds); ++index)
         atoms.push_back({atomSpot(index), C::DIRECTION_SOUTH_EAST, atomKinds[index].gfx});
@@ -278,6 +278,10 @@ int main(int count, char** arguments) {
     }
 
     std::printf("\nFloors told apart from each other (CIEDE2000 of mean colours)\n");
+    for (int floor = 0; floor < 7; ++floor) {
+        const Lab lab = labOf(floors[floor].bare.mean());
+        std::printf("  %-12s L %4.1f a %5.1f b %5.1f\n", floorNames[floor], lab.l, lab.a, lab.b);
+    }
     for (const Vision vision : visions) {
         Tally tally{.title = nameOf(vision), .target = leastDifference, .hasTarget = vision == Vision::Normal};
         for (int one = 0; one < 7; ++one)
