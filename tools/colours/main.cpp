@@ -6,13 +6,11 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "Vision.h"
 #include "game/Zones.h"
-#include "playfield/Ball.h"
 #include "playfield/PlayArea.h"
 #include "rules/Cell.h"
 #include "support/Driver.h"
