@@ -69,5 +69,5 @@ void RoomListItem::collapse() {
 }
 
 void RoomListItem::determineIfCompleted(const Profile& profile) {
-    completedtxt_.visible = RoomsAndMissions::roomCompletedByProfile(room, profile);
+    completedtxt_.visible = RoomsAndMissions::roomCompletedByProfile(room, profile.progress);
 }
