@@ -1,5 +1,6 @@
 #include "menus/RoomTexts.h"
 
+#include "app/storage/Profile.h"
 #include "art/Theme.h"
 #include "platform/Html.h"
 #include "rules/Mods.h"

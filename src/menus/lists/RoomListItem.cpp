@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/storage/Profile.h"
 #include "art/Panels.h"
 #include "menus/RoomTexts.h"
 #include "rules/Mods.h"
