@@ -96,6 +96,8 @@ public:
     bool hasEnded = false;
 
 private:
+    /// Brings the medkit atom in, once a level, at a quarter of the cells needed, and takes it out at three quarters.
+    void updateMedkitBallActiveState(double shareOfCellsNeeded);
     void tick();
     void update(bool renderStep);
     void chooseRules(const SavedGame* saved);

@@ -13,7 +13,9 @@
 #include "playfield/PlayArea.h"
 #include "playfield/Wallbuilder.h"
 #include "rules/GridRepresentator.h"
+#include "rules/LavaLayout.h"
 #include "rules/Rulebook.h"
+#include "stages/RoomZones.h"
 
 Level::Level(Game& game, int number, WallLook walls, const SavedGame* saved)
     : levelNumber(number),
@@ -36,7 +38,7 @@ Level::Level(Game& game, int number, WallLook walls, const SavedGame* saved)
     addChild(*playArea_);
 
     if (saved) restore(*saved);
-    game.rulebook().highlightHighlightedAreas(game, *this);
+    highlightHighlightedAreas();
     if (!player) return;
     hurryUpEndSpin_ = player->settings().get(setting::hurryUpEndOfGameAndLevelBallSpin);
     differentGameOverSpin_ = player->settings().get(setting::showDifferentSpinOnGameOver);
@@ -49,6 +51,20 @@ void Level::requestWallPicture(EnteredProfile& player) {
     wallPictureRequest_ = player.pickupBackgroundImage(
         walls_.wallGraphicsNumber, [this](const auto& picture) { layers_->backgroundLoaded(*picture); },
         [this] { layers_->bgNotFound(); });
+}
+
+void Level::highlightHighlightedAreas() {
+    const Rulebook& rules = game_.rulebook();
+    layRoomZones(rules, zones_);
+    if (!zones_.cells().empty()) renderHighlights();
+
+    if (!rules.lavaIsOn()) return;
+    if (game_.lavaString) {
+        zones_.highlightLava(*game_.lavaString);
+    } else {
+        zones_.highlightLava(distributeLava(rules.mods()));
+        if (rules.lavaMoves()) game_.movingLava = true;
+    }
 }
 
 void Level::restore(const SavedGame& saved) {

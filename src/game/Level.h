@@ -85,6 +85,8 @@ public:
     bool playAutoFillSoundUnlessWon = false;
 
 private:
+    /// Lays the rooms' zones, then the lava, on the level as it is made.
+    void highlightHighlightedAreas();
     struct Deployment {
         int cell;
         bool vertical;

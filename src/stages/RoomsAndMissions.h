@@ -6,6 +6,8 @@
 #include <string_view>
 
 class Game;
+class Level;
+class ModSet;
 
 /// One level with mods and a goal of its own.
 struct Room {
@@ -74,6 +76,8 @@ void checkIfAnyMissionsWasCompleted(const Game& game, CampaignRecord& record);
 /// game over by a key frame, so that the atom is seen to arrive.
 bool hasRoomBeenLost(Game& game, std::string_view roomCode);
 bool hasRoomBeenWon(Game& game, std::string_view roomCode);
+/// A room's goal that lies in its zones: the right atoms in the right places.
+bool zoneGoalIsReached(const ModSet& mods, const Level& level);
 /// The room's own logic, for every logic step and the start of the level.
 void roomEvent(Game& game, std::string_view roomCode);
 
