@@ -73,7 +73,7 @@ void ZorvaneMirrek::setup(int profileId, bool autoEnter) {
 void ZorvaneMirrek::profileSelection() {
     if (profile_) audioMaster->enteredOrExitedProfile(false);
     if (currentGame_) {
-        currentGame_->saveState(true);
+        currentGame_->saveState(Game::Saving::ToReload);
         currentGame_.reset();
         makeDummyGame(*profile_);
         fadeInDummyGame();
@@ -122,7 +122,7 @@ void ZorvaneMirrek::playGame(const SavedGame* saved) {
 void ZorvaneMirrek::reloadCurrentGame() {
     if (currentGame_) {
         const bool hadEnded = currentGame_->hasEnded;
-        currentGame_->saveState(true);
+        currentGame_->saveState(Game::Saving::ToReload);
         currentGame_.reset();
         showStatic(false);
         if (!hadEnded) resumeSavedGame();
@@ -157,7 +157,7 @@ void ZorvaneMirrek::redrawBackground() {
 }
 
 void ZorvaneMirrek::finalSaveBeforeExit() {
-    if (currentGame_) currentGame_->saveState(true);
+    if (currentGame_) currentGame_->saveState(Game::Saving::ToReload);
     if (storage) storage->memory.flushDataToDiskImmediately();
 }
 

@@ -71,13 +71,15 @@ public:
     void endOfLevel();
     /// Goes on from the end-of-level screen, to the prepared level or to the screen after the last one.
     void showNextLevel();
-    void over(bool showMenu);
+    enum class EndScreen { Show, Skip };
+    void over(EndScreen screen);
     bool onlyPlayedOnFastSpeed() const;
     int getLevelWhenGameOver() const;
 
     SavedGame snapshot() const;
     /// `reload` is set when the game is saved because it is about to be released or rebuilt.
-    void saveState(bool reload);
+    enum class Saving { ToKeep, ToReload };
+    void saveState(Saving why);
 
     bool wallcrawlerMode = false;
     bool drawingWallsMode = false;
@@ -111,7 +113,8 @@ private:
     void showFirstLevel();
     void showLevel(std::unique_ptr<Level> level);
     void resetForNewLevel();
-    void startCurrentLevel(bool restored);
+    enum class LevelStart { Fresh, Restored };
+    void startCurrentLevel(LevelStart start);
     void beginFreshLevel();
     void grantLivesAndTime();
     void prepareNewLevel();

@@ -48,7 +48,7 @@ void Game::showFirstLevel() {
     } else {
         showLevel(std::make_unique<Level>(*this, 0, WallLook{}));
     }
-    startCurrentLevel(false);
+    startCurrentLevel(LevelStart::Fresh);
 }
 
 void Game::showNextLevel() {
@@ -65,7 +65,7 @@ void Game::showNextLevel() {
     roundedScoreAtTheStartOfTheCurrentLevel = roundedScore();
     zvc->profile()->forgetOldLevelRecord();
     showLevel(std::move(newLevel_));
-    startCurrentLevel(false);
+    startCurrentLevel(LevelStart::Fresh);
 }
 
 void Game::resetForNewLevel() {
@@ -109,7 +109,8 @@ void Game::showLevel(std::unique_ptr<Level> level) {
     addChild(*targeter_);
 }
 
-void Game::startCurrentLevel(bool restored) {
+void Game::startCurrentLevel(LevelStart start) {
+    const bool restored = start == LevelStart::Restored;
     Level& level = *currentLevel_;
     if (!restored) beginFreshLevel();
     level.renderHighlights();
@@ -162,20 +163,20 @@ void Game::endOfLevel() {
     zvc->showScreen(C::MENU_SCREEN_END_OF_LEVEL);
     gameRunning = false;
     targeter_->beGone();
-    saveState(false);
+    saveState(Saving::ToKeep);
     zvc->raise(C::AUDIO_EVENT_NEXT_LEVEL_DIALOG);
     RoomsAndMissions::checkIfAnyMissionsWasCompleted(*this, zvc->profile()->campaign());
 }
 
-void Game::over(bool showMenu) {
+void Game::over(EndScreen screen) {
     if (gameOver) return;
     gameOver = true;
     addToTotal();
     currentLevel_->playArea().bringHUDToFront();
     gameRunning = false;
     targeter_->beGone();
-    saveState(false);
-    if (showMenu) zvc->showScreen(C::MENU_SCREEN_END_OF_GAME);
+    saveState(Saving::ToKeep);
+    if (screen == EndScreen::Show) zvc->showScreen(C::MENU_SCREEN_END_OF_GAME);
     RoomsAndMissions::checkIfAnyMissionsWasCompleted(*this, zvc->profile()->campaign());
 }
 

@@ -22,8 +22,8 @@ SavedGame Game::snapshot() const {
     return saved;
 }
 
-void Game::saveState(bool reload) {
-    if (hasEnded || (reload && gameOver)) return;
+void Game::saveState(Saving why) {
+    if (hasEnded || (why == Saving::ToReload && gameOver)) return;
     zvc->profile()->keepGameState(snapshot().toValue());
 }
 
@@ -36,7 +36,7 @@ void Game::loadState(const SavedGame& saved) {
     const WallLook walls{currentWallGraphicsNumber, currentWallColorHex,
                          player.settings().get(setting::drawWallGraphics)};
     showLevel(std::make_unique<Level>(*this, saved.levelNumber, walls, &saved));
-    startCurrentLevel(true);
+    startCurrentLevel(LevelStart::Restored);
     loadingMode_ = false;
 
     restoreCounters(saved);

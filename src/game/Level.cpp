@@ -107,12 +107,13 @@ void Level::redrawBackground() {
 
 void Level::startFill() {
     playArea_->startFill();
-    checkBoard(false);
+    checkBoard(Adrenaline::Check);
     afterImages_->stopIgnoringGhostsNextFrame();
 }
 
-void Level::checkBoard(bool skipAdrenaline) {
-    playArea_->grid.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(skipAdrenaline);
+void Level::checkBoard(Adrenaline adrenaline) {
+    playArea_->grid.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(adrenaline ==
+                                                                                              Adrenaline::Skip);
 }
 
 void Level::deployWallbuildersASAP(int column, int row, bool vertical) {
@@ -127,7 +128,7 @@ void Level::update(bool renderStep, bool fast) {
     else if (outcome_ == C::OUTCOME_LEVEL_COMPLETED && !game_.isInRoom())
         game_.endOfLevel();
     else
-        game_.over(true);
+        game_.over(Game::EndScreen::Show);
 
     if (!hold_.standsStill()) afterImages_->showNewGhosts();
     if (renderStep && std::exchange(reRenderHighlightsDueToLava_, false)) renderHighlights();
@@ -145,14 +146,15 @@ void Level::playStep(bool renderStep, bool fast) {
     } else if (renderStep && hold_.logicFrozen == ReactionHold::firstHeldKeyFrame) {
         interpolationLogic(StepClock::arrived);
     }
-    if (!hold_.standsStill()) playArea_->updateAnimations(!fast, false, isFrozen(), keyFrameNow);
+    if (!hold_.standsStill())
+        playArea_->updateAnimations({.slow = !fast, .frozen = isFrozen(), .keyFrameNow = keyFrameNow});
 }
 
 void Level::keyFrameStep(bool fast) {
     firstKeyframe_ = !std::exchange(started_, true);
     if (firstKeyframe_ && !didLoad_) {
         medkitBallLogic();
-        playArea_->moveBallsAndMaybeHaveWallbuildersFail(true, false);
+        playArea_->moveBallsAndMaybeHaveWallbuildersFail(PlayArea::Logic::Running, PlayArea::Atoms::All);
     }
 
     hold_.countDown(*playArea_, queuedDeployment_.has_value(), fast);
@@ -166,10 +168,12 @@ void Level::keyFrameStep(bool fast) {
 }
 
 void Level::halfStep() {
-    if (atLeastOneBallIsInAdrenalineTurboMode_) playArea_->moveBallsAndMaybeHaveWallbuildersFail(!isFrozen(), true);
+    if (atLeastOneBallIsInAdrenalineTurboMode_)
+        playArea_->moveBallsAndMaybeHaveWallbuildersFail(
+            isFrozen() ? PlayArea::Logic::Frozen : PlayArea::Logic::Running, PlayArea::Atoms::TurboOnly);
     halfwayDestructionCheck();
     if (game_.rulebook().turboWallbuilders()) playArea_->moveWallbuilders();
-    checkBoard(true);
+    checkBoard(Adrenaline::Skip);
 }
 
 void Level::interpolationLogic(StepClock::Phase phase) {
@@ -181,7 +185,8 @@ void Level::spinStep(bool fast) {
     if (endSpin_->isJustStarting() && game_.rulebook().redBallsMustNotBeMixedWithBlueBalls())
         drawLinesBetweenBalls(*layers_, *playArea_, outcome_ == C::OUTCOME_LEVEL_COMPLETED);
     hideDeadWallcrawler();
-    for (int turns = endSpin_->advance(); turns > 0; --turns) playArea_->updateAnimations(!fast, true, false, false);
+    for (int turns = endSpin_->advance(); turns > 0; --turns)
+        playArea_->updateAnimations({.slow = !fast, .spinning = true});
 }
 
 void Level::soundAutoFill() {

@@ -102,7 +102,9 @@ private:
     void spinStep(bool fast);
     void interpolationLogic(StepClock::Phase phase);
     void soundAutoFill();
-    void checkBoard(bool skipAdrenaline);
+    /// Whether the adrenaline atoms are looked at once the board has settled.
+    enum class Adrenaline { Check, Skip };
+    void checkBoard(Adrenaline adrenaline);
 
     void keyframeLogic(bool fast);
     void runTime(bool fast);

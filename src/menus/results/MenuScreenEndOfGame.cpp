@@ -130,7 +130,7 @@ void MenuScreenEndOfGame::buttonOk(bool closeHighScores) {
     Game& game = *app_.currentGame();
     Menu& window = *app_.gameMenu;
     const bool confirming = currentFrame() == ConfirmNewGame;
-    game.over(false);
+    game.over(Game::EndScreen::Skip);
     if (confirming && confirm_.checkbox.isTicked()) window.showAreYouSure = false;
 
     const bool fits = currentHighScores(app_).fits(game.roundedScore());
