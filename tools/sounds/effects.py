@@ -87,7 +87,7 @@ def path_painted():
 @effect("BOUNCE.WAV.mp3", KNOCK)
 def atom_on_atom():
     # Heard hundreds of times a minute: a dry click with no note in it, which never tires and takes no key.
-    return knock(1000)
+    return knock(700)
 
 
 @effect("scold2.wav.mp3", FREQUENT)
