@@ -47,7 +47,7 @@ REWARDS = {
 }  # fmt: skip
 # A news sound stands this far over the music; a reward over the deploy.
 OVER_MUSIC, REWARD_OVER_DEPLOY, BOUNCE_UNDER_DEPLOY = 3, 3, 9
-# The end-destroyed sound was the loudest of the frequent ones, at -20.4 as heard.
+# An end destroyed was the loudest of the frequent sounds, at -21.3 as heard, and flammed when several came at once.
 DESTROYED_AT_MOST = -22.4
 
 # The atom's fade-in and the fanfare's fireworks swell in on purpose; every other effect speaks at once.
