@@ -79,7 +79,7 @@ TEST_F(Typing, AFieldEditsCharactersNotBytes) {
     machine.clipboardText = "é\nlong paste";
     inputs.pressKey({Key::Home});
     inputs.pressKey({.key = Key{'V'}, .ctrl = true});
-    EXPECT_EQ(field.text(), "élong Zo");
+    EXPECT_EQ(field.text(), "é\nlongZo") << "a line break is the program's to take";
 
     inputs.movePointer({1, 15});
     inputs.press(MouseButton::Left);
