@@ -112,7 +112,7 @@ void ZorvaneMirrek::playGame(const SavedGame* saved) {
     // The first level is painted as the settings say; the flag can take its own only once it exists.
     reflectProfileConfig(C::CONFIG_SECTION_ALL_EXCEPT_AUDIO_EVENTS);
     currentGame_ = std::make_unique<Game>(Game::Kind::Real);
-    currentGame_->init(saved, *profile_);
+    profile_->buildAtRenderScale([&](int scale) { currentGame_->init(saved, scale); });
     addChild(*currentGame_);
     makeSureMenusAreOnTop();
     reflectProfileConfig(C::CONFIG_SECTION_ALL_EXCEPT_AUDIO_EVENTS);
@@ -134,7 +134,7 @@ void ZorvaneMirrek::reloadCurrentGame() {
 
 void ZorvaneMirrek::makeDummyGame(ProfileMemory& settings) {
     dummyGame_ = std::make_unique<Game>(Game::Kind::Attract);
-    dummyGame_->init(nullptr, settings);
+    settings.buildAtRenderScale([&](int scale) { dummyGame_->init(nullptr, scale); });
     addChild(*dummyGame_);
     makeSureMenusAreOnTop();
 }

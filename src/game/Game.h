@@ -13,7 +13,6 @@
 class DirectionToggler;
 class HUD;
 class Level;
-class ProfileMemory;
 class Rulebook;
 class Targeter;
 struct SavedGame;
@@ -30,7 +29,7 @@ public:
 
     /// Builds the first level or the saved one, at the render scale of `settings`. A resumed game shows a screen at
     /// once, so a real game must already be the host's current game.
-    void init(const SavedGame* saved, ProfileMemory& settings);
+    void init(const SavedGame* saved, int renderScale);
 
     bool isReal() const { return kind_ == Kind::Real; }
     bool isInRoom() const { return !room.empty(); }
@@ -97,7 +96,6 @@ public:
     bool hasEnded = false;
 
 private:
-    void build(const SavedGame* saved, int scale);
     void tick();
     void update(bool renderStep);
     void chooseRules(const SavedGame* saved);

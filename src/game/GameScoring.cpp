@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/storage/Profile.h"
+#include "game/EnteredProfile.h"
 #include "game/Game.h"
 #include "game/HUD.h"
 #include "game/Host.h"
@@ -111,7 +111,7 @@ void Game::checkIfWinningConditionsAreMet(bool allowFinalBuild) {
     const auto canStillBeWon = [&] { return !level.won && (!level.gameOverPending || allowFinalBuild); };
 
     if (!isInRoom()) {
-        RoomsAndMissions::checkIfAnyMissionsWasCompleted(*this, *zvc->profile());
+        RoomsAndMissions::checkIfAnyMissionsWasCompleted(*this, zvc->profile()->campaign());
     } else if (canStillBeWon()) {
         if (RoomsAndMissions::hasRoomBeenLost(*this, room))
             level.gameOverPending = true;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/storage/Profile.h"
 #include "game/AfterImages.h"
+#include "game/EnteredProfile.h"
 #include "game/Game.h"
 #include "game/Host.h"
 #include "game/SavedGame.h"
@@ -23,10 +23,11 @@ Level::Level(Game& game, int number, WallLook walls, const SavedGame* saved)
       didLoad_(saved != nullptr),
       clock_(gameSpeedModifierLowerIsFaster),
       zoneLayer_(renderScale()) {
-    Profile* profile = isReal() ? zvc->profile() : nullptr;
-    layers_ = std::make_unique<LevelLayers>(*this, renderScale(), walls_, profile,
+    EnteredProfile* player = isReal() ? zvc->profile() : nullptr;
+    layers_ = std::make_unique<LevelLayers>(*this, renderScale(), walls_, player,
                                             [this] { playArea_->grid.redrawBackground(); });
-    afterImages_ = std::make_unique<AfterImages>(renderScale(), profile, [this] { return game_.isCurrentSpeedFast(); });
+    afterImages_ = std::make_unique<AfterImages>(renderScale(), player ? &player->settings() : nullptr,
+                                                 [this] { return game_.isCurrentSpeedFast(); });
     playArea_ = std::make_unique<PlayArea>(game.rulebook().getNumberOfBallsAtTheStartOfLevel(number), *this, game,
                                            renderScale());
     playArea_->setScale(1.0 / renderScale());
@@ -36,16 +37,16 @@ Level::Level(Game& game, int number, WallLook walls, const SavedGame* saved)
 
     if (saved) restore(*saved);
     game.rulebook().highlightHighlightedAreas(game, *this);
-    if (!profile) return;
-    hurryUpEndSpin_ = profile->get(setting::hurryUpEndOfGameAndLevelBallSpin);
-    differentGameOverSpin_ = profile->get(setting::showDifferentSpinOnGameOver);
-    requestWallPicture(*profile);
+    if (!player) return;
+    hurryUpEndSpin_ = player->settings().get(setting::hurryUpEndOfGameAndLevelBallSpin);
+    differentGameOverSpin_ = player->settings().get(setting::showDifferentSpinOnGameOver);
+    requestWallPicture(*player);
 }
 
 Level::~Level() = default;
 
-void Level::requestWallPicture(Profile& profile) {
-    wallPictureRequest_ = profile.pictures.pickupBackgroundImage(
+void Level::requestWallPicture(EnteredProfile& player) {
+    wallPictureRequest_ = player.pickupBackgroundImage(
         walls_.wallGraphicsNumber, [this](const auto& picture) { layers_->backgroundLoaded(*picture); },
         [this] { layers_->bgNotFound(); });
 }

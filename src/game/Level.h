@@ -18,7 +18,7 @@
 class AfterImages;
 class Game;
 class PlayArea;
-class Profile;
+class EnteredProfile;
 struct SavedGame;
 
 /// One level: its play field and pictures, the order of work in a key frame, and how it ends.
@@ -92,7 +92,7 @@ private:
     enum class Medkit { NotYet, Added, Removed };
 
     void restore(const SavedGame& saved);
-    void requestWallPicture(Profile& profile);
+    void requestWallPicture(EnteredProfile& player);
 
     void playStep(bool renderStep, bool fast);
     void keyFrameStep(bool fast);
