@@ -71,7 +71,7 @@ TEST_P(Scrolling, AMoveOfTwentyIsATapAndOneMoreIsADrag) {
     EXPECT_EQ(strip.rightClicks, (std::vector{Point{20, 520}}));
 }
 
-TEST_P(Scrolling, ADragMovesTheContentByThePointersDistanceInWindowPixels) {
+TEST_P(Scrolling, ADragMovesTheContentByThePointersDistanceOnTheStage) {
     platform::Node stretched;
     platform::stage().addChild(stretched);
     for (const double scale : {0.5, 2.0}) {

@@ -120,7 +120,7 @@ void Scroller::startDrag(double pointerY) {
 
 void Scroller::sample(double pointerY) {
     const double previousY = content_.y;
-    // The content moves by the pointer's distance in window pixels, however the view is scaled.
+    // The content moves by the pointer's distance on the stage, however the view is scaled.
     moveContent(std::clamp(contentStartY_ + (pointerY - pressedDownY_), lowerLimit(), 0.0));
     if (previousMoveTime_) {
         recentSpeedIndex_ = (recentSpeedIndex_ + recentSpeeds_.size() - 1) % recentSpeeds_.size();
