@@ -26,7 +26,7 @@ std::string modLineHtml(const std::string& modStr) {
 }
 
 std::string levelText(int level) {
-    return level >= HighScoreEntry::theEnd ? "END" : "LVL " + std::to_string(std::max(level, 1));
+    return level >= HighScoreEntry::theEnd ? "END" : "LVL " + std::to_string(level);
 }
 
 }
