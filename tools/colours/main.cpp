@@ -330,7 +330,9 @@ int main(int count, char** arguments) {
     }
 
     std::printf("\nZones told apart from each other and from the bare floor\n");
-    std::printf("  (tint: CIEDE2000 of mean colours, hue alone; pattern: least mean CIEDE2000 pixel by pixel)\n");
+    std::printf(
+        "  (mean: CIEDE2000 of the mean colours, what colour alone tells; pattern: least mean CIEDE2000 pixel by "
+        "pixel)\n");
     for (int floor = 0; floor < 7; ++floor) {
         const FloorLook& look = floors[floor];
         std::vector<std::pair<std::string, const Patch*>> items{{"floor", &look.bare}};
@@ -338,15 +340,15 @@ int main(int count, char** arguments) {
             items.push_back({zoneKinds[index].name, &look.zones[index]});
         for (const Vision vision : visions) {
             const std::string where = std::string(floorNames[floor]) + ", " + nameOf(vision);
-            Tally tint{.title = where + ", tint", .target = 0, .hasTarget = false};
+            Tally mean{.title = where + ", mean", .target = 0, .hasTarget = false};
             Tally pattern{.title = where + ", pattern", .target = leastDifference};
             for (std::size_t one = 0; one < items.size(); ++one)
                 for (std::size_t other = one + 1; other < items.size(); ++other) {
                     const std::string pair = items[one].first + "-" + items[other].first;
-                    tint.add(pair, colourDifference(items[one].second->mean(), items[other].second->mean(), vision));
+                    mean.add(pair, colourDifference(items[one].second->mean(), items[other].second->mean(), vision));
                     pattern.add(pair, textureDifference(*items[one].second, *items[other].second, vision));
                 }
-            tint.print();
+            mean.print();
             pattern.print();
         }
     }
