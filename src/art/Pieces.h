@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/Theme.h"
 #include "platform/Drawing.h"
 #include "rules/EndColour.h"
 
@@ -20,6 +21,9 @@ platform::Drawing drawBorder(C::CellBorderGfx piece, bool light);
 platform::Drawing drawInnerCorner(int side, bool light);
 /// Where the inner corners follow the pieces in a border sheet.
 inline constexpr int firstInnerCorner = 16;
+/// What marks a zone cell of that tint besides it: its kind's pattern, and its kind's line along the sides where
+/// the zone ends (a bit a side, clockwise from north). Nothing for a tint that no zone has.
+platform::Drawing drawZoneMarks(Rgb tint, int openSides);
 
 /// The lid that hides the middle of the chamber under COV.
 inline constexpr platform::Size coverSize{672, 320};
