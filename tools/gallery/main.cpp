@@ -27,6 +27,8 @@ int main(int count, char** arguments) {
             render(scene.name, [&] { scene.play().screenshot(folder / (scene.name + ".png"), 1792, 960); });
     }
     render("film", [&] { recordFilm(folder / "film"); });
+    // Large and slow to make, so only on demand.
+    if (wanted.empty()) return failures == 0 ? 0 : 1;
     for (int style = 1; style <= 3; ++style) {
         const std::string name = "stretch-crash-" + std::to_string(style);
         render(name, [&] { recordCrashFilm(folder / name, C::DestructionStyle(style)); });
