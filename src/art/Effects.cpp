@@ -70,6 +70,9 @@ void sparks(Drawing& blast, double age, int count, double reach) {
     blast.stroke(streaks, play::fire.light.withAlpha(opacity), 0.6 - 0.25 * age);
 }
 
+/// A flying piece of a lost end is this much larger than the pieces that an explosion throws.
+constexpr double shardSize = 1.3;
+
 /// Pieces of the end itself, thrown clear of the fire.
 void wreckage(Drawing& blast, double age, int count, double reach, EndColour colour) {
     const double opacity = std::clamp(3.5 * (1 - age), 0.0, 1.0);
@@ -77,9 +80,10 @@ void wreckage(Drawing& blast, double age, int count, double reach, EndColour col
         const double heading = 360.0 * (index + 0.7 * scatter(index + 5)) / count;
         const double spin = 360 * scatter(index + 9) + 400 * age * (scatter(index + 13) - 0.5);
         const Point place = toward(heading, 3 + reach * easeOut(age) * (0.65 + 0.35 * scatter(index + 7)));
-        blast.add(drawShard(colour, index % 4),
-                  Matrix::scaling(0.55).then(Matrix::rotation(spin)).then(Matrix::translation(place.x, place.y)),
-                  opacity);
+        blast.add(
+            drawShard(colour, index % 4),
+            Matrix::scaling(0.55 / shardSize).then(Matrix::rotation(spin)).then(Matrix::translation(place.x, place.y)),
+            opacity);
     }
 }
 
@@ -111,13 +115,14 @@ Drawing drawShard(EndColour colour, int shape) {
         {{-5, -3}, {4.5, -4.5}, {3, 0}, {5, 4}, {-3.5, 3.5}},
     };
     const play::Tones& tones = play::ends[colour];
-    const Path shard = Path::polygon(outlines[std::clamp(shape, 0, 3)]);
-    const Path glint =
-        Path::line(outlines[std::clamp(shape, 0, 3)][0] * 0.55, outlines[std::clamp(shape, 0, 3)][1] * 0.55);
-    return Drawing()
-        .stroke(shard, tones.dark.mixed(play::ink, 0.4), 1.6)
-        .fill(shard, LinearGradient{{-3, -4}, {3, 4}, {{0, tones.light}, {0.55, tones.base}, {1, tones.dark}}})
-        .stroke(glint, play::white.withAlpha(0.85), 0.9);
+    const std::vector<Point>& outline = outlines[std::clamp(shape, 0, 3)];
+    const Path shard = Path::polygon(outline), glint = Path::line(outline[0] * 0.55, outline[1] * 0.55);
+    const Drawing piece =
+        Drawing()
+            .stroke(shard, tones.dark.mixed(play::ink, 0.4), 1.6)
+            .fill(shard, LinearGradient{{-3, -4}, {3, 4}, {{0, tones.light}, {0.55, tones.base}, {1, tones.dark}}})
+            .stroke(glint, play::white.withAlpha(0.85), 0.9);
+    return Drawing().add(piece, Matrix::scaling(shardSize));
 }
 
 Bitmap paintSmokePuff(EndColour colour) {
@@ -128,29 +133,35 @@ Bitmap paintSmokePuff(EndColour colour) {
     Drawing puff;
     for (int index = 0; index < 7; ++index) {
         const double bulk = scatter(index + 2);
-        const Point centre = toward(360.0 * index / 7 + 25 * scatter(index), 10 - 4 * bulk);
-        const double radius = 6.5 + 5 * bulk;
+        const Point centre = toward(360.0 * index / 7 + 25 * scatter(index), 14 - 5 * bulk);
+        const double radius = 6 + 4.5 * bulk;
         puff.fill(Path::circle(centre + Point{0.8, 1.6}, radius),
                   RadialGradient{centre,
-                                 radius + 2,
+                                 radius + 1.2,
                                  {{0, shade.withAlpha(0.8)}, {0.75, shade.withAlpha(0.7)}, {1, shade.withAlpha(0)}}});
     }
     for (int index = 0; index < 7; ++index) {
         const double bulk = scatter(index + 2);
-        const Point centre = toward(360.0 * index / 7 + 25 * scatter(index), 10 - 4 * bulk);
-        const double radius = 6 + 5 * bulk;
+        const Point centre = toward(360.0 * index / 7 + 25 * scatter(index), 14 - 5 * bulk);
+        const double radius = 5.5 + 4.5 * bulk;
         puff.fill(
             Path::circle(centre, radius),
             RadialGradient{centre + Point{-0.35 * radius, -0.4 * radius},
                            1.3 * radius,
                            {{0, lit}, {0.45, body}, {0.85, tones.base.withAlpha(0.9)}, {1, tones.base.withAlpha(0)}}});
     }
-    puff.fill(Path::circle({-1, -1}, 9.5),
-              RadialGradient{{-4, -5}, 13, {{0, lit}, {0.55, body}, {1, tones.base.withAlpha(0)}}});
-    // Kept small: every puff is drawn again at every frame, and they swell to three times this.
-    constexpr int reach = 17;
+    puff.fill(Path::circle({-1, -1}, 11),
+              RadialGradient{{-4, -5}, 15, {{0, lit}, {0.55, body}, {1, tones.base.withAlpha(0)}}});
+    // The heat of the blast still shows in the heart of the cloud.
+    puff.fill(Path::circle({-1.5, -2}, 7),
+              RadialGradient{
+                  {-1.5, -2}, 7, {{0, play::white.withAlpha(0.9)}, {0.5, lit.withAlpha(0.6)}, {1, lit.withAlpha(0)}}});
+    // Wider than a cell from the first moment, so that the crash is seen at once, and no wider: all that the smoke
+    // covers is shown again at every frame, and it swells to three times this. The cloud fills the picture, so that
+    // none of that is spent on empty corners.
+    constexpr int reach = 25;
     Bitmap picture(2 * reach, 2 * reach);
-    picture.draw(puff, Matrix::scaling(reach / 24.0).then(Matrix::translation(reach, reach)));
+    picture.draw(puff, Matrix::scaling(reach / 23.5).then(Matrix::translation(reach, reach)));
     return picture;
 }
 

@@ -96,3 +96,23 @@ TEST_F(Destruction, EveryStyleShowsTheColourOfTheEndThatWasLost) {
         EXPECT_GT(ofBlue, 10 * ofRed) << style;
     }
 }
+
+TEST_F(Destruction, EveryStyleCoversWellBeyondTheLostEndsCellAtOnce) {
+    // A third of a second after the crash, in cells of the chamber.
+    const struct {
+        C::DestructionStyle style;
+        double cells;
+    } cases[]{{C::DESTRUCTION_STYLE_SHAPES, 1.4}, {C::DESTRUCTION_STYLE_SMOKE, 2}, {C::DESTRUCTION_STYLE_EXPLOSION, 4}};
+    for (const auto& effect : cases) {
+        destroy(effect.style);
+        steps(40);
+        platform::Bitmap picture(200, 400);
+        picture.draw(pool);
+        int covered = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) covered += picture.pixel(x, y).a > 64;
+        // The pool is drawn at a scale of 2.
+        EXPECT_GT(covered, effect.cells * C::CELL_WIDTH * C::CELL_HEIGHT * 4) << effect.style;
+        steps(840);
+    }
+}
