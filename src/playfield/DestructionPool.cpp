@@ -11,7 +11,7 @@ namespace {
 constexpr int POOF_SHAPES_CNT = 30;
 constexpr int POOF_SMOKE_CNT = 7;
 constexpr int POOF_EXPLOSION_CNT = 1;
-constexpr int gamePixelsPerHazePixel = 2;
+constexpr int gamePixelsPerHazePixel = 3;
 
 }
 
@@ -47,12 +47,22 @@ void DestructionPool::paintHaze() {
     haze_.visible = !groups_.visible && boomsLength_ > 0;
     if (!haze_.visible) return;
     if (!hazePixels_) {
-        hazePixels_ = std::make_shared<platform::Bitmap>(C::GAME_WIDTH / gamePixelsPerHazePixel,
-                                                         C::GAME_HEIGHT / gamePixelsPerHazePixel);
+        // Rounded up, so that the haze reaches the chamber's far edges.
+        hazePixels_ =
+            std::make_shared<platform::Bitmap>((C::GAME_WIDTH + gamePixelsPerHazePixel - 1) / gamePixelsPerHazePixel,
+                                               (C::GAME_HEIGHT + gamePixelsPerHazePixel - 1) / gamePixelsPerHazePixel);
         haze_.setBitmap(hazePixels_);
     }
+    // Smoke so thin that it would not change any pixel by a shade is left out: it is the widest part of a puff's
+    // life, and the dearest to show.
+    std::vector<platform::Node*> thin;
+    for (platform::Node* group : groups_.children()) {
+        if (group->visible && group->alpha < 1.5 / 255) thin.push_back(group);
+    }
+    for (platform::Node* group : thin) group->visible = false;
     hazePixels_->clear();
     hazePixels_->draw(groups_, haze_.matrix().inverted());
+    for (platform::Node* group : thin) group->visible = true;
 }
 
 C::DestructionStyle DestructionPool::getAndCheckCurrentDestructionStyle() {
