@@ -49,8 +49,9 @@ std::optional<art::LavaFlow> flowOf(const C::LavaKind* kind) {
                                  : art::LavaFlow::Still;
 }
 
-/// Each lava cell is painted again this often, whatever the frame rate; the rows take turns, so that every frame
-/// carries an even share. The eye does not tell it from painting all of it at every frame.
+/// Each cell of flowing lava is painted again this often, whatever the frame rate, and still lava, whose crust heaves
+/// slowly, half as often; the rows take turns, so that every frame carries an even share. The eye does not tell it
+/// from painting all of it at every frame.
 constexpr int lavaRepaintsPerSecond = 12, lavaGroups = 10;
 constexpr double secondsPerLogicStep = 1.0 / 120;
 }
@@ -130,8 +131,10 @@ void ZoneLayer::churn(bool renderStep) {
     const auto due = static_cast<std::int64_t>(seconds_ * lavaRepaintsPerSecond * lavaGroups);
     groupsPainted_ = std::max(groupsPainted_, due - lavaGroups);
     for (; groupsPainted_ < due; ++groupsPainted_) {
+        const bool stillLavaToo = groupsPainted_ / lavaGroups % 2 == 0;
         for (const int cell : lavaCells_) {
             if (C::rowOf(cell) % lavaGroups != groupsPainted_ % lavaGroups) continue;
+            if (looks_[cell].lava == art::LavaFlow::Still && !stillLavaToo) continue;
             paintLava(cell, areaOf(cell));
             paintDot(cell, areaOf(cell));
         }
