@@ -19,5 +19,7 @@ struct ExplosionFrames {
 inline constexpr ExplosionFrames explosions[]{{1, 22}, {23, 40}, {41, 58}};
 /// At half the size at which it is shown, with pieces of the end that was lost.
 platform::Drawing drawExplosion(int frame, EndColour colour);
+/// Every frame of an explosion keeps within this of its middle, each way.
+inline constexpr double explosionReach = 40;
 
 }

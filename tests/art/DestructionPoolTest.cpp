@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "art/Effects.h"
 #include "game/Lasting.h"
 #include "playfield/DestructionEffects.h"
 #include "support/Driver.h"
@@ -115,4 +116,14 @@ TEST_F(Destruction, EveryStyleCoversWellBeyondTheLostEndsCellAtOnce) {
         EXPECT_GT(covered, effect.cells * C::CELL_WIDTH * C::CELL_HEIGHT * 4) << effect.style;
         steps(840);
     }
+}
+
+TEST(Explosion, EveryFrameKeepsWithinThePictureItIsPaintedInto) {
+    const platform::Rect picture{-art::explosionReach, -art::explosionReach, 2 * art::explosionReach,
+                                 2 * art::explosionReach};
+    for (const EndColour colour : allEndColours)
+        for (int frame = art::explosions[0].born; frame <= art::explosions[2].final; ++frame) {
+            const platform::Rect painted = art::drawExplosion(frame, colour).paintedBounds();
+            EXPECT_EQ(painted.united(picture), picture) << frame;
+        }
 }
