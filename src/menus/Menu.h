@@ -10,12 +10,12 @@
 class MenuScreen;
 class MenuScreenConfig;
 class MenuScreenMain;
-class ZorvaneMirrek;
+class Shell;
 
 /// A window that shows one of its screens at a time, sized to it and centred on the game area.
 class Menu : public platform::Node {
 public:
-    Menu(ZorvaneMirrek& app, C::MenuType type);
+    Menu(Shell& app, C::MenuType type);
     ~Menu() override;
 
     /// The kind of window that holds a screen.
@@ -46,7 +46,7 @@ private:
     void startDrag(platform::Point stagePoint);
     void drop();
 
-    ZorvaneMirrek& app_;
+    Shell& app_;
     C::MenuType type_;
     Decoration frame_;
     Cover cover_{"cover"}, topcover_{"topcover"};

@@ -1,12 +1,12 @@
 #include "menus/MenuScreenMain.h"
 
-#include "app/ZorvaneMirrek.h"
 #include "app/storage/Profile.h"
 #include "app/storage/Storage.h"
 #include "game/Game.h"
 #include "game/Level.h"
 #include "menus/Menu.h"
 #include "menus/RoomTexts.h"
+#include "menus/Shell.h"
 #include "menus/layouts/MainLayout.h"
 #include "rules/Mods.h"
 #include "stages/RoomsAndMissions.h"
@@ -47,11 +47,11 @@ std::string flanking(const std::string& level) {
 
 }
 
-void playButtonLogic(ZorvaneMirrek& app) {
+void playButtonLogic(Shell& app) {
     if (!isFreeGameInPlay(app.currentGame())) return app.startNewGame();
-    app.gameMenu->showAreYouSure = true;
-    app.gameMenu->show(C::MENU_SCREEN_END_OF_GAME);
-    app.mainMenu->hide();
+    app.window(C::MENU_TYPE_GAME).showAreYouSure = true;
+    app.showScreen(C::MENU_SCREEN_END_OF_GAME);
+    app.window(C::MENU_TYPE_MAIN).hide();
 }
 
 void stepCurrentRoom(Profile& profile, bool forward) {
@@ -60,20 +60,20 @@ void stepCurrentRoom(Profile& profile, bool forward) {
                                          profile.progress.getCurrentRoom(), forward, profile.progress));
 }
 
-MenuScreenMain::MenuScreenMain(ZorvaneMirrek& app) : MenuScreen(app, "MAIN MENU"), layout_(new MainLayout{*this}) {
+MenuScreenMain::MenuScreenMain(Shell& app) : MenuScreen(app, "MAIN MENU"), layout_(new MainLayout{*this}) {
     MainLayout& layout = *layout_;
     layout.buttonnewgame.onClick([this] { playButtonLogic(app_); });
     layout.buttonspeed.onClick([this] { currentRoom() ? playButtonLogic(app_) : app_.toggleSpeed(); });
     layout.buttonhighscores.onClick([this] { viewHighScores(); });
     layout.modcoverbtn.onClick([this] { viewModMap(); });
     layout.roomcoverbtn.onClick([this] { leaveRoom(); });
-    layout.buttonroomsmissions.onClick([this] { app_.mainMenu->show(C::MENU_SCREEN_ROOMS_AND_MISSIONS); });
+    layout.buttonroomsmissions.onClick([this] { app_.showScreen(C::MENU_SCREEN_ROOMS_AND_MISSIONS); });
     layout.buttonprevroom.onClick([this] { stepRoom(false); });
     layout.buttonnextroom.onClick([this] { stepRoom(true); });
-    layout.buttonchangeprofile.onClick([this] { app_.profileSelection(); });
-    layout.buttonhelp.onClick([this] { app_.mainMenu->show(C::MENU_SCREEN_HELP); });
-    layout.buttonconfig.onClick([this] { app_.mainMenu->show(C::MENU_SCREEN_CONFIG); });
-    layout.buttonclose.onClick([this] { app_.mainMenu->hide(); });
+    layout.buttonchangeprofile.onClick([this] { app_.leaveProfile(); });
+    layout.buttonhelp.onClick([this] { app_.showScreen(C::MENU_SCREEN_HELP); });
+    layout.buttonconfig.onClick([this] { app_.showScreen(C::MENU_SCREEN_CONFIG); });
+    layout.buttonclose.onClick([this] { app_.window(C::MENU_TYPE_MAIN).hide(); });
 }
 
 MenuScreenMain::~MenuScreenMain() = default;
@@ -176,7 +176,7 @@ void MenuScreenMain::viewModMap() {
 void MenuScreenMain::leaveRoom() {
     app_.profile()->progress.setCurrentRoom("");
     refresh();
-    app_.mainMenu->takeCareOfAppearance();
+    app_.window(C::MENU_TYPE_MAIN).takeCareOfAppearance();
 }
 
 void MenuScreenMain::stepRoom(bool forward) {
@@ -185,7 +185,7 @@ void MenuScreenMain::stepRoom(bool forward) {
 }
 
 void MenuScreenMain::viewHighScores() {
-    app_.storage->highScores.calledFromMainScreen = true;
-    app_.highScoresMenu->show(C::MENU_SCREEN_HIGHSCORES);
-    app_.storage->highScores.calledFromMainScreen = false;
+    app_.storage().highScores.calledFromMainScreen = true;
+    app_.showScreen(C::MENU_SCREEN_HIGHSCORES);
+    app_.storage().highScores.calledFromMainScreen = false;
 }

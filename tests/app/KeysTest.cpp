@@ -21,9 +21,9 @@ TEST(Keys, PausesAndEnterAndEscapeWorkTheMenus) {
     play.key('p');
     EXPECT_TRUE(play.game().gamePaused());
     play.keyDown({Key::Tab});
-    EXPECT_EQ(play.app().gameMenu->alpha, 0);
+    EXPECT_EQ(play.app().window(C::MENU_TYPE_GAME).alpha, 0);
     play.keyUp({.key = Key::Tab, .alt = true});
-    EXPECT_EQ(play.app().gameMenu->alpha, 1);
+    EXPECT_EQ(play.app().window(C::MENU_TYPE_GAME).alpha, 1);
     play.key(Key::Enter);
     EXPECT_FALSE(play.game().gamePaused());
 

@@ -103,10 +103,10 @@ TEST(MainMenu, RoomsAreSteppedThroughRetriedAndLeft) {
     play.click("buttonprevroom");
     EXPECT_EQ(play.profile().progress.getCurrentRoom(), ROOMS[0].code);
 
-    const double roomHeight = play.app().mainMenu->size().height;
+    const double roomHeight = play.app().window(C::MENU_TYPE_MAIN).size().height;
     play.click("modcoverbtn");
     EXPECT_EQ(play.profile().progress.getCurrentRoom(), "");
-    EXPECT_EQ(play.app().mainMenu->size().height, roomHeight - 62);
+    EXPECT_EQ(play.app().window(C::MENU_TYPE_MAIN).size().height, roomHeight - 62);
     EXPECT_TRUE(play.find("fasttxt"));
     EXPECT_FALSE(play.find("buttonspeed"));
 }

@@ -36,11 +36,11 @@ TEST(MenuWindows, ThePauseOutlastsAMainMenuOpenedOverIt) {
     play.key(Key::Enter);
     EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_MAIN));
 
-    dragTo(play, *play.app().mainMenu, {0, 400});
+    dragTo(play, play.app().window(C::MENU_TYPE_MAIN), {0, 400});
     play.click("buttonunpause");
     EXPECT_TRUE(play.game().gamePaused());
 
-    play.app().mainMenu->hide();
+    play.app().window(C::MENU_TYPE_MAIN).hide();
     EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_PAUSE));
     EXPECT_TRUE(play.game().gamePaused());
 }
@@ -49,7 +49,7 @@ TEST(MenuWindows, TheGameWaitsForHighScoresThatOutlastTheMainMenu) {
     auto play = Driver::playing();
     play.key(Key::Enter);
     play.click("buttonhighscores");
-    play.app().mainMenu->hide();
+    play.app().window(C::MENU_TYPE_MAIN).hide();
     EXPECT_TRUE(play.game().gamePaused());
     play.key(Key::Enter);
     EXPECT_FALSE(play.game().gamePaused());
@@ -67,7 +67,7 @@ TEST(MenuWindows, EnterBelongsToThePauseScreenOnlyWhileItShows) {
 
 TEST(MenuWindows, EveryScreenIsCentredWithinTheGameArea) {
     auto play = Driver::atMainMenu();
-    const Menu& window = *play.app().mainMenu;
+    const Menu& window = play.app().window(C::MENU_TYPE_MAIN);
     for (const auto slot : {C::MENU_SCREEN_SELECT_PROFILE, C::MENU_SCREEN_MAIN, C::MENU_SCREEN_HELP,
                             C::MENU_SCREEN_CONFIG, C::MENU_SCREEN_ROOMS_AND_MISSIONS}) {
         play.app().showScreen(slot);
@@ -79,7 +79,7 @@ TEST(MenuWindows, EveryScreenIsCentredWithinTheGameArea) {
 
 TEST(MenuWindows, AWindowDroppedBeyondAnEdgeTurnsTransparent) {
     auto play = Driver::atMainMenu();
-    Menu& window = *play.app().mainMenu;
+    Menu& window = play.app().window(C::MENU_TYPE_MAIN);
     const struct {
         Point dropped, rests;
         double alpha;
@@ -100,7 +100,7 @@ TEST(MenuWindows, AWindowDroppedBeyondAnEdgeTurnsTransparent) {
 
 TEST(MenuWindows, ADroppedWindowReturnsAtAPressOrAtItsNextShow) {
     Driver play;
-    Menu& window = *play.app().mainMenu;
+    Menu& window = play.app().window(C::MENU_TYPE_MAIN);
     const Point centred = window.position();
     dragTo(play, window, {900, 50});
     play.click(Point{5, 5});
@@ -222,7 +222,7 @@ TEST(CompletedScreen, IgnoresEnterAndLeadsToTheEndOfTheGame) {
 TEST(MenuWindows, OneDraggedBesideTheGameAreaIsStillBeneathTheModMap) {
     auto play = Driver::playing();
     play.key('p');
-    dragTo(play, *play.app().gameMenu, {300, 440});
+    dragTo(play, play.app().window(C::MENU_TYPE_GAME), {300, 440});
     const platform::Point menuButton = play.centreOf("buttonmenu");
     ASSERT_GT(menuButton.y, C::GAME_HEIGHT);
     play.app().viewModMap("", [](const auto&) {});

@@ -155,5 +155,6 @@ void Monkey::check() {
     require(app.profile() || (!game && play_.showsScreen(C::MENU_SCREEN_SELECT_PROFILE)), "a profile can be chosen");
     require(!isInPlay || app.noMenuIsVisible(), "no game runs on behind a menu");
     require(!game || isInPlay || game->hasEnded || !app.noMenuIsVisible(), "a game that waits shows a menu");
-    require(!app.currentlyEnteringName || play_.showsScreen(C::MENU_SCREEN_END_OF_GAME), "names are typed at the end");
+    require(!app.currentlyEnteringName() || play_.showsScreen(C::MENU_SCREEN_END_OF_GAME),
+            "names are typed at the end");
 }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/ZorvaneMirrek.h"
 #include "app/storage/Profile.h"
 #include "app/storage/Storage.h"
 #include "game/Game.h"
 #include "game/Level.h"
 #include "menus/Menu.h"
+#include "menus/Shell.h"
 #include "menus/results/Praise.h"
 #include "rules/Controls.h"
 
@@ -29,7 +29,7 @@ LevelRecord resultOf(const Game& game, int gameNumber) {
 
 }
 
-MenuScreenEndOfLevel::MenuScreenEndOfLevel(ZorvaneMirrek& app) : MenuScreen(app, "LEVEL COMPLETE") {
+MenuScreenEndOfLevel::MenuScreenEndOfLevel(Shell& app) : MenuScreen(app, "LEVEL COMPLETE") {
     layout_.buttonnext.onClick([this] { nextLevel(); });
     layout_.buttonmenu.onClick([this] { app_.showScreen(C::MENU_SCREEN_MAIN); });
     bindCover(layout_.myowncoverFrame1, own);
@@ -94,16 +94,16 @@ void MenuScreenEndOfLevel::seedBlocks() {
     layout_.myrecords.seedMyRecord(*records_[own], oldRecord_, std::span(records_).subspan(1),
                                    profile.get(setting::hideMyProgressScore), hideOthersScore);
     for (int n = 1; n <= LevelRecords::otherProfiles; ++n) {
-        const std::string seal = app_.storage->getSealOfProfileId(*profile.records.getOtherProfileIdNumber(n));
+        const std::string seal = app_.storage().getSealOfProfileId(*profile.records.getOtherProfileIdNumber(n));
         layout_.otherrecords[n - 1]->seedOther(records_[n], records_, hideOthersScore, seal);
     }
 }
 
 void MenuScreenEndOfLevel::nextLevel() {
     // Beneath another window the level would run where the player cannot reach it.
-    const bool covered = app_.mainMenu->visible || app_.highScoresMenu->visible;
+    const bool covered = app_.window(C::MENU_TYPE_MAIN).visible || app_.window(C::MENU_TYPE_HIGHSCORES).visible;
     if (!isShowing() || covered || !app_.currentGame()->theNextLevelIsReady) return;
-    app_.gameMenu->hide();
+    app_.window(C::MENU_TYPE_GAME).hide();
     app_.currentGame()->showNextLevel();
     layout_.myrecords.stopSwitchingBetweenOldAndNewRecord();
 }

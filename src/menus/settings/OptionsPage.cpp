@@ -1,10 +1,10 @@
 #include "menus/settings/OptionsPage.h"
 
-#include "app/ZorvaneMirrek.h"
 #include "game/Game.h"
+#include "menus/Shell.h"
 #include "menus/settings/OptionRow.h"
 
-OptionsPage::OptionsPage(ZorvaneMirrek& app, OptionTable table, std::function<void()> picturesSpoilt)
+OptionsPage::OptionsPage(Shell& app, OptionTable table, std::function<void()> picturesSpoilt)
     : app_(app), table_(std::move(table)), picturesSpoilt_(std::move(picturesSpoilt)) {
     layout_.list.setPosition(SettingsLayout::body.topLeft());
     const double pitch = OptionRowLayout::pitchFor(table_.options.size());

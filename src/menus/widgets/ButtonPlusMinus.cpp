@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ZorvaneMirrek.h"
+#include "menus/Shell.h"
 
 using platform::Millis;
 
