@@ -40,6 +40,8 @@ public:
     bool showAreYouSure = false;
     /// On the high-score window: closing it leads back to the end of the game.
     bool showGameOverUponClose = false;
+    /// On the high-score window, while the main screen opens it: a game that is over no longer chooses the tables.
+    bool openingFromMainScreen = false;
 
 private:
     void addScreen(C::MenuSlot slot);

@@ -185,7 +185,8 @@ void MenuScreenMain::stepRoom(bool forward) {
 }
 
 void MenuScreenMain::viewHighScores() {
-    app_.storage().highScores.calledFromMainScreen = true;
+    Menu& window = app_.window(C::MENU_TYPE_HIGHSCORES);
+    window.openingFromMainScreen = true;
     app_.showScreen(C::MENU_SCREEN_HIGHSCORES);
-    app_.storage().highScores.calledFromMainScreen = false;
+    window.openingFromMainScreen = false;
 }

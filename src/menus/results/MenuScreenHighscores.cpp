@@ -55,7 +55,8 @@ MenuScreenHighscores::MenuScreenHighscores(Shell& app) : MenuScreen(app, "HIGH S
 HighScores& currentHighScores(Shell& app) {
     HighScoreBook& book = app.storage().highScores;
     const Game* game = app.currentGame();
-    if (game && !(book.calledFromMainScreen && game->gameOver)) return book.getInstanceOf(game->modStr);
+    const bool fromMainScreen = app.window(C::MENU_TYPE_HIGHSCORES).openingFromMainScreen;
+    if (game && !(fromMainScreen && game->gameOver)) return book.getInstanceOf(game->modStr);
     const Profile* profile = app.profile();
     return book.getInstanceOf(profile ? profile->mods.getModString() : "");
 }
