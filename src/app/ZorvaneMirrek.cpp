@@ -38,6 +38,16 @@ ZorvaneMirrek::~ZorvaneMirrek() {
     zvc = nullptr;
 }
 
+void ZorvaneMirrek::makeAudioMaster() {
+    audioMaster_ = std::make_unique<AudioMaster>();
+}
+
+Storage& ZorvaneMirrek::makeStorage() {
+    storage_ = std::make_unique<Storage>();
+    storage_->redrawBackground = [this] { redrawBackground(); };
+    return *storage_;
+}
+
 bool ZorvaneMirrek::isLoading() const {
     return loader_->isRunning();
 }

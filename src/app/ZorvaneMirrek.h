@@ -108,8 +108,10 @@ public:
     void centreInView(platform::Node& window, platform::Size size) const override;
 
 private:
+    /// The steps of loading.
     friend class Loader;
-
+    void makeAudioMaster();
+    Storage& makeStorage();
     void makeWindows();
     Menu& windowOf(C::MenuSlot screen) const;
     void playGame(const SavedGame* saved);
