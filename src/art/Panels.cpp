@@ -124,7 +124,8 @@ Drawing drawOpenRow(const Rect& area, double headingHeight) {
 Drawing drawCompletedMark(Point centre) {
     const Colour white = rgb(colour::white);
     Drawing badge;
-    badge.fill(Path::roundedRect({centre.x - 52, centre.y - 10, 104, 20}, 10), rgb(colour::success));
+    badge.fill(Path::roundedRect({centre.x - 52, centre.y - 10, 104, 20}, 10),
+               rgb(colour::success).mixed(rgb(colour::black), 0.3));
     badge.add(drawSymbol(Symbol::Tick, centre - Point{39, 0}, 11, white));
     return badge.text("COMPLETED", lettering::caption.coloured(white).centred(), centre + Point{8, 0});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <ostream>
 
@@ -129,7 +130,7 @@ struct Surveyor {
                     if (run.text.find_first_not_of(" \n\u00a0") == std::string::npos) continue;
                     const double size = (run.size.value_or(text->style().size) + run.sizeChange) * scale;
                     note(node, run.text, here, size, bold, run.colour.value_or(text->style().colour),
-                         run.colour.has_value(), box, alpha);
+                         run.colour.has_value(), box.intersected(within), alpha);
                 }
             }
         }
@@ -144,7 +145,8 @@ struct Surveyor {
             const Rect box = toStage.mapBounds(writing.box);
             if (!clip.contains(box.centre())) continue;
             note(owner, writing.text, path, writing.style.size * scaleOf(toStage),
-                 writing.style.weight >= platform::Weight::Bold, writing.style.colour, false, box, opacity);
+                 writing.style.weight >= platform::Weight::Bold, writing.style.colour, false, box.intersected(clip),
+                 opacity);
         }
         for (const Drawing::Step& step : drawing.steps()) {
             if (const auto* group = std::get_if<Drawing::Group>(&step)) {
@@ -169,6 +171,7 @@ std::vector<ShownText> surveyTexts(const Driver& play) {
 }
 
 std::ostream& operator<<(std::ostream& out, const ShownText& text) {
-    return out << '"' << text.text << "\" at " << text.path << ": " << std::round(text.size * 10) / 10 << " px"
-               << (text.bold ? " bold" : "") << ", " << std::round(text.contrast * 100) / 100 << ":1";
+    char figures[48];
+    std::snprintf(figures, sizeof figures, "%.1f px%s, %.2f:1", text.size, text.bold ? " bold" : "", text.contrast);
+    return out << '"' << text.text << "\" at " << text.path << ": " << figures;
 }

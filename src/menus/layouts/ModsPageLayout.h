@@ -39,7 +39,7 @@ struct ModsPageLayout {
                         art::lettering::label.aligned(platform::VerticalAlign::Middle).wrapped().fitted());
     Label& noMods =
         root.add<Label>("nomodstxt", Rect{choice.x + 13, choice.y + 29, 300, 20},
-                        art::lettering::body.coloured(platform::rgb(art::colour::inkFaint)), "No mods: the plain game");
+                        art::lettering::body.coloured(platform::rgb(art::colour::inkSoft)), "No mods: the plain game");
     Button& buttonmap =
         root.add<Button>("buttonmap", Rect{468, choice.y, 120, choice.height}, "MAP", Button::Style::Strong);
 
