@@ -67,9 +67,9 @@ TEST(Lettering, EveryTextOfTheMenusIsLargeAndClearEnoughToRead) {
 }
 
 TEST(Lettering, TheScreensOfAGameAreLargeAndClearEnoughToRead) {
-    auto play = atTheEndOf(walledIn(2), C::MENU_SCREEN_END_OF_LEVEL, {.configure = [](Profile& profile) {
-                               profile.set(setting::showLvlRecordsOfOtherProfiles, true);
-                           }});
+    auto play =
+        atTheEndOf(walledIn(2), C::MENU_SCREEN_END_OF_LEVEL,
+                   {.configure = [](Profile& profile) { profile.set(setting::showLvlRecordsOfOtherProfiles, true); }});
     play.wait(1000);
     expectReadable(play, "end of level");
     play.key(platform::Key::Enter);

@@ -162,8 +162,7 @@ struct Surveyor {
 
 std::vector<ShownText> surveyTexts(const Driver& play) {
     const platform::Size stage = play.device().stageSize();
-    const platform::Bitmap picture =
-        play.picture(int(stage.width) * sampling, int(stage.height) * sampling);
+    const platform::Bitmap picture = play.picture(int(stage.width) * sampling, int(stage.height) * sampling);
     const Rect whole{0, 0, stage.width, stage.height};
     Surveyor surveyor{picture, play.app(), whole};
     surveyor.visit(platform::stage(), {}, 1, whole, "");

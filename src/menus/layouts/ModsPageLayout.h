@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/Panels.h"
+#include "menus/layouts/SettingsLayout.h"
 #include "menus/widgets/Button.h"
 #include "menus/widgets/ButtonOnOff.h"
 
@@ -43,7 +44,8 @@ struct ModsPageLayout {
     Button& buttonmap =
         root.add<Button>("buttonmap", Rect{468, choice.y, 120, choice.height}, "MAP", Button::Style::Strong);
 
-    Button& buttonprev = root.add<Button>("buttonprev", Rect{272, 388, 120, 40}, "Prev");
-    Label& currentpage = root.add<Label>("currentpage", Rect{392, 388, 76, 40}, art::lettering::strong.centred());
-    Button& buttonnext = root.add<Button>("buttonnext", Rect{468, 388, 120, 40}, "Next");
+    Button& buttonprev = root.add<Button>("buttonprev", Rect{272, SettingsLayout::footer, 120, 40}, "Prev");
+    Label& currentpage =
+        root.add<Label>("currentpage", Rect{392, SettingsLayout::footer, 76, 40}, art::lettering::strong.centred());
+    Button& buttonnext = root.add<Button>("buttonnext", Rect{468, SettingsLayout::footer, 120, 40}, "Next");
 };

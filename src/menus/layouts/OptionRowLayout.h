@@ -43,11 +43,11 @@ struct OptionRowLayout {
     Rect choice() const { return control(34); }
     /// For a choice that is spelt out on two lines; in the button's own coordinates.
     static constexpr Rect choiceLine(int line) { return {4, 1.5 + 14.5 * line, choiceWidth - 20, 15}; }
-    static constexpr platform::TextStyle choiceLettering = art::lettering::small
-                                                               .coloured(platform::rgb(art::colour::accentDeep))
-                                                               .weighted(platform::Weight::SemiBold)
-                                                               .centred()
-                                                               .fitted();
+    static constexpr platform::TextStyle choiceLettering =
+        art::lettering::small.coloured(platform::rgb(art::colour::accentDeep))
+            .weighted(platform::Weight::SemiBold)
+            .centred()
+            .fitted();
 };
 
 /// The editor takes the place of a row's control.
