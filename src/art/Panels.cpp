@@ -139,6 +139,14 @@ Drawing drawMedal(Point centre, Rgb metal) {
     return medal.stroke(Path::circle(centre, 5), rgb(colour::white, 0.6), 1);
 }
 
+Drawing drawScrollFade(Size view, bool above) {
+    constexpr double depth = 18;
+    const Rect band{0, above ? 0 : view.height - depth, view.width, depth};
+    const Point inner{0, above ? band.bottom() : band.y}, outer{0, above ? band.y : band.bottom()};
+    return Drawing().fill(Path::rect(band),
+                          LinearGradient{inner, outer, {{0, rgb(colour::card, 0)}, {1, rgb(colour::card)}}});
+}
+
 Drawing drawScrollThumb(const Rect& area) {
     return Drawing().fill(Path::roundedRect(area, area.width / 2), rgb(colour::inkFaint, 0.8));
 }
