@@ -90,17 +90,19 @@ struct Surveyor {
         return std::hypot(bottom.x - top.x, bottom.y - top.y);
     }
 
-    /// The child of the stage or of the application object that holds the node: a window, a game, an overlay.
-    const Node* layerOf(const Node* node) const {
-        while (node && node->parent() && node->parent() != &app && node->parent() != &platform::stage())
-            node = node->parent();
-        return node;
-    }
-
-    /// Whether a window or an overlay lies over the middle of the letters.
-    bool isCovered(const Node& owner, const Rect& letters) const {
+    /// Whether something that takes the pointer lies over the middle of the letters: a window, an overlay, a card.
+    static bool isCovered(const Node& owner, const Rect& letters) {
         const Node* const top = platform::stage().hitTest(letters.centre());
-        return top && layerOf(top) != layerOf(&owner);
+        if (!top || top->contains(owner)) return false;
+        std::vector<const Node*> above{top}, below{&owner};
+        while (above.back()->parent()) above.push_back(above.back()->parent());
+        while (below.back()->parent()) below.push_back(below.back()->parent());
+        // Down from the stage to where the two lines part: the later child is painted over the earlier.
+        auto one = above.rbegin(), other = below.rbegin();
+        while (one + 1 != above.rend() && other + 1 != below.rend() && *(one + 1) == *(other + 1)) ++one, ++other;
+        const auto& children = (*one)->children();
+        const auto placeOf = [&](const Node* child) { return std::find(children.begin(), children.end(), child); };
+        return other + 1 != below.rend() && placeOf(*(one + 1)) > placeOf(*(other + 1));
     }
 
     void note(const Node& owner, std::string text, const std::string& path, double size, bool bold, Colour colour,
