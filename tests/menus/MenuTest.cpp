@@ -6,6 +6,7 @@
 
 #include "game/HUD.h"
 #include "playfield/PlayArea.h"
+#include "results/Endings.h"
 #include "support/Driver.h"
 
 using platform::Key;
@@ -100,11 +101,26 @@ TEST(MenuWindows, EveryScreenIsCentredWithinTheGameArea) {
     EXPECT_EQ(window.size().height, 27 + 425);
 }
 
+/// Every window that shows over the game either leaves each field of its display whole in sight or hides it whole.
+void expectNoFieldCut(const Driver& play, const std::string& screen) {
+    const HUD& hud = play.game().hud();
+    for (const Menu* window : {play.app().gameMenu.get(), play.app().mainMenu.get(), play.app().highScoresMenu.get()}) {
+        if (!window->visible) continue;
+        const platform::Rect frame = areaOf(play, *window);
+        for (const HUDItem* field : {&hud.theLives, &hud.theScore, &hud.theBonus, &hud.theTime, &hud.theArea}) {
+            if (!field->isShowing()) continue;
+            const platform::Rect seen = areaOf(play, *field);
+            const bool clear = frame.intersected(seen).isEmpty(), whole = frame.intersected(seen) == seen;
+            EXPECT_TRUE(clear || whole) << screen << " cuts " << field->value() << " at " << seen.y;
+        }
+    }
+}
+
 TEST(MenuWindows, AWindowOverAGameClearsEveryFieldOfTheHeadsUpDisplayOrHidesItWhole) {
     auto play = Driver::playing();
     play.waitForInputGate();
-    HUD& hud = play.game().hud();
     play.key('p');
+    expectNoFieldCut(play, "the pause");
     play.click("buttonmenu");
     // The headquarters have a height of their own, which no field can clear.
     const std::vector<std::vector<std::string>> ways = {{},
@@ -119,19 +135,18 @@ TEST(MenuWindows, AWindowOverAGameClearsEveryFieldOfTheHeadsUpDisplayOrHidesItWh
         play.app().highScoresMenu->hide();
         play.app().showScreen(C::MENU_SCREEN_MAIN);
         for (const std::string& control : way) play.click(control);
-        const std::string screen = way.empty() ? "the main menu" : way.back();
-        for (const Menu* window :
-             {play.app().gameMenu.get(), play.app().mainMenu.get(), play.app().highScoresMenu.get()}) {
-            if (!window->visible) continue;
-            const platform::Rect frame = areaOf(play, *window);
-            for (const HUDItem* field : {&hud.theLives, &hud.theScore, &hud.theTime, &hud.theArea}) {
-                ASSERT_TRUE(field->isShowing());
-                const platform::Rect seen = areaOf(play, *field);
-                const bool clear = frame.intersected(seen).isEmpty(), whole = frame.intersected(seen) == seen;
-                EXPECT_TRUE(clear || whole) << screen << " cuts " << field->value() << " at " << seen.y;
-            }
-        }
+        expectNoFieldCut(play, way.empty() ? "the main menu" : way.back());
     }
+}
+
+TEST(MenuWindows, TheScreensThatEndALevelAndAGameClearTheHeadsUpDisplay) {
+    {
+        auto play = atTheEndOf(walledIn(2), C::MENU_SCREEN_END_OF_LEVEL);
+        ASSERT_TRUE(play.game().hud().theBonus.isShowing());
+        expectNoFieldCut(play, "the end of the level");
+    }
+    auto play = atTheEndOf(outOfTime(0), C::MENU_SCREEN_END_OF_GAME);
+    expectNoFieldCut(play, "the end of the game");
 }
 
 TEST(MenuWindows, AWindowDroppedBeyondAnEdgeTurnsTransparent) {
