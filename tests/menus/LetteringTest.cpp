@@ -45,7 +45,9 @@ const std::vector<Clicks> screens = {
 void expectReadable(const Driver& play, const std::string& screen) {
     for (const ShownText& text : surveyTexts(play)) {
         EXPECT_GE(text.size, 12) << screen << ": " << text;
-        if (!text.markedColour) EXPECT_GE(text.contrast, text.isSmall() ? 4.5 : 3) << screen << ": " << text;
+        if (!text.markedColour) {
+            EXPECT_GE(text.contrast, text.isSmall() ? 4.5 : 3) << screen << ": " << text;
+        }
     }
 }
 
