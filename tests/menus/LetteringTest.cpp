@@ -79,7 +79,7 @@ TEST(Lettering, TheScreensOfAGameAreLargeAndClearEnoughToRead) {
     play.key('p');
     play.wait(1000);
     expectReadable(play, "pause");
-    play.game().over(false);
+    play.game().over(Game::EndScreen::Skip);
     play.app().showScreen(C::MENU_SCREEN_END_OF_GAME);
     play.wait(1000);
     expectReadable(play, "end of game");

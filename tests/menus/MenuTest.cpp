@@ -22,7 +22,7 @@ void dragTo(Driver& play, const Menu& window, Point corner) {
     play.drag(titleBarOf(window), titleBarOf(window) + (corner - window.position()));
 }
 
-/// In game pixels: what a node draws, or for a field of the heads-up display what of it can be seen.
+/// In game pixels: what a node draws, or for a field of the heads-up display what of it can be seen on the stage.
 platform::Rect areaOf(const Driver& play, const platform::Node& node) {
     platform::Rect local = node.bounds();
     if (const platform::Bitmap* field = node.shownBitmap()) {
@@ -36,8 +36,13 @@ platform::Rect areaOf(const Driver& play, const platform::Node& node) {
         }
         local = {1.0 * left, 1.0 * top, 1.0 * right - left, 1.0 * bottom - top};
     }
-    const Point corner = play.app().fromStage(node.toStage(local.topLeft()));
-    const Point farCorner = play.app().fromStage(node.toStage({local.right(), local.bottom()}));
+    const platform::Size stage = play.device().stageSize();
+    const auto onStage = [&](Point point) {
+        const Point clamped = node.toStage(point);
+        return play.app().fromStage(
+            {std::clamp(clamped.x, 0.0, stage.width), std::clamp(clamped.y, 0.0, stage.height)});
+    };
+    const Point corner = onStage(local.topLeft()), farCorner = onStage({local.right(), local.bottom()});
     return {corner.x, corner.y, farCorner.x - corner.x, farCorner.y - corner.y};
 }
 
