@@ -3,7 +3,7 @@
 #include "app/storage/Storage.h"
 #include "menus/Shell.h"
 
-MenuScreenSelectProfile::MenuScreenSelectProfile(Shell& app) : MenuScreen(app, "SELECT PROFILE") {
+MenuScreenSelectProfile::MenuScreenSelectProfile(Shell& app) : MenuScreen(app, "WHO IS PLAYING?") {
     for (int id = 0; id < ProfileMemory::profiles; ++id)
         layout_.buttons[id]->onClick([this, id] { app_.enterProfile(id); });
 }
