@@ -65,9 +65,7 @@ public:
     /// Enters a profile and resumes its saved game.
     void setup(int profileId, bool autoEnter);
     void enterProfile(int profileId) override { setup(profileId, false); }
-    /// Leaves the profile.
-    void profileSelection();
-    void leaveProfile() override { profileSelection(); }
+    void profileSelection() override;
     void startNewGame() override;
     /// Goes on with the profile's saved game. Without a usable one it forgets the record and shows the main menu.
     void resumeSavedGame();

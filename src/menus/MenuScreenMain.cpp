@@ -70,7 +70,7 @@ MenuScreenMain::MenuScreenMain(Shell& app) : MenuScreen(app, "MAIN MENU"), layou
     layout.buttonroomsmissions.onClick([this] { app_.showScreen(C::MENU_SCREEN_ROOMS_AND_MISSIONS); });
     layout.buttonprevroom.onClick([this] { stepRoom(false); });
     layout.buttonnextroom.onClick([this] { stepRoom(true); });
-    layout.buttonchangeprofile.onClick([this] { app_.leaveProfile(); });
+    layout.buttonchangeprofile.onClick([this] { app_.profileSelection(); });
     layout.buttonhelp.onClick([this] { app_.showScreen(C::MENU_SCREEN_HELP); });
     layout.buttonconfig.onClick([this] { app_.showScreen(C::MENU_SCREEN_CONFIG); });
     layout.buttonclose.onClick([this] { app_.window(C::MENU_TYPE_MAIN).hide(); });

@@ -35,7 +35,7 @@ public:
     /// Enters a profile and resumes its saved game.
     virtual void enterProfile(int profileId) = 0;
     /// Leaves the profile for the profile screen.
-    virtual void leaveProfile() = 0;
+    virtual void profileSelection() = 0;
     virtual void startNewGame() = 0;
     /// Builds the game again from where it was, for settings that change its pictures.
     virtual void reloadCurrentGame() = 0;
@@ -48,7 +48,10 @@ public:
     virtual void viewSFXPicker(C::AudioEvent event) = 0;
     /// While a name is typed, the keys are letters and not commands.
     virtual void typingName(bool typing) = 0;
+    /// A game runs and is not over, and no name entry, main window, high scores or mod map stands in the way of a
+    /// pause.
     virtual bool isOkToTogglePause() const = 0;
+    /// When a profile was last entered.
     virtual platform::Millis timeProfileWasLastSet() const = 0;
 
     /// What Enter and Escape do: one action at a time, and the owner says whose it is.

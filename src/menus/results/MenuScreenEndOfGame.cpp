@@ -32,7 +32,7 @@ MenuScreenEndOfGame::MenuScreenEndOfGame(Shell& app) : MenuScreen(app, "END OF G
 
     const auto bindWaysOut = [this](auto& layout) {
         layout.buttonmenu.onClick([this] { showMainMenu(); });
-        layout.buttonchangeprofile.onClick([this] { app_.leaveProfile(); });
+        layout.buttonchangeprofile.onClick([this] { app_.profileSelection(); });
     };
     bindWaysOut(gameOver_);
     bindWaysOut(roomResult_.layout);
