@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "menus/Shell.h"
+#include "platform/Runtime.h"
 
 using platform::Millis;
 
