@@ -57,8 +57,7 @@ void Game::chooseRules(const SavedGame* saved) {
         modStr = isInRoom() ? RoomsAndMissions::getRoomModStr(room) : zvc->profile()->chosenMods();
     }
     rulebook_ = std::make_unique<Rulebook>(modStr);
-    wallcrawlerMode = rulebook_->wallcrawlerMode();
-    drawingWallsMode = rulebook_->drawingWalls();
+    steering_ = Steering(rulebook_->wallcrawlerMode(), rulebook_->drawingWalls());
 }
 
 void Game::tick() {
@@ -85,7 +84,7 @@ void Game::setGamePaused(bool paused) {
 
     // The time to study a board that stands still is limited, so a pause hides it.
     const bool held = currentLevel_->isGameLogicFrozenDueToREAMod() && currentLevel_->outcome() == C::OUTCOME_UNDECIDED;
-    if (paused && freezeTimeLeft <= 0 && !held) return;
+    if (paused && !freeze_.isOn() && !held) return;
     visible = !paused;
     if (isReal()) zvc->showStatic(paused);
 }

@@ -4,7 +4,10 @@
 
 #include "game/Controls.h"
 #include "game/FrameClock.h"
+#include "game/Freeze.h"
 #include "game/GameProgress.h"
+#include "game/RoomRun.h"
+#include "game/Steering.h"
 #include "game/TimeWarnings.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
@@ -38,6 +41,12 @@ public:
     HUD& hud() const { return *hud_; }
     Targeter& targeter() const { return *targeter_; }
     DirectionToggler& dirToggler() const { return *dirToggler_; }
+    Freeze& freeze() { return freeze_; }
+    const Freeze& freeze() const { return freeze_; }
+    RoomRun& roomRun() { return roomRun_; }
+    const RoomRun& roomRun() const { return roomRun_; }
+    Steering& steering() { return steering_; }
+    const Steering& steering() const { return steering_; }
     /// None until the first level has been built.
     Level* currentLevel() const { return currentLevel_.get(); }
     /// The level prepared behind the end-of-level screen, if any.
@@ -81,15 +90,8 @@ public:
     enum class Saving { ToKeep, ToReload };
     void saveState(Saving why);
 
-    bool wallcrawlerMode = false;
-    bool drawingWallsMode = false;
-    /// The wallcrawler follows the stroke. This lags the press by up to a key frame, so that a tap still steers.
-    bool listenToStroke = false;
-    bool listenToStrokeState = false;
     bool activeMedkitBall = false;
     bool hasEnoughBlacksToWin = false;
-    /// In the maze, the green zone makes an atom jump once for each visit.
-    bool greenZoneArmed = true;
     bool theNextLevelIsReady = false;
     /// The prepared level was built with graphics settings that have changed since.
     bool redoNewLevel = false;
@@ -134,6 +136,9 @@ private:
     /// While a saved level is rebuilt, nothing that happens on its board may count.
     bool loadingMode_ = false;
 
+    Freeze freeze_;
+    RoomRun roomRun_;
+    Steering steering_;
     FrameClock frameClock_;
     Controls controls_{*this};
     TimeWarnings timeWarnings_;

@@ -114,7 +114,7 @@ void Game::startCurrentLevel(LevelStart start) {
     Level& level = *currentLevel_;
     if (!restored) beginFreshLevel();
     level.renderHighlights();
-    listenToStroke = false;
+    steering_.stopListening();
     currentWallGraphicsNumber = level.walls().wallGraphicsNumber;
     currentWallColorHex = level.walls().wallColorHex;
     if (isReal()) zvc->profile()->usedAWallGraphicsNumber(currentWallGraphicsNumber);
@@ -126,17 +126,16 @@ void Game::startCurrentLevel(LevelStart start) {
     setNumberOfBlackCells(level.playArea().grid.countNumberOfBlackCells());
     controls_.shutGateFor(gateShutAtLevelStart);
     if (isInRoom()) RoomsAndMissions::roomEvent(*this, room);
-    if (wallcrawlerMode && redWallcrawlerSpiritCellNumber)
-        level.playArea().showWallcrawler(*redWallcrawlerSpiritCellNumber);
+    if (const auto spirit = steering_.spiritCell(); steering_.wallcrawlerMode() && spirit)
+        level.playArea().showWallcrawler(*spirit);
 }
 
 void Game::beginFreshLevel() {
     medkitBallWasActivated = false;
-    freezeBallsUsed = freezeTimeLeft = 0;
-    freezeBallShouldBeRemovedAfterThisManyKeyFrames = freezeBallWallbuilderDeploymentsLeft = 0;
+    freeze_.reset();
     addSpecialAtoms(currentLevel_->playArea().specialAtoms, *rulebook_);
-    roomData = defaultRoomData;
-    redWallcrawlerSpiritCellNumber = determineRedWallcrawlerSpiritCellNumber(currentLevel_->playArea().grid);
+    roomRun_.startLevel();
+    steering_.moveSpiritTo(determineRedWallcrawlerSpiritCellNumber(currentLevel_->playArea().grid));
     if (!isReal()) return;
     zvc->raise(isInRoom()                        ? C::AUDIO_EVENT_ROOM_STARTED
                : currentLevel_->levelNumber == 1 ? C::AUDIO_EVENT_GAME_STARTED

@@ -17,8 +17,6 @@ struct GameProgress {
     std::string modStr;
     /// Empty in a free game.
     std::string room;
-    RoomCounters roomData = defaultRoomData;
-    bool roomWonByNormalMeans = false;
 
     /// 0 for plain walls.
     int currentWallGraphicsNumber = 0;
@@ -29,15 +27,6 @@ struct GameProgress {
     double milliSecondsPlayed = 0;
 
     bool medkitBallWasActivated = false;
-    int freezeBallsUsed = 0;
-    int freezeTimeLeft = 0;
-    int freezeBallShouldBeRemovedAfterThisManyKeyFrames = 0;
-    int freezeBallWallbuilderDeploymentsLeft = 0;
-
-    /// The part of a drawn path that each end has yet to travel.
-    PerEnd<std::optional<std::string>> wallBuilderPaths{};
-    /// None while the wallcrawler is building.
-    std::optional<int> redWallcrawlerSpiritCellNumber = 0;
 
     /// The lava to lay again in a resumed level; a level built without it draws its own.
     std::optional<std::string> lavaString;

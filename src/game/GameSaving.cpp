@@ -18,6 +18,9 @@ SavedGame Game::snapshot() const {
     saved.score = score_;
     saved.time = time_;
     saved.numberOfBlackCells = numberOfBlackCells_;
+    freeze_.saveInto(saved);
+    roomRun_.saveInto(saved);
+    steering_.saveInto(saved);
     currentLevel_->saveInto(saved);
     return saved;
 }
@@ -30,6 +33,9 @@ void Game::saveState(Saving why) {
 void Game::loadState(const SavedGame& saved) {
     loadingMode_ = true;
     static_cast<GameProgress&>(*this) = saved;
+    freeze_.resume(saved);
+    roomRun_.resume(saved);
+    steering_.resume(saved);
     EnteredProfile& player = *zvc->profile();
     if (rulebook_->shouldWallsBeVisible() && currentWallGraphicsNumber == 0)
         currentWallGraphicsNumber = player.getWallGraphicsNumber();

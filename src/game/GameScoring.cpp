@@ -133,14 +133,17 @@ void Game::checkIfWinningConditionsAreMet(bool allowFinalBuild) {
         if (special == SpecialWin::InAZone) level.delayVictoryOneKeyFrame = true;
         if (special != SpecialWin::None)
             level.winEvenThoughWallbuilderIsOut = rulebook_->winningBySpecialConditionsIgnoresWallbuildersBeingOut();
-        if (special != SpecialWin::None || isWonByArea()) level.won = roomWonByNormalMeans = true;
+        if (special != SpecialWin::None || isWonByArea()) {
+            level.won = true;
+            roomRun_.winByNormalMeans();
+        }
     }
     if (middleCover_ && level.won) middleCover_->alpha = 0.1;
 }
 
 bool Game::isWonByArea() const {
     PlayArea& playArea = currentLevel_->playArea();
-    if (!hasEnoughBlacksToWin || currentLevel_->capturesInProgress > 0 || freezeTimeLeft > 0) return false;
+    if (!hasEnoughBlacksToWin || currentLevel_->capturesInProgress > 0 || freeze_.isOn()) return false;
     if (rulebook_->ballsMustBeInTheirOwnSpace() && !playArea.grid.spaces.areAllBallsInTheirOwnSpace()) return false;
     return !rulebook_->redBallsMustNotBeMixedWithBlueBalls() || playArea.areRedBallsNotMixedWithBlueBalls();
 }

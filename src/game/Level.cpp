@@ -203,9 +203,9 @@ void Level::updateEndLevelGraphics() {
 }
 
 void Level::hideDeadWallcrawler() {
-    if (game_.lives() == 0 && game_.wallcrawlerMode) playArea_->end(EndColour::Red)->alpha = 0;
+    if (game_.lives() == 0 && game_.steering().wallcrawlerMode()) playArea_->end(EndColour::Red)->alpha = 0;
 }
 
 bool Level::isFrozen() const {
-    return game_.freezeTimeLeft > 0;
+    return game_.freeze().isOn();
 }

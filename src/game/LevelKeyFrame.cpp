@@ -41,14 +41,14 @@ void Level::keyframeLogic(bool fast) {
     decideOutcome();
     freezeCountdown(fast);
     checkBoard(Adrenaline::Check);
-    game_.listenToStroke = game_.listenToStrokeState;
+    game_.steering().catchUpWithStroke();
     if (rules.giveReactionTime()) hold_.watchEnds(*playArea_, isPastOpeningKeyFrames());
 }
 
 void Level::runTime(bool fast) {
     if (!isFrozen())
         game_.setTime(game_.time() - (fast ? 1 : 2));
-    else if (game_.freezeTimeLeft % 10 == 0)
+    else if (game_.freeze().timeLeft() % 10 == 0)
         game_.setTime(game_.time() - 1);
 }
 
@@ -105,20 +105,20 @@ void Level::autoSave() {
 }
 
 void Level::freezeCountdown(bool fast) {
-    if (!isFrozen()) {
-        int& atomsStay = game_.freezeBallShouldBeRemovedAfterThisManyKeyFrames;
-        if (atomsStay > 0 && --atomsStay <= 1)
+    Freeze& freeze = game_.freeze();
+    if (!freeze.isOn()) {
+        if (freeze.atomWaitsOneKeyFrame())
             playArea_->specialAtoms.removeFreezeBallOnNextUpdateUnlessItIsCaptured = true;
         return;
     }
 
-    game_.freezeTimeLeft = countDownStandstill(game_.freezeTimeLeft, fast);
-    const int deploymentsLeft = game_.freezeBallWallbuilderDeploymentsLeft;
-    const bool usedUp = !isFrozen() || deploymentsLeft == 0;
+    freeze.countDownOneKeyFrame(fast);
+    const int deploymentsLeft = freeze.deploymentsLeft();
+    const bool usedUp = !freeze.isOn() || deploymentsLeft == 0;
     if (deploymentsLeft < 0 || (usedUp && playArea_->noWallbuildersOut()))
         playArea_->specialAtoms.useFreezeBall(C::BALL_DESTROYED_BECAUSE_CAPTURE_COMPLETE);
-    else if (!isFrozen())
-        game_.freezeTimeLeft = 1; // The ends that are out may finish in peace.
+    else if (!freeze.isOn())
+        freeze.holdForEndsOut(); // The ends that are out may finish in peace.
 }
 
 void Level::decideOutcome() {

@@ -16,6 +16,19 @@ struct SavedGame : GameProgress, Standing {
     int time = 1500;
     int numberOfBlackCells = 0;
 
+    RoomCounters roomData = defaultRoomData;
+    bool roomWonByNormalMeans = false;
+
+    /// The part of a drawn path that each end has yet to travel.
+    PerEnd<std::optional<std::string>> wallBuilderPaths{};
+    /// None while the wallcrawler is building.
+    std::optional<int> redWallcrawlerSpiritCellNumber = 0;
+
+    int freezeBallsUsed = 0;
+    int freezeTimeLeft = 0;
+    int freezeBallShouldBeRemovedAfterThisManyKeyFrames = 0;
+    int freezeBallWallbuilderDeploymentsLeft = 0;
+
     int levelNumber = 1;
     /// The board's text form.
     std::string board;

@@ -22,7 +22,7 @@ TEST(Winning, WaitsForTheEndsAndTakesNoMoreDeployments) {
     play.deploy({20, 19}, Vertical);
     play.keyFrames();
     EXPECT_EQ(play.level().outcome(), C::OUTCOME_UNDECIDED);
-    EXPECT_EQ(play.game().roomData[C::ROOM_DATA_WALLBUILDER_DEPLOYMENTS], 1);
+    EXPECT_EQ(play.game().roomRun().deployments(), 1);
 
     play.waitUntil([&] { return !isOut(play, EndColour::Blue); });
     play.keyFrames();
@@ -74,7 +74,7 @@ TEST(Levels, TheNextOneStartsAfreshWithTheScoreKept) {
         EXPECT_EQ(game.hud().theLives.value(), livesCarryOver ? "5" : "3");
         EXPECT_EQ(game.time(), 1749);
         EXPECT_EQ(game.numberOfBlackCells(), 0);
-        EXPECT_EQ(game.roomData, defaultRoomData);
+        EXPECT_EQ(game.snapshot().roomData, defaultRoomData);
         EXPECT_GT(game.score(), 10'000);
         EXPECT_EQ(game.roundedScoreAtTheStartOfTheCurrentLevel, game.roundedScore());
         EXPECT_FALSE(game.hud().theBonus.visible);

@@ -158,7 +158,7 @@ private:
             holdArrow();
         } else if (choice < 25) {
             click(anywhere(), 'R');
-        } else if (choice < 45 || game.drawingWallsMode || game.wallcrawlerMode) {
+        } else if (choice < 45 || game.steering().drawingWallsMode() || game.steering().wallcrawlerMode()) {
             stroke();
         } else {
             click(anywhere(), 'L');

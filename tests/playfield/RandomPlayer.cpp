@@ -131,7 +131,7 @@ void RandomPlayer::act() {
         holdKey();
     } else if (choice < 30) {
         play.click(anywhere(), platform::MouseButton::Right);
-    } else if (choice < 60 || play.game().drawingWallsMode || play.game().wallcrawlerMode) {
+    } else if (choice < 60 || play.game().steering().drawingWallsMode() || play.game().steering().wallcrawlerMode()) {
         stroke();
     } else {
         play.click(anywhere());
@@ -141,7 +141,7 @@ void RandomPlayer::act() {
 
 void RandomPlayer::stroke() {
     Driver& play = *driver_;
-    const bool drawing = play.game().drawingWallsMode;
+    const bool drawing = play.game().steering().drawingWallsMode();
     play.moveTo(drawing && oneIn(2) ? atAnEdge() : anywhere());
     play.press();
     for (int legs = 1 + below(3); legs > 0 && play.game().gameRunning; --legs) {
