@@ -74,7 +74,7 @@ void Game::update(bool renderStep) {
         RoomsAndMissions::roomEvent(*this, room);
     }
     currentLevel_->update(renderStep, currentSpeedIsFast);
-    if (currentLevel_->outcome() == C::OUTCOME_UNDECIDED) milliSecondsPlayed += millisecondsPerStep;
+    if (currentLevel_->outcome() == C::OUTCOME_UNDECIDED) totals_.play(millisecondsPerStep);
 }
 
 void Game::setGamePaused(bool paused) {

@@ -9,6 +9,7 @@
 #include "game/RoomRun.h"
 #include "game/Steering.h"
 #include "game/TimeWarnings.h"
+#include "game/Totals.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
 #include "rules/Constants.h"
@@ -47,6 +48,8 @@ public:
     const RoomRun& roomRun() const { return roomRun_; }
     Steering& steering() { return steering_; }
     const Steering& steering() const { return steering_; }
+    Totals& totals() { return totals_; }
+    const Totals& totals() const { return totals_; }
     /// None until the first level has been built.
     Level* currentLevel() const { return currentLevel_.get(); }
     /// The level prepared behind the end-of-level screen, if any.
@@ -70,7 +73,6 @@ public:
     int numberOfBlackCells() const { return numberOfBlackCells_; }
     /// Scores the new cells. A board reports through `Level::reportBlackCells`.
     void setNumberOfBlackCells(int count);
-    double fastPercentageThisLevel() const;
     int endOfLevelBonus() const;
     void giveBountyFromBonusBall(bool caughtWhileFrozen);
     void giveBountyFromDrawingComplex(int cells);
@@ -139,6 +141,7 @@ private:
     Freeze freeze_;
     RoomRun roomRun_;
     Steering steering_;
+    Totals totals_;
     FrameClock frameClock_;
     Controls controls_{*this};
     TimeWarnings timeWarnings_;

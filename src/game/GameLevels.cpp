@@ -62,7 +62,7 @@ void Game::showNextLevel() {
 
     hud_->clearBonusAll();
     if (redoNewLevel) prepareNewLevel();
-    roundedScoreAtTheStartOfTheCurrentLevel = roundedScore();
+    totals_.startLevelScoring(roundedScore());
     zvc->profile()->forgetOldLevelRecord();
     showLevel(std::move(newLevel_));
     startCurrentLevel(LevelStart::Fresh);
@@ -70,7 +70,7 @@ void Game::showNextLevel() {
 
 void Game::resetForNewLevel() {
     currentSpeedIsFast = !isReal() || isInRoom() || zvc->profile()->settings().get(setting::speed);
-    fastGamePoints = slowGamePoints = 0;
+    totals_.forgetSpeeds();
     setNumberOfBlackCells(0);
 }
 
@@ -145,10 +145,10 @@ void Game::beginFreshLevel() {
 void Game::grantLivesAndTime() {
     const int number = currentLevel_->levelNumber;
     const int lives = rulebook_->getNumberOfLivesAtTheStartOfLevel(lives_, number);
-    if (rulebook_->getsNewBatchOfLivesThisLevel(number)) totalLivesHad += lives;
+    if (rulebook_->getsNewBatchOfLivesThisLevel(number)) totals_.handOutLives(lives);
     // Not by the setter: spare lives that the new level does not hand out again have not been lost.
     if (isReal()) lives_ = lives;
-    livesAtStartOfLevel = lives_;
+    totals_.startLevelAt(lives_);
     timeReset(rulebook_->getAmountOfTimeAtTheStartOfLevel(number));
 }
 
@@ -180,8 +180,7 @@ void Game::over(EndScreen screen) {
 }
 
 void Game::addToTotal() {
-    totalNumberOfBlackCells += numberOfBlackCells_;
-    totalSpeed += fastPercentageThisLevel();
+    totals_.addLevel(numberOfBlackCells_);
 }
 
 int Game::getLevelWhenGameOver() const {

@@ -22,10 +22,6 @@ struct GameProgress {
     int currentWallGraphicsNumber = 0;
     std::string currentWallColorHex = "000000";
 
-    int livesAtStartOfLevel = 1;
-    int roundedScoreAtTheStartOfTheCurrentLevel = 0;
-    double milliSecondsPlayed = 0;
-
     bool medkitBallWasActivated = false;
 
     /// The lava to lay again in a resumed level; a level built without it draws its own.
@@ -40,13 +36,4 @@ struct Standing {
     bool gameRunning = true;
 
     bool currentSpeedIsFast = true;
-    /// The weight of this level's deployments at each speed.
-    double fastGamePoints = 0;
-    double slowGamePoints = 0;
-
-    int totalLivesTaken = 0;
-    int totalLivesHad = 0;
-    int totalNumberOfBlackCells = 0;
-    int totalTimeUsed = 0;
-    double totalSpeed = 0;
 };

@@ -21,6 +21,7 @@ SavedGame Game::snapshot() const {
     freeze_.saveInto(saved);
     roomRun_.saveInto(saved);
     steering_.saveInto(saved);
+    totals_.saveInto(saved);
     currentLevel_->saveInto(saved);
     return saved;
 }
@@ -57,6 +58,7 @@ void Game::restoreCounters(const SavedGame& saved) {
     numberOfBlackCells_ = saved.numberOfBlackCells;
     setNumberOfBlackCells(saved.numberOfBlackCells);
     static_cast<Standing&>(*this) = saved;
+    totals_.resume(saved);
 
     // A game can be saved just before a deserted space is filled. Rebuilding the board has then filled it.
     const int blackCells = currentLevel_->playArea().grid.countNumberOfBlackCells();

@@ -18,13 +18,13 @@ constexpr platform::Millis bountyShownFor = 3000;
 
 void Game::setLives(int lives) {
     if (!isCounting()) return;
-    if (lives < lives_) totalLivesTaken += lives_ - lives;
+    if (lives < lives_) totals_.takeLives(lives_ - lives);
     lives_ = std::max(lives, 0);
     hud_->setLives(lives_);
 }
 
 void Game::increaseLivesAndShowIt(int gain) {
-    totalLivesHad += gain;
+    totals_.handOutLives(gain);
     setLives(lives_ + gain);
     hud_->showLivesGain(gain);
 }
@@ -32,7 +32,7 @@ void Game::increaseLivesAndShowIt(int gain) {
 void Game::setTime(int time) {
     if (!isCounting()) return;
     time = std::max(time, 0);
-    if (time < time_) totalTimeUsed += time_ - time;
+    if (time < time_) totals_.useTime(time_ - time);
     time_ = time;
     hud_->setTimeLeft(time_);
     timeWarnings_.timeChanged(time_);
@@ -56,7 +56,7 @@ void Game::setScore(double score) {
 void Game::setNumberOfBlackCells(int count) {
     if (!isCounting()) return;
     if (count > numberOfBlackCells_)
-        setScore(score_ + (count - numberOfBlackCells_) * (3.5 + 3.5 * fastPercentageThisLevel()));
+        setScore(score_ + (count - numberOfBlackCells_) * (3.5 + 3.5 * totals_.fastPercentageThisLevel()));
     numberOfBlackCells_ = count;
     hud_->setBlackCells(count);
 
@@ -74,14 +74,9 @@ void Game::updateMedkitBallActiveState(double shareOfCellsNeeded) {
     }
 }
 
-double Game::fastPercentageThisLevel() const {
-    const double points = fastGamePoints + slowGamePoints;
-    return points > 0 ? fastGamePoints / points : 1;
-}
-
 int Game::endOfLevelBonus() const {
-    return C::calculateBonus(currentLevel_->levelNumber, time_, lives_, numberOfBlackCells_, fastPercentageThisLevel(),
-                             *rulebook_);
+    return C::calculateBonus(currentLevel_->levelNumber, time_, lives_, numberOfBlackCells_,
+                             totals_.fastPercentageThisLevel(), *rulebook_);
 }
 
 void Game::giveBonusVisually() {
@@ -104,7 +99,7 @@ void Game::giveBountyFromDrawingComplex(int cells) {
 }
 
 void Game::giveBounty(double pointsAtFastSpeed, C::BonusType type) {
-    const int points = platform::truncate(pointsAtFastSpeed * (0.5 + 0.5 * fastPercentageThisLevel()));
+    const int points = platform::truncate(pointsAtFastSpeed * (0.5 + 0.5 * totals_.fastPercentageThisLevel()));
     setScore(score_ + points);
     hud_->addBonus(points, type);
     bonusLineTimer_ = platform::onFrame([this, shownUntil = platform::clockMs() + bountyShownFor] {
@@ -150,5 +145,5 @@ bool Game::isWonByArea() const {
 
 bool Game::onlyPlayedOnFastSpeed() const {
     const int levelsInTotal = currentLevel_->levelNumber - (currentLevel_->won || gameOver ? 0 : 1);
-    return fastPercentageThisLevel() == 1 && totalSpeed == levelsInTotal;
+    return totals_.fastPercentageThisLevel() == 1 && totals_.totalSpeed() == levelsInTotal;
 }

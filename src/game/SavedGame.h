@@ -16,6 +16,18 @@ struct SavedGame : GameProgress, Standing {
     int time = 1500;
     int numberOfBlackCells = 0;
 
+    int livesAtStartOfLevel = 1;
+    int roundedScoreAtTheStartOfTheCurrentLevel = 0;
+    double milliSecondsPlayed = 0;
+    /// The weight of this level's deployments at each speed.
+    double fastGamePoints = 0;
+    double slowGamePoints = 0;
+    int totalLivesTaken = 0;
+    int totalLivesHad = 0;
+    int totalNumberOfBlackCells = 0;
+    int totalTimeUsed = 0;
+    double totalSpeed = 0;
+
     RoomCounters roomData = defaultRoomData;
     bool roomWonByNormalMeans = false;
 

@@ -92,7 +92,7 @@ bool Wallbuilder::deploy(int cell, C::Direction direction) {
 void Wallbuilder::weighDeployment() {
     const double atoms = grid_.spaces.getNumberOfBallsInSpaceOfGivenCellDividedByTheTotalNumberOfBalls(oldGridPosition);
     const double open = 1 - static_cast<double>(game_.numberOfBlackCells()) / C::CELLS;
-    (game_.isCurrentSpeedFast() ? game_.fastGamePoints : game_.slowGamePoints) += atoms * open;
+    game_.totals().weighDeployment(game_.isCurrentSpeedFast(), atoms * open);
 }
 
 void Wallbuilder::restore(int cell, C::Direction direction) {

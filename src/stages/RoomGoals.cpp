@@ -31,7 +31,7 @@ int lives(const Game& game) {
 }
 
 int livesLost(const Game& game) {
-    return game.totalLivesTaken;
+    return game.totals().totalLivesTaken();
 }
 
 int timeLeft(const Game& game) {

@@ -59,7 +59,7 @@ TEST(Resuming, BetweenLevelsComesBackWithTheNextOneReady) {
     goToNextLevel(play);
     EXPECT_EQ(play.level().levelNumber, 2);
     EXPECT_EQ(play.game().score(), score);
-    EXPECT_EQ(play.game().totalNumberOfBlackCells, 483);
+    EXPECT_EQ(play.game().totals().totalNumberOfBlackCells(), 483);
 }
 
 TEST(Resuming, AfterGameOverComesBackToBeBooked) {
@@ -72,7 +72,7 @@ TEST(Resuming, AfterGameOverComesBackToBeBooked) {
     restartAndEnter(play);
     EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_END_OF_GAME));
     EXPECT_TRUE(play.game().gameOver);
-    EXPECT_EQ(play.game().totalNumberOfBlackCells, 3);
+    EXPECT_EQ(play.game().totals().totalNumberOfBlackCells(), 3);
 }
 
 TEST(Resuming, AGameSavesItselfEveryMinute) {
@@ -81,7 +81,7 @@ TEST(Resuming, AGameSavesItselfEveryMinute) {
     play.kill();
     play.start();
     play.enterProfile();
-    EXPECT_NEAR(play.game().milliSecondsPlayed, 60'060, 70);
+    EXPECT_NEAR(play.game().totals().milliSecondsPlayed(), 60'060, 70);
 }
 
 TEST(Resuming, TheWallOfAnEndThatWasSavedWhileCrashingIsRemoved) {

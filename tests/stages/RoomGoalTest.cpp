@@ -54,7 +54,12 @@ TEST(RoomGoals, TurnAtTheirThresholds) {
                  {"R8F", 7500, lostFrom},
                  {"R9H", 5000, lostFrom}});
 
-    game.totalLivesTaken = 5;
+    const auto setLivesLost = [&](int lost) {
+        SavedGame record = game.snapshot();
+        record.totalLivesTaken = lost;
+        game.totals().resume(record);
+    };
+    setLivesLost(5);
     expectEdges(game, [&](int cells) { game.setNumberOfBlackCells(cells); },
                 {{"R0Z", 281, wonOnlyAt},
                  {"R18", 421, wonOnlyAt},
@@ -70,7 +75,7 @@ TEST(RoomGoals, TurnAtTheirThresholds) {
                  {"R79", 336, lostFrom},
                  {"R6V", 505, wonFrom},
                  {"R9L", 505, wonFrom}});
-    expectEdges(game, [&](int lost) { game.totalLivesTaken = lost; }, {{"R9L", 5, wonFrom}});
+    expectEdges(game, setLivesLost, {{"R9L", 5, wonFrom}});
 
     const auto roomCounter = [&](C::RoomData counter) {
         return [&game, counter](int count) {

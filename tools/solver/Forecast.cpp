@@ -67,7 +67,7 @@ Forecast::Forecast(const Setup& room, const Game& game)
       keyFrame(game.currentLevel()->keyFrameNumber()),
       time(game.time()),
       lives(game.lives()),
-      livesLost(game.totalLivesTaken),
+      livesLost(game.totals().totalLivesTaken()),
       blackCells(game.numberOfBlackCells()),
       deployments(game.roomRun().deployments()),
       bounces(game.roomRun().bouncesOnEnds()),

@@ -152,13 +152,13 @@ void MenuScreenEndOfGame::insertHighScore(const std::string& playerName) {
         .score = game.roundedScore(),
         .name = playerName.empty() ? profile.seal() : playerName,
         .madeItToLevel = game.getLevelWhenGameOver(),
-        .livesTaken = game.totalLivesTaken,
-        .timeUsed = platform::truncate(std::floor(game.milliSecondsPlayed / 1000) * 10),
-        .blacks = game.totalNumberOfBlackCells,
-        .fastShares = game.totalSpeed,
+        .livesTaken = game.totals().totalLivesTaken(),
+        .timeUsed = platform::truncate(std::floor(game.totals().milliSecondsPlayed() / 1000) * 10),
+        .blacks = game.totals().totalNumberOfBlackCells(),
+        .fastShares = game.totals().totalSpeed(),
         .gameNumber = profile.progress.getTotalGamesPlayed(),
         .profileId = profile.id,
-        .livesHad = game.totalLivesHad,
+        .livesHad = game.totals().totalLivesHad(),
     });
 }
 

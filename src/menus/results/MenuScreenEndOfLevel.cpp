@@ -18,10 +18,12 @@ constexpr platform::Millis shortestDrag = 30;
 constexpr double slipColumns = 2, slipRows = 2.666666;
 
 LevelRecord resultOf(const Game& game, int gameNumber) {
-    const auto result = [&](int value) { return LevelRecord::Best{value, game.fastPercentageThisLevel(), gameNumber}; };
+    const auto result = [&](int value) {
+        return LevelRecord::Best{value, game.totals().fastPercentageThisLevel(), gameNumber};
+    };
     const int bonus = game.endOfLevelBonus();
     const int points =
-        platform::truncate(1.0 * game.roundedScore() - game.roundedScoreAtTheStartOfTheCurrentLevel - bonus);
+        platform::truncate(1.0 * game.roundedScore() - game.totals().roundedScoreAtTheStartOfTheCurrentLevel() - bonus);
     return {"Now you got...",
             {result(game.roundedScore()), result(bonus), result(game.lives()), result(game.time()),
              result(game.numberOfBlackCells()), result(points)}};
@@ -48,7 +50,7 @@ void MenuScreenEndOfLevel::refresh() {
     layout_.comparer.visible = false;
     layout_.comparer.reset();
 
-    const bool noLifeLost = game.lives() >= game.livesAtStartOfLevel;
+    const bool noLifeLost = game.lives() >= game.totals().livesAtStartOfLevel();
     layout_.welldone.setText(givePraise(game.rulebook(), level_, game.numberOfBlackCells(), noLifeLost, game.time()));
     layout_.youhave.setText("You have completed\nLevel " + std::to_string(level_));
 }
