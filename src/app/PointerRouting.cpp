@@ -64,7 +64,7 @@ Game* PointerRouting::gameInReach() const {
 
 Game* PointerRouting::gameWithTurnableFlag() const {
     Game* const game = gameInReach();
-    return game && game->gameRunning && !game->steering().bypassesFlag() ? game : nullptr;
+    return game && game->isRunning() && !game->steering().bypassesFlag() ? game : nullptr;
 }
 
 PointerRouting::Cell PointerRouting::pointerCell() const {
@@ -184,7 +184,7 @@ void PointerRouting::answerSpin() {
 
 void PointerRouting::feedDirection(C::Direction direction, bool down) {
     Game* const game = gameInReach();
-    if (!game || !game->gameRunning) return;
+    if (!game || !game->isRunning()) return;
     if (!game->steering().wallcrawlerMode()) {
         const bool vertical = direction == C::DIRECTION_NORTH || direction == C::DIRECTION_SOUTH;
         if (vertical != game->targeter().isUpDown()) toggleDirectionFromButtonPress();

@@ -121,7 +121,7 @@ void ZorvaneMirrek::playGame(const SavedGame* saved) {
 
 void ZorvaneMirrek::reloadCurrentGame() {
     if (currentGame_) {
-        const bool hadEnded = currentGame_->hasEnded;
+        const bool hadEnded = currentGame_->hasEnded();
         currentGame_->saveState(Game::Saving::ToReload);
         currentGame_.reset();
         showStatic(false);
@@ -162,7 +162,7 @@ void ZorvaneMirrek::finalSaveBeforeExit() {
 }
 
 void ZorvaneMirrek::pauseGameDueToExit() {
-    if (!currentGame_ || !currentGame_->gameRunning || currentGame_->gamePaused()) return;
+    if (!currentGame_ || !currentGame_->isRunning() || currentGame_->gamePaused()) return;
     gameMenu->show(C::MENU_SCREEN_PAUSE);
     currentGame_->setGamePaused(true);
 }

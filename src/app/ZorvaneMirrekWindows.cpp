@@ -62,7 +62,7 @@ bool ZorvaneMirrek::noMenuIsVisible() const {
 }
 
 bool ZorvaneMirrek::isOkToTogglePause() const {
-    return !currentlyEnteringName && currentGame_ && currentGame_->gameRunning && !currentGame_->gameOver &&
+    return !currentlyEnteringName && currentGame_ && currentGame_->isRunning() && !currentGame_->isOver() &&
            !mainMenu->visible && !highScoresMenu->visible && !isVisible(modMap.get());
 }
 

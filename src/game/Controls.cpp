@@ -9,7 +9,7 @@ void Controls::shutGateFor(platform::Millis duration) {
 }
 
 void Controls::action(C::Action kind, int column, int row) {
-    if (game_.gameOver) return;
+    if (game_.isOver()) return;
     const bool opensGate = kind == C::ACTION_DOWN || kind == C::ACTION_TURN;
     if (opensGate && targeterLiveAfter_ && platform::clockMs() > *targeterLiveAfter_) targeterLiveAfter_.reset();
 

@@ -50,13 +50,13 @@ void Game::init(const SavedGame* saved, int renderScale) {
 
 void Game::chooseRules(const SavedGame* saved) {
     if (saved) {
-        room = saved->room;
-        modStr = saved->modStr;
+        room_ = saved->room;
+        modStr_ = saved->modStr;
     } else if (isReal()) {
-        room = zvc->profile()->currentRoom();
-        modStr = isInRoom() ? RoomsAndMissions::getRoomModStr(room) : zvc->profile()->chosenMods();
+        room_ = zvc->profile()->currentRoom();
+        modStr_ = isInRoom() ? RoomsAndMissions::getRoomModStr(room_) : zvc->profile()->chosenMods();
     }
-    rulebook_ = std::make_unique<Rulebook>(modStr);
+    rulebook_ = std::make_unique<Rulebook>(modStr_);
     steering_ = Steering(rulebook_->wallcrawlerMode(), rulebook_->drawingWalls());
 }
 
@@ -68,12 +68,12 @@ void Game::tick() {
 }
 
 void Game::update(bool renderStep) {
-    if (!gameRunning || gamePaused_) return;
+    if (!gameRunning_ || gamePaused_) return;
     if (isInRoom()) {
-        currentSpeedIsFast = true;
-        RoomsAndMissions::roomEvent(*this, room);
+        currentSpeedIsFast_ = true;
+        RoomsAndMissions::roomEvent(*this, room_);
     }
-    currentLevel_->update(renderStep, currentSpeedIsFast);
+    currentLevel_->update(renderStep, currentSpeedIsFast_);
     if (currentLevel_->outcome() == C::OUTCOME_UNDECIDED) totals_.play(millisecondsPerStep);
 }
 
@@ -90,5 +90,5 @@ void Game::setGamePaused(bool paused) {
 }
 
 void Game::setCurrentSpeed(bool fast) {
-    if (!isInRoom()) currentSpeedIsFast = fast;
+    if (!isInRoom()) currentSpeedIsFast_ = fast;
 }

@@ -61,16 +61,16 @@ void Game::setNumberOfBlackCells(int count) {
     hud_->setBlackCells(count);
 
     const int needed = rulebook_->getNumberOfClearedCellsNeededToCompleteALevel();
-    hasEnoughBlacksToWin = count > needed;
+    hasEnoughBlacksToWin_ = count > needed;
     if (rulebook_->useMedkitBall() && count > 0) updateMedkitBallActiveState(needed > 0 ? 1.0 * count / needed : 1);
 }
 
 void Game::updateMedkitBallActiveState(double shareOfCellsNeeded) {
     if (shareOfCellsNeeded >= 0.75) {
-        activeMedkitBall = false;
-    } else if (shareOfCellsNeeded >= 0.25 && !medkitBallWasActivated) {
-        medkitBallWasActivated = true;
-        activeMedkitBall = true;
+        activeMedkitBall_ = false;
+    } else if (shareOfCellsNeeded >= 0.25 && !medkitBallWasActivated_) {
+        medkitBallWasActivated_ = true;
+        activeMedkitBall_ = true;
     }
 }
 
@@ -116,9 +116,9 @@ void Game::checkIfWinningConditionsAreMet(bool allowFinalBuild) {
     if (!isInRoom()) {
         RoomsAndMissions::checkIfAnyMissionsWasCompleted(*this, zvc->profile()->campaign());
     } else if (canStillBeWon()) {
-        if (RoomsAndMissions::hasRoomBeenLost(*this, room))
+        if (RoomsAndMissions::hasRoomBeenLost(*this, room_))
             level.gameOverPending = true;
-        else if (RoomsAndMissions::hasRoomBeenWon(*this, room))
+        else if (RoomsAndMissions::hasRoomBeenWon(*this, room_))
             level.won = true;
     }
 
@@ -138,12 +138,12 @@ void Game::checkIfWinningConditionsAreMet(bool allowFinalBuild) {
 
 bool Game::isWonByArea() const {
     PlayArea& playArea = currentLevel_->playArea();
-    if (!hasEnoughBlacksToWin || currentLevel_->capturesInProgress > 0 || freeze_.isOn()) return false;
+    if (!hasEnoughBlacksToWin_ || currentLevel_->capturesInProgress > 0 || freeze_.isOn()) return false;
     if (rulebook_->ballsMustBeInTheirOwnSpace() && !playArea.grid.spaces.areAllBallsInTheirOwnSpace()) return false;
     return !rulebook_->redBallsMustNotBeMixedWithBlueBalls() || playArea.areRedBallsNotMixedWithBlueBalls();
 }
 
 bool Game::onlyPlayedOnFastSpeed() const {
-    const int levelsInTotal = currentLevel_->levelNumber - (currentLevel_->won || gameOver ? 0 : 1);
+    const int levelsInTotal = currentLevel_->levelNumber - (currentLevel_->won || gameOver_ ? 0 : 1);
     return totals_.fastPercentageThisLevel() == 1 && totals_.totalSpeed() == levelsInTotal;
 }

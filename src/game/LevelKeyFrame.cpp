@@ -23,7 +23,7 @@ void Level::keyframeLogic(bool fast) {
     }
 
     runTime(fast);
-    if (game_.movingLava && zones_.moveLava()) reRenderHighlightsDueToLava_ = true;
+    if (game_.isLavaMoving() && zones_.moveLava()) reRenderHighlightsDueToLava_ = true;
     deployQueued();
     playArea_->moveBallsAndMaybeHaveWallbuildersFail(isFrozen() ? PlayArea::Logic::Frozen : PlayArea::Logic::Running,
                                                      PlayArea::Atoms::All);
@@ -66,7 +66,7 @@ void Level::halfwayDestructionCheck() {
 
 void Level::medkitBallLogic() {
     SpecialAtoms& atoms = playArea_->specialAtoms;
-    if (medkit_ == Medkit::NotYet && game_.activeMedkitBall) {
+    if (medkit_ == Medkit::NotYet && game_.isMedkitBallActive()) {
         medkit_ = Medkit::Added;
         if (firstKeyframe_) {
             atoms.medkitballAddedOnFirstKeyframe = true;
@@ -75,7 +75,7 @@ void Level::medkitBallLogic() {
             atoms.persistInAddingMedkitBall = true;
         }
     }
-    if (medkit_ == Medkit::Added && !game_.activeMedkitBall) {
+    if (medkit_ == Medkit::Added && !game_.isMedkitBallActive()) {
         medkit_ = Medkit::Removed;
         atoms.removeMedkitBallOnNextUpdateUnlessItIsCaptured = true;
     }
@@ -163,8 +163,8 @@ void Level::endLevel(C::Outcome outcome) {
     }
     // A room's own goal decides how its end looks and sounds.
     if (game_.isInRoom())
-        success = !RoomsAndMissions::hasRoomBeenLost(game_, game_.room) &&
-                  RoomsAndMissions::hasRoomBeenWon(game_, game_.room);
+        success = !RoomsAndMissions::hasRoomBeenLost(game_, game_.room()) &&
+                  RoomsAndMissions::hasRoomBeenWon(game_, game_.room());
 
     zvc->raise(success ? C::AUDIO_EVENT_WON : C::AUDIO_EVENT_LOST);
     endSpin_.emplace(!success && differentGameOverSpin_, hurryUpEndSpin_);

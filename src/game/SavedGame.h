@@ -1,16 +1,30 @@
 #pragma once
 
+#include <array>
+#include <limits>
 #include <optional>
 #include <string>
 
-#include "game/GameProgress.h"
 #include "game/MissileState.h"
 #include "rules/Constants.h"
+#include "rules/EndColour.h"
 
 class Value;
 
+/// The counters of a room, indexed by `C::RoomData`.
+using RoomCounters = std::array<int, 6>;
+inline constexpr int untouchedJoker = std::numeric_limits<int>::min();
+inline constexpr RoomCounters defaultRoomData{0, 0, untouchedJoker, untouchedJoker, untouchedJoker, untouchedJoker};
+
 /// All that a game needs to come back. Given only a board, it is a fresh first level in mid-play.
-struct SavedGame : GameProgress, Standing {
+struct SavedGame {
+    std::string modStr;
+    /// Empty in a free game.
+    std::string room;
+    bool gameOver = false;
+    bool gameRunning = true;
+    bool currentSpeedIsFast = true;
+
     int lives = 2;
     double score = 0;
     int time = 1500;
@@ -40,6 +54,14 @@ struct SavedGame : GameProgress, Standing {
     int freezeTimeLeft = 0;
     int freezeBallShouldBeRemovedAfterThisManyKeyFrames = 0;
     int freezeBallWallbuilderDeploymentsLeft = 0;
+
+    /// 0 for plain walls.
+    int currentWallGraphicsNumber = 0;
+    std::string currentWallColorHex = "000000";
+    bool medkitBallWasActivated = false;
+    /// The lava to lay again in a resumed level; a level built without it draws its own.
+    std::optional<std::string> lavaString;
+    bool movingLava = false;
 
     int levelNumber = 1;
     /// The board's text form.

@@ -40,7 +40,7 @@ TEST(Winning, TheBonusShowsDuringTheSpinAndCountsAfterIt) {
     EXPECT_TRUE(game.hud().theBonus.visible);
 
     play.wait(1950);
-    EXPECT_TRUE(game.gameRunning);
+    EXPECT_TRUE(game.isRunning());
     play.wait(100);
     EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_END_OF_LEVEL));
     EXPECT_EQ(game.score(), 480 * 7 + bonus);
@@ -91,7 +91,7 @@ TEST(Levels, AGameGoesThroughAllFiftyToTheCompletedScreen) {
         goToNextLevel(play);
     }
     EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_COMPLETED_ALL_LEVELS));
-    EXPECT_TRUE(play.game().gameOver);
+    EXPECT_TRUE(play.game().isOver());
     EXPECT_EQ(play.game().getLevelWhenGameOver(), 51);
     EXPECT_EQ(play.game().totals().totalSpeed(), 50);
 }

@@ -71,7 +71,7 @@ TEST(Resuming, AfterGameOverComesBackToBeBooked) {
 
     restartAndEnter(play);
     EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_END_OF_GAME));
-    EXPECT_TRUE(play.game().gameOver);
+    EXPECT_TRUE(play.game().isOver());
     EXPECT_EQ(play.game().totals().totalNumberOfBlackCells(), 3);
 }
 
@@ -115,7 +115,7 @@ TEST(Resuming, TheShortestRecordTakesTheProfilesModsAndAnUnusableOneIsDiscarded)
 
         EXPECT_EQ(play.profile().get(setting::gameRenderScale), 3);
         if (slots == 16) {
-            EXPECT_EQ(play.game().modStr, "TRB");
+            EXPECT_EQ(play.game().modStr(), "TRB");
             EXPECT_EQ(play.atoms(), (std::vector<Spot>{{0, 0}}));
         } else {
             EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_MAIN));

@@ -74,7 +74,7 @@ TEST(Score, StaysANumberInALevelThatStartsWithNoTimeAndNeedsNoCells) {
     play.game().giveBountyFromBonusBall(false);
     waitForScreen(play, C::MENU_SCREEN_END_OF_LEVEL);
     EXPECT_EQ(play.game().score(), 10'000);
-    EXPECT_FALSE(play.game().medkitBallWasActivated);
+    EXPECT_FALSE(play.game().medkitBallWasActivated());
 }
 
 TEST(Lives, TheLastOneLostEndsTheGameAndEveryLossIsCounted) {

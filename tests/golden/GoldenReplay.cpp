@@ -132,7 +132,7 @@ public:
     void play() {
         while (int(session_->fingerprints().size()) < record_.game.keyFrames && session_->frames() < mostFrames) {
             const Game& game = session_->driver().game();
-            if (game.gameOver || game.completedAllLevels) {
+            if (game.isOver() || game.hasCompletedAllLevels()) {
                 emit({'n'});
             } else {
                 act();
@@ -152,7 +152,7 @@ private:
         } else if (choice < 3 && oneIn(3)) {
             emit({'r'});
             unpause();
-        } else if (!game.gameRunning) {
+        } else if (!game.isRunning()) {
             press(Key::Enter);
         } else if (choice < 15) {
             holdArrow();

@@ -61,7 +61,7 @@ bool follow(const Plan& plan, Forecast forecast, RoomReplay& replay) {
         replay.step();
 
     if (!replay.isOver()) return game.totals().totalLivesTaken() <= forecast.livesLost;
-    return !RoomsAndMissions::hasRoomBeenLost(game, game.room) && RoomsAndMissions::hasRoomBeenWon(game, game.room);
+    return !RoomsAndMissions::hasRoomBeenLost(game, game.room()) && RoomsAndMissions::hasRoomBeenWon(game, game.room());
 }
 
 }

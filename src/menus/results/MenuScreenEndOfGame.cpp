@@ -52,7 +52,7 @@ void MenuScreenEndOfGame::refresh() {
         return bookGame();
     }
 
-    const bool nameWasTaken = std::exchange(app_.highScoresMenu->showGameOverUponClose, false) || game.hasEnded;
+    const bool nameWasTaken = std::exchange(app_.highScoresMenu->showGameOverUponClose, false) || game.hasEnded();
     const bool newGameWanted = app_.gameMenu->showAreYouSure;
     if (!nameWasTaken && (newGameWanted || currentHighScores(app_).fits(game.roundedScore()))) {
         return askForName();
@@ -164,10 +164,11 @@ void MenuScreenEndOfGame::insertHighScore(const std::string& playerName) {
 
 void MenuScreenEndOfGame::bookGame() {
     Game& game = *app_.currentGame();
-    if (std::exchange(game.hasEnded, true)) return;
+    if (game.hasEnded()) return;
+    game.markEnded();
     Profile& profile = *app_.profile();
     profile.bests.saveAsMyPersonalBestEtcIfTrue(platform::truncate(game.score()), game.getLevelWhenGameOver(),
-                                                game.modStr);
+                                                game.modStr());
     profile.progress.setGameState({});
 }
 
@@ -183,7 +184,7 @@ void MenuScreenEndOfGame::cancelNewGame() {
     endNameEntry();
 
     const Game* game = app_.currentGame();
-    if (game && !game->gameRunning && !game->gameOver) {
+    if (game && !game->isRunning() && !game->isOver()) {
         window.show(C::MENU_SCREEN_END_OF_LEVEL);
     } else if (game && game->gamePaused()) {
         window.show(C::MENU_SCREEN_PAUSE);

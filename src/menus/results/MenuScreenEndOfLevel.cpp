@@ -60,14 +60,14 @@ void MenuScreenEndOfLevel::makeRecords() {
     Profile& profile = *app_.profile();
     played_ = resultOf(game, profile.progress.getTotalGamesPlayed());
 
-    const auto old = profile.records.getMyOldRecord(level_, game.modStr);
-    records_ = {profile.records.makeNewRecord(level_, old, played_, game.modStr)};
+    const auto old = profile.records.getMyOldRecord(level_, game.modStr());
+    records_ = {profile.records.makeNewRecord(level_, old, played_, game.modStr())};
     if (!old) records_[own]->label = EndOfLevelLayout::Block::firstLabel;
     oldRecord_ = old.value_or(*records_[own]);
 
     if (!profile.get(setting::showLvlRecordsOfOtherProfiles)) return;
     for (int n = 1; n <= LevelRecords::otherProfiles; ++n) {
-        records_[n] = profile.records.getOtherProfileRecord(level_, n, game.modStr);
+        records_[n] = profile.records.getOtherProfileRecord(level_, n, game.modStr());
     }
 }
 
@@ -104,7 +104,7 @@ void MenuScreenEndOfLevel::seedBlocks() {
 void MenuScreenEndOfLevel::nextLevel() {
     // Beneath another window the level would run where the player cannot reach it.
     const bool covered = app_.mainMenu->visible || app_.highScoresMenu->visible;
-    if (!isShowing() || covered || !app_.currentGame()->theNextLevelIsReady) return;
+    if (!isShowing() || covered || !app_.currentGame()->isNextLevelReady()) return;
     app_.gameMenu->hide();
     app_.currentGame()->showNextLevel();
     layout_.myrecords.stopSwitchingBetweenOldAndNewRecord();

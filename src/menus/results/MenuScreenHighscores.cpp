@@ -55,7 +55,7 @@ MenuScreenHighscores::MenuScreenHighscores(ZorvaneMirrek& app) : MenuScreen(app,
 HighScores& currentHighScores(ZorvaneMirrek& app) {
     HighScoreBook& book = app.storage->highScores;
     const Game* game = app.currentGame();
-    if (game && !(book.calledFromMainScreen && game->gameOver)) return book.getInstanceOf(game->modStr);
+    if (game && !(book.calledFromMainScreen && game->isOver())) return book.getInstanceOf(game->modStr());
     const Profile* profile = app.profile();
     return book.getInstanceOf(profile ? profile->mods.getModString() : "");
 }
