@@ -74,7 +74,7 @@ void Game::update(bool renderStep) {
         RoomsAndMissions::roomEvent(*this, room_);
     }
     currentLevel_->update(renderStep, currentSpeedIsFast_);
-    if (currentLevel_->outcome() == C::OUTCOME_UNDECIDED) totals_.play(millisecondsPerStep);
+    if (currentLevel_->outcome() == C::OUTCOME_UNDECIDED) totals_.addTimePlayed(millisecondsPerStep);
 }
 
 void Game::setGamePaused(bool paused) {

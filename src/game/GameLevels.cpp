@@ -62,7 +62,7 @@ void Game::showNextLevel() {
 
     hud_->clearBonusAll();
     if (redoNewLevel_) prepareNewLevel();
-    totals_.startLevelScoring(roundedScore());
+    totals_.noteScoreAtStartOfLevel(roundedScore());
     zvc->profile()->forgetOldLevelRecord();
     showLevel(std::move(newLevel_));
     startCurrentLevel(LevelStart::Fresh);
@@ -70,7 +70,7 @@ void Game::showNextLevel() {
 
 void Game::resetForNewLevel() {
     currentSpeedIsFast_ = !isReal() || isInRoom() || zvc->profile()->settings().get(setting::speed);
-    totals_.forgetSpeeds();
+    totals_.forgetDeploymentWeights();
     setNumberOfBlackCells(0);
 }
 
@@ -148,7 +148,7 @@ void Game::grantLivesAndTime() {
     if (rulebook_->getsNewBatchOfLivesThisLevel(number)) totals_.handOutLives(lives);
     // Not by the setter: spare lives that the new level does not hand out again have not been lost.
     if (isReal()) lives_ = lives;
-    totals_.startLevelAt(lives_);
+    totals_.noteLivesAtStartOfLevel(lives_);
     timeReset(rulebook_->getAmountOfTimeAtTheStartOfLevel(number));
 }
 

@@ -14,7 +14,7 @@ public:
     int bouncesOnEnds() const { return bouncesOnEnds_; }
     /// Room events keep what they need in these numbers. None until an event has set one.
     std::optional<int> joker(int index) const { return jokers_[index]; }
-    /// Some win in the level was not one of a room's own goals.
+    /// Won as any level is won, by area or by a mod's own condition, rather than by a room's own goal.
     bool wonByNormalMeans() const { return wonByNormalMeans_; }
     /// In the maze, the green zone makes an atom jump once for each visit.
     bool isGreenZoneArmed() const { return greenZoneArmed_; }

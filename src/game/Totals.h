@@ -18,10 +18,10 @@ public:
     /// The sum of the levels' fast percentages.
     double totalSpeed() const { return totalSpeed_; }
 
-    void startLevelAt(int lives) { livesAtStartOfLevel_ = lives; }
-    void startLevelScoring(int roundedScore) { roundedScoreAtTheStartOfTheCurrentLevel_ = roundedScore; }
-    void forgetSpeeds() { fastGamePoints_ = slowGamePoints_ = 0; }
-    void play(double milliseconds) { milliSecondsPlayed_ += milliseconds; }
+    void noteLivesAtStartOfLevel(int lives) { livesAtStartOfLevel_ = lives; }
+    void noteScoreAtStartOfLevel(int roundedScore) { roundedScoreAtTheStartOfTheCurrentLevel_ = roundedScore; }
+    void forgetDeploymentWeights() { fastGamePoints_ = slowGamePoints_ = 0; }
+    void addTimePlayed(double milliseconds) { milliSecondsPlayed_ += milliseconds; }
     void weighDeployment(bool atFastSpeed, double weight) {
         (atFastSpeed ? fastGamePoints_ : slowGamePoints_) += weight;
     }
