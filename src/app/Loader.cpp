@@ -84,6 +84,7 @@ void Loader::finish() {
 void Loader::fadeIn(platform::Millis start) {
     const double share = std::min(1.0, (platform::clockMs() - start) / fadeInTime);
     if (Game* game = shownGame()) game->alpha = share;
+    loading_->giveWay(share);
     if (share < 1) return;
     loading_.reset();
     frames_.stop();

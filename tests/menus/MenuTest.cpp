@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "game/HUD.h"
+#include "playfield/PlayArea.h"
+#include "results/Endings.h"
 #include "support/Driver.h"
 
 using platform::Key;
@@ -15,6 +20,30 @@ Point titleBarOf(const Menu& window) {
 
 void dragTo(Driver& play, const Menu& window, Point corner) {
     play.drag(titleBarOf(window), titleBarOf(window) + (corner - window.position()));
+}
+
+/// In game pixels: what a node draws, or for a field of the heads-up display what of it can be seen on the stage.
+platform::Rect areaOf(const Driver& play, const platform::Node& node) {
+    platform::Rect local = node.bounds();
+    if (const platform::Bitmap* field = node.shownBitmap()) {
+        int left = field->width(), top = field->height(), right = 0, bottom = 0;
+        for (int y = 0; y < field->height(); ++y) {
+            for (int x = 0; x < field->width(); ++x) {
+                if (field->pixel(x, y).a <= 25) continue;
+                left = std::min(left, x), top = std::min(top, y);
+                right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+            }
+        }
+        local = {1.0 * left, 1.0 * top, 1.0 * right - left, 1.0 * bottom - top};
+    }
+    const platform::Size stage = play.device().stageSize();
+    const auto onStage = [&](Point point) {
+        const Point clamped = node.toStage(point);
+        return play.app().fromStage(
+            {std::clamp(clamped.x, 0.0, stage.width), std::clamp(clamped.y, 0.0, stage.height)});
+    };
+    const Point corner = onStage(local.topLeft()), farCorner = onStage({local.right(), local.bottom()});
+    return {corner.x, corner.y, farCorner.x - corner.x, farCorner.y - corner.y};
 }
 
 }
@@ -75,6 +104,54 @@ TEST(MenuWindows, EveryScreenIsCentredWithinTheGameArea) {
         EXPECT_TRUE(window.x >= 0 && window.y >= 0) << slot;
     }
     EXPECT_EQ(window.size().height, 27 + 425);
+}
+
+/// Every window that shows over the game either leaves each field of its display whole in sight or hides it whole.
+void expectNoFieldCut(const Driver& play, const std::string& screen) {
+    const HUD& hud = play.game().hud();
+    for (const Menu* window : {play.app().gameMenu.get(), play.app().mainMenu.get(), play.app().highScoresMenu.get()}) {
+        if (!window->visible) continue;
+        const platform::Rect frame = areaOf(play, *window);
+        for (const HUDItem* field : {&hud.theLives, &hud.theScore, &hud.theBonus, &hud.theTime, &hud.theArea}) {
+            if (!field->isShowing()) continue;
+            const platform::Rect seen = areaOf(play, *field);
+            const bool clear = frame.intersected(seen).isEmpty(), whole = frame.intersected(seen) == seen;
+            EXPECT_TRUE(clear || whole) << screen << " cuts " << field->value() << " at " << seen.y;
+        }
+    }
+}
+
+TEST(MenuWindows, AWindowOverAGameClearsEveryFieldOfTheHeadsUpDisplayOrHidesItWhole) {
+    auto play = Driver::playing();
+    play.waitForInputGate();
+    play.key('p');
+    expectNoFieldCut(play, "the pause");
+    play.click("buttonmenu");
+    // The headquarters have a height of their own, which no field can clear.
+    const std::vector<std::vector<std::string>> ways = {{},
+                                                        {"buttonhelp"},
+                                                        {"buttonhelp", "buttonplaying"},
+                                                        {"buttonconfig"},
+                                                        {"buttonconfig", "buttongeneral"},
+                                                        {"buttonconfig", "buttonmods"},
+                                                        {"buttonconfig", "buttonaudio"},
+                                                        {"buttonhighscores"}};
+    for (const auto& way : ways) {
+        play.app().highScoresMenu->hide();
+        play.app().showScreen(C::MENU_SCREEN_MAIN);
+        for (const std::string& control : way) play.click(control);
+        expectNoFieldCut(play, way.empty() ? "the main menu" : way.back());
+    }
+}
+
+TEST(MenuWindows, TheScreensThatEndALevelAndAGameClearTheHeadsUpDisplay) {
+    {
+        auto play = atTheEndOf(walledIn(2), C::MENU_SCREEN_END_OF_LEVEL);
+        ASSERT_TRUE(play.game().hud().theBonus.isShowing());
+        expectNoFieldCut(play, "the end of the level");
+    }
+    auto play = atTheEndOf(outOfTime(0), C::MENU_SCREEN_END_OF_GAME);
+    expectNoFieldCut(play, "the end of the game");
 }
 
 TEST(MenuWindows, AWindowDroppedBeyondAnEdgeTurnsTransparent) {
@@ -172,6 +249,22 @@ TEST(PauseScreen, TheProfileReminderFadesInUnlessTheProfileWasJustEntered) {
     play.key('p');
     EXPECT_FALSE(play.shows("< A >"));
     EXPECT_EQ(play.find("pausedtxt")->y, 12);
+}
+
+TEST(ProfileSelection, LeavesTheTitleOnTheFirstBoardToBeRead) {
+    Driver play;
+    const platform::Rect window = areaOf(play, *play.app().mainMenu);
+    const Grid& board = play.app().dummyGame()->currentLevel()->playArea().grid;
+    double walls = 0, hidden = 0;
+    for (int cell = 0; cell < C::CELLS; ++cell) {
+        if (board.getCellContent(cell) != C::CONTENT_BLACK_WALL) continue;
+        const platform::Rect wall{cell % C::COLUMNS * 32.0, cell / C::COLUMNS * 24.0, 32, 24};
+        const platform::Rect underTheWindow = wall.intersected(window);
+        walls += 32 * 24;
+        if (!underTheWindow.isEmpty()) hidden += underTheWindow.width * underTheWindow.height;
+    }
+    ASSERT_EQ(walls, 139 * 32 * 24);
+    EXPECT_LT(hidden / walls, 0.05);
 }
 
 TEST(ProfileSelection, ShowsNamesLiterallyAndEntersThePickedProfile) {
