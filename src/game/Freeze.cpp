@@ -12,17 +12,19 @@ void Freeze::atomCameIn(int keyFramesToCatch) {
     atomLeavesIn_ = keyFramesToCatch;
 }
 
-bool Freeze::atomWaitsOneKeyFrame() {
-    return atomLeavesIn_ > 0 && --atomLeavesIn_ <= 1;
-}
-
 void Freeze::start(int keyFrames, int deployments) {
     timeLeft_ = keyFrames;
     deploymentsLeft_ = deployments;
 }
 
-void Freeze::countDownOneKeyFrame(bool fast) {
+Freeze::Step Freeze::countDownOneKeyFrame(bool fast, bool endsAreOut) {
+    if (!isOn()) return atomLeavesIn_ > 0 && --atomLeavesIn_ <= 1 ? Step::TakeTheAtomOut : Step::Nothing;
+
     timeLeft_ = countDownStandstill(timeLeft_, fast);
+    const bool usedUp = !isOn() || deploymentsLeft_ == 0;
+    if (deploymentsLeft_ < 0 || (usedUp && !endsAreOut)) return Step::End;
+    if (!isOn()) timeLeft_ = 1; // The ends that are out may finish in peace.
+    return Step::Nothing;
 }
 
 void Freeze::saveInto(SavedGame& saved) const {

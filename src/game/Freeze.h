@@ -17,13 +17,13 @@ public:
     void reset();
     /// A freeze atom has come in, to be caught within so many key frames.
     void atomCameIn(int keyFramesToCatch);
-    /// Counts the waiting freeze atom's time down by a key frame; true when it is due to go.
-    bool atomWaitsOneKeyFrame();
     void start(int keyFrames, int deployments);
-    void countDownOneKeyFrame(bool fast);
-    /// Keeps the freeze on for the ends that are still out.
-    void holdForEndsOut() { timeLeft_ = 1; }
     void spendDeployment() { --deploymentsLeft_; }
+
+    /// What the level is to do after a key frame of the freeze, or of the freeze atom's wait.
+    enum class Step { Nothing, TakeTheAtomOut, End };
+    /// Counts a key frame down, the freeze's or else the waiting freeze atom's.
+    Step countDownOneKeyFrame(bool fast, bool endsAreOut);
     void end() { timeLeft_ = 0; }
 
     void saveInto(SavedGame& saved) const;

@@ -105,20 +105,13 @@ void Level::autoSave() {
 }
 
 void Level::freezeCountdown(bool fast) {
-    Freeze& freeze = game_.freeze();
-    if (!freeze.isOn()) {
-        if (freeze.atomWaitsOneKeyFrame())
-            playArea_->specialAtoms.removeFreezeBallOnNextUpdateUnlessItIsCaptured = true;
-        return;
+    switch (game_.freeze().countDownOneKeyFrame(fast, !playArea_->noWallbuildersOut())) {
+    case Freeze::Step::TakeTheAtomOut:
+        playArea_->specialAtoms.removeFreezeBallOnNextUpdateUnlessItIsCaptured = true;
+        break;
+    case Freeze::Step::End: playArea_->specialAtoms.useFreezeBall(C::BALL_DESTROYED_BECAUSE_CAPTURE_COMPLETE); break;
+    case Freeze::Step::Nothing: break;
     }
-
-    freeze.countDownOneKeyFrame(fast);
-    const int deploymentsLeft = freeze.deploymentsLeft();
-    const bool usedUp = !freeze.isOn() || deploymentsLeft == 0;
-    if (deploymentsLeft < 0 || (usedUp && playArea_->noWallbuildersOut()))
-        playArea_->specialAtoms.useFreezeBall(C::BALL_DESTROYED_BECAUSE_CAPTURE_COMPLETE);
-    else if (!freeze.isOn())
-        freeze.holdForEndsOut(); // The ends that are out may finish in peace.
 }
 
 void Level::decideOutcome() {
