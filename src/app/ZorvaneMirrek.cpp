@@ -131,7 +131,7 @@ void ZorvaneMirrek::playGame(const SavedGame* saved) {
 
 void ZorvaneMirrek::reloadCurrentGame() {
     if (currentGame_) {
-        const bool hadEnded = currentGame_->hasEnded;
+        const bool hadEnded = currentGame_->hasEnded();
         currentGame_->saveState(Game::Saving::ToReload);
         currentGame_.reset();
         showStatic(false);
@@ -172,7 +172,7 @@ void ZorvaneMirrek::finalSaveBeforeExit() {
 }
 
 void ZorvaneMirrek::pauseGameDueToExit() {
-    if (!currentGame_ || !currentGame_->gameRunning || currentGame_->gamePaused()) return;
+    if (!currentGame_ || !currentGame_->isRunning() || currentGame_->gamePaused()) return;
     gameMenu_->show(C::MENU_SCREEN_PAUSE);
     currentGame_->setGamePaused(true);
 }

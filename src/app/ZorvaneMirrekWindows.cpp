@@ -69,7 +69,7 @@ bool ZorvaneMirrek::noMenuIsVisible() const {
 }
 
 bool ZorvaneMirrek::isOkToTogglePause() const {
-    return !currentlyEnteringName_ && currentGame_ && currentGame_->gameRunning && !currentGame_->gameOver &&
+    return !currentlyEnteringName_ && currentGame_ && currentGame_->isRunning() && !currentGame_->isOver() &&
            !mainMenu_->visible && !highScoresMenu_->visible && !isVisible(modMap_.get());
 }
 

@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t codesInSummary = 9;
 
 bool isFreeGameInPlay(const Game* game) {
-    return game && !game->gameOver && !game->isInRoom();
+    return game && !game->isOver() && !game->isInRoom();
 }
 
 std::string titleOrModsHtml(const std::string& modStr) {
@@ -88,7 +88,7 @@ const Room* MenuScreenMain::currentRoom() const {
 
 const Game* MenuScreenMain::unfinishedFreeGame() const {
     const Game* game = app_.currentGame();
-    return isFreeGameInPlay(game) && !game->hasEnded ? game : nullptr;
+    return isFreeGameInPlay(game) && !game->hasEnded() ? game : nullptr;
 }
 
 void MenuScreenMain::refresh() {
@@ -109,7 +109,7 @@ void MenuScreenMain::showFreePlay() {
     if (!unfinishedFreeGame()) app_.profile()->progress.setGameState({});
 
     const Game* game = app_.currentGame();
-    layout_->fasttxt.visible = game && game->isInRoom() && !game->gameOver;
+    layout_->fasttxt.visible = game && game->isInRoom() && !game->isOver();
     layout_->buttonspeed.visible = !layout_->fasttxt.visible;
 }
 
@@ -120,7 +120,7 @@ void MenuScreenMain::showRoom(const Room& room) {
     const Game* game = app_.currentGame();
     layout.fasttxt.visible = false;
     layout.buttonspeed.visible = true;
-    layout.buttonspeed.setLabel(game && !game->gameOver && game->room == room.code ? "RETRY" : "PLAY");
+    layout.buttonspeed.setLabel(game && !game->isOver() && game->room() == room.code ? "RETRY" : "PLAY");
 
     layout.roomobj.setHtml(roomNumberHtml(room, *app_.profile()) + " " + tinted("-", mark::grey) + " " +
                            tinted(hasSeveralObjectives(room) ? "Objectives:" : "Objective:", mark::blue) + " " +
@@ -135,8 +135,8 @@ void MenuScreenMain::showModSummary() {
     const std::string level = levelHtml(unfinishedFreeGame());
     const Game* game = app_.currentGame();
 
-    if (isFreeGameInPlay(game) && game->modStr != chosen)
-        layout_->showSummary({7, 25, 38}, titleOrModsHtml(game->modStr) + (level.empty() ? "" : "&nbsp; " + level),
+    if (isFreeGameInPlay(game) && game->modStr() != chosen)
+        layout_->showSummary({7, 25, 38}, titleOrModsHtml(game->modStr()) + (level.empty() ? "" : "&nbsp; " + level),
                              nextGamesModsHtml(chosen));
     else if (chosen.empty())
         layout_->showSummary({level.empty() ? 21.0 : 12.0, 34}, level, "");

@@ -90,9 +90,9 @@ TEST(Keys, TheLastSteeringKeyPressedSteersTheWallcrawler) {
     play.keyDown({Key{'W'}});
     play.keyUp({Key::Right});
     EXPECT_EQ(play.app().stroke().strokeDirection, C::DIRECTION_NORTH);
-    EXPECT_TRUE(play.game().listenToStroke);
+    EXPECT_TRUE(play.game().steering().listensToStroke());
     play.keyUp({Key{'W'}});
-    EXPECT_FALSE(play.game().listenToStroke);
+    EXPECT_FALSE(play.game().steering().listensToStroke());
     EXPECT_TRUE(play.app().stroke().strokeDirectionIsOld);
 }
 

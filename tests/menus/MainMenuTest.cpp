@@ -44,7 +44,7 @@ TEST(MainMenu, AnUnfinishedFreeGameIsKeptAndAskedAbout) {
 TEST(MainMenu, ASavedGameIsDroppedWhenNoFreeGameIsLeftToContinue) {
     auto play = Driver::playing();
     play.game().saveState(Game::Saving::ToReload);
-    play.game().hasEnded = true;
+    play.game().markEnded();
     play.key(Key::Escape);
     EXPECT_EQ(button(play, "buttonnewgame").label(), "NEW GAME");
     EXPECT_TRUE(play.profile().progress.getGameState().isNone());

@@ -53,7 +53,7 @@ void MenuScreenEndOfGame::refresh() {
     }
 
     const bool nameWasTaken =
-        std::exchange(app_.window(C::MENU_TYPE_HIGHSCORES).showGameOverUponClose, false) || game.hasEnded;
+        std::exchange(app_.window(C::MENU_TYPE_HIGHSCORES).showGameOverUponClose, false) || game.hasEnded();
     const bool newGameWanted = app_.window(C::MENU_TYPE_GAME).showAreYouSure;
     if (!nameWasTaken && (newGameWanted || currentHighScores(app_).fits(game.roundedScore()))) {
         return askForName();
@@ -153,22 +153,23 @@ void MenuScreenEndOfGame::insertHighScore(const std::string& playerName) {
         .score = game.roundedScore(),
         .name = playerName.empty() ? profile.seal() : playerName,
         .madeItToLevel = game.getLevelWhenGameOver(),
-        .livesTaken = game.totalLivesTaken,
-        .timeUsed = platform::truncate(std::floor(game.milliSecondsPlayed / 1000) * 10),
-        .blacks = game.totalNumberOfBlackCells,
-        .fastShares = game.totalSpeed,
+        .livesTaken = game.totals().totalLivesTaken(),
+        .timeUsed = platform::truncate(std::floor(game.totals().milliSecondsPlayed() / 1000) * 10),
+        .blacks = game.totals().totalNumberOfBlackCells(),
+        .fastShares = game.totals().totalSpeed(),
         .gameNumber = profile.progress.getTotalGamesPlayed(),
         .profileId = profile.id,
-        .livesHad = game.totalLivesHad,
+        .livesHad = game.totals().totalLivesHad(),
     });
 }
 
 void MenuScreenEndOfGame::bookGame() {
     Game& game = *app_.currentGame();
-    if (std::exchange(game.hasEnded, true)) return;
+    if (game.hasEnded()) return;
+    game.markEnded();
     Profile& profile = *app_.profile();
     profile.bests.saveAsMyPersonalBestEtcIfTrue(platform::truncate(game.score()), game.getLevelWhenGameOver(),
-                                                game.modStr);
+                                                game.modStr());
     profile.progress.setGameState({});
 }
 
@@ -184,7 +185,7 @@ void MenuScreenEndOfGame::cancelNewGame() {
     endNameEntry();
 
     const Game* game = app_.currentGame();
-    if (game && !game->gameRunning && !game->gameOver) {
+    if (game && !game->isRunning() && !game->isOver()) {
         window.show(C::MENU_SCREEN_END_OF_LEVEL);
     } else if (game && game->gamePaused()) {
         window.show(C::MENU_SCREEN_PAUSE);

@@ -18,10 +18,12 @@ constexpr platform::Millis shortestDrag = 30;
 constexpr double slipColumns = 2, slipRows = 2.666666;
 
 LevelRecord resultOf(const Game& game, int gameNumber) {
-    const auto result = [&](int value) { return LevelRecord::Best{value, game.fastPercentageThisLevel(), gameNumber}; };
+    const auto result = [&](int value) {
+        return LevelRecord::Best{value, game.totals().fastPercentageThisLevel(), gameNumber};
+    };
     const int bonus = game.endOfLevelBonus();
     const int points =
-        platform::truncate(1.0 * game.roundedScore() - game.roundedScoreAtTheStartOfTheCurrentLevel - bonus);
+        platform::truncate(1.0 * game.roundedScore() - game.totals().roundedScoreAtTheStartOfTheCurrentLevel() - bonus);
     return {"Now you got...",
             {result(game.roundedScore()), result(bonus), result(game.lives()), result(game.time()),
              result(game.numberOfBlackCells()), result(points)}};
@@ -48,7 +50,7 @@ void MenuScreenEndOfLevel::refresh() {
     layout_.comparer.visible = false;
     layout_.comparer.reset();
 
-    const bool noLifeLost = game.lives() >= game.livesAtStartOfLevel;
+    const bool noLifeLost = game.lives() >= game.totals().livesAtStartOfLevel();
     layout_.welldone.setText(givePraise(game.rulebook(), level_, game.numberOfBlackCells(), noLifeLost, game.time()));
     layout_.youhave.setText("You have completed\nLevel " + std::to_string(level_));
 }
@@ -58,14 +60,14 @@ void MenuScreenEndOfLevel::makeRecords() {
     Profile& profile = *app_.profile();
     played_ = resultOf(game, profile.progress.getTotalGamesPlayed());
 
-    const auto old = profile.records.getMyOldRecord(level_, game.modStr);
-    records_ = {profile.records.makeNewRecord(level_, old, played_, game.modStr)};
+    const auto old = profile.records.getMyOldRecord(level_, game.modStr());
+    records_ = {profile.records.makeNewRecord(level_, old, played_, game.modStr())};
     if (!old) records_[own]->label = EndOfLevelLayout::Block::firstLabel;
     oldRecord_ = old.value_or(*records_[own]);
 
     if (!profile.get(setting::showLvlRecordsOfOtherProfiles)) return;
     for (int n = 1; n <= LevelRecords::otherProfiles; ++n) {
-        records_[n] = profile.records.getOtherProfileRecord(level_, n, game.modStr);
+        records_[n] = profile.records.getOtherProfileRecord(level_, n, game.modStr());
     }
 }
 
@@ -102,7 +104,7 @@ void MenuScreenEndOfLevel::seedBlocks() {
 void MenuScreenEndOfLevel::nextLevel() {
     // Beneath another window the level would run where the player cannot reach it.
     const bool covered = app_.window(C::MENU_TYPE_MAIN).visible || app_.window(C::MENU_TYPE_HIGHSCORES).visible;
-    if (!isShowing() || covered || !app_.currentGame()->theNextLevelIsReady) return;
+    if (!isShowing() || covered || !app_.currentGame()->isNextLevelReady()) return;
     app_.window(C::MENU_TYPE_GAME).hide();
     app_.currentGame()->showNextLevel();
     layout_.myrecords.stopSwitchingBetweenOldAndNewRecord();

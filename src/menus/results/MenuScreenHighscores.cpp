@@ -56,7 +56,7 @@ HighScores& currentHighScores(Shell& app) {
     HighScoreBook& book = app.storage().highScores;
     const Game* game = app.currentGame();
     const bool fromMainScreen = app.window(C::MENU_TYPE_HIGHSCORES).openingFromMainScreen;
-    if (game && !(fromMainScreen && game->gameOver)) return book.getInstanceOf(game->modStr);
+    if (game && !(fromMainScreen && game->isOver())) return book.getInstanceOf(game->modStr());
     const Profile* profile = app.profile();
     return book.getInstanceOf(profile ? profile->mods.getModString() : "");
 }

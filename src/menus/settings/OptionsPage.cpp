@@ -27,7 +27,7 @@ void OptionsPage::changed(const Option& option) {
     open();
     if (option.spoils != Option::Spoils::Nothing) picturesSpoilt_();
     if (option.spoils == Option::Spoils::PicturesAndNextLevel && app_.currentGame()) {
-        app_.currentGame()->redoNewLevel = true;
+        app_.currentGame()->redoNewLevel();
     }
     app_.reflectProfileConfig(table_.section);
 }
