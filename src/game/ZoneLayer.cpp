@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "art/Pieces.h"
 #include "game/DrawnPath.h"
 #include "game/Host.h"
 #include "game/Lasting.h"
