@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/AfterImages.h"
+#include "game/BoardView.h"
 #include "game/EnteredProfile.h"
 #include "game/Game.h"
 #include "game/Host.h"
@@ -26,8 +27,8 @@ Level::Level(Game& game, int number, WallLook walls, const SavedGame* saved)
       clock_(gameSpeedModifierLowerIsFaster),
       zoneLayer_(renderScale()) {
     EnteredProfile* player = isReal() ? zvc->profile() : nullptr;
-    layers_ = std::make_unique<LevelLayers>(*this, renderScale(), walls_, player,
-                                            [this] { playArea_->grid.redrawBackground(); });
+    layers_ = std::make_unique<LevelLayers>(*this, renderScale(), walls_, player, [this] { repaintBoard(); });
+    boardView_ = std::make_unique<BoardView>(*layers_);
     afterImages_ = std::make_unique<AfterImages>(renderScale(), player ? &player->settings() : nullptr,
                                                  [this] { return game_.isCurrentSpeedFast(); });
     playArea_ = std::make_unique<PlayArea>(game.rulebook().getNumberOfBallsAtTheStartOfLevel(number), *this, game,
@@ -102,7 +103,18 @@ void Level::renderHighlights() {
 
 void Level::redrawBackground() {
     layers_->cellAnimation.rebuildStillGfx();
-    playArea_->grid.redrawBackground();
+    repaintBoard();
+}
+
+void Level::repaintBoard() {
+    Grid& grid = playArea_->grid;
+    boardView_->repaint(grid);
+    if (won && walls_.wallGraphicsNumber > 0) boardView_->showRestOfBgGraphic(grid);
+    grid.takeStockAgain();
+}
+
+void Level::cellLooksChanged(const Grid& grid, int cell) {
+    boardView_->show(grid, cell, grid.getCellContent(cell));
 }
 
 void Level::startFill() {
@@ -199,7 +211,7 @@ void Level::soundAutoFill() {
 }
 
 void Level::updateEndLevelGraphics() {
-    if (walls_.laysPicture()) playArea_->grid.showRestOfBgGraphic();
+    if (walls_.laysPicture()) boardView_->showRestOfBgGraphic(playArea_->grid);
 }
 
 void Level::hideDeadWallcrawler() {

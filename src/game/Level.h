@@ -12,17 +12,19 @@
 #include "game/Zones.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
+#include "rules/BoardOwner.h"
 #include "rules/Constants.h"
 #include "rules/EndColour.h"
 
 class AfterImages;
+class BoardView;
 class Game;
 class PlayArea;
 class EnteredProfile;
 struct SavedGame;
 
 /// One level: its play field and pictures, the order of work in a key frame, and how it ends.
-class Level : public platform::Node {
+class Level : public platform::Node, public BoardOwner {
 public:
     /// With `saved`, the level takes its board, missiles and hold from there.
     Level(Game& game, int number, WallLook walls, const SavedGame* saved = nullptr);
@@ -35,6 +37,7 @@ public:
     const WallLook& walls() const { return walls_; }
     PlayArea& playArea() const { return *playArea_; }
     LevelLayers& layers() const { return *layers_; }
+    BoardView& boardView() const { return *boardView_; }
     AfterImages& afterImages() const { return *afterImages_; }
     Zones& zones() { return zones_; }
     const Zones& zones() const { return zones_; }
@@ -55,6 +58,7 @@ public:
     void deployWallbuildersASAP(int column, int row, bool vertical);
     void adrenalineLogic();
     void updateEndLevelGraphics();
+    void cellLooksChanged(const Grid& grid, int cell) override;
     void hideDeadWallcrawler();
 
     C::Outcome outcome() const { return outcome_; }
@@ -95,6 +99,7 @@ private:
 
     void restore(const SavedGame& saved);
     void requestWallPicture(EnteredProfile& player);
+    void repaintBoard();
 
     void playStep(bool renderStep, bool fast);
     void keyFrameStep(bool fast);
@@ -150,6 +155,7 @@ private:
 
     // Last, because building a board already calls back into the level.
     std::unique_ptr<LevelLayers> layers_;
+    std::unique_ptr<BoardView> boardView_;
     std::unique_ptr<AfterImages> afterImages_;
     std::unique_ptr<PlayArea> playArea_;
     platform::Listener wallPictureRequest_;

@@ -5,24 +5,15 @@
 
 #include "game/Game.h"
 #include "game/Level.h"
-#include "game/LevelLayers.h"
 #include "platform/Runtime.h"
 #include "playfield/Ball.h"
+#include "rules/BoardOwner.h"
 #include "rules/Rulebook.h"
 
 namespace {
 
-void vacate(Cell& cell) {
-    cell.setCurrentContent(C::CONTENT_NOTHING);
-    cell.inhabitant = nullptr;
-}
-
-void enter(MovingThing& thing, Cell& cell) {
-    cell.setCurrentContent(thing.typeContent);
-    cell.inhabitant = &thing;
-    thing.desiredX = cell.x;
-    thing.desiredY = cell.y;
-    thing.oldGridPosition = cell.number;
+bool isPainted(C::Content content) {
+    return content == C::CONTENT_BLACK_WALL || colourOfWall(content);
 }
 
 }
@@ -31,9 +22,10 @@ Grid::Grid(Level& owner, Game& ownersGame, int renderScale)
     : level(owner),
       game(ownersGame),
       sensitiveWallbuilderEnds(game.rulebook().notFortifiedWallbuilders()),
-      drawBlackWall(game.rulebook().shouldWallsBeVisible()) {
+      drawBlackWall(game.rulebook().shouldWallsBeVisible()),
+      owner_(&owner) {
     cells.reserve(C::CELLS);
-    for (int number = 0; number < C::CELLS; ++number) cells.emplace_back(number, *this, renderScale);
+    for (int number = 0; number < C::CELLS; ++number) cells.emplace_back(number, renderScale);
 }
 
 Ball* Grid::getInhabitantIfBallDirect(int cell) const {
@@ -114,8 +106,33 @@ int Grid::getClosestEmptyCellNumberNextToGivenCellNumber(int cell, int distance)
     return cell;
 }
 
+void Grid::changeContent(int cell, C::Content content) {
+    Cell& place = cells[cell];
+    const bool looksChange = isPainted(content) || isPainted(place.content_);
+    if (content == C::CONTENT_BLACK_WALL || place.isBlack()) {
+        blackStateChange = true;
+        gottaCheckIfBallsAreInsideASmallSpace = true;
+        spaces.blackWallChanged();
+    }
+    place.content_ = content;
+    if (looksChange) cellLooksChanged(cell);
+}
+
+void Grid::vacate(Cell& cell) {
+    changeContent(cell.number, C::CONTENT_NOTHING);
+    cell.inhabitant = nullptr;
+}
+
+void Grid::enter(MovingThing& thing, Cell& cell) {
+    changeContent(cell.number, thing.typeContent);
+    cell.inhabitant = &thing;
+    thing.desiredX = cell.x;
+    thing.desiredY = cell.y;
+    thing.oldGridPosition = cell.number;
+}
+
 void Grid::placeContentInCell(C::Content content, int cell) {
-    cells[cell].setCurrentContent(content);
+    changeContent(cell, content);
     cells[cell].inhabitant = nullptr;
 }
 
@@ -167,15 +184,19 @@ C::BallBehaviour Grid::ballBounceCheck(Ball& ball, C::Content target, C::Content
     return vertical || makesBallBounce(ball, target) ? C::BALL_BEHAVIOUR_BOUNCE_STRAIGHT_ON : C::BALL_BEHAVIOUR_MOVE;
 }
 
-void Grid::redrawBackground() {
-    for (Cell& cell : cells) cell.repaint();
-    if (level.won && level.walls().wallGraphicsNumber > 0) showRestOfBgGraphic();
+void Grid::cellLooksChanged(int cell) const {
+    if (owner_) owner_->cellLooksChanged(*this, cell);
+}
+
+void Grid::takeStockAgain() {
     blackStateChange = true;
     rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(false);
 }
 
-void Grid::showRestOfBgGraphic() {
-    for (const Cell& cell : cells) {
-        if (!cell.isBlack()) level.layers().paintWallOnBackground(true, cell.x, cell.y);
+std::array<bool, C::NEIGHBOURS> Grid::getCellNeighbourDataOnIfTheyAreBlackOrNot(int cell) const {
+    std::array<bool, C::NEIGHBOURS> black{};
+    for (int neighbour = 0; neighbour < C::NEIGHBOURS; ++neighbour) {
+        black[neighbour] = isBlack(C::getNumberOfCellNextToGivenCell(cell, C::NEIGHBOUR_DIRECTIONS[neighbour]));
     }
+    return black;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "rules/Cell.h"
@@ -9,6 +10,7 @@
 #include "rules/Spaces.h"
 
 class Ball;
+class BoardOwner;
 class Game;
 class Level;
 class MovingThing;
@@ -63,6 +65,8 @@ public:
     /// A random empty cell of the nearest square ring that has one, from that distance outward; else the cell itself.
     int getClosestEmptyCellNumberNextToGivenCellNumber(int cell, int distance) const;
 
+    /// The cell keeps its occupant. Tells the owner when the looks change, and takes note of black wall.
+    void changeContent(int cell, C::Content content);
     /// The cell loses its occupant.
     void placeContentInCell(C::Content content, int cell);
     /// Empties the cell only if it holds that content.
@@ -77,14 +81,21 @@ public:
     C::BallBehaviour ballBounceCheck(Ball& ball, C::Content target, C::Content verticalSide,
                                      C::Content horizontalSide) const;
 
-    /// Paints every cell afresh.
-    void redrawBackground();
-    /// Lets the wall picture shine through the cells that are not black.
-    void showRestOfBgGraphic();
+    /// Tells the owner that the cell may look different, though its content has not changed.
+    void cellLooksChanged(int cell) const;
+    /// Takes stock as though black wall had come or gone, as after the board has been painted afresh.
+    void takeStockAgain();
+
+    /// Indexed by C::Neighbour. Beyond the edge everything is black.
+    std::array<bool, C::NEIGHBOURS> getCellNeighbourDataOnIfTheyAreBlackOrNot(int cell) const;
 
 private:
     int doGetNumberOfRandomEmptyCell() const;
     bool hasFreeCorner(int cell) const;
 
+    void vacate(Cell& cell);
+    void enter(MovingThing& thing, Cell& cell);
+
+    BoardOwner* owner_;
     bool firstRandomEmptyCell_ = true;
 };

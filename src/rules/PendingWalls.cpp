@@ -42,7 +42,7 @@ void PendingWalls::hit(EndColour colour, int cell) {
 void PendingWalls::redrawCellsDueToShieldHit(EndColour colour) {
     zvc->raise(C::AUDIO_EVENT_BOUNCE_SHIELD);
     const C::Content wall = wallContent(colour);
-    for (const int cell : grid_.cellsHolding(wall)) grid_.cells[cell].displayContentVisually(wall);
+    for (const int cell : grid_.cellsHolding(wall)) grid_.cellLooksChanged(cell);
 }
 
 void PendingWalls::forgetHits(EndColour colour) {

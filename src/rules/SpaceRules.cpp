@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <bitset>
 
+#include "game/BoardView.h"
 #include "game/Game.h"
 #include "game/Host.h"
 #include "game/Level.h"
-#include "game/LevelLayers.h"
 #include "playfield/Ball.h"
 #include "playfield/PlayArea.h"
 #include "rules/BoardEffects.h"
@@ -130,7 +130,7 @@ void SpaceRules::doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomething
     if (grid_.blackStateChange) {
         Level& level = grid_.level;
         grid_.gottaCheckIfBallsAreInsideASmallSpace = true;
-        if (level.layers().drawsBorders()) level.layers().drawBorders(grid_.cells);
+        level.boardView().drawBorders(grid_);
         level.reportBlackCells(grid_.countNumberOfBlackCells());
         if (!skipAdrenaline) level.adrenalineLogic();
         grid_.blackStateChange = false;
