@@ -13,6 +13,7 @@
 #include "playfield/Missile.h"
 #include "playfield/PlayArea.h"
 #include "playfield/Wallbuilder.h"
+#include "rules/BoardEffects.h"
 #include "rules/GridRepresentator.h"
 #include "rules/LavaLayout.h"
 #include "rules/Rulebook.h"
@@ -115,6 +116,39 @@ void Level::repaintBoard() {
 
 void Level::cellLooksChanged(const Grid& grid, int cell) {
     boardView_->show(grid, cell, grid.getCellContent(cell));
+}
+
+void Level::shieldTookHit() {
+    zvc->raise(C::AUDIO_EVENT_BOUNCE_SHIELD);
+}
+
+void Level::wallBuilt() {
+    if (started()) zvc->raise(C::AUDIO_EVENT_WALL_BUILT);
+}
+
+void Level::spaceFilled(std::span<const int> cells) {
+    if (started()) zvc->raise(C::AUDIO_EVENT_AREA_BUILT);
+    BoardEffects::fill(*this, cells);
+}
+
+void Level::cellWalledIn(int cell) {
+    BoardEffects::automaticWall(*this, cell);
+    if (started()) playAutoFillSoundUnlessWon = true;
+    delayVictoryOneKeyFrame = true;
+}
+
+void Level::blackWallSettled(const Grid& grid, bool skipAdrenaline) {
+    boardView_->drawBorders(grid);
+    reportBlackCells(grid.countNumberOfBlackCells());
+    if (!skipAdrenaline) adrenalineLogic();
+}
+
+void Level::freezeAtomCaught(int keyFrames, int deployments) {
+    if (Freeze& freeze = game_.freeze(); freeze.timeLeft() == 0) freeze.start(keyFrames, deployments);
+}
+
+void Level::generalPullsAtomsInto(std::vector<int> cells) {
+    playArea_->specialAtoms.teleportNonGeneralBallsIntoSomeOfTheseCells(std::move(cells));
 }
 
 void Level::startFill() {

@@ -58,12 +58,22 @@ public:
     void deployWallbuildersASAP(int column, int row, bool vertical);
     void adrenalineLogic();
     void updateEndLevelGraphics();
+
+    // What the board tells its level.
     void cellLooksChanged(const Grid& grid, int cell) override;
+    void shieldTookHit() override;
+    void wallBuilt() override;
+    void spaceFilled(std::span<const int> cells) override;
+    void cellWalledIn(int cell) override;
+    void blackWallSettled(const Grid& grid, bool skipAdrenaline) override;
+    bool timeIsFrozen() const override { return isFrozen(); }
+    void freezeAtomCaught(int keyFrames, int deployments) override;
+    void generalPullsAtomsInto(std::vector<int> cells) override;
     void hideDeadWallcrawler();
 
     C::Outcome outcome() const { return outcome_; }
     /// The number of key frames whose work has begun.
-    int keyFrameNumber() const { return keyFrameNumber_; }
+    int keyFrameNumber() const override { return keyFrameNumber_; }
     bool isPastOpeningKeyFrames() const { return keyFrameNumber_ >= 3; }
     /// The first key frame has begun.
     bool started() const { return started_; }

@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/Game.h"
-#include "game/Level.h"
 #include "platform/Runtime.h"
 #include "playfield/Ball.h"
-#include "rules/BoardOwner.h"
 #include "rules/Rulebook.h"
 
 namespace {
@@ -18,12 +15,23 @@ bool isPainted(C::Content content) {
 
 }
 
-Grid::Grid(Level& owner, Game& ownersGame, int renderScale)
-    : level(owner),
-      game(ownersGame),
-      sensitiveWallbuilderEnds(game.rulebook().notFortifiedWallbuilders()),
-      drawBlackWall(game.rulebook().shouldWallsBeVisible()),
-      owner_(&owner) {
+BoardRules BoardRules::of(const Rulebook& rulebook, bool realLevel) {
+    return {.sensitiveWallbuilderEnds = rulebook.notFortifiedWallbuilders(),
+            .drawBlackWall = rulebook.shouldWallsBeVisible(),
+            .shieldedWalls = rulebook.pendingWallsAreShielded(),
+            .enforceMinimumArea = rulebook.enforceMinimumArea(),
+            .freezeAtoms = rulebook.canGetFreezeBalls(),
+            .lonelyAtoms = rulebook.useMedkitBall() || rulebook.useBonusBall() || rulebook.useGeneralBall(),
+            .realLevel = realLevel};
+}
+
+Grid::Grid(const BoardRules& rulesInForce, BoardOwner* owner, int renderScale)
+    : walls(*this, rulesInForce.shieldedWalls),
+      rules(*this, rulesInForce),
+      sensitiveWallbuilderEnds(rulesInForce.sensitiveWallbuilderEnds),
+      drawBlackWall(rulesInForce.drawBlackWall),
+      owner_(owner),
+      realLevel_(rulesInForce.realLevel) {
     cells.reserve(C::CELLS);
     for (int number = 0; number < C::CELLS; ++number) cells.emplace_back(number, renderScale);
 }
@@ -51,7 +59,7 @@ std::vector<int> Grid::cellsHolding(C::Content content) const {
 int Grid::getNumberOfRandomEmptyCell() {
     constexpr int candidates = 10;
     // The attract game is content to have its later atoms turn up anywhere.
-    if (std::exchange(firstRandomEmptyCell_, false) || level.isReal()) {
+    if (std::exchange(firstRandomEmptyCell_, false) || realLevel_) {
         for (int tried = 0; tried < candidates; ++tried) {
             const int cell = doGetNumberOfRandomEmptyCell();
             if (hasFreeCorner(cell)) return cell;

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "rules/BoardOwner.h"
 #include "rules/Cell.h"
 #include "rules/Geometry.h"
 #include "rules/PendingWalls.h"
@@ -10,28 +11,24 @@
 #include "rules/Spaces.h"
 
 class Ball;
-class BoardOwner;
-class Game;
-class Level;
 class MovingThing;
 
 /// The board of one level: what stands where, and what an atom runs into.
 class Grid {
 public:
-    Grid(Level& owner, Game& ownersGame, int renderScale);
+    /// Without an owner the board plays on unseen and unheard.
+    Grid(const BoardRules& rulesInForce, BoardOwner* owner, int renderScale);
     Grid(const Grid&) = delete;
     Grid& operator=(const Grid&) = delete;
 
-    Level& level;
-    Game& game;
     /// Indexed by cell number.
     std::vector<Cell> cells;
     /// Hits on the walls under construction, their shields, and their completion or loss.
-    PendingWalls walls{*this};
+    PendingWalls walls;
     /// Who shares a space with whom.
     Spaces spaces{*this};
     /// The fill, the minimum area and the captures.
-    SpaceRules rules{*this};
+    SpaceRules rules;
 
     /// Ends bounce no atom, and count as pending wall when one touches them.
     const bool sensitiveWallbuilderEnds;
@@ -83,6 +80,8 @@ public:
 
     /// Tells the owner that the cell may look different, though its content has not changed.
     void cellLooksChanged(int cell) const;
+    /// Whom the board tells what it does not settle by itself; none for a board that plays unseen.
+    BoardOwner* owner() const { return owner_; }
     /// Takes stock as though black wall had come or gone, as after the board has been painted afresh.
     void takeStockAgain();
 
@@ -97,5 +96,6 @@ private:
     void enter(MovingThing& thing, Cell& cell);
 
     BoardOwner* owner_;
+    const bool realLevel_;
     bool firstRandomEmptyCell_ = true;
 };

@@ -1,12 +1,12 @@
 #include "rules/PendingWalls.h"
 
-#include "game/Game.h"
-#include "game/Host.h"
-#include "game/Level.h"
 #include "rules/Grid.h"
-#include "rules/Rulebook.h"
 
-PendingWalls::PendingWalls(Grid& grid) : shieldedWalls(grid.game.rulebook().pendingWallsAreShielded()), grid_(grid) {}
+PendingWalls::PendingWalls(Grid& grid, bool shielded) : shieldedWalls(shielded), grid_(grid) {}
+
+int PendingWalls::keyFrameNumber() const {
+    return grid_.owner() ? grid_.owner()->keyFrameNumber() : 0;
+}
 
 bool PendingWalls::isShieldedPendingWall(C::Content content) const {
     if (!shieldedWalls || pretendShieldDoesntBounce) return false;
@@ -15,7 +15,7 @@ bool PendingWalls::isShieldedPendingWall(C::Content content) const {
 }
 
 bool PendingWalls::shieldHolds(EndColour colour) const {
-    return hasIntactShield(colour) || hitOnKeyFrameNumber[colour] == grid_.level.keyFrameNumber();
+    return hasIntactShield(colour) || hitOnKeyFrameNumber[colour] == keyFrameNumber();
 }
 
 void PendingWalls::redBlueYellowGreenWallDestructionCheck(const C::MoveCells& move) {
@@ -32,7 +32,7 @@ void PendingWalls::redBlueYellowGreenWallDestructionCheck(const C::MoveCells& mo
 
 void PendingWalls::hit(EndColour colour, int cell) {
     if (hasIntactShield(colour)) {
-        hitOnKeyFrameNumber[colour] = grid_.level.keyFrameNumber();
+        hitOnKeyFrameNumber[colour] = keyFrameNumber();
         redrawCellsDueToShieldHit(colour);
     } else if (!shieldHolds(colour)) {
         destroyedOrigin_[colour] = cell;
@@ -40,7 +40,7 @@ void PendingWalls::hit(EndColour colour, int cell) {
 }
 
 void PendingWalls::redrawCellsDueToShieldHit(EndColour colour) {
-    zvc->raise(C::AUDIO_EVENT_BOUNCE_SHIELD);
+    if (BoardOwner* owner = grid_.owner()) owner->shieldTookHit();
     const C::Content wall = wallContent(colour);
     for (const int cell : grid_.cellsHolding(wall)) grid_.cellLooksChanged(cell);
 }
@@ -54,5 +54,5 @@ void PendingWalls::manipulate(EndColour colour, bool toBlack) {
     for (const int cell : grid_.cellsHolding(wallContent(colour))) {
         grid_.placeContentInCell(toBlack ? C::CONTENT_BLACK_WALL : C::CONTENT_NOTHING, cell);
     }
-    if (toBlack && grid_.level.started()) zvc->raise(C::AUDIO_EVENT_WALL_BUILT);
+    if (toBlack && grid_.owner()) grid_.owner()->wallBuilt();
 }

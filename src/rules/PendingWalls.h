@@ -10,7 +10,7 @@ class Grid;
 /// The walls under construction on a board, one for each end.
 class PendingWalls {
 public:
-    explicit PendingWalls(Grid& grid);
+    PendingWalls(Grid& grid, bool shielded);
 
     /// Each wall withstands the hits of one key frame.
     const bool shieldedWalls;
@@ -44,6 +44,8 @@ private:
     /// A shield lasts to the end of the key frame in which it is first hit.
     bool shieldHolds(EndColour colour) const;
     void redrawCellsDueToShieldHit(EndColour colour);
+    /// None on a board without an owner.
+    int keyFrameNumber() const;
 
     Grid& grid_;
     PerEnd<std::optional<int>> destroyedOrigin_;

@@ -4,11 +4,12 @@
 
 class Ball;
 class Grid;
+struct BoardRules;
 
 /// What becomes of a space that has been closed, and of the atoms shut in it.
 class SpaceRules {
 public:
-    explicit SpaceRules(Grid& grid) : grid_(grid) {}
+    SpaceRules(Grid& grid, const BoardRules& rulesInForce);
 
     /// The fill.
     void makeCellsNotInTheSameSpaceAsABallOrWallbuilderBlack();
@@ -20,12 +21,17 @@ public:
     void doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(bool skipAdrenaline);
 
 private:
+    /// Never on a board without an owner.
+    bool isTimeFrozen() const;
     bool isTooSmall(int cell);
     void wallIn(int cell);
     void captureFreezeAtom(Ball& atom, int cell);
     void pullAtomsToGeneral(int cell);
 
     Grid& grid_;
+    const bool enforceMinimumArea_;
+    const bool freezeAtoms_;
+    const bool lonelyAtoms_;
     /// The minimum area was not enforced in a space because an end stood in it.
     bool actLikeTeleportOccurred_ = false;
     std::int64_t generalMayTeleportAgainAfterThisTime_ = 0;

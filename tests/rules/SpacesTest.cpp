@@ -157,7 +157,7 @@ TEST(BoardEffects, ADestroyedWallFadesOutwardFromTheHitAlongItsPath) {
     const std::vector path{Spot{3, 5}.cell(), Spot{4, 5}.cell(), Spot{4, 6}.cell(), Spot{3, 6}.cell()};
     for (const int cell : {path[0], path[1], path[2]}) boardOf(play).placeContentInCell(C::CONTENT_RED_WALL, cell);
 
-    BoardEffects::wallbuilderFailFadeEffect(boardOf(play), path, path[3], path[0], EndColour::Red, false);
+    BoardEffects::wallbuilderFailFadeEffect(play.level(), path, path[3], path[0], EndColour::Red, false);
     boardOf(play).walls.manipulate(EndColour::Red, false);
     EXPECT_EQ(fadingTimes(play, path), (std::vector{200, 400, 600, 800}));
 }
