@@ -36,6 +36,24 @@ Grid::Grid(const BoardRules& rulesInForce, BoardOwner* owner, int renderScale)
     for (int number = 0; number < C::CELLS; ++number) cells.emplace_back(number, renderScale);
 }
 
+Grid::Grid(const Grid& other)
+    : cells(other.cells),
+      walls(*this, other.walls),
+      spaces(*this),
+      rules(*this, other.rules),
+      sensitiveWallbuilderEnds(other.sensitiveWallbuilderEnds),
+      drawBlackWall(other.drawBlackWall),
+      blackStateChange(other.blackStateChange),
+      teleportOccurred(other.teleportOccurred),
+      gottaCheckIfBallsAreInsideASmallSpace(other.gottaCheckIfBallsAreInsideASmallSpace),
+      hudShouldBeBroughtToFront(other.hudShouldBeBroughtToFront),
+      medkitBallRemovalPendingDestroyedBecause(other.medkitBallRemovalPendingDestroyedBecause),
+      bonusBallRemovalPendingDestroyedBecause(other.bonusBallRemovalPendingDestroyedBecause),
+      freezeBallRemovalPendingDestroyedBecause(other.freezeBallRemovalPendingDestroyedBecause),
+      owner_(nullptr),
+      realLevel_(other.realLevel_),
+      firstRandomEmptyCell_(other.firstRandomEmptyCell_) {}
+
 Ball* Grid::getInhabitantIfBallDirect(int cell) const {
     return getCellContent(cell) == C::CONTENT_BALL ? static_cast<Ball*>(cells[cell].inhabitant) : nullptr;
 }

@@ -18,7 +18,10 @@ class Grid {
 public:
     /// Without an owner the board plays on unseen and unheard.
     Grid(const BoardRules& rulesInForce, BoardOwner* owner, int renderScale);
-    Grid(const Grid&) = delete;
+    /// The copy has no owner, and stays in the key frame in which it was copied. Its cells still name the atoms and
+    /// ends of the original: it can tell what stands where and which spaces there are, but what moves or captures them
+    /// acts on the original's.
+    Grid(const Grid& other);
     Grid& operator=(const Grid&) = delete;
 
     /// Indexed by cell number.

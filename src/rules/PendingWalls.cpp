@@ -4,8 +4,16 @@
 
 PendingWalls::PendingWalls(Grid& grid, bool shielded) : shieldedWalls(shielded), grid_(grid) {}
 
+PendingWalls::PendingWalls(Grid& grid, const PendingWalls& other)
+    : shieldedWalls(other.shieldedWalls),
+      pretendShieldDoesntBounce(other.pretendShieldDoesntBounce),
+      hitOnKeyFrameNumber(other.hitOnKeyFrameNumber),
+      grid_(grid),
+      destroyedOrigin_(other.destroyedOrigin_),
+      keyFrameWithoutOwner_(other.keyFrameNumber()) {}
+
 int PendingWalls::keyFrameNumber() const {
-    return grid_.owner() ? grid_.owner()->keyFrameNumber() : 0;
+    return grid_.owner() ? grid_.owner()->keyFrameNumber() : keyFrameWithoutOwner_;
 }
 
 bool PendingWalls::isShieldedPendingWall(C::Content content) const {

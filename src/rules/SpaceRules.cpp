@@ -38,6 +38,14 @@ SpaceRules::SpaceRules(Grid& grid, const BoardRules& rulesInForce)
       freezeAtoms_(rulesInForce.freezeAtoms),
       lonelyAtoms_(rulesInForce.lonelyAtoms) {}
 
+SpaceRules::SpaceRules(Grid& grid, const SpaceRules& other)
+    : grid_(grid),
+      enforceMinimumArea_(other.enforceMinimumArea_),
+      freezeAtoms_(other.freezeAtoms_),
+      lonelyAtoms_(other.lonelyAtoms_),
+      actLikeTeleportOccurred_(other.actLikeTeleportOccurred_),
+      generalMayTeleportAgainAfterThisTime_(other.generalMayTeleportAgainAfterThisTime_) {}
+
 bool SpaceRules::isTimeFrozen() const {
     return grid_.owner() && grid_.owner()->timeIsFrozen();
 }

@@ -10,6 +10,10 @@ struct BoardRules;
 class SpaceRules {
 public:
     SpaceRules(Grid& grid, const BoardRules& rulesInForce);
+    /// Those of `other`, on a copy of its board.
+    SpaceRules(Grid& grid, const SpaceRules& other);
+    SpaceRules(const SpaceRules&) = delete;
+    SpaceRules& operator=(const SpaceRules&) = delete;
 
     /// The fill.
     void makeCellsNotInTheSameSpaceAsABallOrWallbuilderBlack();
