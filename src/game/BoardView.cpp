@@ -23,12 +23,13 @@ void BoardView::show(const Grid& grid, int cell, C::Content content) {
     const bool blackComesOrGoes = frame == still::blackWall || displayed == still::blackWall;
     if (blackComesOrGoes && grid.drawBlackWall && layers_.drawsBorders()) setThatBordersAroundShouldBeRedrawn(cell);
 
-    const Cell& place = grid.cells[cell];
+    const int scale = layers_.renderScale();
+    const int left = grid.cells[cell].left(scale), top = grid.cells[cell].top(scale);
     if (frame == still::blackWall && grid.drawBlackWall) {
-        layers_.paintWallOnBackground(false, place.x, place.y);
+        layers_.paintWallOnBackground(false, left, top);
     } else {
         const bool shows = frame != still::blackWall && zvc->lasting().drawPendingWall;
-        layers_.paintStillFrame(shows ? frame : still::emptyCell, place.x, place.y);
+        layers_.paintStillFrame(shows ? frame : still::emptyCell, left, top);
     }
     displayed = frame;
 }
@@ -41,8 +42,9 @@ void BoardView::repaint(const Grid& grid) {
 }
 
 void BoardView::showRestOfBgGraphic(const Grid& grid) {
+    const int scale = layers_.renderScale();
     for (const Cell& cell : grid.cells) {
-        if (!cell.isBlack()) layers_.paintWallOnBackground(true, cell.x, cell.y);
+        if (!cell.isBlack()) layers_.paintWallOnBackground(true, cell.left(scale), cell.top(scale));
     }
 }
 

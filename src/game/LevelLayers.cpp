@@ -123,14 +123,15 @@ void LevelLayers::drawBorders(const Grid& grid, std::bitset<C::CELLS>& asking) {
     for (const Cell& cell : grid.cells) {
         if (!asking[cell.number]) continue;
         asking.reset(cell.number);
-        borders_->clear(cellAt(cell.x, cell.y));
+        const int left = cell.left(renderScale_), top = cell.top(renderScale_);
+        borders_->clear(cellAt(left, top));
         if (!cell.isBlack()) continue;
         const Neighbours black = grid.getCellNeighbourDataOnIfTheyAreBlackOrNot(cell.number);
         for (int side = 0; side < 4; ++side) {
             const std::optional<int> frame = doBorderLogic(black, side);
             if (!frame) continue;
             borderSheet_->setBitmapIndex(*frame);
-            borders_->blend(*borderSheet_->getBitmapData(), cell.x, cell.y);
+            borders_->blend(*borderSheet_->getBitmapData(), left, top);
         }
     }
 }

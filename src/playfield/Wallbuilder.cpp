@@ -176,8 +176,8 @@ void Wallbuilder::meetAtom(int cell) {
     } else if (stuckLogic()) {
         // The end is seen to run into the atom; the level destroys it when it is half-way there.
         buildWall();
-        desiredX = grid_.cells[cell].x;
-        desiredY = grid_.cells[cell].y;
+        desiredX = grid_.cells[cell].left(renderScale_);
+        desiredY = grid_.cells[cell].top(renderScale_);
         fixAnimation(Look::Stunned);
         playArea_.level.destroyHalfway[colour] = true;
     }

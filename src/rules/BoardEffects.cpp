@@ -33,7 +33,9 @@ public:
 
     void leaveIn(int cell, int lifetimeMs) const {
         const Cell& place = level_.playArea().grid.cells[cell];
-        level_.afterImages().addGhost(place.x, place.y, picture_.getBitmapData(), lifetimeMs, kind_, 1);
+        const int scale = level_.renderScale();
+        level_.afterImages().addGhost(place.left(scale), place.top(scale), picture_.getBitmapData(), lifetimeMs, kind_,
+                                      1);
     }
 
 private:

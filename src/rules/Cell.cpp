@@ -4,12 +4,7 @@
 
 #include "rules/Geometry.h"
 
-Cell::Cell(int cellNumber, int renderScale)
-    : number(cellNumber),
-      colNumber(C::columnOf(cellNumber)),
-      rowNumber(C::rowOf(cellNumber)),
-      x(colNumber * C::CELL_WIDTH * renderScale),
-      y(rowNumber * C::CELL_HEIGHT * renderScale) {}
+Cell::Cell(int cellNumber) : number(cellNumber), colNumber(C::columnOf(cellNumber)), rowNumber(C::rowOf(cellNumber)) {}
 
 double Cell::getDistance(const Cell& other) const {
     const int across = colNumber - other.colNumber;

@@ -7,14 +7,11 @@ class MovingThing;
 /// One square of the board: what it holds. The board changes it, and the level's board view paints it.
 class Cell {
 public:
-    Cell(int cellNumber, int renderScale);
+    explicit Cell(int cellNumber);
 
     const int number;
     const int colNumber;
     const int rowNumber;
-    /// The top left corner, in pixels at the render scale.
-    const int x;
-    const int y;
 
     /// The atom or end that stands here.
     MovingThing* inhabitant = nullptr;
@@ -24,6 +21,9 @@ public:
     C::Content currentContent() const { return content_; }
     bool isBlack() const { return content_ == C::CONTENT_BLACK_WALL; }
 
+    /// The top left corner, in pixels at that render scale.
+    int left(int renderScale) const { return colNumber * C::CELL_WIDTH * renderScale; }
+    int top(int renderScale) const { return rowNumber * C::CELL_HEIGHT * renderScale; }
     /// As the crow flies, in cells.
     double getDistance(const Cell& other) const;
 

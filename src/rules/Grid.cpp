@@ -31,9 +31,10 @@ Grid::Grid(const BoardRules& rulesInForce, BoardOwner* owner, int renderScale)
       sensitiveWallbuilderEnds(rulesInForce.sensitiveWallbuilderEnds),
       drawBlackWall(rulesInForce.drawBlackWall),
       owner_(owner),
+      renderScale_(renderScale),
       realLevel_(rulesInForce.realLevel) {
     cells.reserve(C::CELLS);
-    for (int number = 0; number < C::CELLS; ++number) cells.emplace_back(number, renderScale);
+    for (int number = 0; number < C::CELLS; ++number) cells.emplace_back(number);
 }
 
 Grid::Grid(const Grid& other)
@@ -51,6 +52,7 @@ Grid::Grid(const Grid& other)
       bonusBallRemovalPendingDestroyedBecause(other.bonusBallRemovalPendingDestroyedBecause),
       freezeBallRemovalPendingDestroyedBecause(other.freezeBallRemovalPendingDestroyedBecause),
       owner_(nullptr),
+      renderScale_(other.renderScale_),
       realLevel_(other.realLevel_),
       firstRandomEmptyCell_(other.firstRandomEmptyCell_) {}
 
@@ -152,8 +154,8 @@ void Grid::vacate(Cell& cell) {
 void Grid::enter(MovingThing& thing, Cell& cell) {
     changeContent(cell.number, thing.typeContent);
     cell.inhabitant = &thing;
-    thing.desiredX = cell.x;
-    thing.desiredY = cell.y;
+    thing.desiredX = cell.left(renderScale_);
+    thing.desiredY = cell.top(renderScale_);
     thing.oldGridPosition = cell.number;
 }
 

@@ -99,6 +99,8 @@ private:
     void enter(MovingThing& thing, Cell& cell);
 
     BoardOwner* owner_;
+    /// Where, in pixels, an atom or end that enters a cell is to be drawn.
+    const int renderScale_;
     const bool realLevel_;
     bool firstRandomEmptyCell_ = true;
 };

@@ -26,7 +26,7 @@ std::vector<platform::Colour> paintAt(const Driver& play, Spot spot) {
     const Cell& cell = gridOf(play).cells[spot.cell()];
     std::vector<platform::Colour> line;
     for (int step = 0; step < C::CELL_HEIGHT * scale; ++step) {
-        line.push_back(play.level().layers().background().pixel(cell.x + step, cell.y + step));
+        line.push_back(play.level().layers().background().pixel(cell.left(scale) + step, cell.top(scale) + step));
     }
     return line;
 }

@@ -32,7 +32,7 @@ std::vector<int> fadingTimes(Driver& play, const std::vector<int>& cells) {
         const auto layer = play.level().afterImages().bitmap();
         for (std::size_t i = 0; layer && i < cells.size(); ++i) {
             const Cell& cell = boardOf(play).cells[cells[i]];
-            if (layer->pixel(cell.x + 16 * scale, cell.y + 12 * scale).a > 0) {
+            if (layer->pixel(cell.left(scale) + 16 * scale, cell.top(scale) + 12 * scale).a > 0) {
                 times[i] = static_cast<int>(platform::clockMs() - start + 35) / 50 * 50;
             }
         }
