@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/AfterImages.h"
+#include "game/BoardView.h"
 #include "game/EnteredProfile.h"
 #include "game/Game.h"
 #include "game/Host.h"
@@ -12,6 +13,7 @@
 #include "playfield/Missile.h"
 #include "playfield/PlayArea.h"
 #include "playfield/Wallbuilder.h"
+#include "rules/BoardEffects.h"
 #include "rules/GridRepresentator.h"
 #include "rules/LavaLayout.h"
 #include "rules/Rulebook.h"
@@ -26,8 +28,8 @@ Level::Level(Game& game, int number, WallLook walls, const SavedGame* saved)
       clock_(gameSpeedModifierLowerIsFaster),
       zoneLayer_(renderScale()) {
     EnteredProfile* player = isReal() ? zvc->profile() : nullptr;
-    layers_ = std::make_unique<LevelLayers>(*this, renderScale(), walls_, player,
-                                            [this] { playArea_->grid.redrawBackground(); });
+    layers_ = std::make_unique<LevelLayers>(*this, renderScale(), walls_, player, [this] { repaintBoard(); });
+    boardView_ = std::make_unique<BoardView>(*layers_);
     afterImages_ = std::make_unique<AfterImages>(renderScale(), player ? &player->settings() : nullptr,
                                                  [this] { return game_.isCurrentSpeedFast(); });
     playArea_ = std::make_unique<PlayArea>(game.rulebook().getNumberOfBallsAtTheStartOfLevel(number), *this, game,
@@ -102,7 +104,51 @@ void Level::renderHighlights() {
 
 void Level::redrawBackground() {
     layers_->cellAnimation.rebuildStillGfx();
-    playArea_->grid.redrawBackground();
+    repaintBoard();
+}
+
+void Level::repaintBoard() {
+    Grid& grid = playArea_->grid;
+    boardView_->repaint(grid);
+    if (won && walls_.wallGraphicsNumber > 0) boardView_->showRestOfBgGraphic(grid);
+    grid.takeStockAgain();
+}
+
+void Level::cellLooksChanged(const Grid& grid, int cell) {
+    boardView_->show(grid, cell, grid.getCellContent(cell));
+}
+
+void Level::shieldTookHit() {
+    zvc->raise(C::AUDIO_EVENT_BOUNCE_SHIELD);
+}
+
+void Level::wallBuilt() {
+    if (started()) zvc->raise(C::AUDIO_EVENT_WALL_BUILT);
+}
+
+void Level::spaceFilled(std::span<const int> cells) {
+    if (started()) zvc->raise(C::AUDIO_EVENT_AREA_BUILT);
+    BoardEffects::fill(*this, cells);
+}
+
+void Level::cellWalledIn(int cell) {
+    BoardEffects::automaticWall(*this, cell);
+    if (started()) playAutoFillSoundUnlessWon = true;
+    delayVictoryOneKeyFrame = true;
+}
+
+void Level::blackWallSettled(const Grid& grid, bool skipAdrenaline) {
+    boardView_->drawBorders(grid);
+    reportBlackCells(grid.countNumberOfBlackCells());
+    if (!skipAdrenaline) adrenalineLogic();
+}
+
+void Level::freezeAtomCaught(int keyFrames, int deployments) {
+    if (Freeze& freeze = game_.freeze(); freeze.timeLeft() == 0) freeze.start(keyFrames, deployments);
+}
+
+void Level::generalPullsAtomsInto(std::vector<int> cells) {
+    playArea_->specialAtoms.teleportNonGeneralBallsIntoSomeOfTheseCells(std::move(cells));
 }
 
 void Level::startFill() {
@@ -200,7 +246,7 @@ void Level::soundAutoFill() {
 }
 
 void Level::updateEndLevelGraphics() {
-    if (walls_.laysPicture()) playArea_->grid.showRestOfBgGraphic();
+    if (walls_.laysPicture()) boardView_->showRestOfBgGraphic(playArea_->grid);
 }
 
 void Level::hideDeadWallcrawler() {

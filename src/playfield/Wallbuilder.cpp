@@ -176,8 +176,8 @@ void Wallbuilder::meetAtom(int cell) {
     } else if (stuckLogic()) {
         // The end is seen to run into the atom; the level destroys it when it is half-way there.
         buildWall();
-        desiredX = grid_.cells[cell].x;
-        desiredY = grid_.cells[cell].y;
+        desiredX = grid_.cells[cell].left(renderScale_);
+        desiredY = grid_.cells[cell].top(renderScale_);
         fixAnimation(Look::Stunned);
         playArea_.level.destroyHalfway[colour] = true;
     }
@@ -214,8 +214,8 @@ void Wallbuilder::fail(Failure cause, int origin) {
     const bool arrived = std::abs(x - desiredX) < C::CELL_WIDTH / 4 * renderScale_ &&
                          std::abs(y - desiredY) < C::CELL_HEIGHT / 4 * renderScale_;
     if (arrived) builtWallIndexes_.push_back(oldGridPosition);
-    BoardEffects::wallbuilderFailFadeEffect(grid_, builtWallIndexes_, arrived ? oldGridPosition : C::NO_CELL, origin,
-                                            colour, isShielded());
+    BoardEffects::wallbuilderFailFadeEffect(playArea_.level, builtWallIndexes_, arrived ? oldGridPosition : C::NO_CELL,
+                                            origin, colour, isShielded());
     grid_.walls.manipulate(colour, false);
     if (playArea_.rulebook().shouldLoseLifeWhenWallbuilderEndFail()) game_.setLives(game_.lives() - 1);
     withdraw(false);
@@ -225,7 +225,7 @@ void Wallbuilder::fail(Failure cause, int origin) {
 void Wallbuilder::succeed() {
     if (lifeTime_ > 1) completedSuccessfully = true;
     const int blackBefore = game_.numberOfBlackCells();
-    BoardEffects::wallbuilderSuccessFadeEffect(grid_, colour, isShielded());
+    BoardEffects::wallbuilderSuccessFadeEffect(playArea_.level, colour, isShielded());
     grid_.walls.manipulate(colour, true);
     grid_.rules.checkForMinimumAreasAndTurnThemBlack();
     grid_.rules.checkIfCapturableBallsWereCaptured();

@@ -138,8 +138,8 @@ void Wallcrawler::glideTo(int cell) {
     if (isBesideWall(grid_, cell)) hasBeenNextToBlackWallAndCanBeDeployed_ = true;
     game_.steering().moveSpiritTo(cell);
     standStill();
-    end_.desiredX = grid_.cells[cell].x;
-    end_.desiredY = grid_.cells[cell].y;
+    end_.desiredX = grid_.cells[cell].left(playArea_.renderScale);
+    end_.desiredY = grid_.cells[cell].top(playArea_.renderScale);
 }
 
 void Wallcrawler::standStill() {
