@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,13 @@ struct Gesture {
     char direction = 0;
 };
 
+/// One press of the player's hand, by the key frames that it spans: a flag, a drawn path, or a run of the
+/// wallcrawler's steps on end.
+struct Press {
+    int first = 0;
+    int last = 0;
+};
+
 /// A way through a room: the seed of its game, and the gestures by key frame.
 struct RoomWin {
     std::string room;
@@ -23,7 +32,30 @@ struct RoomWin {
 
     std::string toLine() const;
     static RoomWin fromLine(const std::string& line);
+
+    std::vector<Press> presses() const;
+    /// The same win with one press played that many key frames later, or earlier where it is negative.
+    RoomWin withPressMoved(std::size_t press, int keyFrames) const;
+    /// The fewest key frames from the start of one press to the start of the next; none for a single press.
+    std::optional<int> leastGap() const;
 };
+
+/// A hand keeps to a pace: presses start at least this many key frames apart.
+inline constexpr int leastGapForAHand = 3;
+
+/// Whether the win, played in the real game, clears its room.
+bool clearsTheRoom(const RoomWin& win);
+/// The first press, if any, that starts too soon after the one before it, or that no longer clears the room when it
+/// alone comes one key frame early or late.
+std::optional<std::size_t> weakPress(const RoomWin& win);
+
+/// How many key frames a press may come early and late, alone and up to a limit, with the room still cleared.
+struct Slack {
+    int early = 0;
+    int late = 0;
+    int least() const { return std::min(early, late); }
+};
+std::vector<Slack> slackOf(const RoomWin& win, int limit);
 
 /// The table that the solver keeps, a win a line, in the order of the campaign.
 std::filesystem::path roomWinsFile();
