@@ -19,7 +19,7 @@ TEST_P(StoredWin, ClearsTheRoom) {
     {
         RoomReplay replay(*win);
         ASSERT_TRUE(replay.endsCleared()) << "if the rules were meant to change, see tools/solver/README.md";
-        EXPECT_TRUE(RoomsAndMissions::roomCompletedByProfile(room, replay.driver.profile()));
+        EXPECT_TRUE(RoomsAndMissions::roomCompletedByProfile(room, replay.driver.profile().progress));
     }
 
     // A hand is a key frame off now and then, and needs a moment between presses.
