@@ -22,18 +22,21 @@ TEST_P(StoredWin, ClearsTheRoom) {
         EXPECT_TRUE(RoomsAndMissions::roomCompletedByProfile(room, replay.driver.profile().progress));
     }
 
-    // A hand is a key frame off now and then, and needs a moment between presses.
+    // A hand needs a moment between presses, and is a key frame off now and then; a few rooms ask for a perfect one.
     const std::vector<Press> presses = win->presses();
-    for (std::size_t press = 0; press < presses.size(); ++press) {
-        if (press > 0) {
-            EXPECT_GE(presses[press].first - presses[press - 1].first, leastGapForAHand)
-                << "the press at key frame " << presses[press].first;
-        }
+    for (std::size_t press = 1; press < presses.size(); ++press)
+        EXPECT_GE(presses[press].first - presses[press - 1].first, leastGapForAHand)
+            << "the press at key frame " << presses[press].first;
+    if (roomsOfExactTiming.contains(room.code)) {
+        EXPECT_TRUE(weakPress(*win).has_value())
+            << "a win for a hand is stored, so the room no longer asks for a perfect one";
+        return;
+    }
+    for (std::size_t press = 0; press < presses.size(); ++press)
         for (const int keyFrames : {-1, 1})
             EXPECT_TRUE(clearsTheRoom(win->withPressMoved(press, keyFrames)))
                 << "the press at key frame " << presses[press].first << ", one key frame "
                 << (keyFrames < 0 ? "early" : "late");
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, StoredWin,

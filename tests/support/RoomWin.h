@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/Driver.h"
@@ -42,6 +43,22 @@ struct RoomWin {
 
 /// A hand keeps to a pace: presses start at least this many key frames apart.
 inline constexpr int leastGapForAHand = 3;
+
+/// Rooms whose rules leave some press a single key frame, and why. Their stored wins need a perfect hand: they are
+/// checked to clear, and the solver leaves them be while they do.
+inline const std::map<std::string_view, std::string_view> roomsOfExactTiming{
+    {"R1G",
+     "the missile atom fires at the wallcrawler's walls, and it and the four atoms must each be shut in alone "
+     "within a minute and two lives"},
+    {"R1L",
+     "a blue atom breaks out only in the key frame in which it is stuck against another atom at the prison "
+     "wall"},
+    {"R1S",
+     "the maze's doors turn red behind an atom, and the blue atom must pass each while the others are held back"},
+    {"R6V",
+     "the last build must take two fifths of the chamber at once, while the general and the missile atom move by "
+     "chance"},
+};
 
 /// Whether the win, played in the real game, clears its room.
 bool clearsTheRoom(const RoomWin& win);

@@ -78,6 +78,7 @@ Line reviewOne(const std::string& room, int seconds) {
          << (std::to_string(seeds) + '/' + std::to_string(otherSeeds));
     if (seconds > 0) text << " afresh " << std::setw(5) << (std::to_string(afresh) + '/' + std::to_string(otherSeeds));
     text << "  idle " << std::setw(18) << idleEnding(*stored) << "  slack" << presses.str();
+    if (roomsOfExactTiming.contains(room)) text << "  (exact by its rules)";
     return {grade, text.str()};
 }
 

@@ -61,6 +61,8 @@ private:
         const Future& future = futures_[index];
         if (auto plan = consider(index, std::nullopt)) return plan;
         if (future.now.keyFrame + 1 < future.lastMoveAt + keyFramesBetweenMoves || !future.now.canDeploy()) return {};
+        // Without the key frame before, a press that comes early cannot be foreseen.
+        if (!future.before) return {};
         // A beam that has yet to fill up spends its time on more moves.
         const int count = movesTriedPerFuture * static_cast<int>(std::min<std::size_t>(width_ / futures_.size(), 30));
         for (const Move& move : someMoves(future.now, goal_.offLimits, count, dice_))
@@ -93,10 +95,7 @@ private:
             then.advance();
             return then;
         }();
-        // Where the plan begins, the key frame before is already played.
-        const Forecast* early = future.before ? &*future.before : nullptr;
-        for (const Forecast* start : {&late, early}) {
-            if (!start) continue;
+        for (const Forecast* start : {&late, &*future.before}) {
             if (!start->canDeploy()) return false;
             const auto other = settle(*start, &move);
             if (!other || other->verdict != made.verdict) return false;

@@ -84,9 +84,13 @@ void store(const RoomWin& found) {
     writeRoomWins(wins);
 }
 
-/// A stored win that fails stays in the table until a new one is found, so that the test goes on failing too.
+/// A stored win that fails stays in the table until a new one is found, so that the test goes on failing too. A room
+/// whose rules ask for a perfect hand keeps its stored win while no win for a hand turns up.
 bool solve(const std::string& room, const Request& request) {
-    if (const auto stored = storedWin(room); stored && clearsTheRoom(*stored) && !weakPress(*stored)) return true;
+    const auto stored = storedWin(room);
+    const bool clears = stored && clearsTheRoom(*stored);
+    if (clears && !weakPress(*stored)) return true;
+    const bool exact = clears && roomsOfExactTiming.contains(room);
 
     const auto start = Clock::now();
     const auto elapsed = [start] { return std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start); };
@@ -98,7 +102,7 @@ bool solve(const std::string& room, const Request& request) {
     std::cout << room << (win ? ": won in game " : ": no win up to game ") << games << ", after " << elapsed().count()
               << " s" << std::endl;
     if (win) store(*win);
-    return win.has_value();
+    return win.has_value() || exact;
 }
 
 }
