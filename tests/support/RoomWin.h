@@ -45,19 +45,21 @@ struct RoomWin {
 inline constexpr int leastGapForAHand = 3;
 
 /// Rooms whose rules leave some press a single key frame, and why. Their stored wins need a perfect hand: they are
-/// checked to clear, and the solver leaves them be while they do.
+/// checked to clear and to keep presses apart, and the solver keeps them until it finds a win for a hand.
 inline const std::map<std::string_view, std::string_view> roomsOfExactTiming{
     {"R1G",
-     "the missile atom fires at the wallcrawler's walls, and it and the four atoms must each be shut in alone "
-     "within a minute and two lives"},
+     "the wallcrawler alone must wall each of the four atoms and the missile atom into a space of its own within a "
+     "minute, and with sensitive ends any atom that touches it takes one of the two lives, so a run of steps a key "
+     "frame off meets an atom"},
     {"R1L",
-     "a blue atom breaks out only in the key frame in which it is stuck against another atom at the prison "
-     "wall"},
+     "a blue atom leaves the prison only by teleport, which needs it boxed in on all four diagonals beside another "
+     "atom, and it stands in a strip one cell wide for a single key frame"},
     {"R1S",
-     "the maze's doors turn red behind an atom, and the blue atom must pass each while the others are held back"},
+     "the blue atom must pass four doors that turn red in the step in which an atom leaves them, and an atom in red "
+     "loses, so each wall that keeps an atom from bouncing back must close between its leaving and its return"},
     {"R6V",
-     "the last build must take two fifths of the chamber at once, while the general and the missile atom move by "
-     "chance"},
+     "the level ends once half is cleared, so the build that ends it must take two fifths at once with all seven "
+     "atoms on its small side, while the general pulls atoms about at random and missiles stun the ends in flight"},
 };
 
 /// Whether the win, played in the real game, clears its room.
