@@ -139,10 +139,12 @@ Drawing drawBorder(C::CellBorderGfx piece, bool light) {
 
     Drawing edge;
     edge.fill(Path::rect({0, 0, length, sheenDepth}), LinearGradient{{0, 0}, {0, sheenDepth}, sheenOf(look)});
+    // A bracket holds every end of an edge, as a lip behind the rim and clear of the rim that turns the corner, so
+    // that where the edge turns inward the rim still runs unbroken into the corner.
+    constexpr double lip = rim + 1.5;
+    if (variant == 0 || variant == 2) edge.fill(Path::rect({rim, 0, bracket - rim, lip}), look.bracket);
+    if (variant == 0 || variant == 1) edge.fill(Path::rect({length - bracket, 0, bracket - rim, lip}), look.bracket);
     edge.fill(Path::rect({0, 0, length, rim}), look.rim);
-    // A bracket holds every end of an edge.
-    if (variant == 0 || variant == 2) edge.fill(Path::rect({0, 0, bracket, rim}), look.bracket);
-    if (variant == 0 || variant == 1) edge.fill(Path::rect({length - bracket, 0, bracket, rim}), look.bracket);
     return Drawing().add(edge, fromNorthTo[side]);
 }
 
@@ -150,7 +152,7 @@ Drawing drawInnerCorner(int side, bool light) {
     const play::Border& look = light ? play::lightBorder : play::darkBorder;
     Drawing corner;
     corner.fill(Path::rect({0, 0, sheenDepth, sheenDepth}), RadialGradient{{}, sheenDepth, sheenOf(look)});
-    corner.fill(Path::rect({0, 0, rim, rim}), look.bracket);
+    corner.fill(Path::rect({0, 0, rim, rim}), look.rim);
     return Drawing().add(corner, fromNorthTo[side]);
 }
 

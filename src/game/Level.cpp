@@ -59,11 +59,11 @@ void Level::highlightHighlightedAreas() {
     if (!zones_.cells().empty()) renderHighlights();
 
     if (!rules.lavaIsOn()) return;
-    if (game_.lavaString) {
-        zones_.highlightLava(*game_.lavaString);
+    if (const auto& lava = game_.lavaString()) {
+        zones_.highlightLava(*lava);
     } else {
         zones_.highlightLava(distributeLava(rules.mods()));
-        if (rules.lavaMoves()) game_.movingLava = true;
+        if (rules.lavaMoves()) game_.setLavaMoving();
     }
 }
 
@@ -93,7 +93,7 @@ int Level::renderScale() const {
 
 void Level::reportBlackCells(int count) {
     // Repainting a board recounts it, also one that is finished or only prepared.
-    if (game_.currentLevel() == this && game_.gameRunning) game_.setNumberOfBlackCells(count);
+    if (game_.currentLevel() == this && game_.isRunning()) game_.setNumberOfBlackCells(count);
 }
 
 void Level::renderHighlights() {
@@ -203,9 +203,9 @@ void Level::updateEndLevelGraphics() {
 }
 
 void Level::hideDeadWallcrawler() {
-    if (game_.lives() == 0 && game_.wallcrawlerMode) playArea_->end(EndColour::Red)->alpha = 0;
+    if (game_.lives() == 0 && game_.steering().wallcrawlerMode()) playArea_->end(EndColour::Red)->alpha = 0;
 }
 
 bool Level::isFrozen() const {
-    return game_.freezeTimeLeft > 0;
+    return game_.freeze().isOn();
 }

@@ -58,7 +58,7 @@ const Rulebook& PlayArea::rulebook() const {
 }
 
 bool PlayArea::isTimeFrozen() const {
-    return game.freezeTimeLeft > 0;
+    return game.freeze().isOn();
 }
 
 void PlayArea::addChildClickThrough(platform::Node& child) {

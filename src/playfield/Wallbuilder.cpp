@@ -44,7 +44,7 @@ Wallbuilder::Wallbuilder(PlayArea& playArea, EndColour endColour)
       colour(endColour),
       playArea_(playArea),
       game_(playArea.game) {
-    if (colour == EndColour::Red && game_.wallcrawlerMode)
+    if (colour == EndColour::Red && game_.steering().wallcrawlerMode())
         wallcrawler_ = std::make_unique<Wallcrawler>(*this, *animation_, playArea);
     fixAnimation(Look::Plain);
     visible = false;
@@ -75,7 +75,7 @@ bool Wallbuilder::deploy(int cell, C::Direction direction) {
     drawingBonus_.open();
     shakeOffStun();
 
-    game_.wallBuilderPaths[colour] = share ? std::optional(share->way) : std::nullopt;
+    game_.steering().followPath(colour, share ? std::optional(share->way) : std::nullopt);
     moveDirection = rulebook.canDeployMoreThanOneWallbuilderEndAtATime() ? direction : zvc->stroke().strokeDirection;
     oldGridPosition = C::NO_CELL;
     updatePosition(cell);
@@ -92,7 +92,7 @@ bool Wallbuilder::deploy(int cell, C::Direction direction) {
 void Wallbuilder::weighDeployment() {
     const double atoms = grid_.spaces.getNumberOfBallsInSpaceOfGivenCellDividedByTheTotalNumberOfBalls(oldGridPosition);
     const double open = 1 - static_cast<double>(game_.numberOfBlackCells()) / C::CELLS;
-    (game_.isCurrentSpeedFast() ? game_.fastGamePoints : game_.slowGamePoints) += atoms * open;
+    game_.totals().weighDeployment(game_.isCurrentSpeedFast(), atoms * open);
 }
 
 void Wallbuilder::restore(int cell, C::Direction direction) {
@@ -135,7 +135,7 @@ void Wallbuilder::update() {
 
 void Wallbuilder::buildStep() {
     ++lifeTime_;
-    std::optional<std::string>& way = game_.wallBuilderPaths[colour];
+    const std::optional<std::string>& way = game_.steering().pathOf(colour);
     if (way) moveDirection = WallPath::nextDirection(*way).value_or(moveDirection);
     const int next = C::getNumberOfCellNextToGivenCell(oldGridPosition, moveDirection);
     const C::Content ahead = way && WallPath::isUsedUp(*way) ? C::CONTENT_BLACK_WALL : grid_.getCellContent(next);
@@ -150,7 +150,7 @@ void Wallbuilder::buildStep() {
         meetAtom(next);
     } else if (ahead == C::CONTENT_BLACK_WALL || ahead == C::CONTENT_NOTHING) {
         hitBallLastUpdateToo_ = false;
-        if (way) way->erase(0, 1);
+        game_.steering().stepAlongPath(colour);
         buildWall();
         if (ahead == C::CONTENT_BLACK_WALL)
             succeed();
@@ -260,7 +260,7 @@ void Wallbuilder::withdraw(bool completed) {
 }
 
 bool Wallbuilder::isWithinPath(const C::MoveCells& move, int n) const {
-    const std::optional<std::string>& path = game_.wallBuilderPaths[colour];
+    const std::optional<std::string>& path = game_.steering().pathOf(colour);
     std::string_view way = path ? std::string_view(*path) : std::string_view();
     const bool standsStill = stunned_ > 0 || stuckCount_ > stuckCountOfAStandstill;
     int cell = oldGridPosition;

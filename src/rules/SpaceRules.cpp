@@ -96,7 +96,7 @@ void SpaceRules::checkIfCapturableBallsWereCaptured() {
             if (atom->gfxAppearance == C::GFX_BALL_GENERAL)
                 pullAtomsToGeneral(cell);
             else
-                atom->setAsCaptured(grid_.game.freezeTimeLeft > 0);
+                atom->setAsCaptured(grid_.game.freeze().isOn());
         }
     }
 }
@@ -104,14 +104,11 @@ void SpaceRules::checkIfCapturableBallsWereCaptured() {
 void SpaceRules::captureFreezeAtom(Ball& atom, int cell) {
     for (const int other : grid_.spaces.around(cell)) grid_.cells[other].frozen = true;
     atom.setAsCaptured(true);
-    if (grid_.game.freezeTimeLeft == 0) {
-        grid_.game.freezeTimeLeft = freezeTime;
-        grid_.game.freezeBallWallbuilderDeploymentsLeft = deploymentsPerFreeze;
-    }
+    if (Freeze& freeze = grid_.game.freeze(); freeze.timeLeft() == 0) freeze.start(freezeTime, deploymentsPerFreeze);
 }
 
 void SpaceRules::pullAtomsToGeneral(int cell) {
-    if (grid_.game.freezeTimeLeft > 0 || platform::clockMs() <= generalMayTeleportAgainAfterThisTime_) return;
+    if (grid_.game.freeze().isOn() || platform::clockMs() <= generalMayTeleportAgainAfterThisTime_) return;
     std::vector<int> room = emptyCellsAround(grid_, cell);
     if (room.empty()) return;
 

@@ -125,8 +125,8 @@ TEST(Spaces, AnAtomCaughtByTheWallThatCatchesTheFreezeAtomCountsDouble) {
     grid.placeContentInCell(C::CONTENT_BLACK_WALL, 3);
     grid.rules.checkIfCapturableBallsWereCaptured();
     EXPECT_TRUE(bonus.isCaptured() && bonus.capturedWhileFrozen);
-    EXPECT_EQ(play.game().freezeTimeLeft, 150);
-    EXPECT_EQ(play.game().freezeBallWallbuilderDeploymentsLeft, 4);
+    EXPECT_EQ(play.game().freeze().timeLeft(), 150);
+    EXPECT_EQ(play.game().freeze().deploymentsLeft(), 4);
     EXPECT_TRUE(grid.cells[4].frozen);
     EXPECT_FALSE(grid.cells[2].frozen);
 }
