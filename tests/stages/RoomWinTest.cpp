@@ -16,14 +16,46 @@ TEST_P(StoredWin, ClearsTheRoom) {
     const auto win = std::ranges::find(wins, room.code, &RoomWin::room);
     ASSERT_NE(win, wins.end()) << "no win is known; see tools/solver/README.md";
 
-    RoomReplay replay(*win);
-    EXPECT_TRUE(replay.endsCleared()) << "if the rules were meant to change, see tools/solver/README.md";
-    EXPECT_TRUE(RoomsAndMissions::roomCompletedByProfile(room, replay.driver.profile().progress));
+    {
+        RoomReplay replay(*win);
+        ASSERT_TRUE(replay.endsCleared()) << "if the rules were meant to change, see tools/solver/README.md";
+        EXPECT_TRUE(RoomsAndMissions::roomCompletedByProfile(room, replay.driver.profile().progress));
+    }
+
+    // A hand needs a moment between presses, and is a key frame off now and then; a few rooms ask for a perfect one.
+    const std::vector<Press> presses = win->presses();
+    for (std::size_t press = 1; press < presses.size(); ++press)
+        EXPECT_GE(presses[press].first - presses[press - 1].first, leastGapForAHand)
+            << "the press at key frame " << presses[press].first;
+    if (roomsOfExactTiming.contains(room.code)) {
+        EXPECT_TRUE(weakPress(*win).has_value())
+            << "a win for a hand is stored, so the room no longer asks for a perfect one";
+        return;
+    }
+    for (std::size_t press = 0; press < presses.size(); ++press)
+        for (const int keyFrames : {-1, 1})
+            EXPECT_TRUE(clearsTheRoom(win->withPressMoved(press, keyFrames)))
+                << "the press at key frame " << presses[press].first << ", one key frame "
+                << (keyFrames < 0 ? "early" : "late");
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, StoredWin,
                          testing::ValuesIn(RoomsAndMissions::ROOMS.begin(), RoomsAndMissions::ROOMS.end()),
                          [](const auto& test) { return std::string(test.param.code); });
+
+TEST(RoomWin, TellsPressesApartAndMovesOneAlone) {
+    // A flag and a drawn path are a press each; the wallcrawler's steps on end are one.
+    const RoomWin win = RoomWin::fromLine("R02 1 7:3,4S 8:1,1>5,1 12:E 13:E 14:S 16:N");
+    const std::vector<std::pair<int, int>> spans{{7, 7}, {8, 8}, {12, 14}, {16, 16}};
+    ASSERT_EQ(win.presses().size(), spans.size());
+    for (std::size_t press = 0; press < spans.size(); ++press) {
+        EXPECT_EQ(win.presses()[press].first, spans[press].first);
+        EXPECT_EQ(win.presses()[press].last, spans[press].second);
+    }
+    EXPECT_EQ(win.leastGap(), 1);
+    EXPECT_EQ(win.withPressMoved(2, -1).toLine(), "R02 1 7:3,4S 8:1,1>5,1 11:E 12:E 13:S 16:N");
+    EXPECT_EQ(win.withPressMoved(1, 1).toLine(), "R02 1 7:3,4S 9:1,1>5,1 12:E 13:E 14:S 16:N");
+}
 
 TEST(Rooms, ThePlainWaysThatTheirTextsDescribeWin) {
     const char* const ways[] = {

@@ -74,6 +74,64 @@ RoomWin RoomWin::fromLine(const std::string& line) {
     return win;
 }
 
+std::vector<Press> RoomWin::presses() const {
+    std::vector<Press> presses;
+    for (const auto& [keyFrame, gesture] : gestures) {
+        // The wallcrawler's key is held from step to step; each other gesture stands alone.
+        const bool steps = gesture.spots.empty() && gesture.direction;
+        const auto before = gestures.find(keyFrame - 1);
+        const bool goesOn = steps && !presses.empty() && before != gestures.end() && before->second.spots.empty();
+        if (goesOn)
+            presses.back().last = keyFrame;
+        else
+            presses.push_back({keyFrame, keyFrame});
+    }
+    return presses;
+}
+
+RoomWin RoomWin::withPressMoved(std::size_t press, int keyFrames) const {
+    const Press moved = presses().at(press);
+    RoomWin win{room, seed, gestures};
+    for (int keyFrame = moved.first; keyFrame <= moved.last; ++keyFrame) win.gestures.erase(keyFrame);
+    for (int keyFrame = moved.first; keyFrame <= moved.last; ++keyFrame)
+        win.gestures[keyFrame + keyFrames] = gestures.at(keyFrame);
+    return win;
+}
+
+std::optional<int> RoomWin::leastGap() const {
+    const std::vector<Press> all = presses();
+    std::optional<int> least;
+    for (std::size_t next = 1; next < all.size(); ++next) {
+        const int gap = all[next].first - all[next - 1].first;
+        least = least ? std::min(*least, gap) : gap;
+    }
+    return least;
+}
+
+bool clearsTheRoom(const RoomWin& win) {
+    return RoomReplay(win).endsCleared();
+}
+
+std::optional<std::size_t> weakPress(const RoomWin& win) {
+    const std::vector<Press> presses = win.presses();
+    for (std::size_t press = 1; press < presses.size(); ++press)
+        if (presses[press].first - presses[press - 1].first < leastGapForAHand) return press;
+    for (std::size_t press = 0; press < presses.size(); ++press)
+        for (const int keyFrames : {-1, 1})
+            if (!clearsTheRoom(win.withPressMoved(press, keyFrames))) return press;
+    return std::nullopt;
+}
+
+std::vector<Slack> slackOf(const RoomWin& win, int limit) {
+    std::vector<Slack> slacks;
+    for (std::size_t press = 0; press < win.presses().size(); ++press) {
+        Slack& slack = slacks.emplace_back();
+        while (slack.early < limit && clearsTheRoom(win.withPressMoved(press, -slack.early - 1))) ++slack.early;
+        while (slack.late < limit && clearsTheRoom(win.withPressMoved(press, slack.late + 1))) ++slack.late;
+    }
+    return slacks;
+}
+
 std::filesystem::path roomWinsFile() {
     return std::filesystem::path(ASSETS_FOLDER).parent_path() / "tests" / "stages" / "RoomWins.txt";
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/Driver.h"
@@ -15,6 +18,13 @@ struct Gesture {
     char direction = 0;
 };
 
+/// One press of the player's hand, by the key frames that it spans: a flag, a drawn path, or a run of the
+/// wallcrawler's steps on end.
+struct Press {
+    int first = 0;
+    int last = 0;
+};
+
 /// A way through a room: the seed of its game, and the gestures by key frame.
 struct RoomWin {
     std::string room;
@@ -23,7 +33,48 @@ struct RoomWin {
 
     std::string toLine() const;
     static RoomWin fromLine(const std::string& line);
+
+    std::vector<Press> presses() const;
+    /// The same win with one press played that many key frames later, or earlier where it is negative.
+    RoomWin withPressMoved(std::size_t press, int keyFrames) const;
+    /// The fewest key frames from the start of one press to the start of the next; none for a single press.
+    std::optional<int> leastGap() const;
 };
+
+/// A hand keeps to a pace: presses start at least this many key frames apart.
+inline constexpr int leastGapForAHand = 3;
+
+/// Rooms whose rules leave some press a single key frame, and why. Their stored wins need a perfect hand: they are
+/// checked to clear and to keep presses apart, and the solver keeps them until it finds a win for a hand.
+inline const std::map<std::string_view, std::string_view> roomsOfExactTiming{
+    {"R1G",
+     "the wallcrawler alone must wall each of the four atoms and the missile atom into a space of its own within a "
+     "minute, and with sensitive ends any atom that touches it takes one of the two lives, so a run of steps a key "
+     "frame off meets an atom"},
+    {"R1L",
+     "a blue atom leaves the prison only by teleport, which needs it boxed in on all four diagonals beside another "
+     "atom, and it stands in a strip one cell wide for a single key frame"},
+    {"R1S",
+     "the blue atom must pass four doors that turn red in the step in which an atom leaves them, and an atom in red "
+     "loses, so each wall that keeps an atom from bouncing back must close between its leaving and its return"},
+    {"R6V",
+     "the level ends once half is cleared, so the build that ends it must take two fifths at once with all seven "
+     "atoms on its small side, while the general pulls atoms about at random and missiles stun the ends in flight"},
+};
+
+/// Whether the win, played in the real game, clears its room.
+bool clearsTheRoom(const RoomWin& win);
+/// The first press, if any, that starts too soon after the one before it, or that no longer clears the room when it
+/// alone comes one key frame early or late.
+std::optional<std::size_t> weakPress(const RoomWin& win);
+
+/// How many key frames a press may come early and late, alone and up to a limit, with the room still cleared.
+struct Slack {
+    int early = 0;
+    int late = 0;
+    int least() const { return std::min(early, late); }
+};
+std::vector<Slack> slackOf(const RoomWin& win, int limit);
 
 /// The table that the solver keeps, a win a line, in the order of the campaign.
 std::filesystem::path roomWinsFile();

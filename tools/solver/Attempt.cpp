@@ -66,8 +66,8 @@ bool follow(const Plan& plan, Forecast forecast, RoomReplay& replay) {
 
 }
 
-std::optional<RoomWin> attempt(const std::string& room, std::uint64_t seed, int width) {
-    Dice dice(static_cast<Dice::result_type>(seed));
+std::optional<RoomWin> attempt(const std::string& room, std::uint64_t seed, int width, std::uint64_t throwOfDice) {
+    Dice dice(static_cast<Dice::result_type>(seed + throwOfDice * 7'919));
     std::optional<RoomReplay> replay(RoomWin{room, seed, {}});
     const Rulebook rulebook = replay->driver.game().rulebook();
     const Setup setup(rulebook, replay->driver.game());
@@ -89,7 +89,20 @@ std::optional<RoomWin> attempt(const std::string& room, std::uint64_t seed, int 
             while (!replay->isOver() && (level.keyFrameNumber() < regretted || !level.playArea().noWallbuildersOut()))
                 replay->step();
         }
-        if (replay->isOver()) return replay->endsCleared() ? std::optional(replay->record) : std::nullopt;
+        if (!replay->isOver()) continue;
+        if (!replay->endsCleared()) return std::nullopt;
+        RoomWin win = replay->record;
+        replay.reset();
+        const auto weak = weakPress(win);
+        if (!weak) return win;
+        // A win that asks for a perfect hand is no win: plan again from just before the press that needs it.
+        const int from = win.presses().at(*weak).first;
+        std::erase_if(win.gestures, [from](const auto& gesture) { return gesture.first >= from; });
+        replay.emplace(win);
+        const Level& level = replay->driver.level();
+        while (!replay->isOver() && (level.keyFrameNumber() + 2 < from || !level.playArea().noWallbuildersOut()))
+            replay->step();
+        if (replay->isOver()) return std::nullopt;
     }
     return std::nullopt;
 }

@@ -40,6 +40,8 @@ private:
         Forecast now;
         int lastMoveAt;
         std::optional<std::size_t> lastMove;
+        /// One key frame before, where a press that comes early would be made.
+        std::optional<Forecast> before = std::nullopt;
     };
     struct Made {
         int keyFrame;
@@ -59,6 +61,8 @@ private:
         const Future& future = futures_[index];
         if (auto plan = consider(index, std::nullopt)) return plan;
         if (future.now.keyFrame + 1 < future.lastMoveAt + keyFramesBetweenMoves || !future.now.canDeploy()) return {};
+        // Without the key frame before, a press that comes early cannot be foreseen.
+        if (!future.before) return {};
         // A beam that has yet to fill up spends its time on more moves.
         const int count = movesTriedPerFuture * static_cast<int>(std::min<std::size_t>(width_ / futures_.size(), 30));
         for (const Move& move : someMoves(future.now, goal_.offLimits, count, dice_))
@@ -66,17 +70,48 @@ private:
         return std::nullopt;
     }
 
+    /// How things stand once the ends that are out have come in.
+    struct Settled {
+        Verdict verdict;
+        Forecast then;
+    };
+
+    std::optional<Settled> settle(Forecast then, const Move* move) const {
+        const int livesBefore = then.livesLost;
+        for (;; move = nullptr) {
+            then.advance(move);
+            if (then.livesLost > livesBefore && !goal_.spendsLives) return std::nullopt;
+            const Verdict verdict = judge(then, goal_);
+            if (verdict == Verdict::Lost) return std::nullopt;
+            if (verdict == Verdict::Won || !then.endsOut()) return Settled{verdict, then};
+        }
+    }
+
+    /// A hand is a key frame early or late now and then: the move must come to the same when it comes alone one key
+    /// frame either way.
+    bool forgivesAHand(const Future& future, const Move& move, const Settled& made) const {
+        const Forecast late = [&] {
+            Forecast then = future.now;
+            then.advance();
+            return then;
+        }();
+        for (const Forecast* start : {&late, &*future.before}) {
+            if (!start->canDeploy()) return false;
+            const auto other = settle(*start, &move);
+            if (!other || other->verdict != made.verdict) return false;
+            if (made.verdict == Verdict::Open &&
+                (other->then.black != made.then.black || other->then.lives != made.then.lives))
+                return false;
+        }
+        return true;
+    }
+
     std::optional<Plan> consider(std::size_t index, const std::optional<Move>& move) {
         const Future& future = futures_[index];
-        Forecast then = future.now;
-        for (const Move* next = move ? &*move : nullptr;; next = nullptr) {
-            then.advance(next);
-            if (then.livesLost > future.now.livesLost && !goal_.spendsLives) return std::nullopt;
-            const Verdict verdict = judge(then, goal_);
-            if (verdict == Verdict::Won) return planOf(future, move, then.keyFrame);
-            if (verdict == Verdict::Lost) return std::nullopt;
-            if (!then.endsOut()) break;
-        }
+        const auto made = settle(future.now, move ? &*move : nullptr);
+        if (!made || (move && !forgivesAHand(future, *move, *made))) return std::nullopt;
+        const Forecast& then = made->then;
+        if (made->verdict == Verdict::Won) return planOf(future, move, then.keyFrame);
         const double rating = goal_.rate(then);
         if (rating <= Goal::hopeless / 2) return std::nullopt;
         const double tieBreak = std::uniform_real_distribution(0.0, 0.1)(dice_) - (move ? 0.1 : 0);
@@ -113,6 +148,7 @@ private:
         next.reserve(leaders.size());
         for (const Option* option : leaders) {
             Future& future = next.emplace_back(futures_[option->future]);
+            future.before = future.now;
             future.now.advance(option->move ? &*option->move : nullptr);
             if (!option->move) continue;
             future.lastMoveAt = future.now.keyFrame;

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "Attempt.h"
+#include "Review.h"
 #include "stages/RoomsAndMissions.h"
 
 namespace {
@@ -15,25 +16,37 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view usage =
     "Usage: solver [--seconds N] [--seed N] [--width N] [ROOM CODE...]\n"
-    "Replays the stored win of each room (of all, if none is named), and searches where there is none or it fails.\n"
+    "       solver --survey [--processes N] [--afresh SECONDS] [ROOM CODE...]\n"
+    "Replays the stored win of each room (of all, if none is named), and searches where there is none, it fails, or\n"
+    "a press that comes one key frame early or late loses. The survey prints how forgiving each stored win is.\n"
     "  --seconds  begin no new game of a room after this long (120)\n"
     "  --seed     of the first game (1)\n"
-    "  --width    of the first search; it grows with each game (8)\n";
+    "  --width    of the first search; it grows with each game (8)\n"
+    "  --processes  that share the survey (1)\n"
+    "  --afresh   search this long for a win under each other seed that the stored presses do not clear\n";
 
 struct Request {
     int seconds = 120;
     int seed = 1;
     int width = 8;
+    int processes = 1;
+    int afresh = 0;
+    bool survey = false;
     std::vector<std::string> rooms;
 };
 
 std::optional<Request> readRequest(std::span<char*> arguments) {
     Request request;
-    const std::map<std::string_view, int*> options{
-        {"--seconds", &request.seconds}, {"--seed", &request.seed}, {"--width", &request.width}};
+    const std::map<std::string_view, int*> options{{"--seconds", &request.seconds},
+                                                   {"--seed", &request.seed},
+                                                   {"--width", &request.width},
+                                                   {"--processes", &request.processes},
+                                                   {"--afresh", &request.afresh}};
     for (std::size_t next = 0; next < arguments.size();) {
         const std::string word = arguments[next++];
-        if (RoomsAndMissions::findRoom(word))
+        if (word == "--survey")
+            request.survey = true;
+        else if (RoomsAndMissions::findRoom(word))
             request.rooms.push_back(word);
         else if (!options.contains(word) || next == arguments.size())
             return std::nullopt;
@@ -71,9 +84,13 @@ void store(const RoomWin& found) {
     writeRoomWins(wins);
 }
 
-/// A stored win that fails stays in the table until a new one is found, so that the test goes on failing too.
+/// A stored win that fails stays in the table until a new one is found, so that the test goes on failing too. A room
+/// whose rules ask for a perfect hand keeps its stored win while no win for a hand turns up.
 bool solve(const std::string& room, const Request& request) {
-    if (const auto stored = storedWin(room); stored && RoomReplay(*stored).endsCleared()) return true;
+    const auto stored = storedWin(room);
+    const bool clears = stored && clearsTheRoom(*stored);
+    if (clears && !weakPress(*stored)) return true;
+    const bool exact = clears && roomsOfExactTiming.contains(room);
 
     const auto start = Clock::now();
     const auto elapsed = [start] { return std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start); };
@@ -85,7 +102,7 @@ bool solve(const std::string& room, const Request& request) {
     std::cout << room << (win ? ": won in game " : ": no win up to game ") << games << ", after " << elapsed().count()
               << " s" << std::endl;
     if (win) store(*win);
-    return win.has_value();
+    return win.has_value() || exact;
 }
 
 }
@@ -96,6 +113,7 @@ int main(int argc, char** argv) {
         std::cerr << usage;
         return 2;
     }
+    if (request->survey) return solver::review(request->rooms, request->processes, request->afresh) ? 0 : 1;
     const auto unsolved = [&](const std::string& room) { return !solve(room, *request); };
     return std::ranges::count_if(request->rooms, unsolved) == 0 ? 0 : 1;
 }
