@@ -1,5 +1,8 @@
 #include "platform/qt/TextLayout.h"
 
+#include <tuple>
+#include <vector>
+
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QHash>
@@ -83,6 +86,29 @@ double room(Size text, Size box) {
                     box.height > 0 && text.height > 0 ? box.height / text.height : 1);
 }
 
+/// Smaller letters also make longer lines, so wrapped text is tried in steps of 4 percent, down to 30 percent. A wider
+/// line never needs more lines, so the steps at which the text fits all follow those at which it does not, and the
+/// first that fits is found by halving, in a handful of layouts instead of thirty. The lines are left laid out at the
+/// scale that is returned: the first that fits, or the smallest.
+template <typename Spans>
+std::pair<double, Size> largestWrappedFit(QTextLayout& lines, const Spans& spans, const TextStyle& style, Size box) {
+    std::vector<double> scales;
+    for (double scale = 1; scale > 0.3;) scales.push_back(scale *= 0.96);
+    std::size_t low = 0, high = scales.size() - 1, laidOut = scales.size();
+    Size size;
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        size = breakLines(lines, spans, style, box.width / scales[middle]);
+        laidOut = middle;
+        if (room(size, box) >= scales[middle])
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    if (laidOut != low) size = breakLines(lines, spans, style, box.width / scales[low]);
+    return {scales[low], size};
+}
+
 /// Both kinds of alignment run from the start over the middle to the end.
 template <typename Alignment>
 double offset(Alignment alignment, double spare) {
@@ -122,11 +148,7 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextStyle& style,
     double scale = 1;
     Size size = breakLines(lines, spans, style, box.width);
     if (style.shrinkToFit) {
-        // Smaller letters also make longer lines, so wrapped text is tried step by step.
-        while (style.wrap && scale > 0.3 && room(size, box) < scale) {
-            scale *= 0.96;
-            size = breakLines(lines, spans, style, box.width / scale);
-        }
+        if (style.wrap && room(size, box) < scale) std::tie(scale, size) = largestWrappedFit(lines, spans, style, box);
         scale = std::min(scale, room(size, box));
     }
     size = {size.width * scale, size.height * scale};
