@@ -73,7 +73,7 @@ void ZorvaneMirrek::setup(int profileId, bool autoEnter) {
 void ZorvaneMirrek::profileSelection() {
     if (profile_) audioMaster->enteredOrExitedProfile(false);
     if (currentGame_) {
-        currentGame_->saveState(true);
+        currentGame_->saveState(Game::Saving::ToReload);
         currentGame_.reset();
         makeDummyGame(*profile_);
         fadeInDummyGame();
@@ -112,7 +112,7 @@ void ZorvaneMirrek::playGame(const SavedGame* saved) {
     // The first level is painted as the settings say; the flag can take its own only once it exists.
     reflectProfileConfig(C::CONFIG_SECTION_ALL_EXCEPT_AUDIO_EVENTS);
     currentGame_ = std::make_unique<Game>(Game::Kind::Real);
-    currentGame_->init(saved, *profile_);
+    profile_->buildAtRenderScale([&](int scale) { currentGame_->init(saved, scale); });
     addChild(*currentGame_);
     makeSureMenusAreOnTop();
     reflectProfileConfig(C::CONFIG_SECTION_ALL_EXCEPT_AUDIO_EVENTS);
@@ -122,7 +122,7 @@ void ZorvaneMirrek::playGame(const SavedGame* saved) {
 void ZorvaneMirrek::reloadCurrentGame() {
     if (currentGame_) {
         const bool hadEnded = currentGame_->hasEnded;
-        currentGame_->saveState(true);
+        currentGame_->saveState(Game::Saving::ToReload);
         currentGame_.reset();
         showStatic(false);
         if (!hadEnded) resumeSavedGame();
@@ -134,7 +134,7 @@ void ZorvaneMirrek::reloadCurrentGame() {
 
 void ZorvaneMirrek::makeDummyGame(ProfileMemory& settings) {
     dummyGame_ = std::make_unique<Game>(Game::Kind::Attract);
-    dummyGame_->init(nullptr, settings);
+    settings.buildAtRenderScale([&](int scale) { dummyGame_->init(nullptr, scale); });
     addChild(*dummyGame_);
     makeSureMenusAreOnTop();
 }
@@ -157,7 +157,7 @@ void ZorvaneMirrek::redrawBackground() {
 }
 
 void ZorvaneMirrek::finalSaveBeforeExit() {
-    if (currentGame_) currentGame_->saveState(true);
+    if (currentGame_) currentGame_->saveState(Game::Saving::ToReload);
     if (storage) storage->memory.flushDataToDiskImmediately();
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/storage/Profile.h"
 #include "game/Host.h"
 #include "menus/ScreenDimming.h"
 #include "platform/Node.h"

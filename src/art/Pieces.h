@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/Theme.h"
 #include "platform/Drawing.h"
 #include "rules/EndColour.h"
 
@@ -22,6 +23,9 @@ platform::Drawing drawInnerCorner(int side, bool light);
 inline constexpr int firstInnerCorner = 16;
 /// A flame for the tint of a lava cell. It keeps clear of the cell's edges.
 platform::Drawing drawLava();
+/// What marks a zone cell of that tint besides it: its kind's pattern, and its kind's line along the sides where
+/// the zone ends (a bit a side, clockwise from north). Nothing for a tint that no zone has.
+platform::Drawing drawZoneMarks(Rgb tint, int openSides);
 
 /// The lid that hides the middle of the chamber under COV.
 inline constexpr platform::Size coverSize{672, 320};

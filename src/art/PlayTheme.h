@@ -46,15 +46,17 @@ struct Livery {
     platform::Colour body, marks;
 };
 
-inline constexpr Livery plainAtom{red.base, white};
-inline constexpr Livery blueWhiteAtom{blue.base, white};
-inline constexpr Livery medkitAtom{white, platform::rgb(0x0b9c4a)};
-inline constexpr Livery bonusAtom{platform::rgb(0xffc01a), platform::rgb(0x8a4500)};
-inline constexpr Livery freezeAtom{platform::rgb(0x8fe6ff), platform::rgb(0x0b55a8)};
-inline constexpr Livery generalAtom{platform::rgb(0x5f7d2e), platform::rgb(0xffe07a)};
-inline constexpr Livery missileAtom{platform::rgb(0x353a47), platform::rgb(0xffa82e)};
-inline constexpr Livery dashAtom{platform::rgb(0x8a35e8), platform::rgb(0xfff37a)};
-inline constexpr Livery adrenalineAtom{platform::rgb(0xff4fb0), platform::rgb(0x2b0a33)};
+// No two kinds share a lightness and a hue, so that they stay apart for every kind of colour vision, and even
+// the darkest stands clear of black wall.
+inline constexpr Livery plainAtom{platform::rgb(0xf20a14), platform::rgb(0xe4e2dc)};
+inline constexpr Livery blueWhiteAtom{platform::rgb(0x1238f5), platform::rgb(0xe2e2e2)};
+inline constexpr Livery medkitAtom{platform::rgb(0xe6e2ea), platform::rgb(0x0e6a2a)};
+inline constexpr Livery bonusAtom{platform::rgb(0xffc700), platform::rgb(0x8b4500)};
+inline constexpr Livery freezeAtom{platform::rgb(0x93ddff), platform::rgb(0x0a32f5)};
+inline constexpr Livery generalAtom{platform::rgb(0x5d7b2b), platform::rgb(0xe7c73e)};
+inline constexpr Livery missileAtom{platform::rgb(0x2e3543), platform::rgb(0xe89e33)};
+inline constexpr Livery dashAtom{platform::rgb(0x7f3ada), platform::rgb(0xf7ee6a)};
+inline constexpr Livery adrenalineAtom{platform::rgb(0xeb6891), platform::rgb(0x452130)};
 
 /// A floor is kept low in contrast, so that it never competes with what moves on it.
 struct Floor {
@@ -62,13 +64,14 @@ struct Floor {
     platform::Colour joint;
 };
 
-/// Four bits to a channel.
-inline constexpr Floor retroFloor{{0xeeffff, 0xddeeff, 0xccddee}, platform::rgb(0xaabbdd)};
-inline constexpr Floor cleanFloor{{0xffffff, 0xeef2f7, 0xdde4ed}, platform::rgb(0xbcc8d8)};
-inline constexpr Floor zigzagFloor{{0xfaf9f6, 0xedebe5, 0xdedbd2}, platform::rgb(0xc2beb2)};
-inline constexpr Floor darkFloor{{0x445673, 0x364560, 0x2e3b54}, platform::rgb(0x222c41)};
-inline constexpr Floor diamondFloor{{0xf7f9ff, 0xe3e9f8, 0xd0d9f0}, platform::rgb(0xb4c0df)};
-inline constexpr Floor waveFloor{{0xeffcfd, 0xd5f0f4, 0xbfe4ed}, platform::rgb(0x9ccbd9)};
-inline constexpr Floor hexagonFloor{{0xf0faf4, 0xe0f1e8, 0xc9e3d6}, platform::rgb(0xa5c8b8)};
+/// Each floor has a hue of its own, so that a glance tells them apart; the dark one still stands well clear of
+/// black wall. Four bits to a channel on the retro floor.
+inline constexpr Floor retroFloor{{0xddeeff, 0xccddff, 0xaabbee}, platform::rgb(0x99aadd)};
+inline constexpr Floor cleanFloor{{0xffffff, 0xf3f4f6, 0xe2e4e8}, platform::rgb(0xc6cad2)};
+inline constexpr Floor zigzagFloor{{0xfbf1e2, 0xefdcc0, 0xdcc3a0}, platform::rgb(0xc8b08c)};
+inline constexpr Floor darkFloor{{0x7d8ca6, 0x64738f, 0x56647f}, platform::rgb(0x44506a)};
+inline constexpr Floor diamondFloor{{0xf8f0fa, 0xead6ee, 0xd6bcdc}, platform::rgb(0xc4a8cc)};
+inline constexpr Floor waveFloor{{0xe8fafc, 0xc6eaee, 0xa8d8e0}, platform::rgb(0x8cc4d0)};
+inline constexpr Floor hexagonFloor{{0xeef8e6, 0xd6ecc6, 0xbcdca8}, platform::rgb(0xa0c890)};
 
 }

@@ -13,11 +13,37 @@ LinearGradient downward(const Rect& box, Colour top, Colour bottom) {
 }
 
 /// Diagonal stripes over a box at the origin. They run on from cell to cell if the pitch divides a cell's sides.
-Drawing stripes(const Rect& box, double pitch, Colour colour) {
+Drawing stripes(const Rect& box, double pitch, Colour colour, bool falling = false, double width = 0) {
     Path lines;
-    for (double x = -box.height; x <= box.width + pitch; x += pitch)
-        lines.add(Path::line({x - pitch, box.height + pitch}, {x + box.height + pitch, -pitch}));
-    return Drawing().addClipped(Drawing().stroke(lines, colour, pitch / 3, LineEnds::Flat), Path::rect(box));
+    for (double x = -box.height; x <= box.width + pitch; x += pitch) {
+        if (falling)
+            lines.add(Path::line({x - pitch, -pitch}, {x + box.height + pitch, box.height + pitch}));
+        else
+            lines.add(Path::line({x - pitch, box.height + pitch}, {x + box.height + pitch, -pitch}));
+    }
+    return Drawing().addClipped(Drawing().stroke(lines, colour, width > 0 ? width : pitch / 3, LineEnds::Flat),
+                                Path::rect(box));
+}
+
+/// Straight bands across a box at the origin, level or upright.
+Drawing bands(const Rect& box, double pitch, double width, Colour colour, bool upright) {
+    Path lines;
+    const double across = upright ? box.width : box.height, along = upright ? box.height : box.width;
+    for (double at = pitch / 2; at < across; at += pitch)
+        lines.add(upright ? Path::line({at, 0}, {at, along}) : Path::line({0, at}, {along, at}));
+    return Drawing().stroke(lines, colour, width, LineEnds::Flat);
+}
+
+/// Each colour of wall has a weave and a lightness of its own, so that it is known without its hue: red is dark
+/// with falling stripes, blue has rising ones, yellow is ruled upright and green is light, ruled across. No zone
+/// of a colour shares that colour's weave, so that a wall is never taken for a zone.
+Drawing weaveOf(EndColour colour, const play::Tones& tones) {
+    switch (colour) {
+    case EndColour::Red: return stripes(cellBox, 8, tones.dark.withAlpha(0.7), true, 3.2);
+    case EndColour::Blue: return stripes(cellBox, 8, tones.light.withAlpha(0.55));
+    case EndColour::Yellow: return bands(cellBox, 8, 2.4, tones.dark.withAlpha(0.45), true);
+    default: return bands(cellBox, 6, 2.6, tones.light.withAlpha(0.8), false);
+    }
 }
 
 /// A glowing lamp in a riveted housing.
@@ -79,7 +105,7 @@ Drawing drawPendingWall(EndColour colour, bool shielded) {
     const play::Tones& tones = play::ends[colour];
     Drawing wall;
     wall.fill(Path::rect(cellBox), tones.base.withAlpha(0.9));
-    wall.add(stripes(cellBox, 8, tones.light.withAlpha(0.5)));
+    wall.add(weaveOf(colour, tones));
     wall.stroke(Path::rect(cellBox.grown(-0.5)), tones.dark.withAlpha(0.55), 1, LineEnds::Flat);
     if (!shielded) return wall;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/storage/Profile.h"
+#include "app/storage/Settings.h"
 #include "game/Host.h"
 #include "game/Lasting.h"
 #include "platform/Numbers.h"
@@ -25,8 +25,8 @@ double opacityOf(const Ghost& ghost, platform::Millis now) {
 
 }
 
-AfterImages::AfterImages(int renderScale, const Profile* profile, std::function<bool()> isSpeedFast)
-    : renderScale_(renderScale), profile_(profile), isSpeedFast_(std::move(isSpeedFast)) {
+AfterImages::AfterImages(int renderScale, const SettingsReader* settings, std::function<bool()> isSpeedFast)
+    : renderScale_(renderScale), settings_(settings), isSpeedFast_(std::move(isSpeedFast)) {
     takesPointer = false;
     setScale(1.0 / renderScale);
 }
@@ -38,7 +38,7 @@ void AfterImages::stopIgnoringGhostsNextFrame() {
 void AfterImages::addGhost(int left, int top, platform::SharedBitmap picture, int lifetime, C::GhostType kind,
                            double startAlpha) {
     if (ignoreGhosts_) return;
-    const int fadeSteps = profile_ ? std::max(1, profile_->get(setting::fadeEffectQuality)) : attractFadeSteps;
+    const int fadeSteps = settings_ ? std::max(1, settings_->get(setting::fadeEffectQuality)) : attractFadeSteps;
     if (fadeSteps != fadeSteps_) ghosts_.clear();
     fadeSteps_ = fadeSteps;
     if (!layer_) {

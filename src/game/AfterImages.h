@@ -8,7 +8,7 @@
 #include "platform/Node.h"
 #include "rules/Constants.h"
 
-class Profile;
+class SettingsReader;
 
 /// The fading last picture of something that vanished.
 struct Ghost {
@@ -26,7 +26,7 @@ struct Ghost {
 class AfterImages : public platform::Picture {
 public:
     /// The attract game has no profile. After-images last twice as long unless `isSpeedFast` holds.
-    AfterImages(int renderScale, const Profile* profile, std::function<bool()> isSpeedFast);
+    AfterImages(int renderScale, const SettingsReader* settings, std::function<bool()> isSpeedFast);
 
     /// The lifetime is in milliseconds at fast speed.
     void addGhost(int left, int top, platform::SharedBitmap picture, int lifetime, C::GhostType kind,
@@ -40,7 +40,7 @@ private:
     void updateGhosts();
 
     int renderScale_;
-    const Profile* profile_;
+    const SettingsReader* settings_;
     std::function<bool()> isSpeedFast_;
     std::shared_ptr<platform::Bitmap> layer_;
     /// The oldest first.

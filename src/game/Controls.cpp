@@ -45,10 +45,10 @@ void Controls::steerWallcrawler(C::Action kind) {
 void Controls::drawPath(C::Action kind, int column, int row) {
     DrawnPath& path = game_.currentLevel()->drawnPath();
     switch (kind) {
-    case C::ACTION_DOWN: path.drawWall(column, row, true); break;
-    case C::ACTION_MOVE: path.drawWall(column, row, false); break;
+    case C::ACTION_DOWN: path.drawWall(column, row, DrawnPath::Pen::Down); break;
+    case C::ACTION_MOVE: path.drawWall(column, row, DrawnPath::Pen::Moving); break;
     case C::ACTION_UP:
-        path.drawWall(column, row, false);
+        path.drawWall(column, row, DrawnPath::Pen::Moving);
         path.drawWallComplete();
         break;
     case C::ACTION_ABORT: path.drawWallAbort(); break;

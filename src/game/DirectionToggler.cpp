@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/storage/Profile.h"
+#include "game/EnteredProfile.h"
 #include "game/Host.h"
 #include "game/Targeter.h"
 #include "platform/Runtime.h"

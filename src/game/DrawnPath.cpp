@@ -10,7 +10,8 @@
 #include "rules/Geometry.h"
 #include "rules/WallContact.h"
 
-void DrawnPath::drawWall(int column, int row, bool isDown) {
+void DrawnPath::drawWall(int column, int row, Pen pen) {
+    const bool isDown = pen == Pen::Down;
     if (pendingDeployment_ || !level_.game().gameRunning || level_.outcome() != C::OUTCOME_UNDECIDED) return;
     column = C::nearestColumn(column);
     row = C::nearestRow(row);
@@ -34,7 +35,7 @@ void DrawnPath::begin(int column, int row) {
 void DrawnPath::extendTo(int column, int row) {
     const int first = cells_.front();
     if (C::colRowToCellNumber(column, row) == first) return;
-    if (!continuePathTo(column, row, true)) continuePathTo(column, row, false);
+    if (!continuePathTo(column, row, Order::ColumnsFirst)) continuePathTo(column, row, Order::RowsFirst);
     if (cells_.size() == 1) return;
 
     const auto& grid = level_.playArea().grid;
@@ -44,7 +45,8 @@ void DrawnPath::extendTo(int column, int row) {
                     grid, C::columnOf(first), C::rowOf(first), lastColumn, lastRow);
 }
 
-bool DrawnPath::continuePathTo(int column, int row, bool columnsFirst) {
+bool DrawnPath::continuePathTo(int column, int row, Order order) {
+    const bool columnsFirst = order == Order::ColumnsFirst;
     int c = C::columnOf(cells_.back()), r = C::rowOf(cells_.back());
     while (c != column || r != row) {
         if (c != column && (columnsFirst || r == row))

@@ -9,7 +9,8 @@ class DrawnPath {
 public:
     explicit DrawnPath(Level& level) : level_(level) {}
 
-    void drawWall(int column, int row, bool isDown);
+    enum class Pen { Down, Moving };
+    void drawWall(int column, int row, Pen pen);
     void drawWallComplete();
     /// It takes two of these to discard a path.
     void drawWallAbort();
@@ -25,7 +26,8 @@ public:
 private:
     void begin(int column, int row);
     void extendTo(int column, int row);
-    bool continuePathTo(int column, int row, bool columnsFirst);
+    enum class Order { ColumnsFirst, RowsFirst };
+    bool continuePathTo(int column, int row, Order order);
     bool putInDrawPath(int column, int row);
     bool isBlack(int column, int row) const;
     void discard();

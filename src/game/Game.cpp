@@ -1,8 +1,8 @@
 #include "game/Game.h"
 
-#include "app/storage/Profile.h"
 #include "art/Pieces.h"
 #include "game/DirectionToggler.h"
+#include "game/EnteredProfile.h"
 #include "game/HUD.h"
 #include "game/Host.h"
 #include "game/Lasting.h"
@@ -34,12 +34,8 @@ Game::Game(Kind kind) : kind_(kind) {}
 
 Game::~Game() = default;
 
-void Game::init(const SavedGame* saved, ProfileMemory& settings) {
-    settings.buildAtRenderScale([&](int scale) { build(saved, scale); });
-}
-
-void Game::build(const SavedGame* saved, int scale) {
-    renderScale_ = scale;
+void Game::init(const SavedGame* saved, int renderScale) {
+    renderScale_ = renderScale;
     chooseRules(saved);
     if (rulebook_->useMiddleCover()) middleCover_ = makeMiddleCover(renderScale_);
     hud_ = std::make_unique<HUD>(renderScale_);
@@ -57,8 +53,8 @@ void Game::chooseRules(const SavedGame* saved) {
         room = saved->room;
         modStr = saved->modStr;
     } else if (isReal()) {
-        room = zvc->profile()->progress.getCurrentRoom();
-        modStr = isInRoom() ? RoomsAndMissions::getRoomModStr(room) : zvc->profile()->mods.getModString();
+        room = zvc->profile()->currentRoom();
+        modStr = isInRoom() ? RoomsAndMissions::getRoomModStr(room) : zvc->profile()->chosenMods();
     }
     rulebook_ = std::make_unique<Rulebook>(modStr);
     wallcrawlerMode = rulebook_->wallcrawlerMode();

@@ -13,7 +13,6 @@
 class DirectionToggler;
 class HUD;
 class Level;
-class ProfileMemory;
 class Rulebook;
 class Targeter;
 struct SavedGame;
@@ -30,7 +29,7 @@ public:
 
     /// Builds the first level or the saved one, at the render scale of `settings`. A resumed game shows a screen at
     /// once, so a real game must already be the host's current game.
-    void init(const SavedGame* saved, ProfileMemory& settings);
+    void init(const SavedGame* saved, int renderScale);
 
     bool isReal() const { return kind_ == Kind::Real; }
     bool isInRoom() const { return !room.empty(); }
@@ -72,13 +71,15 @@ public:
     void endOfLevel();
     /// Goes on from the end-of-level screen, to the prepared level or to the screen after the last one.
     void showNextLevel();
-    void over(bool showMenu);
+    enum class EndScreen { Show, Skip };
+    void over(EndScreen screen);
     bool onlyPlayedOnFastSpeed() const;
     int getLevelWhenGameOver() const;
 
     SavedGame snapshot() const;
     /// `reload` is set when the game is saved because it is about to be released or rebuilt.
-    void saveState(bool reload);
+    enum class Saving { ToKeep, ToReload };
+    void saveState(Saving why);
 
     bool wallcrawlerMode = false;
     bool drawingWallsMode = false;
@@ -97,7 +98,8 @@ public:
     bool hasEnded = false;
 
 private:
-    void build(const SavedGame* saved, int scale);
+    /// Brings the medkit atom in, once a level, at a quarter of the cells needed, and takes it out at three quarters.
+    void updateMedkitBallActiveState(double shareOfCellsNeeded);
     void tick();
     void update(bool renderStep);
     void chooseRules(const SavedGame* saved);
@@ -111,7 +113,8 @@ private:
     void showFirstLevel();
     void showLevel(std::unique_ptr<Level> level);
     void resetForNewLevel();
-    void startCurrentLevel(bool restored);
+    enum class LevelStart { Fresh, Restored };
+    void startCurrentLevel(LevelStart start);
     void beginFreshLevel();
     void grantLivesAndTime();
     void prepareNewLevel();

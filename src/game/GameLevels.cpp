@@ -1,7 +1,7 @@
 #include <vector>
 
-#include "app/storage/Profile.h"
 #include "game/DirectionToggler.h"
+#include "game/EnteredProfile.h"
 #include "game/Game.h"
 #include "game/HUD.h"
 #include "game/Host.h"
@@ -43,12 +43,12 @@ void Game::showFirstLevel() {
     resetForNewLevel();
     if (isReal()) {
         showLevel(makeFreshLevel(rulebook_->getStartLevelNumber()));
-        zvc->profile()->progress.increaseTotalGamesPlayed(modStr);
-        zvc->profile()->records.clearTheOldRecordTemp();
+        zvc->profile()->countGameStarted(modStr);
+        zvc->profile()->forgetOldLevelRecord();
     } else {
         showLevel(std::make_unique<Level>(*this, 0, WallLook{}));
     }
-    startCurrentLevel(false);
+    startCurrentLevel(LevelStart::Fresh);
 }
 
 void Game::showNextLevel() {
@@ -63,23 +63,23 @@ void Game::showNextLevel() {
     hud_->clearBonusAll();
     if (redoNewLevel) prepareNewLevel();
     roundedScoreAtTheStartOfTheCurrentLevel = roundedScore();
-    zvc->profile()->records.clearTheOldRecordTemp();
+    zvc->profile()->forgetOldLevelRecord();
     showLevel(std::move(newLevel_));
-    startCurrentLevel(false);
+    startCurrentLevel(LevelStart::Fresh);
 }
 
 void Game::resetForNewLevel() {
-    currentSpeedIsFast = !isReal() || isInRoom() || zvc->profile()->get(setting::speed);
+    currentSpeedIsFast = !isReal() || isInRoom() || zvc->profile()->settings().get(setting::speed);
     fastGamePoints = slowGamePoints = 0;
     setNumberOfBlackCells(0);
 }
 
 std::unique_ptr<Level> Game::makeFreshLevel(int number) {
-    Profile& profile = *zvc->profile();
+    EnteredProfile& player = *zvc->profile();
     const WallLook walls{
-        .wallGraphicsNumber = rulebook_->shouldWallsBeVisible() ? profile.pictures.getWallGraphicsNumber() : 0,
-        .wallColorHex = profile.pictures.calculateBlackWallColor(),
-        .actuallyDrawBackgroundImage = profile.get(setting::drawWallGraphics),
+        .wallGraphicsNumber = rulebook_->shouldWallsBeVisible() ? player.getWallGraphicsNumber() : 0,
+        .wallColorHex = player.calculateBlackWallColor(),
+        .actuallyDrawBackgroundImage = player.settings().get(setting::drawWallGraphics),
     };
     return std::make_unique<Level>(*this, number, walls);
 }
@@ -109,14 +109,15 @@ void Game::showLevel(std::unique_ptr<Level> level) {
     addChild(*targeter_);
 }
 
-void Game::startCurrentLevel(bool restored) {
+void Game::startCurrentLevel(LevelStart start) {
+    const bool restored = start == LevelStart::Restored;
     Level& level = *currentLevel_;
     if (!restored) beginFreshLevel();
     level.renderHighlights();
     listenToStroke = false;
     currentWallGraphicsNumber = level.walls().wallGraphicsNumber;
     currentWallColorHex = level.walls().wallColorHex;
-    if (isReal()) zvc->profile()->pictures.usedAWallGraphicsNumber(currentWallGraphicsNumber);
+    if (isReal()) zvc->profile()->usedAWallGraphicsNumber(currentWallGraphicsNumber);
     if (!restored) grantLivesAndTime();
     hud_->seed(lives_, score_, time_);
 
@@ -162,21 +163,21 @@ void Game::endOfLevel() {
     zvc->showScreen(C::MENU_SCREEN_END_OF_LEVEL);
     gameRunning = false;
     targeter_->beGone();
-    saveState(false);
+    saveState(Saving::ToKeep);
     zvc->raise(C::AUDIO_EVENT_NEXT_LEVEL_DIALOG);
-    RoomsAndMissions::checkIfAnyMissionsWasCompleted(*this, *zvc->profile());
+    RoomsAndMissions::checkIfAnyMissionsWasCompleted(*this, zvc->profile()->campaign());
 }
 
-void Game::over(bool showMenu) {
+void Game::over(EndScreen screen) {
     if (gameOver) return;
     gameOver = true;
     addToTotal();
     currentLevel_->playArea().bringHUDToFront();
     gameRunning = false;
     targeter_->beGone();
-    saveState(false);
-    if (showMenu) zvc->showScreen(C::MENU_SCREEN_END_OF_GAME);
-    RoomsAndMissions::checkIfAnyMissionsWasCompleted(*this, *zvc->profile());
+    saveState(Saving::ToKeep);
+    if (screen == EndScreen::Show) zvc->showScreen(C::MENU_SCREEN_END_OF_GAME);
+    RoomsAndMissions::checkIfAnyMissionsWasCompleted(*this, zvc->profile()->campaign());
 }
 
 void Game::addToTotal() {

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app/storage/Profile.h"
+#include "game/EnteredProfile.h"
 #include "game/Game.h"
 #include "game/HUD.h"
 #include "game/Host.h"
@@ -22,20 +22,21 @@ SavedGame Game::snapshot() const {
     return saved;
 }
 
-void Game::saveState(bool reload) {
-    if (hasEnded || (reload && gameOver)) return;
-    zvc->profile()->progress.setGameState(snapshot().toValue());
+void Game::saveState(Saving why) {
+    if (hasEnded || (why == Saving::ToReload && gameOver)) return;
+    zvc->profile()->keepGameState(snapshot().toValue());
 }
 
 void Game::loadState(const SavedGame& saved) {
     loadingMode_ = true;
     static_cast<GameProgress&>(*this) = saved;
-    Profile& profile = *zvc->profile();
+    EnteredProfile& player = *zvc->profile();
     if (rulebook_->shouldWallsBeVisible() && currentWallGraphicsNumber == 0)
-        currentWallGraphicsNumber = profile.pictures.getWallGraphicsNumber();
-    const WallLook walls{currentWallGraphicsNumber, currentWallColorHex, profile.get(setting::drawWallGraphics)};
+        currentWallGraphicsNumber = player.getWallGraphicsNumber();
+    const WallLook walls{currentWallGraphicsNumber, currentWallColorHex,
+                         player.settings().get(setting::drawWallGraphics)};
     showLevel(std::make_unique<Level>(*this, saved.levelNumber, walls, &saved));
-    startCurrentLevel(true);
+    startCurrentLevel(LevelStart::Restored);
     loadingMode_ = false;
 
     restoreCounters(saved);

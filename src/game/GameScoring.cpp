@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/storage/Profile.h"
+#include "game/EnteredProfile.h"
 #include "game/Game.h"
 #include "game/HUD.h"
 #include "game/Host.h"
@@ -62,8 +62,16 @@ void Game::setNumberOfBlackCells(int count) {
 
     const int needed = rulebook_->getNumberOfClearedCellsNeededToCompleteALevel();
     hasEnoughBlacksToWin = count > needed;
-    if (rulebook_->useMedkitBall() && count > 0)
-        rulebook_->updateMedkitBallActiveState(*this, needed > 0 ? 1.0 * count / needed : 1);
+    if (rulebook_->useMedkitBall() && count > 0) updateMedkitBallActiveState(needed > 0 ? 1.0 * count / needed : 1);
+}
+
+void Game::updateMedkitBallActiveState(double shareOfCellsNeeded) {
+    if (shareOfCellsNeeded >= 0.75) {
+        activeMedkitBall = false;
+    } else if (shareOfCellsNeeded >= 0.25 && !medkitBallWasActivated) {
+        medkitBallWasActivated = true;
+        activeMedkitBall = true;
+    }
 }
 
 double Game::fastPercentageThisLevel() const {
@@ -111,7 +119,7 @@ void Game::checkIfWinningConditionsAreMet(bool allowFinalBuild) {
     const auto canStillBeWon = [&] { return !level.won && (!level.gameOverPending || allowFinalBuild); };
 
     if (!isInRoom()) {
-        RoomsAndMissions::checkIfAnyMissionsWasCompleted(*this, *zvc->profile());
+        RoomsAndMissions::checkIfAnyMissionsWasCompleted(*this, zvc->profile()->campaign());
     } else if (canStillBeWon()) {
         if (RoomsAndMissions::hasRoomBeenLost(*this, room))
             level.gameOverPending = true;
@@ -120,10 +128,12 @@ void Game::checkIfWinningConditionsAreMet(bool allowFinalBuild) {
     }
 
     if (canStillBeWon()) {
-        const bool special = rulebook_->wonBySpecialConditions(*this);
-        if (special)
+        using SpecialWin = Rulebook::SpecialWin;
+        const SpecialWin special = rulebook_->wonBySpecialConditions(*this);
+        if (special == SpecialWin::InAZone) level.delayVictoryOneKeyFrame = true;
+        if (special != SpecialWin::None)
             level.winEvenThoughWallbuilderIsOut = rulebook_->winningBySpecialConditionsIgnoresWallbuildersBeingOut();
-        if (special || isWonByArea()) level.won = roomWonByNormalMeans = true;
+        if (special != SpecialWin::None || isWonByArea()) level.won = roomWonByNormalMeans = true;
     }
     if (middleCover_ && level.won) middleCover_->alpha = 0.1;
 }

@@ -1,5 +1,6 @@
 #include "game/HUD.h"
 
+#include "art/Glyphs.h"
 #include "platform/Numbers.h"
 #include "platform/Runtime.h"
 #include "rules/Readouts.h"
@@ -26,7 +27,7 @@ HUD::HUD(int renderScale)
       theArea("Area Cleared: ", 200, "", Align::Centre, renderScale) {
     takesPointer = false;
     const auto place = [&](HUDItem& field, int left, int top) {
-        field.x = left * renderScale;
+        field.x = (left - art::hudPadding) * renderScale;
         field.y = top * renderScale;
         addChild(field);
     };

@@ -24,7 +24,8 @@ HUDItem::HUDItem(std::string_view title, int theWidth, std::string_view firstVal
       align_(align),
       title_(title),
       numbers_(C::GFX_NUMBERS, renderScale),
-      field_(std::make_shared<platform::Bitmap>((theWidth + overhang) * renderScale, fieldHeight * renderScale)) {
+      field_(std::make_shared<platform::Bitmap>((art::hudPadding + theWidth + overhang + art::hudPadding) * renderScale,
+                                                fieldHeight * renderScale)) {
     setBitmap(field_);
     seed(firstValue);
 }
@@ -37,7 +38,7 @@ void HUDItem::seed(std::string_view value) {
 
     int blockWidth = theTitleWidth_;
     for (const char character : value_) blockWidth += art::glyphAdvance(character);
-    const int left = plateLeft(blockWidth + 2 * art::hudPadding);
+    const int left = plateLeft(blockWidth);
 
     field_->clear();
     field_->copy(titledPlate(blockWidth), left, 0);
@@ -62,10 +63,11 @@ const platform::Bitmap& HUDItem::titledPlate(int blockWidth) {
     return *plate_;
 }
 
-int HUDItem::plateLeft(int plateWidth) const {
+/// The text keeps to the field's width, and the plate reaches past it into the margins.
+int HUDItem::plateLeft(int blockWidth) const {
     switch (align_) {
-    case platform::Align::Centre: return (theWidth_ - plateWidth) * renderScale_ / 2;
-    case platform::Align::Right: return field_->width() - plateWidth * renderScale_;
+    case platform::Align::Centre: return (theWidth_ - blockWidth) * renderScale_ / 2;
+    case platform::Align::Right: return (theWidth_ - blockWidth) * renderScale_;
     default: return 0;
     }
 }

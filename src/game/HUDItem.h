@@ -11,7 +11,7 @@
 /// One field of the heads-up display: a title and a value made of digits, spaces, ".", "%" and "+".
 class HUDItem : public platform::Picture {
 public:
-    /// The width is in game pixels.
+    /// The width is in game pixels. The picture reaches `art::hudPadding` further on either side, for the plate.
     HUDItem(std::string_view title, int theWidth, std::string_view firstValue, platform::Align align, int renderScale);
 
     /// An empty value hides the field.
@@ -20,7 +20,7 @@ public:
 
 private:
     const platform::Bitmap& titledPlate(int blockWidth);
-    int plateLeft(int plateWidth) const;
+    int plateLeft(int blockWidth) const;
     void drawValue(int left, bool glowing);
 
     int theWidth_, theTitleWidth_, renderScale_;

@@ -3,7 +3,7 @@
 #include "rules/Constants.h"
 
 class Game;
-class Profile;
+class EnteredProfile;
 struct Lasting;
 
 /// The direction of the player's latest drag or steering key.
@@ -21,7 +21,7 @@ struct Stroke {
 class Host {
 public:
     /// None while no profile is entered.
-    virtual Profile* profile() const = 0;
+    virtual EnteredProfile* profile() const = 0;
     /// The real game; none while the attract game runs.
     virtual Game* currentGame() const = 0;
     virtual Lasting& lasting() = 0;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/storage/Profile.h"
 #include "game/AfterImages.h"
+#include "game/EnteredProfile.h"
 #include "game/Game.h"
 #include "game/Host.h"
 #include "game/SavedGame.h"
@@ -13,7 +13,9 @@
 #include "playfield/PlayArea.h"
 #include "playfield/Wallbuilder.h"
 #include "rules/GridRepresentator.h"
+#include "rules/LavaLayout.h"
 #include "rules/Rulebook.h"
+#include "stages/RoomZones.h"
 
 Level::Level(Game& game, int number, WallLook walls, const SavedGame* saved)
     : levelNumber(number),
@@ -23,10 +25,11 @@ Level::Level(Game& game, int number, WallLook walls, const SavedGame* saved)
       didLoad_(saved != nullptr),
       clock_(gameSpeedModifierLowerIsFaster),
       zoneLayer_(renderScale()) {
-    Profile* profile = isReal() ? zvc->profile() : nullptr;
-    layers_ = std::make_unique<LevelLayers>(*this, renderScale(), walls_, profile,
+    EnteredProfile* player = isReal() ? zvc->profile() : nullptr;
+    layers_ = std::make_unique<LevelLayers>(*this, renderScale(), walls_, player,
                                             [this] { playArea_->grid.redrawBackground(); });
-    afterImages_ = std::make_unique<AfterImages>(renderScale(), profile, [this] { return game_.isCurrentSpeedFast(); });
+    afterImages_ = std::make_unique<AfterImages>(renderScale(), player ? &player->settings() : nullptr,
+                                                 [this] { return game_.isCurrentSpeedFast(); });
     playArea_ = std::make_unique<PlayArea>(game.rulebook().getNumberOfBallsAtTheStartOfLevel(number), *this, game,
                                            renderScale());
     playArea_->setScale(1.0 / renderScale());
@@ -35,19 +38,33 @@ Level::Level(Game& game, int number, WallLook walls, const SavedGame* saved)
     addChild(*playArea_);
 
     if (saved) restore(*saved);
-    game.rulebook().highlightHighlightedAreas(game, *this);
-    if (!profile) return;
-    hurryUpEndSpin_ = profile->get(setting::hurryUpEndOfGameAndLevelBallSpin);
-    differentGameOverSpin_ = profile->get(setting::showDifferentSpinOnGameOver);
-    requestWallPicture(*profile);
+    highlightHighlightedAreas();
+    if (!player) return;
+    hurryUpEndSpin_ = player->settings().get(setting::hurryUpEndOfGameAndLevelBallSpin);
+    differentGameOverSpin_ = player->settings().get(setting::showDifferentSpinOnGameOver);
+    requestWallPicture(*player);
 }
 
 Level::~Level() = default;
 
-void Level::requestWallPicture(Profile& profile) {
-    wallPictureRequest_ = profile.pictures.pickupBackgroundImage(
+void Level::requestWallPicture(EnteredProfile& player) {
+    wallPictureRequest_ = player.pickupBackgroundImage(
         walls_.wallGraphicsNumber, [this](const auto& picture) { layers_->backgroundLoaded(*picture); },
         [this] { layers_->bgNotFound(); });
+}
+
+void Level::highlightHighlightedAreas() {
+    const Rulebook& rules = game_.rulebook();
+    layRoomZones(rules, zones_);
+    if (!zones_.cells().empty()) renderHighlights();
+
+    if (!rules.lavaIsOn()) return;
+    if (game_.lavaString) {
+        zones_.highlightLava(*game_.lavaString);
+    } else {
+        zones_.highlightLava(distributeLava(rules.mods()));
+        if (rules.lavaMoves()) game_.movingLava = true;
+    }
 }
 
 void Level::restore(const SavedGame& saved) {
@@ -90,12 +107,13 @@ void Level::redrawBackground() {
 
 void Level::startFill() {
     playArea_->startFill();
-    checkBoard(false);
+    checkBoard(Adrenaline::Check);
     afterImages_->stopIgnoringGhostsNextFrame();
 }
 
-void Level::checkBoard(bool skipAdrenaline) {
-    playArea_->grid.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(skipAdrenaline);
+void Level::checkBoard(Adrenaline adrenaline) {
+    playArea_->grid.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(adrenaline ==
+                                                                                              Adrenaline::Skip);
 }
 
 void Level::deployWallbuildersASAP(int column, int row, bool vertical) {
@@ -110,7 +128,7 @@ void Level::update(bool renderStep, bool fast) {
     else if (outcome_ == C::OUTCOME_LEVEL_COMPLETED && !game_.isInRoom())
         game_.endOfLevel();
     else
-        game_.over(true);
+        game_.over(Game::EndScreen::Show);
 
     if (!hold_.standsStill()) afterImages_->showNewGhosts();
     if (renderStep && std::exchange(reRenderHighlightsDueToLava_, false)) renderHighlights();
@@ -128,14 +146,15 @@ void Level::playStep(bool renderStep, bool fast) {
     } else if (renderStep && hold_.logicFrozen == ReactionHold::firstHeldKeyFrame) {
         interpolationLogic(StepClock::arrived);
     }
-    if (!hold_.standsStill()) playArea_->updateAnimations(!fast, false, isFrozen(), keyFrameNow);
+    if (!hold_.standsStill())
+        playArea_->updateAnimations({.slow = !fast, .frozen = isFrozen(), .keyFrameNow = keyFrameNow});
 }
 
 void Level::keyFrameStep(bool fast) {
     firstKeyframe_ = !std::exchange(started_, true);
     if (firstKeyframe_ && !didLoad_) {
         medkitBallLogic();
-        playArea_->moveBallsAndMaybeHaveWallbuildersFail(true, false);
+        playArea_->moveBallsAndMaybeHaveWallbuildersFail(PlayArea::Logic::Running, PlayArea::Atoms::All);
     }
 
     hold_.countDown(*playArea_, queuedDeployment_.has_value(), fast);
@@ -149,10 +168,12 @@ void Level::keyFrameStep(bool fast) {
 }
 
 void Level::halfStep() {
-    if (atLeastOneBallIsInAdrenalineTurboMode_) playArea_->moveBallsAndMaybeHaveWallbuildersFail(!isFrozen(), true);
+    if (atLeastOneBallIsInAdrenalineTurboMode_)
+        playArea_->moveBallsAndMaybeHaveWallbuildersFail(
+            isFrozen() ? PlayArea::Logic::Frozen : PlayArea::Logic::Running, PlayArea::Atoms::TurboOnly);
     halfwayDestructionCheck();
     if (game_.rulebook().turboWallbuilders()) playArea_->moveWallbuilders();
-    checkBoard(true);
+    checkBoard(Adrenaline::Skip);
 }
 
 void Level::interpolationLogic(StepClock::Phase phase) {
@@ -164,7 +185,8 @@ void Level::spinStep(bool fast) {
     if (endSpin_->isJustStarting() && game_.rulebook().redBallsMustNotBeMixedWithBlueBalls())
         drawLinesBetweenBalls(*layers_, *playArea_, outcome_ == C::OUTCOME_LEVEL_COMPLETED);
     hideDeadWallcrawler();
-    for (int turns = endSpin_->advance(); turns > 0; --turns) playArea_->updateAnimations(!fast, true, false, false);
+    for (int turns = endSpin_->advance(); turns > 0; --turns)
+        playArea_->updateAnimations({.slow = !fast, .spinning = true});
 }
 
 void Level::soundAutoFill() {

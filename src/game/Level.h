@@ -18,7 +18,7 @@
 class AfterImages;
 class Game;
 class PlayArea;
-class Profile;
+class EnteredProfile;
 struct SavedGame;
 
 /// One level: its play field and pictures, the order of work in a key frame, and how it ends.
@@ -85,6 +85,8 @@ public:
     bool playAutoFillSoundUnlessWon = false;
 
 private:
+    /// Lays the rooms' zones, then the lava, on the level as it is made.
+    void highlightHighlightedAreas();
     struct Deployment {
         int cell;
         bool vertical;
@@ -92,7 +94,7 @@ private:
     enum class Medkit { NotYet, Added, Removed };
 
     void restore(const SavedGame& saved);
-    void requestWallPicture(Profile& profile);
+    void requestWallPicture(EnteredProfile& player);
 
     void playStep(bool renderStep, bool fast);
     void keyFrameStep(bool fast);
@@ -100,7 +102,9 @@ private:
     void spinStep(bool fast);
     void interpolationLogic(StepClock::Phase phase);
     void soundAutoFill();
-    void checkBoard(bool skipAdrenaline);
+    /// Whether the adrenaline atoms are looked at once the board has settled.
+    enum class Adrenaline { Check, Skip };
+    void checkBoard(Adrenaline adrenaline);
 
     void keyframeLogic(bool fast);
     void runTime(bool fast);

@@ -25,7 +25,8 @@ void Level::keyframeLogic(bool fast) {
     runTime(fast);
     if (game_.movingLava && zones_.moveLava()) reRenderHighlightsDueToLava_ = true;
     deployQueued();
-    playArea_->moveBallsAndMaybeHaveWallbuildersFail(!isFrozen(), false);
+    playArea_->moveBallsAndMaybeHaveWallbuildersFail(isFrozen() ? PlayArea::Logic::Frozen : PlayArea::Logic::Running,
+                                                     PlayArea::Atoms::All);
     halfwayDestructionCheck();
     playArea_->moveWallbuilders();
     playArea_->specialAtoms.crashSensitiveAtoms();
@@ -39,7 +40,7 @@ void Level::keyframeLogic(bool fast) {
         gameOverPending = true;
     decideOutcome();
     freezeCountdown(fast);
-    checkBoard(false);
+    checkBoard(Adrenaline::Check);
     game_.listenToStroke = game_.listenToStrokeState;
     if (rules.giveReactionTime()) hold_.watchEnds(*playArea_, isPastOpeningKeyFrames());
 }
@@ -59,7 +60,8 @@ void Level::deployQueued() {
 void Level::halfwayDestructionCheck() {
     // One end at a time; the next one's turn comes half a key frame later.
     for (Wallbuilder* end : playArea_->ends())
-        if (std::exchange(destroyHalfway[end->colour], false)) return end->fail(false, end->oldGridPosition);
+        if (std::exchange(destroyHalfway[end->colour], false))
+            return end->fail(Wallbuilder::Failure::Hit, end->oldGridPosition);
 }
 
 void Level::medkitBallLogic() {
@@ -98,7 +100,7 @@ void Level::adrenalineLogic() {
 
 void Level::autoSave() {
     if (platform::clockMs() - lastAutoSave_ <= autoSaveInterval) return;
-    game_.saveState(false);
+    game_.saveState(Game::Saving::ToKeep);
     lastAutoSave_ = platform::clockMs();
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/storage/Profile.h"
 #include "art/Pieces.h"
+#include "game/EnteredProfile.h"
 #include "game/Host.h"
 #include "game/Lasting.h"
 #include "platform/Numbers.h"
@@ -34,9 +34,9 @@ std::optional<int> doBorderLogic(const Neighbours& black, int side) {
     return north + side;
 }
 
-bool wantsDarkBorder(const WallLook& look, const Profile& profile) {
-    return look.laysPicture() ? !profile.get(setting::alwaysShowTheLighterBorder)
-                              : profile.pictures.useDarkBorder(look.wallColorHex);
+bool wantsDarkBorder(const WallLook& look, const EnteredProfile& player) {
+    return look.laysPicture() ? !player.settings().get(setting::alwaysShowTheLighterBorder)
+                              : player.useDarkBorder(look.wallColorHex);
 }
 
 /// A picture of other proportions than the chamber's is centred over a blurred, stretched copy of itself.
@@ -61,7 +61,7 @@ void layPicture(Bitmap& wall, const Bitmap& picture, int renderScale) {
 
 }
 
-LevelLayers::LevelLayers(platform::Node& level, int renderScale, const WallLook& look, const Profile* profile,
+LevelLayers::LevelLayers(platform::Node& level, int renderScale, const WallLook& look, const EnteredProfile* player,
                          std::function<void()> redrawBoard)
     : cellAnimation(C::GFX_STILL, renderScale),
       level_(level),
@@ -74,8 +74,8 @@ LevelLayers::LevelLayers(platform::Node& level, int renderScale, const WallLook&
     level.addChildAt(*this, 0);
     add<platform::Picture>(background_);
     paintFloor();
-    if (profile && profile->get(setting::showWallBorder))
-        takeBorderLayer(wantsDarkBorder(look, *profile) ? C::GFX_CELL_BORDERS : C::GFX_CELL_BORDERS_LIGHT);
+    if (player && player->settings().get(setting::showWallBorder))
+        takeBorderLayer(wantsDarkBorder(look, *player) ? C::GFX_CELL_BORDERS : C::GFX_CELL_BORDERS_LIGHT);
     if (look.laysPicture()) {
         safetyCountdownTick_ = longestHoldFrames;
         hold_ = platform::onFrame([this] { safetyCountdown(); });

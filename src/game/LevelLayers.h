@@ -10,7 +10,7 @@
 #include "rules/Animation.h"
 
 class Cell;
-class Profile;
+class EnteredProfile;
 
 /// What a level's black wall is painted with.
 struct WallLook {
@@ -28,7 +28,7 @@ class LevelLayers : public platform::Node {
 public:
     /// Paints the empty floor and becomes the lowest child of `level`, which it hides while walls wait for their
     /// picture. The attract game has no profile. `redrawBoard` must have every cell paint itself again.
-    LevelLayers(platform::Node& level, int renderScale, const WallLook& look, const Profile* profile,
+    LevelLayers(platform::Node& level, int renderScale, const WallLook& look, const EnteredProfile* player,
                 std::function<void()> redrawBoard);
 
     /// The still sheet that the cells paint from.

@@ -46,6 +46,8 @@ ZoneLayer::ZoneLayer(int renderScale)
     flame_.draw(art::drawLava(), platform::Matrix::scaling(renderScale));
     setScale(1.0 / renderScale);
     takesPointer = false;
+    marks_.takesPointer = false;
+    addChild(marks_);
 }
 
 void ZoneLayer::render(const Zones& zones, const DrawnPath& path) {
@@ -65,6 +67,9 @@ void ZoneLayer::repaintAround(int cell) {
         pixels_ = zvc->lasting().pictures.layer(renderScale_);
         pixels_->clear();
         setBitmap(pixels_);
+        marksPixels_ = zvc->lasting().pictures.layer(renderScale_);
+        marksPixels_->clear();
+        marks_.setBitmap(marksPixels_);
     }
     // Edges reach a pixel into the neighbours, and where they overlap the later cell's stays.
     const PixelRect clip = areaOf(cell).grown(1);
@@ -74,6 +79,12 @@ void ZoneLayer::repaintAround(int cell) {
             const int near = C::colRowToCellNumber(C::columnOf(cell) + columns, C::rowOf(cell) + rows);
             if (near != C::NO_CELL) paintCell(near, clip);
         }
+    // Marks keep within their own cells, but their lines follow the neighbours.
+    for (const int rows : {-1, 0, 1})
+        for (const int columns : {-1, 0, 1}) {
+            const int near = C::colRowToCellNumber(C::columnOf(cell) + columns, C::rowOf(cell) + rows);
+            if (near != C::NO_CELL) paintMarks(near);
+        }
 }
 
 void ZoneLayer::paintCell(int cell, const PixelRect& clip) {
@@ -82,15 +93,47 @@ void ZoneLayer::paintCell(int cell, const PixelRect& clip) {
     if (look.tint) {
         fill(area, clip, *look.tint);
         for (const Side& side : sides) {
-            const int neighbour = C::getNumberOfCellNextToGivenCell(cell, side.direction);
-            if (neighbour != C::NO_CELL && looks_[neighbour].tint != look.tint)
-                fill(side.strip.moved(area.x, area.y), clip, edgeOf(*look.tint));
+            if (endsAt(cell, side.direction)) fill(side.strip.moved(area.x, area.y), clip, edgeOf(*look.tint));
         }
     }
     if (look.lava && clip.intersects(area.grown(-1)))
         pixels_->blend(flame_, area.x * renderScale_, area.y * renderScale_);
     if (look.dot != Dot::None) fill(dot.moved(area.x, area.y), clip, platform::rgb(0x000000));
     if (look.dot == Dot::Finished) fill(dot.grown(-3).moved(area.x, area.y), clip, platform::rgb(0xffffff));
+}
+
+bool ZoneLayer::endsAt(int cell, C::Direction side) const {
+    const int neighbour = C::getNumberOfCellNextToGivenCell(cell, side);
+    return neighbour != C::NO_CELL && looks_[neighbour].tint != looks_[cell].tint;
+}
+
+int ZoneLayer::openSidesOf(int cell) const {
+    int open = 0;
+    for (std::size_t side = 0; side < std::size(sides); ++side)
+        if (endsAt(cell, sides[side].direction)) open |= 1 << side;
+    return open;
+}
+
+void ZoneLayer::paintMarks(int cell) {
+    const Look& look = looks_[cell];
+    const PixelRect area = areaOf(cell);
+    const int s = renderScale_;
+    marksPixels_->clear({area.x * s, area.y * s, area.width * s, area.height * s});
+    if (!look.tint) return;
+    marksPixels_->blend(marksFor(*look.tint, openSidesOf(cell)), area.x * s, area.y * s);
+    // The drawn path's dots stay clear of them.
+    if (look.dot != Dot::None) {
+        const PixelRect hole = dot.grown(1).moved(area.x, area.y);
+        marksPixels_->clear({hole.x * s, hole.y * s, hole.width * s, hole.height * s});
+    }
+}
+
+const platform::Bitmap& ZoneLayer::marksFor(Colour tint, int openSides) {
+    const art::Rgb rgb = std::uint32_t{tint.r} << 16 | std::uint32_t{tint.g} << 8 | tint.b;
+    auto [place, isNew] =
+        marksPictures_.try_emplace({rgb, openSides}, C::CELL_WIDTH * renderScale_, C::CELL_HEIGHT * renderScale_);
+    if (isNew) place->second.draw(art::drawZoneMarks(rgb, openSides), platform::Matrix::scaling(renderScale_));
+    return place->second;
 }
 
 void ZoneLayer::fill(const PixelRect& area, const PixelRect& clip, Colour colour) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -17,6 +18,8 @@ public:
 
     /// Repaints only the cells whose look has changed.
     void render(const Zones& zones, const DrawnPath& path);
+    /// Each kind of zone's pattern and its line along the zone's sides, above the tints.
+    const platform::Picture& marks() const { return marks_; }
 
 private:
     enum class Dot { None, Unfinished, Finished };
@@ -31,10 +34,20 @@ private:
     void repaintAround(int cell);
     void paintCell(int cell, const platform::PixelRect& clip);
     void fill(const platform::PixelRect& area, const platform::PixelRect& clip, platform::Colour colour);
+    /// Whether the cell's zone ends at that side: the neighbour there looks otherwise.
+    bool endsAt(int cell, C::Direction side) const;
+    /// The sides where the cell's zone ends, a bit each, clockwise from north.
+    int openSidesOf(int cell) const;
+    void paintMarks(int cell);
+    const platform::Bitmap& marksFor(platform::Colour tint, int openSides);
 
     int renderScale_;
     /// Made when there is first something to show.
     std::shared_ptr<platform::Bitmap> pixels_;
     platform::Bitmap flame_;
+    platform::Picture marks_;
+    std::shared_ptr<platform::Bitmap> marksPixels_;
+    /// By tint and open sides, made when first needed.
+    std::map<std::pair<std::uint32_t, int>, platform::Bitmap> marksPictures_;
     std::array<Look, C::CELLS> looks_{};
 };

@@ -55,8 +55,9 @@ void playButtonLogic(ZorvaneMirrek& app) {
 }
 
 void stepCurrentRoom(Profile& profile, bool forward) {
-    profile.progress.setCurrentRoom(RoomsAndMissions::getClosestRoom(
-        profile.get(setting::stepThroughUnfinishedRoomsOnly), profile.progress.getCurrentRoom(), forward, profile));
+    profile.progress.setCurrentRoom(
+        RoomsAndMissions::getClosestRoom(profile.get(setting::stepThroughUnfinishedRoomsOnly),
+                                         profile.progress.getCurrentRoom(), forward, profile.progress));
 }
 
 MenuScreenMain::MenuScreenMain(ZorvaneMirrek& app) : MenuScreen(app, "MAIN MENU"), layout_(new MainLayout{*this}) {

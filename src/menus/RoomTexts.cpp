@@ -1,5 +1,6 @@
 #include "menus/RoomTexts.h"
 
+#include "app/storage/Profile.h"
 #include "art/Theme.h"
 #include "platform/Html.h"
 #include "rules/Mods.h"
@@ -8,7 +9,7 @@
 namespace mark = art::mark;
 
 std::string roomNumberHtml(const Room& room, const Profile& profile) {
-    const bool completed = RoomsAndMissions::roomCompletedByProfile(room, profile);
+    const bool completed = RoomsAndMissions::roomCompletedByProfile(room, profile.progress);
     return tinted("Room " + std::to_string(RoomsAndMissions::getRoomNumber(room.code)),
                   completed ? mark::completed : mark::unfinished);
 }

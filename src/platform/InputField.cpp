@@ -18,8 +18,11 @@ TextStyle oneLine(TextStyle style) {
     return style.aligned(VerticalAlign::Middle);
 }
 
-bool isPrintable(char32_t character) {
-    return character >= 0x20 && (character < 0x7f || character >= 0xa0) && character != 0x2028 && character != 0x2029;
+/// Line feeds, carriage returns and tabs are kept, for the program to act on.
+bool isKept(char32_t character) {
+    const bool breaks = character == U'\n' || character == U'\r' || character == U'\t';
+    return breaks ||
+           (character >= 0x20 && (character < 0x7f || character >= 0xa0) && character != 0x2028 && character != 0x2029);
 }
 
 }
@@ -104,11 +107,10 @@ void InputField::command(Key letter) {
 
 void InputField::type(std::string_view text) {
     insert(decodeUtf8(text));
-    if (text.find_first_of("\n\r\t") != std::string_view::npos) submitted.emit();
 }
 
 void InputField::insert(std::u32string typed) {
-    std::erase_if(typed, [](char32_t character) { return !isPrintable(character); });
+    std::erase_if(typed, [](char32_t character) { return !isKept(character); });
     if (typed.empty()) return;
     const std::size_t first = std::min(anchor_, caret_);
     characters_.erase(first, std::max(anchor_, caret_) - first);

@@ -8,7 +8,8 @@
 namespace platform {
 
 /// One line of text that the player edits, with caret, selection, paste and accented input. It draws no frame.
-/// Enter types nothing: like every key it goes to the program's key handlers.
+/// Enter types nothing: like every key it goes to the program's key handlers. A tab, or a line break that is pasted or
+/// comes from an on-screen keyboard, enters the text like any other character.
 class InputField : public Node {
 public:
     InputField(const TextStyle& style, const Rect& box, Colour selectionColour = rgb(0x3399ff, 0.35));
@@ -18,8 +19,6 @@ public:
     std::size_t maxChars = 0;
     /// The player changed the text.
     Signal<> changed;
-    /// A tab was typed, or a line break was pasted or came from an on-screen keyboard. Neither enters the text.
-    Signal<> submitted;
 
     std::string text() const;
     /// The caret goes to the end.

@@ -12,4 +12,9 @@ std::string encodeUtf8(std::u32string_view characters) {
     return QString::fromUcs4(characters.data(), qsizetype(characters.size())).toStdString();
 }
 
+bool isOwnUpperCase(char32_t character) {
+    const QString alone = QString::fromUcs4(&character, 1);
+    return alone.toUpper() == alone;
+}
+
 }

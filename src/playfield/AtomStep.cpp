@@ -18,14 +18,15 @@ bool takesPart(const Ball& ball, bool turboOnly) {
 
 }
 
-void PlayArea::moveBallsAndMaybeHaveWallbuildersFail(bool notFrozen, bool turboOnly) {
+void PlayArea::moveBallsAndMaybeHaveWallbuildersFail(Logic logic, Atoms atoms) {
+    const bool frozen = logic == Logic::Frozen, turboOnly = atoms == Atoms::TurboOnly;
     sortMostStuckFirst();
     if (std::exchange(grid.gottaCheckIfBallsAreInsideASmallSpace, false)) noteAtomsInSmallSpaces();
     // A destroyed end no longer bounces anything, so every atom chooses again.
-    do chooseDirections(!notFrozen, turboOnly);
+    do chooseDirections(frozen, turboOnly);
     while (failEndsThatWereHit());
     grid.forgetBalls(turboOnly);
-    moveAtoms(!notFrozen, turboOnly);
+    moveAtoms(frozen, turboOnly);
     otherRegularLogic();
     restoreCreationOrder();
 }
@@ -52,7 +53,7 @@ bool PlayArea::failEndsThatWereHit() {
     for (Wallbuilder* each : ends()) {
         const auto origin = grid.walls.destroyedOrigin(each->colour);
         if (!origin || !each->isBuilding()) continue;
-        each->fail(false, *origin);
+        each->fail(Wallbuilder::Failure::Hit, *origin);
         anyFailed = true;
     }
     return anyFailed;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/storage/Profile.h"
 #include "game/AfterImages.h"
+#include "game/EnteredProfile.h"
 #include "game/Host.h"
 #include "game/Level.h"
 #include "platform/Numbers.h"
@@ -19,7 +19,7 @@ constexpr int pictureInset = 4;
 constexpr double secondsPerStep = 1.0 / 120;
 
 bool playerLikesFades() {
-    return zvc->profile() && zvc->profile()->get(setting::doFadeAtoms);
+    return zvc->profile() && zvc->profile()->settings().get(setting::doFadeAtoms);
 }
 
 std::optional<C::AudioEvent> captureSound(C::Gfx kind) {

@@ -193,7 +193,8 @@ void Ball::tryToMove() {
     moveDirectionLastTimeNotStuck_ = moveDirection = newDirection_;
     previousOldGridPosition_ = oldGridPosition;
     for (Wallbuilder* end : playArea_.ends())
-        if (content == wallContent(end->colour) || content == end->typeContent) end->fail(false, target);
+        if (content == wallContent(end->colour) || content == end->typeContent)
+            end->fail(Wallbuilder::Failure::Hit, target);
     updatePosition(target);
 }
 

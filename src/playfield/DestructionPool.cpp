@@ -1,7 +1,7 @@
 #include "playfield/DestructionPool.h"
 
-#include "app/storage/Profile.h"
 #include "art/Effects.h"
+#include "game/EnteredProfile.h"
 #include "game/Host.h"
 #include "platform/Runtime.h"
 #include "playfield/DestructionEffects.h"
@@ -56,8 +56,9 @@ void DestructionPool::paintHaze() {
 }
 
 C::DestructionStyle DestructionPool::getAndCheckCurrentDestructionStyle() {
-    const Profile* profile = zvc->profile();
-    const C::DestructionStyle style = profile ? profile->get(setting::destructionStyle) : C::DESTRUCTION_STYLE_OFF;
+    const EnteredProfile* player = zvc->profile();
+    const C::DestructionStyle style =
+        player ? player->settings().get(setting::destructionStyle) : C::DESTRUCTION_STYLE_OFF;
     if (style != currentDestructionStyle_) {
         booms_.clear();
         boomsLength_ = 0;

@@ -200,7 +200,8 @@ void PlayArea::launchMissile(EndColour colour) {
     if (const Ball* missileBall = firstBallOfKind(C::GFX_BALL_MISSILE)) missile(colour)->appearIfHidden(*missileBall);
 }
 
-void PlayArea::updateAnimations(bool slow, bool spinning, bool frozen, bool keyFrameNow) {
+void PlayArea::updateAnimations(const AnimationStep& step) {
+    const auto [slow, spinning, frozen, keyFrameNow] = step;
     if (!spinning && !frozen)
         for (const auto& each : missiles_)
             if (each) each->update(slow);

@@ -61,11 +61,20 @@ public:
     void launchMissile(EndColour colour);
 
     /// The atom step. Between key frames only the atoms in turbo mode take it.
-    void moveBallsAndMaybeHaveWallbuildersFail(bool notFrozen, bool turboOnly);
+    enum class Logic { Frozen, Running };
+    enum class Atoms { All, TurboOnly };
+    void moveBallsAndMaybeHaveWallbuildersFail(Logic logic, Atoms atoms);
     void moveWallbuilders();
     void recheckIfSensitiveBallsReallyDidGetDestroyedByRunningIntoAPendingWall();
     /// One logic step of the missiles' flight and the atoms' spin.
-    void updateAnimations(bool slow, bool spinning, bool frozen, bool keyFrameNow);
+    struct AnimationStep {
+        bool slow = false;
+        /// The level's end spin turns the atoms.
+        bool spinning = false;
+        bool frozen = false;
+        bool keyFrameNow = false;
+    };
+    void updateAnimations(const AnimationStep& step);
     void interpolateBalls(double t, double turboT);
     void interpolateWallbuilders(double t);
 

@@ -46,14 +46,14 @@ Wallbuilder::Wallbuilder(PlayArea& playArea, EndColour endColour)
       game_(playArea.game) {
     if (colour == EndColour::Red && game_.wallcrawlerMode)
         wallcrawler_ = std::make_unique<Wallcrawler>(*this, *animation_, playArea);
-    fixAnimation(false);
+    fixAnimation(Look::Plain);
     visible = false;
 }
 
 Wallbuilder::~Wallbuilder() = default;
 
-void Wallbuilder::fixAnimation(bool stunnedLook) {
-    animation_->setBitmapIndex(still::end(colour, grid_.sensitiveWallbuilderEnds, stunnedLook));
+void Wallbuilder::fixAnimation(Look look) {
+    animation_->setBitmapIndex(still::end(colour, grid_.sensitiveWallbuilderEnds, look == Look::Stunned));
 }
 
 bool Wallbuilder::isBuilding() const {
@@ -142,7 +142,7 @@ void Wallbuilder::buildStep() {
     if (stunned_ == 0) shakeOffStun();
 
     if (std::exchange(wentIntoDestructionHighlight_, false)) {
-        fail(true, oldGridPosition);
+        fail(Failure::Lava, oldGridPosition);
     } else if (stunned_) {
         --*stunned_;
         updatePosition(oldGridPosition);
@@ -172,13 +172,13 @@ void Wallbuilder::meetAtom(int cell) {
         atom->destoyedBecause(C::BALL_DESTROYED_BECAUSE_WALLBUILDER);
         stuckLogic();
     } else if (wallcrawler_) {
-        fail(false, oldGridPosition);
+        fail(Failure::Hit, oldGridPosition);
     } else if (stuckLogic()) {
         // The end is seen to run into the atom; the level destroys it when it is half-way there.
         buildWall();
         desiredX = grid_.cells[cell].x;
         desiredY = grid_.cells[cell].y;
-        fixAnimation(true);
+        fixAnimation(Look::Stunned);
         playArea_.level.destroyHalfway[colour] = true;
     }
 }
@@ -186,7 +186,7 @@ void Wallbuilder::meetAtom(int cell) {
 /// Holds the end where it is. False if it has waited too long and is gone.
 bool Wallbuilder::stuckLogic() {
     if (++stuckCount_ > stuckCountTolerated) {
-        fail(false, oldGridPosition);
+        fail(Failure::Hit, oldGridPosition);
         return false;
     }
     updatePosition(oldGridPosition);
@@ -200,15 +200,16 @@ void Wallbuilder::buildWall() {
 
 void Wallbuilder::stun() {
     stunned_ = keyFramesStunned * updatesPerKeyFrame(playArea_.rulebook());
-    fixAnimation(true);
+    fixAnimation(Look::Stunned);
 }
 
 void Wallbuilder::shakeOffStun() {
     stunned_.reset();
-    fixAnimation(false);
+    fixAnimation(Look::Plain);
 }
 
-void Wallbuilder::fail(bool lava, int origin) {
+void Wallbuilder::fail(Failure cause, int origin) {
+    const bool lava = cause == Failure::Lava;
     // The end's own cell fades with the wall only if the end is seen to be in it.
     const bool arrived = std::abs(x - desiredX) < C::CELL_WIDTH / 4 * renderScale_ &&
                          std::abs(y - desiredY) < C::CELL_HEIGHT / 4 * renderScale_;

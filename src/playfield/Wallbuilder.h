@@ -27,7 +27,8 @@ public:
 
     void update();
     /// Destroys the end with its pending wall; the after-images spread from the origin cell.
-    void fail(bool lava, int origin);
+    enum class Failure { Hit, Lava };
+    void fail(Failure cause, int origin);
     void stun();
     /// Also suffers the zone that the cell lies in.
     void updatePosition(int cell) override;
@@ -54,7 +55,8 @@ private:
     bool isShielded() const;
     void weighDeployment();
     void shakeOffStun();
-    void fixAnimation(bool stunnedLook);
+    enum class Look { Plain, Stunned };
+    void fixAnimation(Look look);
 
     PlayArea& playArea_;
     Game& game_;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/storage/Profile.h"
 #include "art/Sheet.h"
+#include "game/EnteredProfile.h"
 #include "game/Host.h"
 #include "game/Lasting.h"
 #include "platform/Numbers.h"
@@ -30,6 +30,6 @@ void Animation::rebuildStillGfx() {
 }
 
 int getStillGfxBgType() {
-    const Profile* profile = zvc->profile();
-    return profile ? platform::roundHalfUp(profile->get(setting::bgType)) : 1;
+    const EnteredProfile* player = zvc->profile();
+    return player ? platform::roundHalfUp(player->settings().get(setting::bgType)) : 1;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/storage/Profile.h"
 #include "game/AfterImages.h"
+#include "game/EnteredProfile.h"
 #include "game/Host.h"
 #include "game/Level.h"
 #include "platform/Numbers.h"
@@ -18,8 +18,8 @@ constexpr int completedWallMs = 150;
 constexpr double destroyedWallMs = 800;
 
 bool isWanted(const Setting<bool>& effect) {
-    const Profile* profile = zvc->profile();
-    return profile && profile->get(effect);
+    const EnteredProfile* player = zvc->profile();
+    return player && player->settings().get(effect);
 }
 
 /// Leaves one frame of the still sheet in any number of cells.

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "app/storage/Profile.h"
+#include "app/storage/Settings.h"
 #include "platform/Runtime.h"
 #include "rules/Constants.h"
 
@@ -17,14 +17,14 @@ double C::cellDistanceToPixels(bool horizontal, double cells) {
     return horizontal ? cells * (1.0 / COLUMNS) * stage.width : cells * (1.0 / ROWS) * stage.height;
 }
 
-bool C::canDeployOnDown(const Profile& profile) {
+bool C::canDeployOnDown(const SettingsReader& profile) {
     const bool buttonKeepsItsPresses =
         profile.get(setting::useDirectionToggler) && !profile.get(setting::directionTogglerPressThrough);
     return profile.get(setting::mouseCursorMode) ||
            profile.get(setting::physicalBtnPurpose) == PURPOSE_TOGGLE_DIRECTION || buttonKeepsItsPresses || isPC();
 }
 
-bool C::canLockFlagToFinger(const Profile& profile) {
+bool C::canLockFlagToFinger(const SettingsReader& profile) {
     return !profile.get(setting::deployOnDown) || profile.get(setting::alwaysShowDeployFlag) ||
            profile.get(setting::flagEchoDirectionToggles);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class Profile;
+class SettingsReader;
 
 /// What the device and the player's control settings allow.
 namespace C {
@@ -11,8 +11,8 @@ bool isPC();
 double cellDistanceToPixels(bool horizontal, double cells);
 
 /// Deploying on the press leaves no drag to turn the flag with, so there must be another way to turn it.
-bool canDeployOnDown(const Profile& profile);
+bool canDeployOnDown(const SettingsReader& profile);
 /// The flag can follow the pointer only if it is ever on show.
-bool canLockFlagToFinger(const Profile& profile);
+bool canLockFlagToFinger(const SettingsReader& profile);
 
 }

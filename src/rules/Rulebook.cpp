@@ -126,12 +126,3 @@ int Rulebook::getNumberOfClearedCellsNeededToCompleteALevel() const {
     const int percent = firstOf<int>(mods_, {{"10P", 10}, {"50P", 50}, {"90P", 90}, {"00P", 0}}).value_or(75);
     return percentOfCells(percent + sumOf(mods_, {{"P05", 5}, {"P10", 10}, {"P20", 20}}));
 }
-
-void Rulebook::updateMedkitBallActiveState(Game& game, double shareOfCellsNeeded) const {
-    if (shareOfCellsNeeded >= 0.75) {
-        game.activeMedkitBall = false;
-    } else if (shareOfCellsNeeded >= 0.25 && !game.medkitBallWasActivated) {
-        game.medkitBallWasActivated = true;
-        game.activeMedkitBall = true;
-    }
-}

@@ -6,7 +6,6 @@
 #include "rules/ModSet.h"
 
 class Game;
-class Level;
 struct Course;
 
 /// Answers every question that depends on a game's mods. A game that takes on another mod string takes a new book.
@@ -31,8 +30,6 @@ public:
     int getLeftRightPadding() const;
     /// In the order of the course table; empty without a course.
     std::vector<const Course*> useCourse() const;
-    /// Lays the rooms' zones, then the lava, on a level that is being made.
-    void highlightHighlightedAreas(Game& game, Level& level) const;
     bool useMaps() const { return modIsOn("STA"); }
     bool useHelpfulStart() const { return modIsOn("HLP"); }
     bool ignoreCourseBalls() const { return modIsOn("IGN"); }
@@ -41,11 +38,16 @@ public:
     bool enforceMinimumArea() const { return modIsOn("MIN"); }
     bool slowMovingLava() const { return modIsOn("SLO"); }
     bool lavaIsOn() const { return modIsOn("LAV") || modIsOn("HML") || modIsOn("VML"); }
+    bool lavaMoves() const { return modIsOn("HML") || modIsOn("VML"); }
+    /// The room's code is among the mods, whether the game is played in that room or has its rules as a mod.
+    bool roomIsOn(std::string_view room) const { return modIsOn(room); }
+    const ModSet& mods() const { return mods_; }
 
     /// A level is won by area with more black cells than this.
     int getNumberOfClearedCellsNeededToCompleteALevel() const;
-    /// A goal reached in a zone also has the level put off its victory by a key frame, so that the atom is seen there.
-    bool wonBySpecialConditions(Game& game) const;
+    enum class SpecialWin { None, ByBounces, InAZone };
+    /// A win in a zone puts off the level's victory by a key frame, so that the atom is seen there.
+    SpecialWin wonBySpecialConditions(const Game& game) const;
     bool winningBySpecialConditionsIgnoresWallbuildersBeingOut() const { return !modIsOn("BOU"); }
     bool ballsMustBeInTheirOwnSpace() const { return modIsOn("SOL"); }
     bool redBallsMustNotBeMixedWithBlueBalls() const { return modIsOn("GRP"); }
@@ -80,8 +82,6 @@ public:
     bool useMissileBall() const { return modIsOn("MIS"); }
     bool useDashBall() const { return modIsOn("DSH"); }
     bool useAdrenalineBall() const { return modIsOn("ADR"); }
-    /// Brings the medkit atom in, once a level, at a quarter of the cells needed, and takes it out at three quarters.
-    void updateMedkitBallActiveState(Game& game, double shareOfCellsNeeded) const;
 
 private:
     bool modIsOn(std::string_view code) const { return mods_.has(code); }

@@ -3,11 +3,19 @@
 
 #include "game/Game.h"
 #include "game/Level.h"
+#include "playfield/Ball.h"
+#include "playfield/PlayArea.h"
+#include "rules/Grid.h"
+#include "rules/ModSet.h"
 #include "rules/ZoneGoals.h"
 #include "rules/ZoneKeys.h"
 #include "stages/RoomsAndMissions.h"
 
 namespace {
+
+bool holdsIn(const Level& level, std::string_view zone, C::Gfx kind, int count = 1) {
+    return C::isGivenNumberOrMoreOfBallAppearanceInHighlightedArea(level, zone, kind, count);
+}
 
 /// Something about a room's game that can be counted.
 using Measure = int (*)(const Game&);
@@ -183,4 +191,26 @@ bool RoomsAndMissions::hasRoomBeenWon(Game& game, std::string_view roomCode) {
     if (std::ranges::count(wins, roomCode, &Condition::room) == 0)
         return game.roomWonByNormalMeans && findRoom(roomCode);
     return std::ranges::all_of(wins, [&](const Condition& row) { return row.room != roomCode || row.holds(game); });
+}
+
+bool RoomsAndMissions::zoneGoalIsReached(const ModSet& mods, const Level& level) {
+    constexpr C::Gfx red = C::GFX_BALL;
+    constexpr C::Gfx blue = C::GFX_BALL_BLUEWHITE;
+    const Spaces& spaces = level.playArea().grid.spaces;
+
+    if (mods.has("R7H") &&
+        C::isExactlyOneOfGivenBallAppearanceInHighlightedAreaAndNoOtherBallAppearance(level, C::ZONE_BLUE, blue) &&
+        !spaces.isARedBallInTheSameAreaAsABlueBall()) {
+        return true;
+    }
+    if (mods.has("R28") && holdsIn(level, C::ZONE_RED, red) && holdsIn(level, C::ZONE_BLUE, blue)) return true;
+
+    for (const std::string_view room : {"R68", "R1S", "R2N", "R1K", "R00", "R4N"}) {
+        if (mods.has(room) && holdsIn(level, C::ZONE_BLUE, blue)) return true;
+    }
+    const auto holdsARedAtom = [&](std::string_view zone) { return holdsIn(level, zone, red); };
+    if (mods.has("R79") && std::ranges::all_of(C::ZONES_CORNER, holdsARedAtom)) return true;
+
+    return mods.has("R90") && holdsIn(level, C::ZONE_RED, red, 3) && holdsIn(level, C::ZONE_BLUE, blue, 3) &&
+           spaces.areAllBallsInTheirOwnSpace();
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/storage/Profile.h"
 #include "game/Game.h"
 #include "game/Host.h"
 #include "game/Level.h"
@@ -41,37 +40,37 @@ std::string getRoomModStr(std::string_view roomCode) {
     return C::sortModString(std::string(roomCode) + "-" + std::string(room->mods));
 }
 
-std::string getClosestRoom(bool unfinishedOnly, std::string_view roomCode, bool forward, const Profile& profile) {
+std::string getClosestRoom(bool unfinishedOnly, std::string_view roomCode, bool forward, const CampaignRecord& record) {
     const int number = getRoomNumber(roomCode);
     const int step = forward ? 1 : -1;
     if (unfinishedOnly) {
         for (int distance = 1; distance < static_cast<int>(ROOMS.size()); ++distance) {
             const Room& room = roomNumbered(std::max(number, 1) + distance * step);
-            if (!roomCompletedByProfile(room, profile)) return std::string(room.code);
+            if (!roomCompletedByProfile(room, record)) return std::string(room.code);
         }
     }
     return std::string(roomNumbered(std::max(number + step, 0)).code);
 }
 
-bool roomCompletedByProfile(const Room& room, const Profile& profile) {
-    return profile.progress.getRoomCompleted(room.code);
+bool roomCompletedByProfile(const Room& room, const CampaignRecord& record) {
+    return record.getRoomCompleted(room.code);
 }
 
-bool missionCompletedByProfile(const Mission& mission, const Profile& profile) {
-    return profile.progress.getMissionCompleted(mission.id);
+bool missionCompletedByProfile(const Mission& mission, const CampaignRecord& record) {
+    return record.getMissionCompleted(mission.id);
 }
 
-void clearRoom(std::string_view roomCode, Profile& profile) {
+void clearRoom(std::string_view roomCode, CampaignRecord& record) {
     const Room* room = findRoom(roomCode);
-    if (room && !roomCompletedByProfile(*room, profile)) profile.progress.setRoomAsCompleted(roomCode);
+    if (room && !roomCompletedByProfile(*room, record)) record.setRoomAsCompleted(roomCode);
 }
 
-void checkIfAnyMissionsWasCompleted(const Game& game, Profile& profile) {
+void checkIfAnyMissionsWasCompleted(const Game& game, CampaignRecord& record) {
     if (!game.onlyPlayedOnFastSpeed()) return;
     for (const Mission& mission : MISSIONS) {
         if (mission.mods != game.modStr || !missionCompleted(game, mission)) continue;
-        if (missionCompletedByProfile(mission, profile)) continue;
-        profile.progress.setMissionAsCompleted(mission.id);
+        if (missionCompletedByProfile(mission, record)) continue;
+        record.setMissionAsCompleted(mission.id);
         zvc->raise(C::AUDIO_EVENT_MISSION_COMPLETE);
     }
 }

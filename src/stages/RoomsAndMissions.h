@@ -6,7 +6,8 @@
 #include <string_view>
 
 class Game;
-class Profile;
+class Level;
+class ModSet;
 
 /// One level with mods and a goal of its own.
 struct Room {
@@ -40,6 +41,18 @@ struct Mission {
 
 namespace RoomsAndMissions {
 
+/// What a profile keeps of its way through the campaign.
+class CampaignRecord {
+public:
+    virtual bool getRoomCompleted(std::string_view room) const = 0;
+    virtual void setRoomAsCompleted(std::string_view room) = 0;
+    virtual bool getMissionCompleted(std::string_view mission) const = 0;
+    virtual void setMissionAsCompleted(std::string_view mission) = 0;
+
+protected:
+    ~CampaignRecord() = default;
+};
+
 /// Room 1 comes first.
 extern const std::span<const Room> ROOMS;
 /// Missions with the same mods stand together.
@@ -52,17 +65,19 @@ int getRoomNumber(std::string_view roomCode);
 /// The room's code and its mods, in normal form.
 std::string getRoomModStr(std::string_view roomCode);
 /// The code of the next or the previous room, wrapping at the ends of the campaign.
-std::string getClosestRoom(bool unfinishedOnly, std::string_view roomCode, bool forward, const Profile& profile);
+std::string getClosestRoom(bool unfinishedOnly, std::string_view roomCode, bool forward, const CampaignRecord& record);
 
-bool roomCompletedByProfile(const Room& room, const Profile& profile);
-bool missionCompletedByProfile(const Mission& mission, const Profile& profile);
-void clearRoom(std::string_view roomCode, Profile& profile);
-void checkIfAnyMissionsWasCompleted(const Game& game, Profile& profile);
+bool roomCompletedByProfile(const Room& room, const CampaignRecord& record);
+bool missionCompletedByProfile(const Mission& mission, const CampaignRecord& record);
+void clearRoom(std::string_view roomCode, CampaignRecord& record);
+void checkIfAnyMissionsWasCompleted(const Game& game, CampaignRecord& record);
 
 /// Ask this first: a room is cleared when it is not lost, and won. A loss to a zone also has the level put off its
 /// game over by a key frame, so that the atom is seen to arrive.
 bool hasRoomBeenLost(Game& game, std::string_view roomCode);
 bool hasRoomBeenWon(Game& game, std::string_view roomCode);
+/// A room's goal that lies in its zones: the right atoms in the right places.
+bool zoneGoalIsReached(const ModSet& mods, const Level& level);
 /// The room's own logic, for every logic step and the start of the level.
 void roomEvent(Game& game, std::string_view roomCode);
 

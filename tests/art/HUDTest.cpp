@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "art/Glyphs.h"
 #include "support/Driver.h"
 
 namespace {
@@ -21,6 +22,37 @@ std::pair<int, int> extentOf(const HUDItem& item) {
     return extent;
 }
 
+/// Where the text of the field stands across the display, in game pixels: its plate reaches a padding past it.
+std::pair<double, double> textAcross(const HUDItem& item, int scale) {
+    const auto [first, last] = extentOf(item);
+    return {(item.x + first) / scale + art::hudPadding, (item.x + last + 1) / scale - art::hudPadding};
+}
+
+}
+
+TEST_F(Display, LeftTextStartsAtItsFieldAndRightTextEndsAtItsWidth) {
+    hud.seed(3, 1234, 1500);
+    hud.showLivesGain(2);
+    hud.update();
+    const struct {
+        HUDItem& field;
+        double left, right;
+    } fields[] = {
+        {hud.theLives, 4, 0},
+        {hud.theLivesGain, 59, 0},
+        {hud.theTime, 0, 888},
+    };
+    for (const auto& [field, left, right] : fields) {
+        const auto [textLeft, textRight] = textAcross(field, 2);
+        if (left > 0) {
+            EXPECT_EQ(textLeft, left) << field.value();
+        }
+        if (right > 0) {
+            EXPECT_EQ(textRight, right) << field.value();
+        }
+    }
+    const auto [scoreLeft, scoreRight] = textAcross(hud.theScore, 2);
+    EXPECT_NEAR((scoreLeft + scoreRight) / 2, 448, 0.5) << "centred on the display";
 }
 
 TEST_F(Display, ShowsNewValuesOnlyWhenItIsUpdated) {

@@ -147,6 +147,25 @@ TEST(SoundPicker, OnePreviewSoundsAtATimeEvenWhileMuted) {
     EXPECT_EQ(field(lab, deployedItem, "txt3").text(), "800 ms 150% vol");
 }
 
+TEST(SoundPicker, ARowFollowsTheLengthOfItsSoundForThreeFramesAfterATap) {
+    auto lab = labOnAudioPage();
+    lab.choose(deployed, {"b.mp3"});
+    lab.click(deployedItem);
+    const platform::Text& length = field(lab, "b.mp3", "txt2");
+    const std::string unplayed = length.text();
+    tapRow(lab, "b.mp3");
+    lab.frames(3);
+
+    for (SFX& entry : lab.master().sfx())
+        if (entry.fileName() == "b.mp3") entry.playAtOnce(0);
+    lab.levelAfter(100);
+    EXPECT_EQ(length.text(), unplayed) << "the row keeps its text until it is tapped again";
+    tapRow(lab, "b.mp3");
+    lab.frames(3);
+    EXPECT_EQ(length.text(), "800 ms");
+    lab.click("buttoncancel");
+}
+
 TEST(SoundPicker, OpensAtTheFirstSelectedRowWithoutScrollingPastTheEnd) {
     std::string iniText = "# MUSIC\ntune1\ntune2\n# SFX\n";
     for (int row = 0; row < 60; ++row) iniText += "row" + std::to_string(row) + "\n";

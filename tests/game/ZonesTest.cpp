@@ -97,6 +97,56 @@ TEST(Zones, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAfresh) {
     EXPECT_EQ(running.bitmap()->revision(), revision);
 }
 
+std::vector<std::uint32_t> marksIn(const ZoneLayer& layer, Spot spot) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = spot.row * C::CELL_HEIGHT; y < (spot.row + 1) * C::CELL_HEIGHT; ++y) {
+        const std::uint32_t* row = layer.marks().bitmap()->row(y) + spot.column * C::CELL_WIDTH;
+        pixels.insert(pixels.end(), row, row + C::CELL_WIDTH);
+    }
+    return pixels;
+}
+
+TEST(Zones, EveryKindIsMarkedInItsOwnWayAndKeysThatLookAlikeAlike) {
+    auto play = Driver::resuming(quietBoard());
+    Zones& zones = play.level().zones();
+    const std::vector<std::string> kinds{"0000ff", "ff0000", "ffff00", "00cc00", "aa00ff", "f10000"};
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+        zones.highlightArea(1 + 4 * static_cast<int>(kind), 4, 3, 3, kinds[kind]);
+    ZoneLayer layer(1);
+    layer.render(zones, play.level().drawnPath());
+
+    const auto middleOf = [&](std::size_t kind) { return marksIn(layer, {2 + 4 * static_cast<int>(kind), 5}); };
+    const std::vector<std::uint32_t> clear(C::CELL_WIDTH * C::CELL_HEIGHT, 0);
+    for (std::size_t one = 0; one + 1 < kinds.size(); ++one) {
+        EXPECT_NE(middleOf(one), clear) << kinds[one];
+        for (std::size_t other = one + 1; other + 1 < kinds.size(); ++other)
+            EXPECT_NE(middleOf(one), middleOf(other)) << kinds[one] << " and " << kinds[other];
+    }
+    EXPECT_EQ(middleOf(5), middleOf(1)) << "f10000 shows as ff0000";
+    EXPECT_EQ(marksIn(layer, {0, 5}), clear) << "no zone";
+}
+
+TEST(Zones, MarksFollowTheZonesEdgesAsItChanges) {
+    auto play = Driver::resuming(quietBoard());
+    Zones& zones = play.level().zones();
+    ZoneLayer running(1);
+    zones.highlightArea(4, 4, 4, 4, "0000ff");
+    running.render(zones, play.level().drawnPath());
+    EXPECT_NE(marksIn(running, {4, 5}), marksIn(running, {5, 5})) << "a line along the west side";
+    EXPECT_EQ(marksIn(running, {5, 5}), marksIn(running, {6, 6}));
+
+    zones.highlightArea(5, 5, 2, 1, "");
+    zones.highlightArea(8, 4, 1, 2, "aa00ff");
+    running.render(zones, play.level().drawnPath());
+    EXPECT_NE(marksIn(running, {5, 5}), marksIn(running, {6, 6})) << "no marks where the zone was switched off";
+    ZoneLayer fresh(1);
+    fresh.render(zones, play.level().drawnPath());
+    for (int y = 0; y < C::GAME_HEIGHT; ++y) {
+        const auto* row = fresh.marks().bitmap()->row(y);
+        ASSERT_TRUE(std::equal(row, row + C::GAME_WIDTH, running.marks().bitmap()->row(y))) << y;
+    }
+}
+
 TEST(Lava, DestroysTheEndThatEntersIt) {
     auto play = withLava("LAV", {{{20, 5}, 'S'}});
     play.buildWall({20, 10}, Vertical);

@@ -31,7 +31,7 @@ std::string glowing(Driver& play) {
 TEST(MainMenu, AnUnfinishedFreeGameIsKeptAndAskedAbout) {
     auto play = Driver::atMainMenu();
     play.clickText("NEW GAME");
-    play.game().saveState(true);
+    play.game().saveState(Game::Saving::ToReload);
     play.key(Key::Escape);
     EXPECT_FALSE(play.profile().progress.getGameState().isNone());
 
@@ -43,7 +43,7 @@ TEST(MainMenu, AnUnfinishedFreeGameIsKeptAndAskedAbout) {
 
 TEST(MainMenu, ASavedGameIsDroppedWhenNoFreeGameIsLeftToContinue) {
     auto play = Driver::playing();
-    play.game().saveState(true);
+    play.game().saveState(Game::Saving::ToReload);
     play.game().hasEnded = true;
     play.key(Key::Escape);
     EXPECT_EQ(button(play, "buttonnewgame").label(), "NEW GAME");

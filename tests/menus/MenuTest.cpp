@@ -209,7 +209,7 @@ TEST(Help, EveryPageFitsAndBackLeadsToTheIndexAndThenTheMainMenu) {
 
 TEST(CompletedScreen, IgnoresEnterAndLeadsToTheEndOfTheGame) {
     auto play = Driver::playing();
-    play.game().over(false);
+    play.game().over(Game::EndScreen::Skip);
     play.app().showScreen(C::MENU_SCREEN_COMPLETED_ALL_LEVELS);
     play.frames();
     play.key(Key::Enter);

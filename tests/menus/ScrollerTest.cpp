@@ -71,6 +71,20 @@ TEST_P(Scrolling, AMoveOfTwentyIsATapAndOneMoreIsADrag) {
     EXPECT_EQ(strip.rightClicks, (std::vector{Point{20, 520}}));
 }
 
+TEST_P(Scrolling, ADragMovesTheContentByThePointersDistanceOnTheStage) {
+    platform::Node stretched;
+    platform::stage().addChild(stretched);
+    for (const double scale : {0.5, 2.0}) {
+        stretched.scaleY = scale;
+        stretched.addChild(view);
+        view.setLowRes(!GetParam());
+        view.setLowRes(GetParam());
+        strip.y = -1000;
+        play.drag({30, 100}, {30, 160});
+        EXPECT_NEAR(strip.y, -940, 1) << scale;
+    }
+}
+
 TEST_P(Scrolling, ThePictureFollowsTheContentAndIsCutAtTheView) {
     EXPECT_TRUE(showsRedAt(110));
     play.drag({30, 300}, {30, 240}, 60);

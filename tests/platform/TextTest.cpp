@@ -42,6 +42,24 @@ TEST(Texts, WrapAndShrinkIntoTheirBox) {
     EXPECT_GT(fitted.textHeight(), 20);
 }
 
+TEST(Texts, ShowTheCharactersTheyHoldAndKeepTheirKerning) {
+    const TextStyle style;
+    const auto width = [&](const char* text) { return textWidth(text, style); };
+    const struct {
+        const char* whole;
+        std::vector<const char*> pieces;
+    } cases[] = {
+        {"896x480", {"896", "x", "480"}},
+        {"Rendering at: 1792x960", {"Rendering at: 1792", "x", "960"}},
+    };
+    for (const auto& [whole, pieces] : cases) {
+        double sum = 0;
+        for (const char* piece : pieces) sum += width(piece);
+        EXPECT_NEAR(width(whole), sum, 0.01) << whole;
+    }
+    EXPECT_LT(width("AV"), width("A") + width("V") - 0.5) << "pairs are still kerned";
+}
+
 TEST_F(Typing, AFieldEditsCharactersNotBytes) {
     auto& field = root.add<InputField>(TextStyle{}, Rect{0, 0, 200, 30});
     field.maxChars = 8;
@@ -61,7 +79,7 @@ TEST_F(Typing, AFieldEditsCharactersNotBytes) {
     machine.clipboardText = "é\nlong paste";
     inputs.pressKey({Key::Home});
     inputs.pressKey({.key = Key{'V'}, .ctrl = true});
-    EXPECT_EQ(field.text(), "élong Zo");
+    EXPECT_EQ(field.text(), "é\nlongZo") << "a line break is the program's to take";
 
     inputs.movePointer({1, 15});
     inputs.press(MouseButton::Left);

@@ -124,6 +124,31 @@ TEST(EndOfGame, ANameThatHadToBeCleanedIsShownBeforeItIsStored) {
     EXPECT_EQ(hallOfFame(play).at(0).name, "Zo <E>");
 }
 
+TEST(EndOfGame, APastedLineBreakIsOneOkAndOnlyTheFirstOfEachKindGoes) {
+    const struct {
+        const char* pasted;
+        const char* name;
+        bool stored;
+    } cases[] = {
+        {"Ann\nBo", "AnnBo", true},
+        {"Ann\r\nBo\t", "AnnBo", true},
+        {"Ann\n\nBo", "AnnBo", false},
+        {"\tAnn\tBo", "AnnBo", false},
+    };
+    for (const auto& [pasted, name, stored] : cases) {
+        auto play = atGameOver(500);
+        play.click("thenamecover");
+        platform::runtime().inputs().type(pasted);
+        play.frames(2);
+        if (stored) {
+            EXPECT_EQ(hallOfFame(play).at(0).name, name) << pasted;
+        } else {
+            EXPECT_EQ(play.texts("thename"), name) << pasted;
+            EXPECT_TRUE(hallOfFame(play).empty()) << pasted;
+        }
+    }
+}
+
 TEST(EndOfGame, AnEnterThatArrivesAsAKeyAndAsALineBreakIsOneOk) {
     for (const bool keyFirst : {true, false}) {
         auto play = atGameOver(500);

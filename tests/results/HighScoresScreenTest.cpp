@@ -45,6 +45,21 @@ TEST(HighScoresScreen, MarksTheYoungestOwnEntryAndStartsOnTheLongestListThatHold
     EXPECT_EQ(firstLines(marked(play, "weeklylevels")), "[0000ff]LVL 10");
 }
 
+TEST(HighScoresScreen, ALevelReadsAsStoredUpToFiftyAndTheEndAbove) {
+    const auto levelled = [](int score, int level) {
+        Value::Array slots = entry(score, "x", 1, second).array();
+        slots[C::HIGHSCORE_MADE_IT_TO_LEVEL] = level;
+        return Value(slots);
+    };
+    auto play = viewing([&]() -> std::map<std::string, Value> {
+        return {{"HOF0", levelled(400, 51)},   {"HOF1", levelled(300, 50)},  {"HOF2", levelled(200, 1)},
+                {"HOF3", levelled(100, 0)},    {"Daily0", levelled(100, 0)}, {"Weekly0", levelled(100, 0)},
+                {"Monthly0", levelled(100, 0)}};
+    });
+    EXPECT_EQ(firstLines(play.texts("hoflevels")), "END\nLVL 50\nLVL 1\nLVL 0");
+    EXPECT_EQ(firstLines(play.texts("weeklylevels")), "LVL 0");
+}
+
 TEST(HighScoresScreen, TheRightListWrapsAndChangesByItselfUntilItIsTouched) {
     auto play =
         Driver::atMainMenu({.configure = [](Profile& a) { a.set(setting::autoChangeBetweenHighScores, true); }});

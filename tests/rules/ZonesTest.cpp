@@ -88,7 +88,12 @@ TEST(ZoneGoals, EachAsksForItsOwnKindsOfAtom) {
     for (const auto& each : cases) {
         SCOPED_TRACE(&each - cases);
         auto play = Driver::resuming(each.first);
-        EXPECT_EQ(play.game().rulebook().wonBySpecialConditions(play.game()), each.second);
+        using SpecialWin = Rulebook::SpecialWin;
+        EXPECT_EQ(play.game().rulebook().wonBySpecialConditions(play.game()),
+                  each.second ? SpecialWin::InAZone : SpecialWin::None);
+        // The question alone changes nothing; the game that asks it puts off a zone's victory by a key frame.
+        EXPECT_FALSE(play.level().delayVictoryOneKeyFrame);
+        play.game().checkIfWinningConditionsAreMet(false);
         EXPECT_EQ(play.level().delayVictoryOneKeyFrame, each.second);
     }
 }

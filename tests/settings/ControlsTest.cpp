@@ -201,3 +201,36 @@ TEST(SettingsCycles, AStoredValueThatIsNotOnTheListLeadsToItsStart) {
     play.click("buttonphysicalbtnpurpose");
     EXPECT_EQ(play.app().deviceBtnPurpose, C::PURPOSE_TOGGLE_DIRECTION);
 }
+
+TEST(SettingsCycles, AStoredValueBetweenTwoChoicesCountsOnByOne) {
+    const struct {
+        const char* button;
+        const char* key;
+        double given, next;
+        const char* reads;
+    } cases[] = {
+        {"buttonbgtiles", "bgType", 2.5, 3.5, "Retro 4-bit"},
+        {"buttonbgtiles", "bgType", 6.5, 1, "Retro 4-bit"},
+        {"buttonmousestyle", "mouseCursorStyle", -3, -2, "Sharp Mouse Cursor | Colored Outline"},
+        {"buttondestructionstyle", "destructionStyle", 5, 0, "Wallbuilder Destruction | Visual Effect: None"},
+    };
+    auto play = atPage(graphics4);
+    for (const auto& [button, key, given, next, reads] : cases) {
+        play.profile().store(key, given);
+        play.click(button);
+        EXPECT_DOUBLE_EQ(play.profile().stored(key).number(), next) << key << " " << given;
+        EXPECT_EQ(reading(play, button), reads) << key << " " << given;
+    }
+}
+
+TEST(SettingsCycles, AnUnknownDestructionStyleLeavesItsRowAsItWas) {
+    auto play = atPage(graphics4, {.configure = [](Profile& profile) {
+                           profile.set(setting::destructionStyle, C::DESTRUCTION_STYLE_SMOKE);
+                       }});
+    play.profile().store("destructionStyle", -7);
+    play.click("buttonbgtiles");
+    EXPECT_EQ(reading(play, "buttondestructionstyle"), "Wallbuilder Destruction | Visual Effect: Smoke");
+    play.click("buttondestructionstyle");
+    EXPECT_EQ(play.profile().get(setting::destructionStyle), -6);
+    EXPECT_EQ(reading(play, "buttondestructionstyle"), "Wallbuilder Destruction | Visual Effect: Smoke");
+}

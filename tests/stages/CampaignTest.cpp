@@ -45,7 +45,8 @@ TEST(Campaign, StepsThroughTheRooms) {
     const auto play = Driver::atMainMenu();
     Profile& profile = play.profile();
     const auto step = [&](bool unfinishedOnly, int from, bool forward) {
-        return getRoomNumber(getClosestRoom(unfinishedOnly, from ? ROOMS[from - 1].code : "", forward, profile));
+        return getRoomNumber(
+            getClosestRoom(unfinishedOnly, from ? ROOMS[from - 1].code : "", forward, profile.progress));
     };
     EXPECT_EQ(step(false, 100, true), 1);
     EXPECT_EQ(step(false, 1, false), 100);
@@ -54,13 +55,13 @@ TEST(Campaign, StepsThroughTheRooms) {
     EXPECT_EQ(step(true, 0, true), 2);
     EXPECT_EQ(step(true, 0, false), 100);
 
-    for (const int number : {1, 6, 7, 8, 9, 100}) clearRoom(ROOMS[number - 1].code, profile);
+    for (const int number : {1, 6, 7, 8, 9, 100}) clearRoom(ROOMS[number - 1].code, profile.progress);
     EXPECT_EQ(step(false, 5, true), 6);
     EXPECT_EQ(step(true, 5, true), 10);
     EXPECT_EQ(step(true, 2, false), 99);
 
     for (const Room& room : ROOMS)
-        if (getRoomNumber(room.code) != 5) clearRoom(room.code, profile);
+        if (getRoomNumber(room.code) != 5) clearRoom(room.code, profile.progress);
     EXPECT_EQ(step(true, 6, true), 5);
     EXPECT_EQ(step(true, 5, true), 6);
     EXPECT_EQ(step(true, 5, false), 4);
@@ -68,14 +69,14 @@ TEST(Campaign, StepsThroughTheRooms) {
 
 TEST(Campaign, AClearedRoomIsOneProfilesForGood) {
     auto play = Driver::atMainMenu();
-    clearRoom("R7K", play.profile());
+    clearRoom("R7K", play.profile().progress);
     play.restart();
     play.enterProfile(1);
-    EXPECT_FALSE(roomCompletedByProfile(ROOMS[1], play.profile()));
+    EXPECT_FALSE(roomCompletedByProfile(ROOMS[1], play.profile().progress));
     play.restart();
     play.enterProfile(0);
-    EXPECT_TRUE(roomCompletedByProfile(ROOMS[1], play.profile()));
-    EXPECT_FALSE(roomCompletedByProfile(ROOMS[0], play.profile()));
+    EXPECT_TRUE(roomCompletedByProfile(ROOMS[1], play.profile().progress));
+    EXPECT_FALSE(roomCompletedByProfile(ROOMS[0], play.profile().progress));
 }
 
 TEST(Missions, CanAllBePlayedFromAPreset) {
@@ -92,7 +93,7 @@ TEST(Missions, CanAllBePlayedFromAPreset) {
 std::string completedMissions(const Driver& play) {
     std::string ids;
     for (const Mission& mission : MISSIONS)
-        if (missionCompletedByProfile(mission, play.profile())) ids += std::string(mission.id) + " ";
+        if (missionCompletedByProfile(mission, play.profile().progress)) ids += std::string(mission.id) + " ";
     return ids;
 }
 

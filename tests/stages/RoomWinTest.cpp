@@ -18,7 +18,7 @@ TEST_P(StoredWin, ClearsTheRoom) {
 
     RoomReplay replay(*win);
     EXPECT_TRUE(replay.endsCleared()) << "if the rules were meant to change, see tools/solver/README.md";
-    EXPECT_TRUE(RoomsAndMissions::roomCompletedByProfile(room, replay.driver.profile()));
+    EXPECT_TRUE(RoomsAndMissions::roomCompletedByProfile(room, replay.driver.profile().progress));
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, StoredWin,

@@ -48,7 +48,7 @@ TEST(HostileData, NoStoredValueKeepsALevelFromBeingPlayedAndBooked) {
         play.click("myowncoverFrame" + std::string(play.find("other1cover") ? "1" : "2"));
         play.picture(448, 240);
 
-        play.game().over(true);
+        play.game().over(Game::EndScreen::Show);
         play.click("buttonok");
         if (play.find("buttonok")) play.click("buttonok");
         EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_HIGHSCORES));

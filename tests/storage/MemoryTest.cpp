@@ -112,6 +112,27 @@ TEST(Memory, TheMirrorIsTheFirstThatHoldsDataInAWritableFolder) {
     }
 }
 
+TEST(Memory, AFolderWhoseProbeFailsIsNotUsedAndKeepsTheProbe) {
+    const struct {
+        const char* probe;
+        bool failsToWrite, isALinkToNothing;
+        std::vector<std::string> left;
+    } cases[] = {
+        {"written", false, false, {"ZVC.mem"}},
+        {"cut short", true, false, {"temp_delme_9712654329.tmp"}},
+        {"read back at no size", false, true, {"temp_delme_9712654329.tmp"}},
+    };
+    for (const auto& [what, failsToWrite, isALinkToNothing, left] : cases) {
+        const Disk disk;
+        const fs::path probe = disk.mirror.parent_path() / "temp_delme_9712654329.tmp";
+        if (isALinkToNothing) fs::create_symlink("/dev/null", probe);
+        const Memory memory(failsToWrite ? failing(Files::Step::Write, probe) : Files(false));
+
+        EXPECT_EQ(namesIn(disk.mirror.parent_path()), left) << what;
+        EXPECT_EQ(fs::exists(disk.documentsMirror), left != std::vector<std::string>{"ZVC.mem"}) << what;
+    }
+}
+
 TEST(Memory, ATouchDeviceUsesOnlyItsStore) {
     const Disk disk(Machine::Touch);
     disk.lay(disk.mirror, encoded({{"games", 7}}));

@@ -100,6 +100,10 @@ TEST_F(Profiles, ASealIsCutShorterTheWiderItsNameIs) {
         {"AB 1efghijk", "B: AB 1efghi"},
         {"ABCDEFGHIjk", "B: ABCDEFGH"},
         {"´´´´´´´´´´´", "B: ´´´´´´´"},
+        {"łłłłłłłłłłłł", "B: łłłłłłłłłł"},
+        {"ßßßßßßßßßßß", "B: ßßßßßßßßßß"},
+        {"ЖЖЖЖЖЖЖЖЖЖЖ", "B: ЖЖЖЖЖЖЖ"},
+        {"Жжжжжжжжжжж", "B: Жжжжжжжжжж"},
     };
     for (const auto& [name, seal] : seals) {
         b.setName(name, false);

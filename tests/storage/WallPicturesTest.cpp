@@ -7,6 +7,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Files.h"
 #include "storage/Machine.h"
+#include "support/Driver.h"
 
 namespace {
 
@@ -122,4 +123,21 @@ TEST_F(WallsOfAProfile, ASafeRandomColourIsNeitherDarkNorPale) {
     }
 }
 
+}
+
+TEST(ShippedPictures, EachFillsTheChamberWithoutBandsAndWithoutStretching) {
+    Driver program = Driver::atMainMenu();
+    WallPictures& pictures = program.profile().pictures;
+    const int count = program.profile().storage.backgrounds.NUMBER_OF_IMG;
+    EXPECT_GE(count, 30);
+    for (int number = 1; number <= count; ++number) {
+        std::optional<BackgroundCache::Picture> loaded;
+        const auto waiting = pictures.pickupBackgroundImage(
+            number, [&](BackgroundCache::Picture picture) { loaded = picture; }, [&] { loaded = nullptr; });
+        program.waitUntil([&] { return loaded.has_value(); });
+        ASSERT_TRUE(*loaded) << number;
+        const platform::Bitmap& picture = **loaded;
+        EXPECT_EQ(picture.width() * C::GAME_HEIGHT, picture.height() * C::GAME_WIDTH) << number;
+        EXPECT_GE(picture.height(), C::GAME_HEIGHT * 2) << number << " would be enlarged at the usual render scale";
+    }
 }

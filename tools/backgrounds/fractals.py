@@ -39,6 +39,6 @@ def golden_spirals(c):
 
 
 def seahorse_tail(c):
-    k = plane(c, 0.0011, 0.5) + (-0.74505 + 0.11265j)
+    k = plane(c, 0.0011, 0) + (-0.74505 + 0.11265j)
     time, outward = escape(k, k, 1, 900)
     relief(c, time, outward, 0.0011, "300c48 b02860 f88838 ffe090 28a8a0 143878", 1.9, "140828")

@@ -25,9 +25,10 @@ def rose_window(c):
     wedge = TAU / 12
     folded = np.abs(np.mod(angle, wedge) - wedge / 2)
     x, y = radius * np.cos(folded), radius * np.sin(folded)
-    out, around = np.sqrt(c.random.random(75)) * 0.9, c.random.random(75) * wedge / 2
+    # Panes as far as the corners of the chamber, with a last ring of roundels and a rim at its sides.
+    out, around = np.sqrt(c.random.random(118)) * 1.13, c.random.random(118) * wedge / 2
     pane, edge = panes(np.c_[out * np.cos(around), out * np.sin(around)], x, y)
-    tone = c.random.random(75)[pane]
+    tone = c.random.random(118)[pane]
     colour = ramp(tone, "101c78 1848c0 2088d8 4020a0")
     rim = (np.cos(wedge / 2), np.sin(wedge / 2))
     figures = ((0.028 - np.abs(radius - 0.53), "e07010 ffc838"),
@@ -37,7 +38,10 @@ def rose_window(c):
                (0.25 - np.hypot(x - 0.28, y + 0.19), "900828 e82838 ff7030"),
                (0.13 - np.hypot(x - 0.27, y + 0.105), "ffa020 ffe070"),
                (0.125 - 0.2 * y - radius, "7020a0 d050c0"),
-               (0.05 - radius, "ffc030 fff0a0"))
+               (0.05 - radius, "ffc030 fff0a0"),
+               (0.022 - np.abs(radius - 0.965), "e07010 ffc838"),
+               (0.068 - np.hypot(x - 0.84 * rim[0], y - 0.84 * rim[1]), "7020a0 d050c0"),
+               (0.03 - np.hypot(x - 0.84 * rim[0], y - 0.84 * rim[1]), "ffa020 ffe070"))
     for depth, colours in figures:
         colour = np.where(depth[..., None] > 0, ramp(tone, colours), colour)
         edge = np.minimum(edge, np.abs(depth) - 0.002)

@@ -124,17 +124,17 @@ def deep_forest(c):
             middle = x + 0.012 * c.noise(y * 2, x * 30) + c.random.normal(0, 0.04) * (y - ground)
             girth = (0.004 + 0.022 * near**2) * c.random.uniform(0.7, 1.3) * (1 + 0.4 * y + bell(y - y[-1], 0.09))
             trees.polygon(np.vstack([np.c_[middle - girth, y], np.c_[middle + girth, y][::-1]]))
-        for x in c.random.uniform(0, c.width, 500):
+        for x in c.random.uniform(0, c.width, round(600 * c.width)):
             tip = np.array([x, ground]) + c.random.normal((0, -0.03), 0.012) * (0.6 + near)
             trees.polygon([(x - 0.004, ground + 0.04), tip, (x + 0.004, ground + 0.04)])
-        for clump in c.random.uniform((0, -0.05), (c.width, 0.36 - 0.3 * near), (26, 2)):
+        for clump in c.random.uniform((0, -0.05), (c.width, 0.36 - 0.3 * near), (round(31 * c.width), 2)):
             for leaf in c.random.normal(clump, (0.04, 0.014), (110, 2)):
                 trees.disc(*leaf, 0.002 + 0.005 * c.random.random() * (0.4 + near))
         floor = c.inside(c.y - ground - 0.02 * c.noise(c.x * 3, near * 9))
         c.paint(mix(haze, rgb("04181c"), 0.35 + 0.64 * near**0.6), np.maximum(trees.mask(), floor))
         c.add(rgb("f0e890"), shafts * 0.14 * (1.1 - near))
-    x, y = c.random.uniform((0, 0.5), (c.width, 0.97), (70, 2)).T
-    fireflies = c.scatter(x, y, lit(rgb("ffe060"), c.random.uniform(15, 90, 70)))
+    x, y = c.random.uniform((0, 0.5), (c.width, 0.97), (round(60 * c.width), 2)).T
+    fireflies = c.scatter(x, y, lit(rgb("ffe060"), c.random.uniform(15, 90, len(x))))
     c.light += c.blur(fireflies, 0.002) + 2 * c.blur(fireflies, 0.008)
 
 
@@ -142,7 +142,7 @@ def harbour_city(c):
     shore = 0.7
     c.add(ramp(c.y / shore, "141450 48287c b04488 ff9060"), 1)
     sky.stars(c, 900, smooth(0.4, 0, c.y))
-    sky.clouds(c, shore, 1.5, "ff7888", "38205c", -0.2)
+    sky.clouds(c, shore, c.width * 0.6, "ff7888", "38205c", -0.2)
     for near, colour in enumerate("843c80 482864 181438".split()):
         towers, windows, x = Stencil(c), Stencil(c), 0
         while x < c.width:

@@ -21,7 +21,8 @@ import space
 import terrain
 from canvas import Canvas
 
-CHAMBER, CLASSIC, PORTRAIT, PANORAMA = (1792, 960), (1280, 960), (800, 960), (1792, 720)
+# Twice the chamber: a picture of other proportions would be shown between blurred bands.
+CHAMBER = (1792, 960)
 OVERSAMPLING = 1.25
 
 # A picture's number is its place here. Profiles remember the numbers they have seen, so add new ones at the end.
@@ -30,7 +31,7 @@ PICTURES = [  # painter, size, seed
     (space.rose_nebula, CHAMBER, 2),
     (sea.jellyfish_swarm, CHAMBER, 3),
     (terrain.dunes, CHAMBER, 4),
-    (glass.rose_window, CLASSIC, 5),
+    (glass.rose_window, CHAMBER, 5),
     (landscapes.aurora, CHAMBER, 6),
     (fractals.golden_spirals, CHAMBER, 7),
     (space.ringed_giant, CHAMBER, 8),
@@ -38,16 +39,16 @@ PICTURES = [  # painter, size, seed
     (flow.ember_currents, CHAMBER, 10),
     (minerals.crystal_cave, CHAMBER, 11),
     (sea.sailing_at_sunset, CHAMBER, 12),
-    (landscapes.deep_forest, PORTRAIT, 13),
+    (landscapes.deep_forest, CHAMBER, 13),
     (flow.marbled_ink, CHAMBER, 14),
     (space.galaxy, CHAMBER, 15),
     (landscapes.balloons, CHAMBER, 16),
     (minerals.agate, CHAMBER, 17),
-    (landscapes.harbour_city, PANORAMA, 18),
+    (landscapes.harbour_city, CHAMBER, 18),
     (terrain.islands, CHAMBER, 19),
     (glass.glass_sunrise, CHAMBER, 20),
     (landscapes.moonlit_lake, CHAMBER, 21),
-    (fractals.seahorse_tail, CLASSIC, 22),
+    (fractals.seahorse_tail, CHAMBER, 22),
     (terrain.canyon, CHAMBER, 23),
     (space.ocean_world, CHAMBER, 24),
     (flow.paper_cut, CHAMBER, 25),

@@ -40,7 +40,9 @@ class View:
 
 def alpine_glow(c):
     def height(x, z, octaves):
-        return c.noise.ridged(x * 0.25, z * 0.25, octaves, 0.46) * 1.75 * smooth(2.9, 8, z + 0.25 * np.abs(x))
+        # The range comes nearer towards the sides, with no crease straight ahead.
+        sideways = np.sqrt(x * x + 0.04)
+        return c.noise.ridged(x * 0.25, z * 0.25, octaves, 0.46) * 1.75 * smooth(2.9, 8, z + 0.25 * sideways)
 
     c.add(ramp(c.y / 0.6, "1c2c70 4050a0 a870b0 f8a098"), 1)
     sky.clouds(c, 0.6, 0.2, "ffa088", "584c90", -0.15)

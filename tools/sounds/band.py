@@ -57,7 +57,17 @@ def record(part, seconds, sound_font):
         settings = ["dynamic-sample-loading=1", "reverb.room-size=0.7", "reverb.damp=0.4", "reverb.width=0.9"]
         command = ["fluidsynth", "-niq", "-r", str(RATE), "-T", "raw", "-O", "float", "-F", raw]
         subprocess.run(command + [f"-osynth.{setting}" for setting in settings] + [sound_font, midi], check=True)
-        return np.fromfile(raw, np.float32).reshape(-1, 2)[: round(seconds * RATE)]
+        return one_sided(np.fromfile(raw, np.float32).reshape(-1, 2)[: round(seconds * RATE)], part.pan)
+
+
+def one_sided(take, pan):
+    """Some synthesizer patches play their two sides in opposite phase, so that on one speaker they cancel out. Such a
+    part is played from its louder side alone, set where the part stands."""
+    if np.corrcoef(take[:, 0], take[:, 1])[0, 1] > 0.2:
+        return take
+    louder = take[:, np.argmax(np.sum(take**2, axis=0))]
+    angle = np.pi / 4 * (1 + pan)
+    return np.stack([np.cos(angle) * louder, np.sin(angle) * louder], axis=1) * np.sqrt(2)
 
 
 def perform(piece, sound_font):

@@ -4,46 +4,55 @@ They are tuned to D major's five-note scale, so that whatever sounds together ag
 falls, or leaves the scale, is bad.
 """
 
-from synth import air, chamber, glass, metal, mix, pad, run, sparks, tone, wood
+from synth import air, chamber, glass, knock, metal, mix, pad, run, sparks, tone, wood
 
 EFFECTS = {}
 
-# Decibels below the rest, for what is heard all the time.
-OFTEN, ALWAYS = -2, -5
+# How loud a player hears each kind of sound at the default volumes, in LUFS over its loudest tenth of a second. The
+# music is heard at about -31, and whatever tells the player something stands at least 3 over it. The deploy is the
+# loudest of the sounds that come with every wall, and a reward stands clearly over it. The atoms' knocks, which never
+# stop, stay far under it all.
+KNOCK, DEPLOY, FREQUENT, NEWS, WARNING, REWARD = -33, -22, -24, -24.5, -22, -18
 
 
-def effect(file_name, level=0):
+def effect(file_name, heard):
+    """Heard is the loudness above, after the factor by which the game's event turns the sound down or up."""
+
     def register(recipe):
-        EFFECTS[file_name] = (recipe, level)
+        EFFECTS[file_name] = (recipe, heard)
         return recipe
 
     return register
 
 
-@effect("GAP.WAV.mp3", OFTEN)
+@effect("GAP.WAV.mp3", DEPLOY)
 def wallbuilder_deployed():
-    return chamber(mix(tone("D4 A4 A4", 0.11, edge=0.6), 0.4 * wood("A4", 0.09), 0.12 * air("A5 A6", 0.1)), 0.1, 0.25)
+    # An octave and more above the walls that it starts, and brighter, so that a press never sounds like a wall's end.
+    press = mix(wood("A5", 0.08), (0.03, 0.8 * glass("D6", 0.14)), 0.3 * air("A6 D7", 0.09, 0.1, 0.6))
+    return chamber(press, 0.1, 0.25)
 
 
-@effect("WIPESHORT.WAV.mp3", OFTEN)
+@effect("WIPESHORT.WAV.mp3", FREQUENT)
 def wall_built():
     return chamber(mix(wood("D4", 0.18), (0.035, 0.6 * wood("D5", 0.16)), 0.15 * air("A6 A5", 0.07, 0.1)), 0.12, 0.3)
 
 
-@effect("WIPE.WAV.mp3", OFTEN)
+@effect("WIPE.WAV.mp3", FREQUENT + 0.5)
 def area_filled():
     bloom = run(glass, "A4 D5 F#5", 0.045, 0.42)
     return chamber(mix(wood("D4", 0.25), 0.5 * wood("D3", 0.3), (0.03, 0.5 * bloom), 0.25 * air("D5 D7", 0.3)), 0.18)
 
 
-@effect("hvydoor1short.wav.mp3")
+@effect("hvydoor1short.wav.mp3", FREQUENT + 0.5)
 def auto_fill():
+    # The latch clicks at once, since the fill is already happening.
+    latch = 0.3 * wood("A5", 0.05)
     return chamber(
-        mix(0.6 * air("A6 A4", 0.16, 0.6), (0.11, wood("A3", 0.3)), (0.18, wood("D3", 0.4) + wood("D4", 0.4)))
+        mix(latch, 0.6 * air("A6 A4", 0.16, 0.15), (0.11, wood("A3", 0.3)), (0.18, wood("D3", 0.4) + wood("D4", 0.4)))
     )
 
 
-@effect("HIT3.WAV.mp3")
+@effect("HIT3.WAV.mp3", FREQUENT + 0.5)
 def wallbuilder_destroyed():
     shards = run(metal, "Eb6 A5 Eb5", 0.05, 0.2)
     return chamber(
@@ -51,7 +60,7 @@ def wallbuilder_destroyed():
     )
 
 
-@effect("flamer2.wav.mp3")
+@effect("flamer2.wav.mp3", FREQUENT)
 def wallbuilder_melted():
     bubbles = mix(
         *((0.1 + 0.09 * i, tone(glide, 0.07)) for i, glide in enumerate(["G3 G4", "Eb3 Eb4", "A3 A4", "C3 C4"]))
@@ -61,118 +70,126 @@ def wallbuilder_melted():
     )
 
 
-@effect("OOF3.WAV.mp3", OFTEN)
+@effect("OOF3.WAV.mp3", FREQUENT - 1)
 def press_refused():
-    return mix(tone("F3 E3", 0.09, edge=1.6, decay=1.5), (0.11, tone("Eb3 D3", 0.13, edge=1.6, decay=2)))
+    low = mix(tone("F3 E3", 0.09, edge=1.6, decay=1.5), (0.11, tone("Eb3 D3", 0.13, edge=1.6, decay=2)))
+    # The same sour steps, buzzing two octaves up, carry it through the smallest speaker.
+    buzz = mix(tone("F5 E5", 0.09, edge=2.5, decay=2), (0.11, tone("Eb5 D5", 0.13, edge=2.5, decay=2.5)))
+    return mix(0.8 * low, buzz)
 
 
-@effect("pressp15.mp3")
+@effect("pressp15.mp3", FREQUENT - 2.5)
 def path_painted():
-    return mix(wood("B5", 0.07), 0.25 * air("B6 E7", 0.05))
+    # Heard without a break while the path is drawn, so a soft, even scratch of the pen rather than a note.
+    return mix(0.3 * wood("B5", 0.05), air("F#6 B6", 0.14, 0.08, 0.6, fall=0.4))
 
 
-@effect("BOUNCE.WAV.mp3", ALWAYS)
+@effect("BOUNCE.WAV.mp3", KNOCK)
 def atom_on_atom():
-    return mix(wood("A4", 0.085), 0.3 * tone("B5 A5", 0.04))
+    # Heard hundreds of times a minute: a dry click with no note in it, which never tires and takes no key.
+    return knock(700)
 
 
-@effect("scold2.wav.mp3", OFTEN)
+@effect("scold2.wav.mp3", FREQUENT)
 def atom_on_wallbuilder():
     return chamber(mix(tone("E4 B4 A4 B4", 0.16, edge=1), 0.5 * wood("E5", 0.1)), 0.1, 0.25)
 
 
-@effect("ZZT.WAV.mp3", OFTEN)
+@effect("ZZT.WAV.mp3", FREQUENT - 0.5)
 def atom_on_shield():
     return chamber(mix(tone("B3 B3", 0.22, edge=5, flutter=62), 0.45 * metal("B5", 0.25)), 0.12, 0.3)
 
 
-@effect("trans1.wav.mp3")
+@effect("trans1.wav.mp3", FREQUENT - 2.5)
 def atom_appears():
     return chamber(mix(tone("A4 E5 E5", 0.35, rise=0.2, decay=0.5, flutter=18), (0.24, 0.5 * glass("E6", 0.35))))
 
 
-@effect("Temple129.WAV.mp3")
+@effect("Temple129.WAV.mp3", FREQUENT - 2)
 def atom_vanishes():
     return chamber(mix(0.5 * glass("E6", 0.25), tone("E5 E5 A4", 0.45, rise=0.03, decay=2, flutter=18)), 0.3)
 
 
-@effect("ArmorHit.mp3")
+@effect("ArmorHit.mp3", FREQUENT - 2)
 def atom_breaks_on_wall():
-    return chamber(mix(metal("F#5", 0.25), 0.4 * air("F#7 F#6", 0.12, 0.05), (0.04, 0.25 * sparks(0.15, 4, seed=2))))
+    crack = air("F#7 F#6", 0.2, 0.04, 0.8, fall=0.5)
+    shatter = mix(0.7 * metal("F#5", 0.25), (0.02, 0.45 * metal("B5", 0.2)), crack)
+    return chamber(mix(shatter, (0.04, 0.35 * sparks(0.15, 6, seed=2))))
 
 
-@effect("squish2.wav.mp3")
+@effect("squish2.wav.mp3", FREQUENT)
 def atom_crushed():
     return chamber(
         mix(tone("B5 B3 E3", 0.14, edge=1.5), 0.6 * air("B6 B4", 0.15, 0.1), (0.12, 0.6 * tone("E4 B5", 0.06))), 0.1
     )
 
 
-@effect("TELEPORT.WAV.mp3")
+@effect("TELEPORT.WAV.mp3", FREQUENT)
 def atom_teleports():
     return chamber(mix(tone("A5 A4", 0.13, 0.8, flutter=40), (0.13, tone("A4 A5 E6", 0.22, 0.8, 0.03, 1.5, 40))), 0.3)
 
 
-@effect("r_tele4short.mp3")
+@effect("r_tele4short.mp3", FREQUENT)
 def general_summons():
-    return chamber(mix(tone("D3 A3 D5", 0.36, 2.2, 0.1, 0.3, 26), (0.28, 0.6 * run(glass, "D5 A5", 0.02, 0.35))), 0.25)
+    call = mix(0.5 * glass("D5", 0.3), tone("D3 A3 D5", 0.36, 2.2, 0.02, 0.3, 26))
+    return chamber(mix(call, (0.28, 0.6 * run(glass, "D5 A5", 0.02, 0.35))), 0.25)
 
 
-@effect("plyrjmp8.mp3")
+@effect("plyrjmp8.mp3", FREQUENT)
 def dash_atom_leaps():
     return chamber(mix(tone("F#4 F#5 B5", 0.13, 1, decay=0.8), 0.4 * air("F#5 F#7", 0.13), (0.12, wood("B5", 0.14))))
 
 
-@effect("wm_BootJmp.mp3")
+@effect("wm_BootJmp.mp3", FREQUENT - 2)
 def dash_atom_dashes():
-    return mix(air("A4 A6 E6", 0.3, 0.35, 0.4), 0.4 * tone("A3 A4", 0.25, 1.5, 0.06, 1))
+    return mix(0.5 * wood("E5", 0.06), air("A4 A6 E6", 0.3, 0.12, 0.4), 0.4 * tone("A3 A4", 0.25, 1.5, 0.02, 1))
 
 
-@effect("haste.wav.mp3")
+@effect("haste.wav.mp3", WARNING)
 def adrenaline_rush():
     beats = zip((0, 0.15, 0.27, 0.36, 0.43, 0.49), "D4 E4 F#4 A4 B4 D5".split())
     return chamber(mix(*((start, wood(note)) for start, note in beats), 0.3 * air("D5 D7", 0.65, 0.75)))
 
 
-@effect("freeze.wav.mp3")
+@effect("freeze.wav.mp3", WARNING)
 def missile_hits():
     blast = mix(air("D7 D4 D3", 0.6, 0.02, 1.3), 1.2 * tone("D3 D2 A1", 0.55, edge=2.5))
     return chamber(mix(blast, 0.3 * metal("Eb4", 0.4)), 0.25)
 
 
-@effect("cashturn.wav.mp3")
+@effect("cashturn.wav.mp3", NEWS)
 def bounty_atom_captured():
     return chamber(mix(0.6 * wood("A4"), run(glass, "F#6 D6 A6", 0.055, 0.35)))
 
 
-@effect("research.wav.mp3", OFTEN)
+@effect("research.wav.mp3", REWARD)
 def bounty():
     return chamber(mix(run(glass, "A5 F#5 B5 D6", 0.07, 0.5), (0.2, 0.25 * sparks(0.3, 5, seed=3))))
 
 
-@effect("discovery.wav.mp3", 1)
+@effect("discovery.wav.mp3", REWARD + 0.5)
 def double_bounty():
     return chamber(mix(run(glass, "A5 F#5 B5 D6 B5 E6 F#6", 0.07, 0.5), (0.4, 0.35 * sparks(0.5, 10, seed=4))))
 
 
-@effect("heal.wav.mp3")
+@effect("heal.wav.mp3", NEWS + 1.5)
 def medkit_atom_captured():
     return chamber(
         mix(0.6 * wood("A4"), tone("F#4 A4 A4 A4", 0.4, 0.5, 0.04, 1.5), (0.1, tone("D5", 0.4, 0.5, 0.08, 2)))
     )
 
 
-@effect("claim.wav.mp3")
+@effect("claim.wav.mp3", REWARD)
 def life_gained():
     return chamber(mix(run(wood, "D4 D4", 0.13, 0.2), (0.26, 0.7 * pad("A4 D5 F#5", 0.6)), (0.26, 0.6 * glass("A5"))))
 
 
-@effect("reinforce.wav.mp3")
+@effect("reinforce.wav.mp3", REWARD + 0.5)
 def two_lives_gained():
     return mix(life_gained(), (0.52, chamber(mix(0.7 * pad("D5 F#5 A5", 0.7), 0.7 * glass("D6", 0.8)))))
 
 
-@effect("RecordScratch.wav.mp3")
+@effect("RecordScratch.wav.mp3", NEWS + 1)
 def time_freezes():
     slowing = zip((0, 0.05, 0.12, 0.22, 0.37), "B6 F#6 E6 B5 F#5".split())
     return chamber(
@@ -180,18 +197,18 @@ def time_freezes():
     )
 
 
-@effect("powrdn1.wav.mp3")
+@effect("powrdn1.wav.mp3", NEWS)
 def time_thaws():
     quickening = zip((0, 0.15, 0.25, 0.32, 0.37), "F#5 B5 E6 F#6 B6".split())
     return chamber(mix(*((start, 0.7 * wood(note)) for start, note in quickening), 0.6 * tone("B2 B4", 0.5, 1, 0.2, 0)))
 
 
-@effect("BELL.WAV.mp3", 2)
+@effect("BELL.WAV.mp3", NEWS)
 def time_runs_low():
     return chamber(mix(run(glass, "B5 . B5 . B5", 0.11, 0.5), 0.6 * run(wood, "B4 F4 B4 F4 B4", 0.11, 0.12)))
 
 
-@effect("WINLEVEL.WAV.mp3", 2)
+@effect("WINLEVEL.WAV.mp3", REWARD)
 def level_won():
     tune = mix(
         run(glass, "D5 A4 E5 F#5 . B5 A5 . D6", 0.095, 0.7), 0.6 * run(wood, "D4 . . A3 . . A3 . D4", 0.095, 0.3)
@@ -199,31 +216,31 @@ def level_won():
     return chamber(mix(tune, (0.74, 0.6 * pad("D4 A4 F#5", 1.0)), (0.8, 0.2 * sparks(0.6, 8, seed=5))), 0.25, 0.9)
 
 
-@effect("NEWBALLLL.WAV.mp3")
+@effect("NEWBALLLL.WAV.mp3", WARNING)
 def level_lost():
     return chamber(
         mix(run(glass, "A5 F5 E5 Bb4", 0.16, 0.6), 0.7 * tone("D4 D4 A3 D2", 1.4, 1.8, 0.05, 1.5, 9)), 0.25, 0.9
     )
 
 
-@effect("complete.wav.mp3")
+@effect("complete.wav.mp3", NEWS - 0.5)
 def level_report():
     return chamber(mix(run(wood, "A4 E5", 0.09, 0.25), (0.18, 0.7 * run(glass, "D5 A5", 0.01, 0.6))))
 
 
-@effect("DITTY1.WAV.mp3")
+@effect("DITTY1.WAV.mp3", REWARD)
 def room_cleared():
     tune = mix(run(wood, "F#5 D5 E5 A4 . B4 D5 E5", 0.105, 0.3), (0.94, run(glass, "D5 F#5 A5", 0.02, 0.9) * 0.6))
     return chamber(mix(tune, 0.7 * run(wood, "D4 . A3 . . G3 . A3 . D3", 0.105, 0.4)), 0.2, 0.8)
 
 
-@effect("LEVELUP.wav.mp3", -2)
+@effect("LEVELUP.wav.mp3", REWARD + 0.5)
 def mission_completed():
     tune = run(glass, "A4 D5 E5 A5 . F#5 B5 . A5 . E6 F#6", 0.09, 0.7)
     return chamber(mix(tune, 0.5 * pad("G3 D4 B4", 0.9), (0.85, 0.8 * pad("D3 A3 F#4 E5", 1.1))), 0.25, 0.9)
 
 
-@effect("CHEER.WAV.mp3", 1)
+@effect("CHEER.WAV.mp3", REWARD + 0.5)
 def high_score():
     flourish = run(glass, "D5 F#5 E5 A5 F#5 B5 A5 D6 B5 E6 D6", 0.06, 0.45)
     return chamber(
@@ -231,24 +248,24 @@ def high_score():
     )
 
 
-@effect("EXPLOSON.WAV.mp3")
+@effect("EXPLOSON.WAV.mp3", WARNING)
 def game_over_with_honours():
     chords = mix(pad("G3 D4 B4", 0.8), (0.5, pad("D3 A3 F#4", 1.3)))
     return chamber(mix(0.7 * chords, run(glass, "B5 A5 E5 F#5", 0.17, 0.9)), 0.25, 0.9)
 
 
-@effect("BUMMER.WAV.mp3")
+@effect("BUMMER.WAV.mp3", WARNING)
 def game_over():
     chords = mix(pad("G3 Bb3 D4", 0.8), (0.55, pad("D3 A3 F4", 1.2)))
     return chamber(mix(0.6 * chords, run(wood, "D5 Bb4 . A4", 0.19, 0.7)), 0.25, 0.9)
 
 
-@effect("CHORD.WAV.mp3")
+@effect("CHORD.WAV.mp3", NEWS)
 def are_you_sure():
     return chamber(mix(wood("E5", 0.25), (0.13, tone("A4 B4 E5 E5", 0.3, 0.7, 0.02, 1.5)), 0.4 * wood("E4", 0.3)))
 
 
-@effect("CHIMES.WAV.mp3", OFTEN)
+@effect("CHIMES.WAV.mp3", NEWS)
 def profile_left():
     return chamber(
         mix(run(wood, "B5 F#5 A5", 0.1, 0.35), (0.33, 0.8 * glass("D5", 0.8)), 0.15 * air("D7 D5", 0.5)), 0.3
@@ -258,20 +275,20 @@ def profile_left():
 # The fanfare after the last level is three files that start together.
 
 
-@effect("gather.wav.mp3")
+@effect("gather.wav.mp3", REWARD - 1)
 def fanfare_tune():
     tune = "A4 . D5 E5 F#5 . A5 . B5 . G5 A5 B5 . D6 . C#6 . A5 B5 C#6 . E6 . D6"
     return chamber(mix(run(glass, tune, 0.13, 0.8), (3.12, 0.6 * run(glass, "F#5 A5 F#6", 0.03, 1.8))), 0.3, 1.2)
 
 
-@effect("UnderAttack.WAV.mp3", OFTEN)
+@effect("UnderAttack.WAV.mp3", FREQUENT + 2)
 def fanfare_harmony():
     chords = [pad("D3 A3 F#4", 1.4), pad("G3 D4 B4", 1.4), pad("A3 E4 C#5", 1.4), pad("D3 A3 F#4 D5", 2.4)]
     drums = run(wood, "D3 . . A2 D3 . A2 . G2 . . D3 G2 . D3 . A2 . A2 . A2 A2 A2 A2 D3", 0.13, 0.35)
     return chamber(mix(*((1.04 * bar, chord) for bar, chord in enumerate(chords)), 0.8 * drums), 0.25, 1.2)
 
 
-@effect("fmag.mp3", ALWAYS)
+@effect("fmag.mp3", FREQUENT - 1)
 def fanfare_fireworks():
     rocket = mix(0.4 * air("A5 A7", 0.52, 0.8, 0.25), (0.52, sparks(0.6, 9, seed=8)))
     rockets = mix((0.52, rocket), (1.56, rocket), (2.6, rocket))

@@ -9,9 +9,10 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 
 import band
+import events
 import mastering
 import robot
-from effects import EFFECTS, OFTEN
+from effects import EFFECTS, FREQUENT
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 MUSIC = {
@@ -27,10 +28,12 @@ MUSIC = {
 
 
 def make_effects(folder):
-    sounds = [(name, recipe.__name__.replace("_", " "), recipe(), level) for name, (recipe, level) in EFFECTS.items()]
-    sounds += [(*call, OFTEN) for call in robot.all_calls()]
-    for name, title, sound, level in sounds:
-        mastering.encode(mastering.finish_effect(sound, level), folder / name, title)
+    sounds = [(name, recipe.__name__.replace("_", " "), recipe(), heard) for name, (recipe, heard) in EFFECTS.items()]
+    sounds += [(*call, FREQUENT - 1) for call in robot.all_calls()]
+    factors = events.factors()
+    for name, title, sound, heard in sounds:
+        sound, _ = mastering.finish_effect(sound, heard, factors.get(name, 1))
+        mastering.encode(sound, folder / name, title)
     return [name for name, *_ in sounds]
 
 

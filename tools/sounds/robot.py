@@ -7,8 +7,9 @@ from synth import chamber, course, fade, mix, phase_of, times, wood
 # The two resonances of each vowel, in hertz: a very small mouth.
 VOWELS = {"a": (1050, 1700), "e": (700, 2500), "i": (450, 3000), "o": (650, 1150), "u": (430, 950)}
 
-# Semitones of transposition, pace, and the hertz of the warble.
-VOICES = {1: (0, 1.0, 11), 2: (5, 0.85, 17), 3: (-5, 1.15, 8), 4: (7, 0.95, 27)}
+# Semitones of transposition, pace, the hertz of the warble, and the size of the mouth. It is one creature, so its
+# moods keep to one register and differ in pace, warble and the colour of the vowels.
+VOICES = {1: (0, 1.0, 11, 1.0), 2: (1, 0.85, 17, 1.15), 3: (0, 1.15, 8, 0.85), 4: (1, 0.95, 27, 1.25)}
 
 # A syllable is the vowels that it glides through, the notes that it glides through, and its seconds.
 CALLS = {
@@ -36,11 +37,11 @@ CHEERS = {
 }
 
 
-def syllable(vowels, notes, seconds, semitones, warble):
+def syllable(vowels, notes, seconds, semitones, warble, mouth):
     t = times(seconds)
     pitch = course(notes, seconds) * 2 ** (semitones / 12) * (1 + 0.015 * np.sin(2 * np.pi * warble * t))
     stops = np.linspace(0, seconds, len(vowels))
-    resonances = [np.interp(t, stops, column) for column in zip(*(VOWELS[vowel] for vowel in vowels))]
+    resonances = [mouth * np.interp(t, stops, column) for column in zip(*(VOWELS[vowel] for vowel in vowels))]
     phase, sound = phase_of(pitch), np.zeros(len(t))
     for harmonic in range(1, 13):
         strength = sum(np.exp(-(((harmonic * pitch - resonance) / 280) ** 2)) for resonance in resonances)
@@ -51,10 +52,10 @@ def syllable(vowels, notes, seconds, semitones, warble):
 
 
 def call(syllables, voice):
-    semitones, pace, warble = VOICES[voice]
-    layers, now = [0.3 * wood("D6", 0.03)], 0.025
+    semitones, pace, warble, mouth = VOICES[voice]
+    layers, now = [0.5 * wood("D6", 0.03)], 0.025
     for vowels, notes, seconds in syllables:
-        layers.append((now, syllable(vowels, notes, seconds * pace, semitones, warble)))
+        layers.append((now, syllable(vowels, notes, seconds * pace, semitones, warble, mouth)))
         now += (seconds + 0.025) * pace
     return chamber(mix(*layers), 0.1, 0.25)
 

@@ -45,9 +45,13 @@ class Part:
 
 
 class Piece:
-    def __init__(self, title, tempo, eighths=8, swing=0.5, looseness=0.006):
-        """The tempo is quarters a minute; swing is the first eighth's share of a quarter; looseness is seconds."""
+    def __init__(self, title, tempo, eighths=8, swing=0.5, looseness=0.006, transpose=0):
+        """The tempo is quarters a minute; swing is the first eighth's share of a quarter; looseness is seconds.
+
+        Transpose is the semitones from the written key to the one that sounds.
+        """
         self.title, self.tempo, self.eighths, self.swing, self.looseness = title, tempo, eighths, swing, looseness
+        self.transpose = transpose
         self.parts = []
         self.bars = 0
         self.chance = random.Random(title)
@@ -141,6 +145,7 @@ class Section:
         begins, ends = piece.seconds(start), piece.seconds(start + length)
         late = piece.chance.uniform(0, 2 * piece.looseness)
         velocity = round(velocity * self.force + piece.chance.uniform(-4, 4))
+        key += 0 if part.is_drums else piece.transpose
         part.notes.append(Note(begins + late, (ends - begins) * part.hold, key, min(velocity, 127)))
 
 

@@ -1,4 +1,4 @@
-"""The few instruments that all effects are made of: glass, wood, air and a pure tone."""
+"""The few instruments that all effects are made of: glass, wood, metal, air, a knock and a pure tone."""
 
 import numpy as np
 from scipy import signal
@@ -72,6 +72,17 @@ def metal(note, seconds=0.4):
     return struck(note, seconds, [(1, 0.7, 1), (1.48, 0.45, 1.2), (2.09, 0.35, 1.6), (2.76, 0.25, 2), (4.1, 0.1, 3)])
 
 
+def knock(centre, seconds=0.035):
+    """A small hard click with no note in it: ringing at unrelated frequencies that dies at once, over a grain of noise.
+    The centre is in hertz."""
+    t = times(seconds)
+    ratios = (1, 1.37, 1.83, 2.41, 2.97, 3.73, 4.52)
+    # The higher a mode, the fainter and the sooner gone.
+    ring = sum(np.sin(2 * np.pi * centre * r * t + r) * np.exp(-180 * r**0.5 * t) / r**0.5 for r in ratios)
+    grain = high_pass(low_pass(noise(seconds, seed=11), 6000), 900) * np.exp(-t * 700)
+    return fade(ring / len(ratios) + 0.5 * grain, 0.0005, seconds / 2)
+
+
 def tone(notes, seconds, edge=0.0, rise=0.005, decay=3.0, flutter=0):
     """A glide. Edge adds overtones; flutter is a tremolo, in hertz."""
     t, phase = times(seconds), phase_of(course(notes, seconds))
@@ -79,13 +90,14 @@ def tone(notes, seconds, edge=0.0, rise=0.005, decay=3.0, flutter=0):
     return fade(np.sin(phase + edge * shape * np.sin(phase)) * shape, rise, seconds / 3)
 
 
-def air(notes, seconds, rise=0.3, width=0.5):
-    """A band of noise whose middle glides through the notes. Rise is a share of the length, width is in octaves."""
+def air(notes, seconds, rise=0.3, width=0.5, fall=None):
+    """A band of noise whose middle glides through the notes. Rise and fall are shares of the length, width is in
+    octaves. Without a fall of its own, it dies away from the end of the rise."""
     frequencies, moments, spectrum = signal.stft(noise(seconds), RATE, nperseg=512, noverlap=448)
     middles = np.interp(moments, times(seconds), course(notes, seconds))
     octaves_off = np.log2(np.maximum(frequencies, 1)[:, None] / middles)
     _, sound = signal.istft(spectrum * np.exp(-((octaves_off / width) ** 2)), RATE, nperseg=512, noverlap=448)
-    return fade(0.4 * sound / sound.std(), rise * seconds, (1 - rise) * seconds)
+    return fade(0.4 * sound / sound.std(), rise * seconds, (1 - rise if fall is None else fall) * seconds)
 
 
 def pad(notes, seconds, rise=0.08):

@@ -4,10 +4,8 @@
 #include <optional>
 
 #include "app/storage/Memory.h"
-#include "app/storage/Profile.h"
-#include "game/Game.h"
-#include "game/Host.h"
 #include "platform/Runtime.h"
+#include "rules/Constants.h"
 
 namespace {
 
@@ -102,13 +100,6 @@ void HighScores::save() {
 
 std::string HighScores::keyOf(Period period, std::size_t row) const {
     return std::string("highScore") + tableKinds[period].word + modStr + std::to_string(row);
-}
-
-HighScores& HighScoreBook::getInstance() {
-    const Game* game = zvc ? zvc->currentGame() : nullptr;
-    if (game && !(calledFromMainScreen && game->gameOver)) return getInstanceOf(game->modStr);
-    const Profile* profile = zvc ? zvc->profile() : nullptr;
-    return getInstanceOf(profile ? profile->mods.getModString() : "");
 }
 
 HighScores& HighScoreBook::getInstanceOf(const std::string& modStr) {

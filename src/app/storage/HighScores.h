@@ -64,8 +64,6 @@ class HighScoreBook {
 public:
     explicit HighScoreBook(Memory& memory) : memory_(memory) {}
 
-    /// The tables of the current game, or else those that the entered profile would play for.
-    HighScores& getInstance();
     HighScores& getInstanceOf(const std::string& modStr);
 
     /// While set, a game that is over no longer chooses the tables.

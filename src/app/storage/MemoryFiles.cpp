@@ -75,11 +75,14 @@ std::optional<MemoryFiles::Path> MemoryFiles::findMirror() const {
     return vacant;
 }
 
+/// Only a probe that reads back at a plausible size is cleared away again; one that does not is left where it is.
 bool MemoryFiles::isWritable(const Path& folder) const {
     const Path probe = folder / probeName;
-    const bool written = files_.write(probe, probeBytes) && files_.size(probe) == probeBytes.size();
+    if (!files_.write(probe, probeBytes)) return false;
+    const auto size = files_.size(probe);
+    if (!size || *size < 2 || *size > 19) return false;
     files_.remove(probe);
-    return written;
+    return true;
 }
 
 /// A file that exists but cannot be read may hold everything, so it is given up and never overwritten.

@@ -9,13 +9,14 @@
 #include "app/storage/ProfileMemory.h"
 #include "app/storage/ProfileProgress.h"
 #include "app/storage/WallPictures.h"
+#include "game/EnteredProfile.h"
 
 namespace platform {
 class Node;
 }
 
 /// A player's settings (`get`, `set`), name and achievements. Two objects of one id share all that is stored.
-class Profile : public ProfileMemory {
+class Profile final : public ProfileMemory, public EnteredProfile {
 public:
     /// With `justForBg` the profile is not entered: its last wall picture starts loading, and that is all.
     Profile(Storage& owner, int profileId, bool justForBg = false);
@@ -47,7 +48,23 @@ public:
     void haveNowSeenHQMenu() { stopGlowing(setting::glowingHQButton); }
 
     void positionDirectionToggler(platform::Node& button, int renderScale) const;
-    void saveDirectionTogglerXY(double x, double y, int renderScale);
+    void saveDirectionTogglerXY(double x, double y, int renderScale) override;
+
+    const SettingsReader& settings() const override { return *this; }
+    RoomsAndMissions::CampaignRecord& campaign() override { return progress; }
+    std::string currentRoom() const override { return progress.getCurrentRoom(); }
+    std::string chosenMods() const override { return mods.getModString(); }
+    void keepGameState(Value record) override { progress.setGameState(std::move(record)); }
+    void countGameStarted(const std::string& modStr) override { progress.increaseTotalGamesPlayed(modStr); }
+    void forgetOldLevelRecord() override { records.clearTheOldRecordTemp(); }
+    int getWallGraphicsNumber() override { return pictures.getWallGraphicsNumber(); }
+    void usedAWallGraphicsNumber(int number) override { pictures.usedAWallGraphicsNumber(number); }
+    std::string calculateBlackWallColor() const override { return pictures.calculateBlackWallColor(); }
+    bool useDarkBorder(const std::string& colour) const override { return pictures.useDarkBorder(colour); }
+    platform::Listener pickupBackgroundImage(int number, std::function<void(Picture)> onReady,
+                                             std::function<void()> onFail) override {
+        return pictures.pickupBackgroundImage(number, std::move(onReady), std::move(onFail));
+    }
 
     /// The sound choices of the event with that storage key: "/d/" (its defaults), "" or names joined by "/".
     std::string getAudioMasterEventFileNames(std::string_view event) const;

@@ -17,7 +17,7 @@ double wrappedAround(double share) {
 }
 
 ProfileMemory::ProfileMemory(Storage& owner, int profileId)
-    : storage(owner), id(profileId), onDesktop_(C::isPC()), prefix_(prefixOf(profileId)) {}
+    : SettingsReader(C::isPC()), storage(owner), id(profileId), prefix_(prefixOf(profileId)) {}
 
 void ProfileMemory::buildAtRenderScale(const std::function<void(int)>& build) {
     const int scale = get(setting::gameRenderScale);
@@ -34,11 +34,6 @@ const Value& ProfileMemory::stored(std::string_view name, bool global) const {
 
 void ProfileMemory::store(std::string_view name, Value value, bool global) {
     storage.memory.put(keyOf(name, global), std::move(value));
-}
-
-double ProfileMemory::bounded(const Value& value, double least, double most, double fallback) {
-    if (value.isNumber() && std::isfinite(value.number())) return std::clamp(value.number(), least, most);
-    return least <= 0 ? 0 : fallback;
 }
 
 void ProfileMemory::setNumber(const Setting<double>& setting, double value) {

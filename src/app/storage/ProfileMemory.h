@@ -3,16 +3,14 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "app/storage/Settings.h"
 #include "app/storage/Value.h"
-#include "platform/Numbers.h"
 
 class Storage;
 
 /// One profile's share of the memory. Nothing is cached, so a change reaches every reader at once.
-class ProfileMemory {
+class ProfileMemory : public SettingsReader {
 public:
     /// A, B and C come first.
     static constexpr int guestId = 3;
@@ -22,19 +20,6 @@ public:
 
     /// What all keys of that profile begin with.
     static std::string prefixOf(int profileId) { return "P" + std::to_string(profileId); }
-
-    template <typename T>
-    T get(const Setting<T>& setting) const {
-        const Value& value = stored(setting.key, setting.global);
-        if (value.isNone()) return defaultOf(setting);
-        if constexpr (std::is_same_v<T, bool>) {
-            return value.boolean();
-        } else {
-            const double number = bounded(value, setting.least, setting.most, defaultOf(setting));
-            if constexpr (std::is_same_v<T, double>) return number;
-            return static_cast<T>(platform::truncate(number));
-        }
-    }
 
     template <typename T>
     void set(const Setting<T>& setting, std::type_identity_t<T> value) {
@@ -50,23 +35,16 @@ public:
     /// the smallest scale stored.
     void buildAtRenderScale(const std::function<void(int)>& build);
 
-    /// What lies under the profile's key of that name.
-    const Value& stored(std::string_view name, bool global = false) const;
+    const Value& stored(std::string_view name, bool global = false) const override;
     void store(std::string_view name, Value value, bool global = false);
 
     Storage& storage;
     const int id;
 
 private:
-    template <typename T>
-    T defaultOf(const Setting<T>& setting) const {
-        return onDesktop_ ? setting.desktop : setting.touch;
-    }
-    static double bounded(const Value& value, double least, double most, double fallback);
     void setNumber(const Setting<double>& setting, double value);
     const std::string& keyOf(std::string_view name, bool global) const;
 
-    bool onDesktop_;
     std::string prefix_;
     /// Reused, so that reading a setting allocates nothing.
     mutable std::string key_;

@@ -4,11 +4,12 @@
 #include <string_view>
 
 #include "app/storage/Value.h"
+#include "stages/RoomsAndMissions.h"
 
 class ProfileMemory;
 
 /// Where a profile stands: its saved game, the games it has played and its way through the campaign.
-class ProfileProgress {
+class ProfileProgress final : public RoomsAndMissions::CampaignRecord {
 public:
     explicit ProfileProgress(ProfileMemory& memory) : memory_(memory) {}
 
@@ -24,10 +25,10 @@ public:
     /// The code of a room that exists, or "" in free play.
     std::string getCurrentRoom() const;
     void setCurrentRoom(std::string_view room);
-    bool getRoomCompleted(std::string_view room) const;
-    void setRoomAsCompleted(std::string_view room);
-    bool getMissionCompleted(std::string_view mission) const;
-    void setMissionAsCompleted(std::string_view mission);
+    bool getRoomCompleted(std::string_view room) const override;
+    void setRoomAsCompleted(std::string_view room) override;
+    bool getMissionCompleted(std::string_view mission) const override;
+    void setMissionAsCompleted(std::string_view mission) override;
 
 private:
     ProfileMemory& memory_;

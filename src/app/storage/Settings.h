@@ -1,8 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 
+#include "app/storage/Value.h"
+#include "platform/Numbers.h"
 #include "rules/Constants.h"
 
 /// What storing a setting does besides, or instead of, the usual deferred write.
@@ -117,3 +122,40 @@ inline constexpr Setting<bool> shownStuffYouShouldKnow{"shownStuffYouShouldKnow"
 
 }
 // clang-format on
+
+/// Reads settings as stored, within their bounds. The entered profile is one; play sees the profile only so.
+class SettingsReader {
+public:
+    template <typename T>
+    T get(const Setting<T>& setting) const {
+        const Value& value = stored(setting.key, setting.global);
+        if (value.isNone()) return defaultOf(setting);
+        if constexpr (std::is_same_v<T, bool>) {
+            return value.boolean();
+        } else {
+            const double number = bounded(value, setting.least, setting.most, defaultOf(setting));
+            if constexpr (std::is_same_v<T, double>) return number;
+            return static_cast<T>(platform::truncate(number));
+        }
+    }
+
+    /// What lies under the profile's key of that name.
+    virtual const Value& stored(std::string_view name, bool global = false) const = 0;
+
+protected:
+    explicit SettingsReader(bool onDesktop) : onDesktop_(onDesktop) {}
+    ~SettingsReader() = default;
+
+    template <typename T>
+    T defaultOf(const Setting<T>& setting) const {
+        return onDesktop_ ? setting.desktop : setting.touch;
+    }
+
+private:
+    static double bounded(const Value& value, double least, double most, double fallback) {
+        if (value.isNumber() && std::isfinite(value.number())) return std::clamp(value.number(), least, most);
+        return least <= 0 ? 0 : fallback;
+    }
+
+    bool onDesktop_;
+};

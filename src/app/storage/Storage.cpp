@@ -6,15 +6,11 @@
 
 namespace {
 
-bool isSmallLetter(char32_t character) {
-    return (character >= U'a' && character <= U'z') || (character >= U'ß' && character <= U'ÿ' && character != U'÷');
-}
-
 /// Capitals are wide, so the more of them a name has, the shorter it is cut.
 std::string startOfName(const std::string& name) {
     constexpr std::size_t longest = 10;
     const std::u32string start = platform::decodeUtf8(name).substr(0, longest);
-    const auto wide = std::ssize(start) - std::ranges::count_if(start, isSmallLetter);
+    const auto wide = std::ranges::count_if(start, platform::isOwnUpperCase);
     return platform::encodeUtf8(start.substr(0, longest - static_cast<std::size_t>(wide * 0.333333)));
 }
 

@@ -51,7 +51,6 @@ void SFXPickerList::tapListener(platform::Point point) {
 void SFXPickerList::rightClickListener(platform::Point point) {
     if (SFXPickerListItem* const row = rowAt(point)) {
         actions_.preview(row->currentSfx());
-        row->followLength();
         row->blink();
     }
 }

@@ -8,8 +8,8 @@ namespace {
 
 constexpr platform::Millis BLINK_DELAY = 100;
 constexpr int flipsPerBlink = 4;
-/// The very first play also has to open the sound device.
-constexpr platform::Millis lengthPatience = 2000;
+/// The length grows while a file streams in after a play.
+constexpr int framesFollowingLength = 3;
 
 }
 
@@ -30,17 +30,14 @@ void SFXPickerListItem::markAsSelected(bool selected) {
 }
 
 void SFXPickerListItem::followLength() {
-    refreshLength();
-    followingLength_ = platform::onFrame([this, until = platform::clockMs() + lengthPatience] {
+    followingLength_ = platform::onFrame([this, framesLeft = framesFollowingLength]() mutable {
         refreshLength();
-        if (platform::clockMs() > until) followingLength_.stop();
+        if (--framesLeft == 0) followingLength_.stop();
     });
 }
 
 void SFXPickerListItem::refreshLength() {
-    const std::string length = C::milliSecondsToString(entry_.getLengthOfAudioInMillisecondsss());
-    if (length == layout_.txt2.text()) return;
-    layout_.txt2.setText(length);
+    layout_.txt2.setText(C::milliSecondsToString(entry_.getLengthOfAudioInMillisecondsss()));
     redraw_();
 }
 
@@ -58,5 +55,6 @@ void SFXPickerListItem::flip() {
     layout_.cover.alpha = selected_ != showsOpposite ? 1 : 0;
     nextFlip_ += BLINK_DELAY;
     if (flips_ == flipsPerBlink) blinking_.stop();
+    followLength();
     redraw_();
 }

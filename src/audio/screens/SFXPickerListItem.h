@@ -17,8 +17,9 @@ public:
     bool covers(platform::Point listPoint) const;
 
     void markAsSelected(bool selected);
-    /// Shows the length once a play that has just begun has learnt it.
+    /// Shows the length for the next few frames, in which a play that has just begun learns it.
     void followLength();
+    /// Each flip follows the length too.
     void blink();
 
 private:

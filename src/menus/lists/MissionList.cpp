@@ -1,5 +1,6 @@
 #include "menus/lists/MissionList.h"
 
+#include "app/storage/Profile.h"
 #include "art/Panels.h"
 #include "menus/RoomTexts.h"
 #include "menus/widgets/Label.h"
@@ -59,7 +60,7 @@ void MissionList::update(const Profile& profile) {
     bool hideNext = false;
     for (const Row& row : rows_) {
         if (row.mission) {
-            row.completedMark->visible = RoomsAndMissions::missionCompletedByProfile(*row.mission, profile);
+            row.completedMark->visible = RoomsAndMissions::missionCompletedByProfile(*row.mission, profile.progress);
             row.node->visible = !(hideNext && row.mission->grade == Mission::Grade::Zorv);
         }
         hideNext = row.mission && row.mission->grade == Mission::Grade::Gold && !row.completedMark->visible;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/storage/Profile.h"
 #include "art/Panels.h"
 #include "menus/RoomTexts.h"
 #include "rules/Mods.h"
@@ -69,5 +70,5 @@ void RoomListItem::collapse() {
 }
 
 void RoomListItem::determineIfCompleted(const Profile& profile) {
-    completedtxt_.visible = RoomsAndMissions::roomCompletedByProfile(room, profile);
+    completedtxt_.visible = RoomsAndMissions::roomCompletedByProfile(room, profile.progress);
 }

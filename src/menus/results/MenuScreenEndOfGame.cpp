@@ -5,6 +5,7 @@
 #include "app/storage/Storage.h"
 #include "game/Game.h"
 #include "menus/Menu.h"
+#include "menus/results/MenuScreenHighscores.h"
 #include "platform/Numbers.h"
 #include "rules/Readouts.h"
 
@@ -53,7 +54,7 @@ void MenuScreenEndOfGame::refresh() {
 
     const bool nameWasTaken = std::exchange(app_.highScoresMenu->showGameOverUponClose, false) || game.hasEnded;
     const bool newGameWanted = app_.gameMenu->showAreYouSure;
-    if (!nameWasTaken && (newGameWanted || app_.storage->highScores.getInstance().fits(game.roundedScore()))) {
+    if (!nameWasTaken && (newGameWanted || currentHighScores(app_).fits(game.roundedScore()))) {
         return askForName();
     }
     bookGame();
@@ -129,10 +130,10 @@ void MenuScreenEndOfGame::buttonOk(bool closeHighScores) {
     Game& game = *app_.currentGame();
     Menu& window = *app_.gameMenu;
     const bool confirming = currentFrame() == ConfirmNewGame;
-    game.over(false);
+    game.over(Game::EndScreen::Skip);
     if (confirming && confirm_.checkbox.isTicked()) window.showAreYouSure = false;
 
-    const bool fits = app_.storage->highScores.getInstance().fits(game.roundedScore());
+    const bool fits = currentHighScores(app_).fits(game.roundedScore());
     app_.profile()->setName(*playerName, confirming);
     if (fits) insertHighScore(*playerName);
     bookGame();
@@ -147,7 +148,7 @@ void MenuScreenEndOfGame::buttonOk(bool closeHighScores) {
 void MenuScreenEndOfGame::insertHighScore(const std::string& playerName) {
     const Game& game = *app_.currentGame();
     const Profile& profile = *app_.profile();
-    app_.storage->highScores.getInstance().insert({
+    currentHighScores(app_).insert({
         .score = game.roundedScore(),
         .name = playerName.empty() ? profile.seal() : playerName,
         .madeItToLevel = game.getLevelWhenGameOver(),

@@ -3,6 +3,7 @@
 #include "app/ZorvaneMirrek.h"
 #include "app/storage/Profile.h"
 #include "app/storage/Storage.h"
+#include "game/Game.h"
 #include "menus/Menu.h"
 #include "menus/RoomTexts.h"
 #include "rules/Mods.h"
@@ -25,7 +26,7 @@ std::string modLineHtml(const std::string& modStr) {
 }
 
 std::string levelText(int level) {
-    return level >= HighScoreEntry::theEnd ? "END" : "LVL " + std::to_string(std::max(level, 1));
+    return level >= HighScoreEntry::theEnd ? "END" : "LVL " + std::to_string(level);
 }
 
 }
@@ -51,8 +52,16 @@ MenuScreenHighscores::MenuScreenHighscores(ZorvaneMirrek& app) : MenuScreen(app,
     });
 }
 
+HighScores& currentHighScores(ZorvaneMirrek& app) {
+    HighScoreBook& book = app.storage->highScores;
+    const Game* game = app.currentGame();
+    if (game && !(book.calledFromMainScreen && game->gameOver)) return book.getInstanceOf(game->modStr);
+    const Profile* profile = app.profile();
+    return book.getInstanceOf(profile ? profile->mods.getModString() : "");
+}
+
 void MenuScreenHighscores::refresh() {
-    showTables(app_.storage->highScores.getInstance());
+    showTables(currentHighScores(app_));
 }
 
 void MenuScreenHighscores::showTables(HighScores& tables) {

@@ -7,6 +7,9 @@
 #include "menus/layouts/HighscoresLayout.h"
 #include "platform/Device.h"
 
+/// The tables of the current game, or else those that the entered profile would play for.
+HighScores& currentHighScores(ZorvaneMirrek& app);
+
 /// The tables of one mod string: the hall of fame beside today's, this week's or this month's list.
 class MenuScreenHighscores : public MenuScreen {
 public:

@@ -20,7 +20,7 @@ NameField::NameField(const platform::Rect& area)
                                          platform::Rect{area.x + 12, area.y, area.width - 24, area.height})),
       thenamecover_(add<Cover>("thenamecover", area)) {
     thename_.name = "thename";
-    thename_.submitted.always([this] { submitted(); });
+    thename_.changed.always([this] { takeLineBreaks(); });
     thenamecover_.onPress([this] { focus(); });
 }
 
@@ -45,6 +45,22 @@ std::optional<std::string> NameField::confirmedName() {
     if (clean == thename_.text()) return clean;
     thename_.setText(clean);
     return std::nullopt;
+}
+
+/// A line feed, a carriage return or a tab in the name is taken as OK: the first of each goes, and what is left is
+/// cleaned as any name is.
+void NameField::takeLineBreaks() {
+    std::string name = thename_.text();
+    bool found = false;
+    for (const char lineBreak : {'\n', '\r', '\t'}) {
+        if (const auto at = name.find(lineBreak); at != std::string::npos) {
+            name.erase(at, 1);
+            found = true;
+        }
+    }
+    if (!found) return;
+    thename_.setText(name);
+    submitted();
 }
 
 void NameField::focus() {

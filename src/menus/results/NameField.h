@@ -19,10 +19,11 @@ public:
     /// The name, if it can be stored as it stands. If not, the field shows what could be, for the player to confirm.
     std::optional<std::string> confirmedName();
 
-    /// A line break or a tab was typed.
+    /// A line break or a tab was typed or pasted.
     std::function<void()> submitted;
 
 private:
+    void takeLineBreaks();
     void focus();
     void borrowFullScreen();
 

@@ -33,7 +33,7 @@ void RoomResult::show(Game& game) {
     playedRoom_ = selectedRoom_ = game.room;
     roomCleared_ =
         !RoomsAndMissions::hasRoomBeenLost(game, game.room) && RoomsAndMissions::hasRoomBeenWon(game, game.room);
-    if (roomCleared_) RoomsAndMissions::clearRoom(game.room, profile);
+    if (roomCleared_) RoomsAndMissions::clearRoom(game.room, profile.progress);
     app_.raise(roomCleared_ ? C::AUDIO_EVENT_ROOM_CLEARED : C::AUDIO_EVENT_ROOM_OVER);
 
     layout.gameovertxt.setHtml(roomCleared_ ? tinted("Room Cleared!", art::mark::completed) : "-- Room Lost --");

@@ -14,12 +14,18 @@ class Wording {
 public:
     Wording(const char* fixed) : fixed_(fixed) {}
     Wording(std::string (*write)(const Profile&)) : write_(write) {}
+    /// A text that may have nothing to say, and then leaves what was shown.
+    Wording(std::optional<std::string> (*write)(const Profile&)) : writeIfKnown_(write) {}
 
-    std::string operator()(const Profile& profile) const { return write_ ? write_(profile) : fixed_; }
+    std::string operator()(const Profile& profile) const { return ifKnown(profile).value_or(""); }
+    std::optional<std::string> ifKnown(const Profile& profile) const {
+        return writeIfKnown_ ? writeIfKnown_(profile) : write_ ? write_(profile) : fixed_;
+    }
 
 private:
     const char* fixed_ = "";
     std::string (*write_)(const Profile&) = nullptr;
+    std::optional<std::string> (*writeIfKnown_)(const Profile&) = nullptr;
 };
 
 /// One row of a page of settings.

@@ -54,7 +54,7 @@ void OptionRow::addControl(const Option::Cycle& cycle) {
         button.add<Label>(stem + "row2txt", OptionRowLayout::choiceLine(1), OptionRowLayout::choiceLettering);
     reflectControl_ = [this, &cycle, &first, &second] {
         first.setText(cycle.label(profile()));
-        second.setText((*cycle.secondLine)(profile()));
+        if (const auto text = cycle.secondLine->ifKnown(profile())) second.setText(*text);
     };
 }
 

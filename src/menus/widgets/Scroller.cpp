@@ -120,8 +120,8 @@ void Scroller::startDrag(double pointerY) {
 
 void Scroller::sample(double pointerY) {
     const double previousY = content_.y;
-    const double dragged = (pointerY - pressedDownY_) / scaleOf(*this).y;
-    moveContent(std::clamp(contentStartY_ + dragged, lowerLimit(), 0.0));
+    // The content moves by the pointer's distance on the stage, however the view is scaled.
+    moveContent(std::clamp(contentStartY_ + (pointerY - pressedDownY_), lowerLimit(), 0.0));
     if (previousMoveTime_) {
         recentSpeedIndex_ = (recentSpeedIndex_ + recentSpeeds_.size() - 1) % recentSpeeds_.size();
         recentSpeeds_[recentSpeedIndex_] =

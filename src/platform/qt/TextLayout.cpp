@@ -80,6 +80,40 @@ Size breakLines(QTextLayout& lines, const Spans& spans, const TextStyle& style, 
     return size;
 }
 
+/// A font may draw a character as another in some company, such as an "x" between digits as a multiplication sign.
+/// Such characters are shaped on their own, so that every text shows the characters that it holds.
+QList<QTextLayout::FormatRange> swappedCharacters(QTextLayout& lines, const QFont& font) {
+    constexpr double endless = 1e6;
+    const QRawFont own = QRawFont::fromFont(font);
+    if (!own.isValid()) return {};
+    lines.beginLayout();
+    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) line.setLineWidth(endless);
+    lines.endLayout();
+
+    QList<QTextLayout::FormatRange> alone;
+    for (int index = 0; index < lines.lineCount(); ++index) {
+        const QTextLine line = lines.lineAt(index);
+        QHash<quint32, int> shown, held;
+        for (const QGlyphRun& run : line.glyphRuns()) {
+            for (const quint32 glyph : run.glyphIndexes()) ++shown[glyph];
+        }
+        const QString piece = lines.text().mid(line.textStart(), line.textLength());
+        const QList<quint32> glyphs = own.glyphIndexesForString(piece);
+        for (const quint32 glyph : glyphs) ++held[glyph];
+        // A glyph that is drawn less often than its character occurs has been swapped somewhere in the line.
+        int place = 0;
+        for (const quint32 glyph : glyphs) {
+            if (place >= piece.size()) break;
+            const int length = piece.at(place).isHighSurrogate() && place + 1 < piece.size() ? 2 : 1;
+            if (glyph != 0 && shown.value(glyph) < held.value(glyph)) {
+                alone.push_back({line.textStart() + place, length, QTextCharFormat()});
+            }
+            place += length;
+        }
+    }
+    return alone;
+}
+
 /// How much of its size the text can keep in the box; 1 or more if it fits.
 double room(Size text, Size box) {
     return std::min(box.width > 0 && text.width > 0 ? box.width / text.width : 1,
@@ -144,6 +178,9 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextStyle& style,
     lines.setTextOption(option);
     lines.setFormats(formats);
     lines.setCacheEnabled(true);
+    if (const auto swapped = swappedCharacters(lines, lines.font()); !swapped.isEmpty()) {
+        lines.setFormats(formats + swapped);
+    }
 
     double scale = 1;
     Size size = breakLines(lines, spans, style, box.width);

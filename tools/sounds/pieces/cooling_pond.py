@@ -1,8 +1,9 @@
-"""An easy one-drop in F: steel drum and trombone over an off-beat guitar, a bubbling organ and a deep bass."""
+"""An easy one-drop, written in F and sounding in G: steel drum and trombone over an off-beat guitar, a bubbling organ
+and a deep bass."""
 
 from score import HAT, HIGH_TOM, KICK, LOW_TOM, RIM, Piece, last_of_eight
 
-piece = Piece("Cooling Pond", tempo=146, swing=0.6)
+piece = Piece("Cooling Pond", tempo=146, swing=0.6, transpose=2)
 steel_drum = piece.part(114, level=0, pan=0.15, reverb=0.55, hold=1.2)
 trombone = piece.part(57, level=-1, pan=-0.15, reverb=0.55)
 guitar = piece.part(27, level=-7, lowest="C4", pan=0.45, reverb=0.5, hold=0.4)

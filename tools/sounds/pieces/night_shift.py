@@ -1,13 +1,14 @@
-"""A bossa nova in A minor: vibraphone and nylon guitar, with a flute in the distant keys of the bridge."""
+"""A bossa nova, written in A minor and sounding a fourth lower in E minor: vibraphone and nylon guitar, with a flute
+in the distant keys of the bridge."""
 
 from score import KICK, RIM, SHAKER, Piece
 
-piece = Piece("Night Shift", tempo=128)
+piece = Piece("Night Shift", tempo=128, transpose=-5)
 vibraphone = piece.part(11, level=0, pan=0.2, reverb=0.55, hold=1.1)
 flute = piece.part(73, level=-1, pan=-0.1, reverb=0.6)
 guitar = piece.part(24, level=-4, lowest="G3", pan=-0.4, hold=0.85)
 keys = piece.part(4, level=-11, lowest="C4", pan=0.45, reverb=0.6)
-bass = piece.part(32, level=-5, lowest="E1", reverb=0.1)
+bass = piece.part(32, level=-5, lowest="A1", reverb=0.1)
 drums = piece.drums(32, level=-10)
 
 OPENING = "r E5:2 B4 C5:2 E5 G5 | _:2 F#5 E5:3 r:2 | r E5:2 A4 C5:2 E5 A5 | _:2 G5 D5:3 r:2 |"

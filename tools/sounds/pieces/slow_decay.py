@@ -1,13 +1,14 @@
-"""A slow waltz in E flat for piano, which a cello and strings join."""
+"""A slow waltz for piano, which a cello and strings join. Written in E flat, it sounds a minor third lower, in C,
+where the notes of the wall sounds agree with it."""
 
 from score import Piece
 
-piece = Piece("Slow Decay", tempo=98, eighths=6, looseness=0.009)
+piece = Piece("Slow Decay", tempo=98, eighths=6, looseness=0.009, transpose=-3)
 right_hand = piece.part(0, level=0, pan=0.15, reverb=0.6, hold=1.1)
 left_hand = piece.part(0, level=-5, lowest="F2", pan=-0.15, reverb=0.6, hold=1.9)
 cello = piece.part(42, level=-2, pan=-0.35, reverb=0.65, hold=1)
 strings = piece.part(49, level=-11, lowest="G3", pan=0.35, reverb=0.8, hold=1)
-bass = piece.part(43, level=-11, lowest="F1", reverb=0.4)
+bass = piece.part(43, level=-11, lowest="Ab1", reverb=0.4)
 
 OPENING = "G4:2 Bb4:2 F5 Eb5 | D5:4 Bb4:2 | Eb5:2 G5:3 F5 |"
 QUESTION = (

@@ -1,6 +1,6 @@
-#include "game/Game.h"
-#include "game/Level.h"
-#include "rules/LavaLayout.h"
+#include "stages/RoomZones.h"
+
+#include "game/Zones.h"
 #include "rules/Rulebook.h"
 #include "rules/ZoneKeys.h"
 #include "stages/Courses.h"
@@ -83,17 +83,8 @@ void lay(const RoomZone& zone, Zones& zones) {
 
 }
 
-void Rulebook::highlightHighlightedAreas(Game& game, Level& level) const {
+void layRoomZones(const Rulebook& rules, Zones& zones) {
     for (const RoomZone& zone : roomZones()) {
-        if (modIsOn(zone.room)) lay(zone, level.zones());
-    }
-    if (!level.zones().cells().empty()) level.renderHighlights();
-
-    if (!lavaIsOn()) return;
-    if (game.lavaString) {
-        level.zones().highlightLava(*game.lavaString);
-    } else {
-        level.zones().highlightLava(distributeLava(mods_));
-        if (modIsOn("HML") || modIsOn("VML")) game.movingLava = true;
+        if (rules.roomIsOn(zone.room)) lay(zone, zones);
     }
 }
