@@ -39,6 +39,16 @@ constexpr Side sides[] = {
     {C::DIRECTION_WEST, {-1, 0, 2, C::CELL_HEIGHT}},
 };
 constexpr PixelRect dot{11, 7, 10, 10};
+
+/// The cell and those around it, row by row.
+template <typename Visit>
+void forEachNear(int cell, Visit visit) {
+    for (const int rows : {-1, 0, 1})
+        for (const int columns : {-1, 0, 1}) {
+            const int near = C::colRowToCellNumber(C::columnOf(cell) + columns, C::rowOf(cell) + rows);
+            if (near != C::NO_CELL) visit(near);
+        }
+}
 }
 
 ZoneLayer::ZoneLayer(int renderScale)
@@ -58,8 +68,16 @@ void ZoneLayer::render(const Zones& zones, const DrawnPath& path) {
     for (const int cell : path.cells()) looks[cell].dot = path.isFinished() ? Dot::Finished : Dot::Unfinished;
 
     looks_.swap(looks);
+    // Marks keep within their own cells, so each is drawn once however many of its neighbours changed.
+    std::array<bool, C::CELLS> marksChange{};
+    for (int cell = 0; cell < C::CELLS; ++cell) {
+        if (looks_[cell] == looks[cell]) continue;
+        repaintAround(cell);
+        forEachNear(cell, [&marksChange](int near) { marksChange[near] = true; });
+    }
+    // Their lines follow the neighbours.
     for (int cell = 0; cell < C::CELLS; ++cell)
-        if (looks_[cell] != looks[cell]) repaintAround(cell);
+        if (marksChange[cell]) paintMarks(cell);
 }
 
 void ZoneLayer::repaintAround(int cell) {
@@ -74,17 +92,7 @@ void ZoneLayer::repaintAround(int cell) {
     // Edges reach a pixel into the neighbours, and where they overlap the later cell's stays.
     const PixelRect clip = areaOf(cell).grown(1);
     fill(clip, clip, {});
-    for (const int rows : {-1, 0, 1})
-        for (const int columns : {-1, 0, 1}) {
-            const int near = C::colRowToCellNumber(C::columnOf(cell) + columns, C::rowOf(cell) + rows);
-            if (near != C::NO_CELL) paintCell(near, clip);
-        }
-    // Marks keep within their own cells, but their lines follow the neighbours.
-    for (const int rows : {-1, 0, 1})
-        for (const int columns : {-1, 0, 1}) {
-            const int near = C::colRowToCellNumber(C::columnOf(cell) + columns, C::rowOf(cell) + rows);
-            if (near != C::NO_CELL) paintMarks(near);
-        }
+    forEachNear(cell, [this, &clip](int near) { paintCell(near, clip); });
 }
 
 void ZoneLayer::paintCell(int cell, const PixelRect& clip) {
