@@ -1,5 +1,6 @@
 #include "platform/qt/TextLayout.h"
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -93,19 +94,27 @@ QList<QTextLayout::FormatRange> swappedCharacters(QTextLayout& lines, const QFon
     QList<QTextLayout::FormatRange> alone;
     for (int index = 0; index < lines.lineCount(); ++index) {
         const QTextLine line = lines.lineAt(index);
-        QHash<quint32, int> shown, held;
+        // Sorted, so that a glyph's count is the length of its run; a long line has thousands.
+        std::vector<quint32> shown;
         for (const QGlyphRun& run : line.glyphRuns()) {
-            for (const quint32 glyph : run.glyphIndexes()) ++shown[glyph];
+            const QList<quint32> indexes = run.glyphIndexes();
+            shown.insert(shown.end(), indexes.begin(), indexes.end());
         }
         const QString piece = lines.text().mid(line.textStart(), line.textLength());
         const QList<quint32> glyphs = own.glyphIndexesForString(piece);
-        for (const quint32 glyph : glyphs) ++held[glyph];
+        std::vector<quint32> held(glyphs.begin(), glyphs.end());
+        std::sort(shown.begin(), shown.end());
+        std::sort(held.begin(), held.end());
+        const auto count = [](const std::vector<quint32>& sorted, quint32 glyph) {
+            const auto [first, last] = std::equal_range(sorted.begin(), sorted.end(), glyph);
+            return last - first;
+        };
         // A glyph that is drawn less often than its character occurs has been swapped somewhere in the line.
         int place = 0;
         for (const quint32 glyph : glyphs) {
             if (place >= piece.size()) break;
             const int length = piece.at(place).isHighSurrogate() && place + 1 < piece.size() ? 2 : 1;
-            if (glyph != 0 && shown.value(glyph) < held.value(glyph)) {
+            if (glyph != 0 && count(shown, glyph) < count(held, glyph)) {
                 alone.push_back({line.textStart() + place, length, QTextCharFormat()});
             }
             place += length;
