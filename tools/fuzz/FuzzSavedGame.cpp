@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "rules/Mods.h"
 #include "stages/RoomsAndMissions.h"
@@ -118,7 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
         slot = spoilt(slot, choices);
     }
     if (choices.below(8) == 7) record.resize(choices.below(record.size()));
-    play.profile().mods.applyMods(start.mods);
+    // Setting the mods stores each one, so they are left alone when the last input had the same.
+    static std::string modsSet;
+    if (std::exchange(modsSet, start.mods) != start.mods) play.profile().mods.applyMods(start.mods);
     play.profile().progress.setCurrentRoom(start.room);
     play.profile().progress.setGameState(record);
     play.app().resumeSavedGame();
