@@ -224,9 +224,10 @@ void TextLayout::placeMarks(const QTextLayout& lines, const std::vector<Span>& s
                 const auto glyphs = run.glyphIndexes();
                 const auto places = run.positions();
                 for (int i = 0; i < glyphs.size(); ++i) {
-                    if (!outlines.contains(glyphs[i])) outlines.insert(glyphs[i], font.pathForGlyph(glyphs[i]));
+                    auto outline = outlines.constFind(glyphs[i]);
+                    if (outline == outlines.cend()) outline = outlines.insert(glyphs[i], font.pathForGlyph(glyphs[i]));
                     const Point place{left + places[i].x() * unit, baseline + (places[i].y() - line.ascent()) * unit};
-                    marks_.push_back({outlines[glyphs[i]], {unit, 0, 0, unit, place.x, place.y}, span.colour});
+                    marks_.push_back({*outline, {unit, 0, 0, unit, place.x, place.y}, span.colour});
                 }
             }
             if (span.underline) {
