@@ -52,8 +52,11 @@ void forEachNear(int cell, Visit visit) {
 }
 
 ZoneLayer::ZoneLayer(int renderScale)
-    : renderScale_(renderScale), flame_(C::CELL_WIDTH * renderScale, C::CELL_HEIGHT * renderScale) {
-    flame_.draw(art::drawLava(), platform::Matrix::scaling(renderScale));
+    : renderScale_(renderScale), flame_(zvc->lasting().pictures.drawn("lava", renderScale, [renderScale] {
+          platform::Bitmap flame(C::CELL_WIDTH * renderScale, C::CELL_HEIGHT * renderScale);
+          flame.draw(art::drawLava(), platform::Matrix::scaling(renderScale));
+          return flame;
+      })) {
     setScale(1.0 / renderScale);
     takesPointer = false;
     marks_.takesPointer = false;
@@ -105,7 +108,7 @@ void ZoneLayer::paintCell(int cell, const PixelRect& clip) {
         }
     }
     if (look.lava && clip.intersects(area.grown(-1)))
-        pixels_->blend(flame_, area.x * renderScale_, area.y * renderScale_);
+        pixels_->blend(*flame_, area.x * renderScale_, area.y * renderScale_);
     if (look.dot != Dot::None) fill(dot.moved(area.x, area.y), clip, platform::rgb(0x000000));
     if (look.dot == Dot::Finished) fill(dot.grown(-3).moved(area.x, area.y), clip, platform::rgb(0xffffff));
 }
@@ -138,10 +141,17 @@ void ZoneLayer::paintMarks(int cell) {
 
 const platform::Bitmap& ZoneLayer::marksFor(Colour tint, int openSides) {
     const art::Rgb rgb = std::uint32_t{tint.r} << 16 | std::uint32_t{tint.g} << 8 | tint.b;
-    auto [place, isNew] =
-        marksPictures_.try_emplace({rgb, openSides}, C::CELL_WIDTH * renderScale_, C::CELL_HEIGHT * renderScale_);
-    if (isNew) place->second.draw(art::drawZoneMarks(rgb, openSides), platform::Matrix::scaling(renderScale_));
-    return place->second;
+    auto& place = marksPictures_[{rgb, openSides}];
+    // Every level of the run draws the same few, so the run keeps them.
+    if (!place) {
+        place = zvc->lasting().pictures.drawn(
+            "zone marks " + std::to_string(rgb) + "/" + std::to_string(openSides), renderScale_, [&] {
+                platform::Bitmap marks(C::CELL_WIDTH * renderScale_, C::CELL_HEIGHT * renderScale_);
+                marks.draw(art::drawZoneMarks(rgb, openSides), platform::Matrix::scaling(renderScale_));
+                return marks;
+            });
+    }
+    return *place;
 }
 
 void ZoneLayer::fill(const PixelRect& area, const PixelRect& clip, Colour colour) {

@@ -44,10 +44,10 @@ private:
     int renderScale_;
     /// Made when there is first something to show.
     std::shared_ptr<platform::Bitmap> pixels_;
-    platform::Bitmap flame_;
+    std::shared_ptr<const platform::Bitmap> flame_;
     platform::Picture marks_;
     std::shared_ptr<platform::Bitmap> marksPixels_;
     /// By tint and open sides, made when first needed.
-    std::map<std::pair<std::uint32_t, int>, platform::Bitmap> marksPictures_;
+    std::map<std::pair<std::uint32_t, int>, std::shared_ptr<const platform::Bitmap>> marksPictures_;
     std::array<Look, C::CELLS> looks_{};
 };
