@@ -105,16 +105,20 @@ QList<QTextLayout::FormatRange> swappedCharacters(QTextLayout& lines, const QFon
         std::vector<quint32> held(glyphs.begin(), glyphs.end());
         std::sort(shown.begin(), shown.end());
         std::sort(held.begin(), held.end());
-        const auto count = [](const std::vector<quint32>& sorted, quint32 glyph) {
-            const auto [first, last] = std::equal_range(sorted.begin(), sorted.end(), glyph);
-            return last - first;
-        };
         // A glyph that is drawn less often than its character occurs has been swapped somewhere in the line.
+        std::vector<quint32> swapped;
+        for (auto from = held.begin(); from != held.end();) {
+            const auto to = std::upper_bound(from, held.end(), *from);
+            const auto [first, last] = std::equal_range(shown.begin(), shown.end(), *from);
+            if (*from != 0 && last - first < to - from) swapped.push_back(*from);
+            from = to;
+        }
+        if (swapped.empty()) continue;
         int place = 0;
         for (const quint32 glyph : glyphs) {
             if (place >= piece.size()) break;
             const int length = piece.at(place).isHighSurrogate() && place + 1 < piece.size() ? 2 : 1;
-            if (glyph != 0 && count(shown, glyph) < count(held, glyph)) {
+            if (std::binary_search(swapped.begin(), swapped.end(), glyph)) {
                 alone.push_back({line.textStart() + place, length, QTextCharFormat()});
             }
             place += length;
@@ -207,6 +211,8 @@ void TextLayout::placeMarks(const QTextLayout& lines, const std::vector<Span>& s
                             double scale) {
     const double unit = scale / magnified;
     double top = bounds_.y;
+    // Most characters are a glyph each.
+    marks_.reserve(lines.text().size());
     for (int index = 0; index < lines.lineCount(); ++index) {
         const QTextLine line = lines.lineAt(index);
         const double size = sizeOfLine(line, spans, style.size) * scale;
