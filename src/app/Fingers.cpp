@@ -35,7 +35,7 @@ void Fingers::touchPress(const TouchEvent& event) {
     const Game* const game = pointer_.gameInReach();
     // The finger that is the pointer arrives as a touch too, at the same time and place.
     const bool isAnotherFinger = press && (press->ticks > 2 || event.stagePoint != press->fingerDownPoint);
-    if (isAnotherFinger && fingersOnScreen_ > 1 && game && game->gameRunning && !second_) takeAsSecondFinger(event);
+    if (isAnotherFinger && fingersOnScreen_ > 1 && game && game->isRunning() && !second_) takeAsSecondFinger(event);
 
     if (!opensMenu) return;
     pointer_.reportAction(C::ACTION_ABORT);

@@ -44,23 +44,21 @@ void Loader::tick() {
 
 void Loader::openStorageAndSound() {
     if (C::isPC()) pictureCount_.emplace();
-    app_.audioMaster = std::make_unique<AudioMaster>();
+    app_.makeAudioMaster();
     iniRequest_ = platform::loadText(platform::folders().application / "ZVC.ini", [this](const auto& text) {
-        if (text) app_.audioMaster->init(*text);
+        if (text) app_.audioMaster().init(*text);
     });
-    app_.storage = std::make_unique<Storage>();
-    app_.storage->redrawBackground = [this] { app_.redrawBackground(); };
-    app_.storage->memory.put("statupToken", static_cast<double>(platform::clockMs()));
+    app_.makeStorage().memory.put("statupToken", static_cast<double>(platform::clockMs()));
 }
 
 void Loader::buildPictures(std::initializer_list<C::Gfx> kinds) {
-    app_.storage->profileA.buildAtRenderScale([kinds](int scale) {
+    app_.storage().profileA.buildAtRenderScale([kinds](int scale) {
         for (const C::Gfx kind : kinds) Animation(kind, scale);
     });
 }
 
 void Loader::makeWindowsAndFirstGame() {
-    Storage& storage = *app_.storage;
+    Storage& storage = app_.storage();
     storage.backgrounds.NUMBER_OF_IMG = pictureCount_ ? *pictureCount_->result() : C::REAL_NUMBER_OF_IMG;
     app_.makeWindows();
     if (const int last = storage.profileA.get(setting::lastProfileUsed); last >= 0) {
@@ -84,6 +82,7 @@ void Loader::finish() {
 void Loader::fadeIn(platform::Millis start) {
     const double share = std::min(1.0, (platform::clockMs() - start) / fadeInTime);
     if (Game* game = shownGame()) game->alpha = share;
+    loading_->giveWay(share);
     if (share < 1) return;
     loading_.reset();
     frames_.stop();

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/PictureCount.h"
+#include "art/Clips.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
 #include "rules/Constants.h"
@@ -32,7 +33,7 @@ private:
     ZorvaneMirrek& app_;
     int loadStep_ = 0;
     platform::Millis loadingContinueAfter_;
-    std::unique_ptr<platform::Clip> loading_;
+    std::unique_ptr<art::LoadingClip> loading_;
     /// Only the desktop counts.
     std::optional<PictureCount> pictureCount_;
     platform::Listener frames_, iniRequest_;

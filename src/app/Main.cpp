@@ -41,7 +41,7 @@ void Main::reflectIconMenu() {
 }
 
 void Main::onMainActivate() {
-    if (!C::isPC() && ZC.audioMaster) ZC.audioMaster->setHardMusicStop(false);
+    if (!C::isPC() && ZC.hasStorageAndSound()) ZC.audioMaster().setHardMusicStop(false);
     const Profile* const profile = ZC.profile();
     platform::setFrameRate(profile ? profile->get(setting::targetFPS) : 120);
     device().keepScreenAwake(!profile || !profile->get(setting::allowScreenDimmingOnMenus));
@@ -52,7 +52,7 @@ void Main::onMainDeactivate() {
     ZC.pauseGameDueToExit();
     if (!C::isPC()) {
         platform::setFrameRate(5);
-        if (ZC.audioMaster) ZC.audioMaster->setHardMusicStop(true);
+        if (ZC.hasStorageAndSound()) ZC.audioMaster().setHardMusicStop(true);
     }
     device().keepScreenAwake(false);
 }
@@ -69,10 +69,10 @@ void Main::toggleHidden() {
     if (device().isWindowVisible()) {
         device().hideWindow();
         ZC.finalSaveBeforeExit();
-        if (ZC.audioMaster) ZC.audioMaster->enteredSfxPicker();
+        if (ZC.hasStorageAndSound()) ZC.audioMaster().enteredSfxPicker();
     } else {
         device().showWindow();
-        if (ZC.audioMaster) ZC.audioMaster->exitedSfxPicker();
+        if (ZC.hasStorageAndSound()) ZC.audioMaster().exitedSfxPicker();
     }
     reflectIconMenu();
 }

@@ -1,11 +1,9 @@
 #include "app/Main.h"
 #include "app/PointerRouting.h"
 #include "app/storage/Profile.h"
-#include "audio/screens/SFXPicker.h"
 #include "game/Game.h"
 #include "game/Lasting.h"
 #include "menus/Menu.h"
-#include "menus/ModMap.h"
 #include "rules/Controls.h"
 
 using platform::Key;
@@ -47,7 +45,7 @@ void Main::onMainKeyDown(KeyEvent& event) {
 /// False for a key without a command of its own. A command that is not possible now still uses up its key.
 bool Main::runCommand(const KeyEvent& event) {
     const Key key = event.key;
-    const bool modified = hasModifier(event), typing = ZC.currentlyEnteringName;
+    const bool modified = hasModifier(event), typing = ZC.currentlyEnteringName();
     if (key == Key::Escape || (key == Key::Enter && !modified)) {
         enterAction();
     } else if (key == Key{'P'}) {
@@ -94,22 +92,23 @@ void Main::backKey(KeyEvent& event) {
     if (!ZC.profile()) return;
     if (ZC.noMenuIsVisible()) {
         if (ZC.isOkToTogglePause()) ZC.currentGame()->setGamePaused(true);
-        ZC.mainMenu->show(C::MENU_SCREEN_MAIN);
-    } else if (ZC.mainMenu->visible && !ZC.gameMenu->visible && !ZC.highScoresMenu->visible) {
-        ZC.mainMenu->hide();
+        ZC.showScreen(C::MENU_SCREEN_MAIN);
+    } else if (ZC.window(C::MENU_TYPE_MAIN).visible && !ZC.window(C::MENU_TYPE_GAME).visible &&
+               !ZC.window(C::MENU_TYPE_HIGHSCORES).visible) {
+        ZC.window(C::MENU_TYPE_MAIN).hide();
         if (ZC.isOkToTogglePause()) {
             ZC.currentGame()->setGamePaused(false);
         } else if (ZC.currentGame()) {
-            ZC.mainMenu->show(C::MENU_SCREEN_MAIN);
+            ZC.showScreen(C::MENU_SCREEN_MAIN);
         }
     }
 }
 
 void Main::deviceButton() {
-    if (ZC.currentlyEnteringName) return;
-    if (ZC.deviceBtnPurpose == C::PURPOSE_ENTER) return enterAction();
+    if (ZC.currentlyEnteringName()) return;
+    if (ZC.deviceBtnPurpose() == C::PURPOSE_ENTER) return enterAction();
     if (!ZC.noMenuIsVisible()) return;
-    switch (ZC.deviceBtnPurpose) {
+    switch (ZC.deviceBtnPurpose()) {
     case C::PURPOSE_TOGGLE_DIRECTION: ZC.pointer().toggleDirectionFromButtonPress(); break;
     case C::PURPOSE_BOOST_SPEED: ZC.lasting().SPEED_UP = true; break;
     case C::PURPOSE_ABORT_DEPLOY: ZC.pointer().abortDeployByPhysicalButtonPress(); break;
@@ -119,16 +118,16 @@ void Main::deviceButton() {
 
 void Main::enterAction() {
     // Closing the menu below an overlay would set the game running where the player cannot see it.
-    if ((ZC.sfxPicker && ZC.sfxPicker->visible) || (ZC.modMap && ZC.modMap->visible)) return;
+    if (ZC.anOverlayIsShowing()) return;
     if (ZC.reactToEnterKey() || !ZC.profile() || ZC.hideExplanationScreenIfShowing()) return;
-    if (ZC.gameMenu->visible || ZC.highScoresMenu->visible) return;
-    ZC.mainMenu->visible ? ZC.mainMenu->hide() : ZC.mainMenu->show(C::MENU_SCREEN_MAIN);
+    if (ZC.window(C::MENU_TYPE_GAME).visible || ZC.window(C::MENU_TYPE_HIGHSCORES).visible) return;
+    ZC.window(C::MENU_TYPE_MAIN).visible ? ZC.window(C::MENU_TYPE_MAIN).hide() : ZC.showScreen(C::MENU_SCREEN_MAIN);
 }
 
 void Main::togglePause() {
     if (!ZC.isOkToTogglePause()) return;
     const bool pause = !ZC.currentGame()->gamePaused();
-    pause ? ZC.gameMenu->show(C::MENU_SCREEN_PAUSE) : ZC.gameMenu->hide();
+    pause ? ZC.showScreen(C::MENU_SCREEN_PAUSE) : ZC.window(C::MENU_TYPE_GAME).hide();
     ZC.currentGame()->setGamePaused(pause);
 }
 
@@ -137,7 +136,6 @@ void Main::toggleFullScreen() {
         profile->set(setting::showInFullscreen, !profile->get(setting::showInFullscreen));
         ZC.reflectProfileConfig(C::CONFIG_SECTION_GENERAL);
     } else {
-        ZC.forcedFullscreenSetting = !platform::device().isFullScreen();
-        platform::device().setFullScreen(*ZC.forcedFullscreenSetting);
+        ZC.forceFullscreen(!platform::device().isFullScreen());
     }
 }

@@ -64,7 +64,7 @@ Game* PointerRouting::gameInReach() const {
 
 Game* PointerRouting::gameWithTurnableFlag() const {
     Game* const game = gameInReach();
-    return game && game->gameRunning && !game->wallcrawlerMode && !game->drawingWallsMode ? game : nullptr;
+    return game && game->isRunning() && !game->steering().bypassesFlag() ? game : nullptr;
 }
 
 PointerRouting::Cell PointerRouting::pointerCell() const {
@@ -158,13 +158,14 @@ void PointerRouting::updateStrokeDirection(Point point) {
     Point stroke = point - (fromThePress ? press_->strokeStart : app_.toStage(flag.position()));
     if (fromThePress && tuning.assumeSloppyHorizontalQuickMoves) stroke.x *= sloppyHorizontalGain;
 
-    const double needed = cellWidths(game->wallcrawlerMode || tuning.useTheMinimumTurningDistance ? 1.5 : 0.95);
+    const double needed =
+        cellWidths(game->steering().wallcrawlerMode() || tuning.useTheMinimumTurningDistance ? 1.5 : 0.95);
     if (std::max(std::abs(stroke.x), std::abs(stroke.y)) <= needed) return;
     app_.stroke().strokeDirection = std::abs(stroke.x) > std::abs(stroke.y)
                                         ? (stroke.x > 0 ? C::DIRECTION_EAST : C::DIRECTION_WEST)
                                         : (stroke.y > 0 ? C::DIRECTION_SOUTH : C::DIRECTION_NORTH);
     app_.stroke().didSetStrokeDirectionThisPress = true;
-    if (game->wallcrawlerMode) press_->strokeStart = point;
+    if (game->steering().wallcrawlerMode()) press_->strokeStart = point;
 }
 
 void PointerRouting::answerSpin() {
@@ -183,13 +184,13 @@ void PointerRouting::answerSpin() {
 
 void PointerRouting::feedDirection(C::Direction direction, bool down) {
     Game* const game = gameInReach();
-    if (!game || !game->gameRunning) return;
-    if (!game->wallcrawlerMode) {
+    if (!game || !game->isRunning()) return;
+    if (!game->steering().wallcrawlerMode()) {
         const bool vertical = direction == C::DIRECTION_NORTH || direction == C::DIRECTION_SOUTH;
         if (vertical != game->targeter().isUpDown()) toggleDirectionFromButtonPress();
     } else if (down || app_.stroke().strokeDirection == direction) {
         app_.stroke() = {direction, down, !down};
-        game->listenToStroke = game->listenToStrokeState = down;
+        game->steering().holdStroke(down);
     }
 }
 

@@ -46,7 +46,7 @@ void TheMouseCursor::update() {
 
     const platform::Millis elapsed = platform::clockMs() - std::exchange(lastNu_, platform::clockMs());
     setPosition(platform::pointerPosition());
-    const bool steers = game->wallcrawlerMode || game->drawingWallsMode;
+    const bool steers = game->steering().bypassesFlag();
     shadow_.gotoAndStop(steers ? 2 : 1);
     if (steers) {
         arrows_.gotoAndStop(steeringFrame);

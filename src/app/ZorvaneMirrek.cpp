@@ -29,13 +29,23 @@ ZorvaneMirrek::ZorvaneMirrek() : lasting_(std::make_unique<Lasting>()) {
 
 ZorvaneMirrek::~ZorvaneMirrek() {
     // The screens refer to the games, the games to the profile, and all of them to the storage.
-    sfxPicker.reset();
-    modMap.reset();
-    for (auto* window : {&highScoresMenu, &mainMenu, &gameMenu}) window->reset();
+    sfxPicker_.reset();
+    modMap_.reset();
+    for (auto* window : {&highScoresMenu_, &mainMenu_, &gameMenu_}) window->reset();
     currentGame_.reset();
     dummyGame_.reset();
     profile_.reset();
     zvc = nullptr;
+}
+
+void ZorvaneMirrek::makeAudioMaster() {
+    audioMaster_ = std::make_unique<AudioMaster>();
+}
+
+Storage& ZorvaneMirrek::makeStorage() {
+    storage_ = std::make_unique<Storage>();
+    storage_->redrawBackground = [this] { redrawBackground(); };
+    return *storage_;
 }
 
 bool ZorvaneMirrek::isLoading() const {
@@ -50,15 +60,15 @@ void ZorvaneMirrek::updatePosition(int horizontalStretch, int verticalStretch) {
     scaleY = fit + verticalStretch / 1000.0;
     setPosition({(stage.width - C::GAME_WIDTH * scaleX) / 2, (stage.height - C::GAME_HEIGHT * scaleY) / 2});
     if (before == platform::Point{scaleX, scaleY}) return;
-    for (Menu* window : {gameMenu.get(), mainMenu.get(), highScoresMenu.get()}) {
+    for (Menu* window : {gameMenu_.get(), mainMenu_.get(), highScoresMenu_.get()}) {
         if (window && window->visible) window->positionXY();
     }
 }
 
 void ZorvaneMirrek::setup(int profileId, bool autoEnter) {
-    storage->profileA.set(setting::lastProfileUsed, profileId);
-    profile_ = std::make_unique<Profile>(*storage, profileId);
-    timeProfileWasLastSet = platform::clockMs();
+    storage_->profileA.set(setting::lastProfileUsed, profileId);
+    profile_ = std::make_unique<Profile>(*storage_, profileId);
+    timeProfileWasLastSet_ = platform::clockMs();
     redrawBackground();
     if (dummyGame_) dummyGame_->setCurrentSpeed(profile_->get(setting::speed));
     resumeSavedGame();
@@ -67,11 +77,11 @@ void ZorvaneMirrek::setup(int profileId, bool autoEnter) {
         stuffYouShouldKnow_ = std::make_unique<art::StuffYouShouldKnow>();
         addChild(*stuffYouShouldKnow_);
     }
-    audioMaster->enteredOrExitedProfile(true);
+    audioMaster_->enteredOrExitedProfile(true);
 }
 
 void ZorvaneMirrek::profileSelection() {
-    if (profile_) audioMaster->enteredOrExitedProfile(false);
+    if (profile_) audioMaster_->enteredOrExitedProfile(false);
     if (currentGame_) {
         currentGame_->saveState(Game::Saving::ToReload);
         currentGame_.reset();
@@ -80,13 +90,13 @@ void ZorvaneMirrek::profileSelection() {
     }
     showStatic(false);
     profile_.reset();
-    deviceBtnPurpose = C::PURPOSE_NOTHING;
+    deviceBtnPurpose_ = C::PURPOSE_NOTHING;
     // Without a game there is no end of it to go back to.
-    highScoresMenu->showGameOverUponClose = false;
-    gameMenu->hide();
-    highScoresMenu->hide();
-    mainMenu->show(C::MENU_SCREEN_SELECT_PROFILE);
-    if (fpsMeter) fpsMeter->doDisable();
+    highScoresMenu_->showGameOverUponClose = false;
+    gameMenu_->hide();
+    highScoresMenu_->hide();
+    mainMenu_->show(C::MENU_SCREEN_SELECT_PROFILE);
+    if (fpsMeter_) fpsMeter_->doDisable();
 }
 
 void ZorvaneMirrek::startNewGame() {
@@ -98,14 +108,14 @@ void ZorvaneMirrek::resumeSavedGame() {
     const auto saved = SavedGame::fromValue(record, profile_->progress.getCurrentRoom(), profile_->mods.getModString());
     if (saved) return playGame(&*saved);
     if (!record.isNone()) profile_->progress.setGameState({});
-    mainMenu->show(C::MENU_SCREEN_MAIN);
+    mainMenu_->show(C::MENU_SCREEN_MAIN);
     reflectProfileConfig(C::CONFIG_SECTION_ALL_EXCEPT_AUDIO_EVENTS);
 }
 
 void ZorvaneMirrek::playGame(const SavedGame* saved) {
-    highScoresMenu->showGameOverUponClose = false;
-    for (Menu* window : {gameMenu.get(), mainMenu.get(), highScoresMenu.get()}) window->hide();
-    if (modMap) modMap->visible = false;
+    highScoresMenu_->showGameOverUponClose = false;
+    for (Menu* window : {gameMenu_.get(), mainMenu_.get(), highScoresMenu_.get()}) window->hide();
+    if (modMap_) modMap_->visible = false;
     dummyGame_.reset();
     currentGame_.reset();
     showStatic(false);
@@ -121,7 +131,7 @@ void ZorvaneMirrek::playGame(const SavedGame* saved) {
 
 void ZorvaneMirrek::reloadCurrentGame() {
     if (currentGame_) {
-        const bool hadEnded = currentGame_->hasEnded;
+        const bool hadEnded = currentGame_->hasEnded();
         currentGame_->saveState(Game::Saving::ToReload);
         currentGame_.reset();
         showStatic(false);
@@ -158,35 +168,35 @@ void ZorvaneMirrek::redrawBackground() {
 
 void ZorvaneMirrek::finalSaveBeforeExit() {
     if (currentGame_) currentGame_->saveState(Game::Saving::ToReload);
-    if (storage) storage->memory.flushDataToDiskImmediately();
+    if (storage_) storage_->memory.flushDataToDiskImmediately();
 }
 
 void ZorvaneMirrek::pauseGameDueToExit() {
-    if (!currentGame_ || !currentGame_->gameRunning || currentGame_->gamePaused()) return;
-    gameMenu->show(C::MENU_SCREEN_PAUSE);
+    if (!currentGame_ || !currentGame_->isRunning() || currentGame_->gamePaused()) return;
+    gameMenu_->show(C::MENU_SCREEN_PAUSE);
     currentGame_->setGamePaused(true);
 }
 
 void ZorvaneMirrek::raise(C::AudioEvent event) {
-    audioMaster->event(event).triggered = true;
+    audioMaster_->event(event).triggered = true;
 }
 
 void ZorvaneMirrek::withdraw(C::AudioEvent event) {
-    audioMaster->event(event).triggered = false;
+    audioMaster_->event(event).triggered = false;
 }
 
 bool ZorvaneMirrek::isRaised(C::AudioEvent event) const {
-    return audioMaster->event(event).triggered;
+    return audioMaster_->event(event).triggered;
 }
 
 bool ZorvaneMirrek::isAbleToPlay(C::AudioEvent event) const {
-    return audioMaster->event(event).isAbleToPlay();
+    return audioMaster_->event(event).isAbleToPlay();
 }
 
 bool ZorvaneMirrek::isCurrentlyPlaying(C::AudioEvent event) const {
-    return audioMaster->event(event).isCurrentlyPlaying();
+    return audioMaster_->event(event).isCurrentlyPlaying();
 }
 
 bool ZorvaneMirrek::insanityPrevention() const {
-    return audioMaster->insanityPrevention();
+    return audioMaster_->insanityPrevention();
 }

@@ -5,9 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "app/ScreenDimming.h"
 #include "app/storage/Profile.h"
 #include "game/Host.h"
-#include "menus/ScreenDimming.h"
+#include "menus/Shell.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
 
@@ -27,29 +28,12 @@ namespace art {
 class Static;
 }
 
-/// The application object: owns the storage, the audio master, the entered profile, the games and the menus.
-class ZorvaneMirrek final : public platform::Node, public Host {
+/// The application object: owns the storage, the audio master, the entered profile, the games and the menus. Play
+/// sees it as a `Host`, the windows and their screens as a `Shell`.
+class ZorvaneMirrek final : public platform::Node, public Host, public Shell {
 public:
     ZorvaneMirrek();
     ~ZorvaneMirrek() override;
-
-    /// These two exist from the first step of loading.
-    std::unique_ptr<Storage> storage;
-    std::unique_ptr<AudioMaster> audioMaster;
-    /// The windows and the cursor exist from the fifth step.
-    std::unique_ptr<Menu> gameMenu, mainMenu, highScoresMenu;
-    std::unique_ptr<TheMouseCursor> cursor;
-    /// Made when first shown.
-    std::unique_ptr<ModMap> modMap;
-    std::unique_ptr<SFXPicker> sfxPicker;
-    std::unique_ptr<FpsMeter> fpsMeter;
-
-    ScreenDimming dimming{*this};
-    platform::Millis timeProfileWasLastSet = 0;
-    bool currentlyEnteringName = false;
-    C::Purpose deviceBtnPurpose = C::PURPOSE_NOTHING;
-    /// A choice of full screen or window, made by key while no profile was entered.
-    std::optional<bool> forcedFullscreenSetting;
 
     Profile* profile() const override { return profile_.get(); }
     Game* currentGame() const override { return currentGame_.get(); }
@@ -58,6 +42,18 @@ public:
     Stroke& stroke() override { return stroke_; }
     PointerRouting& pointer() { return *pointer_; }
     bool isLoading() const;
+    /// The storage and the audio master exist from the first step of loading.
+    bool hasStorageAndSound() const { return storage_ != nullptr; }
+    Storage& storage() const override { return *storage_; }
+    AudioMaster& audioMaster() const override { return *audioMaster_; }
+    /// The windows and the cursor exist from the fifth step.
+    Menu& window(C::MenuType type) const override;
+    const TheMouseCursor& cursor() const { return *cursor_; }
+    bool isShowingScreen(C::MenuSlot screen) const;
+    bool currentlyEnteringName() const { return currentlyEnteringName_; }
+    void typingName(bool typing) override { currentlyEnteringName_ = typing; }
+    C::Purpose deviceBtnPurpose() const { return deviceBtnPurpose_; }
+    platform::Millis timeProfileWasLastSet() const override { return timeProfileWasLastSet_; }
 
     void raise(C::AudioEvent event) override;
     void withdraw(C::AudioEvent event) override;
@@ -68,46 +64,52 @@ public:
 
     /// Enters a profile and resumes its saved game.
     void setup(int profileId, bool autoEnter);
-    /// Leaves the profile.
-    void profileSelection();
-    void startNewGame();
+    void enterProfile(int profileId) override { setup(profileId, false); }
+    void profileSelection() override;
+    void startNewGame() override;
     /// Goes on with the profile's saved game. Without a usable one it forgets the record and shows the main menu.
     void resumeSavedGame();
-    void reloadCurrentGame();
+    void reloadCurrentGame() override;
     void redrawBackground();
     void finalSaveBeforeExit();
     void pauseGameDueToExit();
 
     void showScreen(C::MenuSlot screen) override;
     void showStatic(bool on) override;
-    bool noMenuIsVisible() const;
-    bool isOkToTogglePause() const;
-    void anyMenuJustStartedBeingShowed();
+    bool noMenuIsVisible() const override;
+    /// The mod map or the sound picker lies over everything.
+    bool anOverlayIsShowing() const;
+    bool isOkToTogglePause() const override;
+    void windowShowing() override;
+    void windowHidden() override;
     /// The callback gets the picked mod string, or none when nothing changed.
-    void viewModMap(const std::string& modString, std::function<void(std::optional<std::string>)> picked);
-    void viewSFXPicker(C::AudioEvent event);
+    void viewModMap(const std::string& modString, std::function<void(std::optional<std::string>)> picked) override;
+    void viewSFXPicker(C::AudioEvent event) override;
     bool isExplanationScreenShowing() const { return stuffYouShouldKnow_ != nullptr; }
     bool hideExplanationScreenIfShowing();
 
     /// One action at a time; the owner says whose it is.
-    void setEnterListener(const void* owner, std::function<void()> action);
-    void removeEnterListener(const void* owner);
+    void setEnterListener(const void* owner, std::function<void()> action) override;
+    void removeEnterListener(const void* owner) override;
     bool reactToEnterKey();
 
     /// Makes the game window see-through for as long as the key is held.
     void tabKey(bool down);
 
-    void reflectProfileConfig(C::ConfigSection section);
-    void toggleSpeed();
+    void reflectProfileConfig(C::ConfigSection section) override;
+    void toggleSpeed() override;
     void toggleMuteFromMKey();
+    /// A choice of full screen or window, made by key while no profile is entered; the next profile keeps it.
+    void forceFullscreen(bool on);
     /// Lays the game area out on the stage; the stretches are in thousandths.
     void updatePosition(int horizontalStretch, int verticalStretch);
-    /// Centres a window on the game area, shrunk as far as a stretch would push its buttons off the stage.
-    void centreInView(platform::Node& window, platform::Size size) const;
+    void centreInView(platform::Node& window, platform::Size size) const override;
 
 private:
+    /// The steps of loading.
     friend class Loader;
-
+    void makeAudioMaster();
+    Storage& makeStorage();
     void makeWindows();
     Menu& windowOf(C::MenuSlot screen) const;
     void playGame(const SavedGame* saved);
@@ -117,6 +119,20 @@ private:
     void applyGeneralSettings();
     void applyControlSettings();
     void applyGraphicsSettings();
+
+    std::unique_ptr<Storage> storage_;
+    std::unique_ptr<AudioMaster> audioMaster_;
+    std::unique_ptr<Menu> gameMenu_, mainMenu_, highScoresMenu_;
+    std::unique_ptr<TheMouseCursor> cursor_;
+    /// Made when first shown.
+    std::unique_ptr<ModMap> modMap_;
+    std::unique_ptr<SFXPicker> sfxPicker_;
+    std::unique_ptr<FpsMeter> fpsMeter_;
+    ScreenDimming dimming_{*this};
+    platform::Millis timeProfileWasLastSet_ = 0;
+    bool currentlyEnteringName_ = false;
+    C::Purpose deviceBtnPurpose_ = C::PURPOSE_NOTHING;
+    std::optional<bool> forcedFullscreenSetting_;
 
     std::unique_ptr<Lasting> lasting_;
     Stroke stroke_;

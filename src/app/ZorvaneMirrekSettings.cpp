@@ -54,21 +54,21 @@ void ZorvaneMirrek::reflectProfileConfig(C::ConfigSection section) {
     if (applies(C::CONFIG_SECTION_CONTROLS)) applyControlSettings();
     if (applies(C::CONFIG_SECTION_GRAPHICS)) applyGraphicsSettings();
     if (applies(C::CONFIG_SECTION_AUDIO_BASIC)) {
-        audioMaster->activate(profile_->get(setting::muteAudio), profile_->get(setting::sfxVolume),
-                              profile_->get(setting::musicVolume), profile_->get(setting::audioInsanityPrevention));
+        audioMaster_->activate(profile_->get(setting::muteAudio), profile_->get(setting::sfxVolume),
+                               profile_->get(setting::musicVolume), profile_->get(setting::audioInsanityPrevention));
     }
-    if (section == C::CONFIG_SECTION_AUDIO_EVENTS) audioMaster->loadAndReflect(*profile_);
+    if (section == C::CONFIG_SECTION_AUDIO_EVENTS) audioMaster_->loadAndReflect(*profile_);
 }
 
 void ZorvaneMirrek::applyGeneralSettings() {
     if (profile_->get(setting::showDebugFPS)) {
-        if (!fpsMeter) fpsMeter = std::make_unique<FpsMeter>();
-        fpsMeter->doEnable(profile_->get(setting::showDebugFPSPlus));
-    } else if (fpsMeter) {
-        fpsMeter->doDisable();
+        if (!fpsMeter_) fpsMeter_ = std::make_unique<FpsMeter>();
+        fpsMeter_->doEnable(profile_->get(setting::showDebugFPSPlus));
+    } else if (fpsMeter_) {
+        fpsMeter_->doDisable();
     }
     platform::device().keepScreenAwake(!profile_->get(setting::allowScreenDimmingOnMenus));
-    if (const auto forced = std::exchange(forcedFullscreenSetting, std::nullopt)) {
+    if (const auto forced = std::exchange(forcedFullscreenSetting_, std::nullopt)) {
         profile_->set(setting::showInFullscreen, *forced);
     }
     platform::device().setFullScreen(profile_->get(setting::showInFullscreen));
@@ -90,9 +90,9 @@ void ZorvaneMirrek::applyControlSettings() {
             .repositionTheFlagEveryFrame =
                 flag.settings.lockToFinger && C::canDeployOnDown(player) && C::canLockFlagToFinger(player),
         };
-        cursor->setEnabled(player.get(setting::mouseCursorMode));
+        cursor_->setEnabled(player.get(setting::mouseCursorMode));
     }
-    deviceBtnPurpose = player.get(setting::physicalBtnPurpose);
+    deviceBtnPurpose_ = player.get(setting::physicalBtnPurpose);
     if (platform::device().supportsTouch()) pointer_->listenToTouches();
 }
 
@@ -103,12 +103,17 @@ void ZorvaneMirrek::applyGraphicsSettings() {
     platform::setFrameRate(player.get(setting::targetFPS));
 
     const C::MouseStyle style = player.get(setting::mouseCursorStyle);
-    cursor->pixly = style == C::MOUSE_STYLE_PIXLY_COLORED || style == C::MOUSE_STYLE_PIXLY_BLACK;
-    cursor->blackOutline = style == C::MOUSE_STYLE_SHARP_BLACK || style == C::MOUSE_STYLE_PIXLY_BLACK;
-    cursor->rotateAnimation = player.get(setting::rotateAnimationForMouseCursor);
-    cursor->setShadowed(player.get(setting::shadowBehindMouseCursor));
-    cursor->setScale(platform::roundHalfUp(player.get(setting::mouseCursorScale) * 100) / 100.0);
-    cursor->alpha = cursor->scaleX == 0 ? 0 : 1;
+    cursor_->pixly = style == C::MOUSE_STYLE_PIXLY_COLORED || style == C::MOUSE_STYLE_PIXLY_BLACK;
+    cursor_->blackOutline = style == C::MOUSE_STYLE_SHARP_BLACK || style == C::MOUSE_STYLE_PIXLY_BLACK;
+    cursor_->rotateAnimation = player.get(setting::rotateAnimationForMouseCursor);
+    cursor_->setShadowed(player.get(setting::shadowBehindMouseCursor));
+    cursor_->setScale(platform::roundHalfUp(player.get(setting::mouseCursorScale) * 100) / 100.0);
+    cursor_->alpha = cursor_->scaleX == 0 ? 0 : 1;
+}
+
+void ZorvaneMirrek::forceFullscreen(bool on) {
+    forcedFullscreenSetting_ = on;
+    platform::device().setFullScreen(on);
 }
 
 void ZorvaneMirrek::toggleSpeed() {
@@ -121,13 +126,13 @@ void ZorvaneMirrek::toggleSpeed() {
     for (Game* game : {currentGame(), dummyGame()}) {
         if (game) game->setCurrentSpeed(fast);
     }
-    mainMenu->accessMenuScreenMain().reflectSpeed();
+    mainMenu_->accessMenuScreenMain().reflectSpeed();
 }
 
 void ZorvaneMirrek::toggleMuteFromMKey() {
     if (!profile_) return;
     const bool mute = !profile_->get(setting::muteAudio);
     profile_->set(setting::muteAudio, mute);
-    audioMaster->setMute(mute);
-    mainMenu->accessMenuScreenConfig().reflectMuteButton();
+    audioMaster_->setMute(mute);
+    mainMenu_->accessMenuScreenConfig().reflectMuteButton();
 }

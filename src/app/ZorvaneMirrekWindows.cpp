@@ -27,16 +27,16 @@ void layOverEverything(platform::Node& app, platform::Node& overlay) {
 }
 
 void ZorvaneMirrek::makeWindows() {
-    gameMenu = std::make_unique<Menu>(*this, C::MENU_TYPE_GAME);
-    mainMenu = std::make_unique<Menu>(*this, C::MENU_TYPE_MAIN);
-    highScoresMenu = std::make_unique<Menu>(*this, C::MENU_TYPE_HIGHSCORES);
-    cursor = std::make_unique<TheMouseCursor>(*this);
+    gameMenu_ = std::make_unique<Menu>(*this, C::MENU_TYPE_GAME);
+    mainMenu_ = std::make_unique<Menu>(*this, C::MENU_TYPE_MAIN);
+    highScoresMenu_ = std::make_unique<Menu>(*this, C::MENU_TYPE_HIGHSCORES);
+    cursor_ = std::make_unique<TheMouseCursor>(*this);
     makeSureMenusAreOnTop();
 }
 
 void ZorvaneMirrek::makeSureMenusAreOnTop() {
-    for (Menu* window : {gameMenu.get(), mainMenu.get(), highScoresMenu.get()}) addChild(*window);
-    platform::stage().addChild(*cursor);
+    for (Menu* window : {gameMenu_.get(), mainMenu_.get(), highScoresMenu_.get()}) addChild(*window);
+    platform::stage().addChild(*cursor_);
 }
 
 void ZorvaneMirrek::centreInView(platform::Node& window, platform::Size size) const {
@@ -47,9 +47,16 @@ void ZorvaneMirrek::centreInView(platform::Node& window, platform::Size size) co
     window.y = (C::GAME_HEIGHT - size.height * window.scaleY) / 2;
 }
 
+Menu& ZorvaneMirrek::window(C::MenuType type) const {
+    return *(type == C::MENU_TYPE_GAME ? gameMenu_ : type == C::MENU_TYPE_MAIN ? mainMenu_ : highScoresMenu_);
+}
+
 Menu& ZorvaneMirrek::windowOf(C::MenuSlot screen) const {
-    const C::MenuType type = Menu::windowOf(screen);
-    return *(type == C::MENU_TYPE_GAME ? gameMenu : type == C::MENU_TYPE_MAIN ? mainMenu : highScoresMenu);
+    return window(Menu::windowOf(screen));
+}
+
+bool ZorvaneMirrek::isShowingScreen(C::MenuSlot screen) const {
+    return gameMenu_ && windowOf(screen).isShowingScreen(screen);
 }
 
 void ZorvaneMirrek::showScreen(C::MenuSlot screen) {
@@ -57,36 +64,45 @@ void ZorvaneMirrek::showScreen(C::MenuSlot screen) {
 }
 
 bool ZorvaneMirrek::noMenuIsVisible() const {
-    return !isVisible(gameMenu.get()) && !isVisible(mainMenu.get()) && !isVisible(highScoresMenu.get()) &&
-           !isVisible(modMap.get());
+    return !isVisible(gameMenu_.get()) && !isVisible(mainMenu_.get()) && !isVisible(highScoresMenu_.get()) &&
+           !isVisible(modMap_.get());
 }
 
 bool ZorvaneMirrek::isOkToTogglePause() const {
-    return !currentlyEnteringName && currentGame_ && currentGame_->gameRunning && !currentGame_->gameOver &&
-           !mainMenu->visible && !highScoresMenu->visible && !isVisible(modMap.get());
+    return !currentlyEnteringName_ && currentGame_ && currentGame_->isRunning() && !currentGame_->isOver() &&
+           !mainMenu_->visible && !highScoresMenu_->visible && !isVisible(modMap_.get());
 }
 
-void ZorvaneMirrek::anyMenuJustStartedBeingShowed() {
+bool ZorvaneMirrek::anOverlayIsShowing() const {
+    return isVisible(sfxPicker_.get()) || isVisible(modMap_.get());
+}
+
+void ZorvaneMirrek::windowShowing() {
     for (int abort = 0; currentGame_ && abort < 2; ++abort) currentGame_->action(C::ACTION_ABORT, 0, 0);
     pointer_->fingerNoLongerDown();
+    dimming_.windowShown();
+}
+
+void ZorvaneMirrek::windowHidden() {
+    dimming_.windowHidden();
 }
 
 void ZorvaneMirrek::tabKey(bool down) {
-    if (gameMenu) gameMenu->alpha = down ? 0 : 1;
+    if (gameMenu_) gameMenu_->alpha = down ? 0 : 1;
 }
 
 void ZorvaneMirrek::viewModMap(const std::string& modString, std::function<void(std::optional<std::string>)> picked) {
-    if (!modMap) modMap = std::make_unique<ModMap>(*this);
-    layOverEverything(*this, *modMap);
-    centreInView(*modMap, gameArea);
-    modMap->enable(modString, std::move(picked));
+    if (!modMap_) modMap_ = std::make_unique<ModMap>(*this);
+    layOverEverything(*this, *modMap_);
+    centreInView(*modMap_, gameArea);
+    modMap_->enable(modString, std::move(picked));
 }
 
 void ZorvaneMirrek::viewSFXPicker(C::AudioEvent event) {
-    if (!sfxPicker) sfxPicker = std::make_unique<SFXPicker>(*this);
-    layOverEverything(*this, *sfxPicker);
-    centreInView(*sfxPicker, gameArea);
-    sfxPicker->enable(event);
+    if (!sfxPicker_) sfxPicker_ = std::make_unique<SFXPicker>(*this);
+    layOverEverything(*this, *sfxPicker_);
+    centreInView(*sfxPicker_, gameArea);
+    sfxPicker_->enable(event);
 }
 
 void ZorvaneMirrek::showStatic(bool on) {
@@ -113,7 +129,7 @@ void ZorvaneMirrek::removeEnterListener(const void* owner) {
 }
 
 bool ZorvaneMirrek::reactToEnterKey() {
-    if (mainMenu && mainMenu->accessMenuScreenConfig().rebuildGraphics) return true;
+    if (mainMenu_ && mainMenu_->accessMenuScreenConfig().rebuildGraphics) return true;
     if (!enterListener_ || stuffYouShouldKnow_) return false;
     // A copy, because the action may replace itself.
     std::function{enterListener_}();

@@ -22,8 +22,9 @@ KeyColours keyColours(ButtonStyle style, ControlState state, bool chosen) {
     const bool lit = state != ControlState::Rest;
     KeyColours key{white, rgb(colour::well), rgb(colour::outline)};
     if (style == ButtonStyle::Primary) {
-        key = {rgb(colour::accent).mixed(rgb(colour::accentBright), lit ? 0.65 : 0.25),
-               rgb(colour::accent).mixed(rgb(colour::accentDeep), lit ? 0 : 0.35), rgb(colour::accentDeep)};
+        // Deep enough that white lettering stands out from the whole face.
+        key = {rgb(colour::accent).mixed(rgb(colour::accentDeep), lit ? 0.15 : 0.3),
+               rgb(colour::accentDeep).mixed(rgb(colour::accent), lit ? 0.3 : 0), rgb(colour::accentDeep)};
     } else if (style == ButtonStyle::Strong || chosen) {
         key = {rgb(colour::navyLight).mixed(rgb(colour::accent), lit ? 0.45 : 0),
                rgb(lit ? colour::navyLight : colour::navy), rgb(colour::navyDeep)};
@@ -139,7 +140,7 @@ Drawing drawHintGlow(Size size) {
 
 Drawing drawSwitchTrack(Size size, bool on, ControlState state) {
     const bool lit = state != ControlState::Rest;
-    const Colour fill = on ? rgb(colour::accent).mixed(rgb(colour::accentBright), lit ? 0.3 : 0) : rgb(colour::well);
+    const Colour fill = on ? rgb(colour::accentDeep).mixed(rgb(colour::accent), lit ? 0.2 : 0) : rgb(colour::well);
     return drawFlat({0, 0, size.width, size.height}, size.height / 2, fill,
                     on ? rgb(colour::accentDeep) : flatEdge(state));
 }

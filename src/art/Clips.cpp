@@ -1,5 +1,7 @@
 #include "art/Clips.h"
 
+#include <algorithm>
+
 #include "art/Atoms.h"
 #include "art/Pieces.h"
 #include "art/PlayTheme.h"
@@ -84,7 +86,8 @@ void addCard(Node& parent, const Rect& card, const Hint& hint) {
 LoadingClip::LoadingClip() {
     takesPointer = false;
     constexpr Point middle{chamber.width / 2, 170};
-    Drawing title = backdrop();
+    add<Shape>(backdrop());
+    Drawing title;
     for (const double tilt : {30.0, 150.0, 270.0}) {
         const Matrix place = Matrix::rotation(tilt).then(Matrix::translation(middle.x, middle.y));
         title.stroke(Path::ellipse({-68, -25, 136, 50}).transformed(place), play::glow.withAlpha(0.75), 2);
@@ -93,8 +96,9 @@ LoadingClip::LoadingClip() {
     title.text("Zorvane Mirrek",
                TextStyle{.size = 54, .colour = rgb(colour::onNavy), .weight = Weight::ExtraBold}.centred(),
                {middle.x, 290});
-    add<Shape>(title);
-    addAtom(*this, middle, 54);
+    foreground_ = &add<Node>();
+    foreground_->add<Shape>(title);
+    addAtom(*foreground_, middle, 54);
 
     constexpr int steps = 5;
     constexpr Rect bar{middle.x - 140, 346, 280, 6};
@@ -105,6 +109,13 @@ LoadingClip::LoadingClip() {
         frame(step).add<Shape>(progress);
     }
     gotoAndStop(1);
+}
+
+void LoadingClip::giveWay(double share) {
+    // Gone by half-way, so that the first screen comes up over the bare chamber and not through the title.
+    const double left = std::max(0.0, 1 - 2 * share);
+    foreground_->alpha = left;
+    frame(currentFrame()).alpha = left;
 }
 
 StuffYouShouldKnow::StuffYouShouldKnow() {

@@ -17,6 +17,11 @@ platform::Drawing drawCursorShadow(int frame);
 class LoadingClip : public platform::Clip {
 public:
     LoadingClip();
+    /// Fades the title and the bar as the game fades in over them, by the share of the fade that has passed.
+    void giveWay(double share);
+
+private:
+    platform::Node* foreground_;
 };
 
 /// The gestures of touch play.

@@ -44,85 +44,148 @@ Colour cooled(double share) {
     return heat[step].mixed(heat[step + 1], place - step);
 }
 
-void fireball(Drawing& blast, double age, int billows, double reach) {
+void fireball(Drawing& blast, double age, int billows, double reach, const play::Tones& tones) {
     const double grown = easeOut(age), opacity = std::min(1.0, 2.2 * (1 - age));
     for (int index = 0; index < billows; ++index) {
         const double own = scatter(index + billows), cooling = age * (0.75 + 0.35 * own);
+        // Late in the blast the smoke carries the colour of what burnt.
+        const Colour core = cooled(cooling + 0.2), edge = cooled(cooling + 0.45);
+        const double tinted = std::clamp(2 * cooling - 0.5, 0.0, 0.6);
         billow(blast, toward(360.0 * (index + 0.6 * own) / billows, reach * grown * (0.6 + 0.4 * own)),
-               (3 + 4.5 * grown) * (1.2 - 0.4 * own), cooled(cooling + 0.2), cooled(cooling + 0.45), opacity);
+               (4.5 + 7 * grown) * (1.2 - 0.4 * own), core.mixed(tones.base, tinted), edge.mixed(tones.dark, tinted),
+               opacity);
     }
-    billow(blast, {}, 4.5 + 5 * grown, cooled(age * 0.9), cooled(age * 0.8 + 0.25), opacity * (1 - age * age));
+    billow(blast, {}, 6 + 7 * grown, cooled(age * 0.9), cooled(age * 0.8 + 0.25), opacity * (1 - age * age));
 }
 
 void sparks(Drawing& blast, double age, int count, double reach) {
     Path streaks;
     for (int index = 0; index < count; ++index) {
         const double heading = 360.0 * (index + scatter(index + 3)) / count;
-        const double head = 4 + reach * easeOut(age) * (0.6 + 0.4 * scatter(index + 11));
-        streaks.add(Path::line(toward(heading, head), toward(heading, head - 4 * (1 - age))));
+        const double head = 5 + reach * easeOut(age) * (0.6 + 0.4 * scatter(index + 11));
+        streaks.add(Path::line(toward(heading, head), toward(heading, head - 6 * (1 - age))));
     }
     const double opacity = std::min(1.0, 2 * (1 - age));
-    blast.stroke(streaks, play::fire.dark.withAlpha(opacity), 1.1 - 0.5 * age);
-    blast.stroke(streaks, play::fire.light.withAlpha(opacity), 0.45 - 0.2 * age);
+    blast.stroke(streaks, play::fire.dark.withAlpha(opacity), 1.4 - 0.6 * age);
+    blast.stroke(streaks, play::fire.light.withAlpha(opacity), 0.6 - 0.25 * age);
 }
 
-void shockWave(Drawing& blast, double age) {
-    const Path ring = Path::circle({}, 4 + 20 * easeOut(age));
+/// A flying piece of a lost end is this much larger than the pieces that an explosion throws.
+constexpr double shardSize = 1.3;
+
+/// Pieces of the end itself, thrown clear of the fire.
+void wreckage(Drawing& blast, double age, int count, double reach, EndColour colour) {
+    const double opacity = std::clamp(3.5 * (1 - age), 0.0, 1.0);
+    for (int index = 0; index < count; ++index) {
+        const double heading = 360.0 * (index + 0.7 * scatter(index + 5)) / count;
+        const double spin = 360 * scatter(index + 9) + 400 * age * (scatter(index + 13) - 0.5);
+        const Point place = toward(heading, 3 + reach * easeOut(age) * (0.65 + 0.35 * scatter(index + 7)));
+        blast.add(
+            drawShard(colour, index % 4),
+            Matrix::scaling(0.55 / shardSize).then(Matrix::rotation(spin)).then(Matrix::translation(place.x, place.y)),
+            opacity);
+    }
+}
+
+void shockWave(Drawing& blast, double age, const play::Tones& tones) {
+    const Path ring = Path::circle({}, 6 + 26 * easeOut(age));
     const double left = (1 - age) * (1 - age);
-    blast.stroke(ring, play::fire.base.withAlpha(left), 0.4 + 2.6 * left)
-        .stroke(ring, play::white.withAlpha(left), left);
+    blast.stroke(ring, tones.base.withAlpha(left), 0.6 + 3.4 * left)
+        .stroke(ring, play::white.withAlpha(left), 1.2 * left);
 }
 
-void flash(Drawing& blast, double age) {
+void flash(Drawing& blast, double age, const play::Tones& tones) {
     const double left = std::max(0.0, 1 - 2.5 * age);
-    const Path star = emblem::placed(emblem::star(8, 0.36), {}, 9 + 18 * easeOut(age));
-    blast.fill(star,
-               RadialGradient{{}, 18, {{0.2, play::fire.light.withAlpha(left)}, {1, play::fire.dark.withAlpha(left)}}});
+    const Path star = emblem::placed(emblem::star(8, 0.36), {}, 12 + 22 * easeOut(age));
+    blast.fill(star, RadialGradient{{},
+                                    24,
+                                    {{0.2, play::white.withAlpha(left)},
+                                     {0.55, play::fire.light.withAlpha(left)},
+                                     {1, tones.base.withAlpha(left)}}});
 }
 
 }
 
 Drawing drawShard(EndColour colour, int shape) {
+    // Torn pieces of the end's casing, big enough to read as wreckage and not as confetti.
+    static const std::vector<Point> outlines[] = {
+        {{-5.5, -4}, {5, -2.5}, {1, 4.5}},
+        {{-6.5, -1.5}, {-1, -3}, {6.5, 0.5}, {0, 2.5}},
+        {{-4, -4.5}, {3, -4}, {5, 1}, {1, 4.5}, {-4.5, 2}},
+        {{-5, -3}, {4.5, -4.5}, {3, 0}, {5, 4}, {-3.5, 3.5}},
+    };
     const play::Tones& tones = play::ends[colour];
-    const Path shard = emblem::placed(emblem::token(shape), {}, 3);
-    return Drawing()
-        .stroke(shard, tones.dark, 1)
-        .fill(shard, LinearGradient{{0, -3}, {0, 2}, {{0, tones.light}, {1, tones.base}}});
+    const std::vector<Point>& outline = outlines[std::clamp(shape, 0, 3)];
+    const Path shard = Path::polygon(outline), glint = Path::line(outline[0] * 0.55, outline[1] * 0.55);
+    const Drawing piece =
+        Drawing()
+            .stroke(shard, tones.dark.mixed(play::ink, 0.4), 1.6)
+            .fill(shard, LinearGradient{{-3, -4}, {3, 4}, {{0, tones.light}, {0.55, tones.base}, {1, tones.dark}}})
+            .stroke(glint, play::white.withAlpha(0.85), 0.9);
+    return Drawing().add(piece, Matrix::scaling(shardSize));
 }
 
 Bitmap paintSmokePuff(EndColour colour) {
     const play::Tones& tones = play::ends[colour];
-    // Sooty, or it would be lost against the pale floor and the fading wall of the same colour.
-    const Colour core = tones.base.mixed(play::soot.light, 0.45), edge = tones.dark.mixed(play::soot.base, 0.6);
+    // A rolling cloud of the end's own colour, lit from above, so that it reads as a blast and not as dirt.
+    const Colour shade = tones.dark, body = tones.base.mixed(tones.light, 0.35),
+                 lit = tones.light.mixed(play::white, 0.45);
     Drawing puff;
-    for (int index = 0; index < 6; ++index) {
+    for (int index = 0; index < 7; ++index) {
         const double bulk = scatter(index + 2);
-        billow(puff, toward(60 * index + 30 * scatter(index), 9 - 4 * bulk), 4.5 + 5 * bulk, core, edge, 0.7);
+        const Point centre = toward(360.0 * index / 7 + 25 * scatter(index), 14 - 5 * bulk);
+        const double radius = 6 + 4.5 * bulk;
+        puff.fill(Path::circle(centre + Point{0.8, 1.6}, radius),
+                  RadialGradient{centre,
+                                 radius + 1.2,
+                                 {{0, shade.withAlpha(0.8)}, {0.75, shade.withAlpha(0.7)}, {1, shade.withAlpha(0)}}});
     }
-    billow(puff, {}, 8, core, core.mixed(edge, 0.5), 0.8);
-    constexpr int reach = 17;
+    for (int index = 0; index < 7; ++index) {
+        const double bulk = scatter(index + 2);
+        const Point centre = toward(360.0 * index / 7 + 25 * scatter(index), 14 - 5 * bulk);
+        const double radius = 5.5 + 4.5 * bulk;
+        puff.fill(
+            Path::circle(centre, radius),
+            RadialGradient{centre + Point{-0.35 * radius, -0.4 * radius},
+                           1.3 * radius,
+                           {{0, lit}, {0.45, body}, {0.85, tones.base.withAlpha(0.9)}, {1, tones.base.withAlpha(0)}}});
+    }
+    puff.fill(Path::circle({-1, -1}, 11),
+              RadialGradient{{-4, -5}, 15, {{0, lit}, {0.55, body}, {1, tones.base.withAlpha(0)}}});
+    // The heat of the blast still shows in the heart of the cloud.
+    puff.fill(Path::circle({-1.5, -2}, 7),
+              RadialGradient{
+                  {-1.5, -2}, 7, {{0, play::white.withAlpha(0.9)}, {0.5, lit.withAlpha(0.6)}, {1, lit.withAlpha(0)}}});
+    // Wider than a cell from the first moment, so that the crash is seen at once, and no wider: all that the smoke
+    // covers is shown again at every frame, and it swells to three times this. The cloud fills the picture, so that
+    // none of that is spent on empty corners.
+    constexpr int reach = 25;
     Bitmap picture(2 * reach, 2 * reach);
-    picture.draw(puff, Matrix::translation(reach, reach));
+    picture.draw(puff, Matrix::scaling(reach / 23.5).then(Matrix::translation(reach, reach)));
     return picture;
 }
 
-Drawing drawExplosion(int frame) {
+Drawing drawExplosion(int frame, EndColour colour) {
     const int row = frame >= explosions[2].born ? 2 : frame >= explosions[1].born ? 1 : 0;
     const double age = (frame - explosions[row].born + 0.5) / (explosions[row].final - explosions[row].born + 1);
+    const play::Tones& tones = play::ends[colour];
     Drawing blast;
     switch (row) {
     case 0:
-        sparks(blast, age, 9, 23);
-        fireball(blast, age, 9, 11);
+        sparks(blast, age, 12, 32);
+        fireball(blast, age, 9, 16, tones);
+        wreckage(blast, age, 8, 27, colour);
         break;
     case 1:
-        shockWave(blast, age);
-        fireball(blast, age, 6, 7);
+        shockWave(blast, age, tones);
+        fireball(blast, age, 7, 12, tones);
+        wreckage(blast, age, 6, 22, colour);
         break;
     default:
-        flash(blast, age);
-        sparks(blast, age, 16, 22);
-        fireball(blast, age, 7, 8);
+        flash(blast, age, tones);
+        sparks(blast, age, 18, 30);
+        fireball(blast, age, 8, 13, tones);
+        wreckage(blast, age, 7, 25, colour);
     }
     return blast;
 }

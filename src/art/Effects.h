@@ -17,7 +17,9 @@ struct ExplosionFrames {
     int born, final;
 };
 inline constexpr ExplosionFrames explosions[]{{1, 22}, {23, 40}, {41, 58}};
-/// At half the size at which it is shown.
-platform::Drawing drawExplosion(int frame);
+/// At half the size at which it is shown, with pieces of the end that was lost.
+platform::Drawing drawExplosion(int frame, EndColour colour);
+/// Every frame of an explosion keeps within this of its middle, each way.
+inline constexpr double explosionReach = 40;
 
 }

@@ -24,6 +24,6 @@ inline constexpr TextStyle paragraph{
 inline constexpr TextStyle note{.size = type::small, .colour = rgb(colour::inkSoft)};
 /// Capitals over a group or a column.
 inline constexpr TextStyle caption{
-    .size = type::tiny, .colour = rgb(colour::inkSoft), .weight = Weight::Bold, .letterSpacing = 1};
+    .size = type::small, .colour = rgb(colour::inkSoft), .weight = Weight::Bold, .letterSpacing = 1};
 
 }

@@ -124,7 +124,8 @@ Drawing drawOpenRow(const Rect& area, double headingHeight) {
 Drawing drawCompletedMark(Point centre) {
     const Colour white = rgb(colour::white);
     Drawing badge;
-    badge.fill(Path::roundedRect({centre.x - 52, centre.y - 10, 104, 20}, 10), rgb(colour::success));
+    badge.fill(Path::roundedRect({centre.x - 52, centre.y - 10, 104, 20}, 10),
+               rgb(colour::success).mixed(rgb(colour::black), 0.3));
     badge.add(drawSymbol(Symbol::Tick, centre - Point{39, 0}, 11, white));
     return badge.text("COMPLETED", lettering::caption.coloured(white).centred(), centre + Point{8, 0});
 }
@@ -136,6 +137,14 @@ Drawing drawMedal(Point centre, Rgb metal) {
     medal.fill(Path::circle(centre, 8),
                LinearGradient{centre - Point{6, 6}, centre + Point{4, 4}, {{0, light}, {1, base}}});
     return medal.stroke(Path::circle(centre, 5), rgb(colour::white, 0.6), 1);
+}
+
+Drawing drawScrollFade(Size view, bool above) {
+    constexpr double depth = 18;
+    const Rect band{0, above ? 0 : view.height - depth, view.width, depth};
+    const Point inner{0, above ? band.bottom() : band.y}, outer{0, above ? band.y : band.bottom()};
+    return Drawing().fill(Path::rect(band),
+                          LinearGradient{inner, outer, {{0, rgb(colour::card, 0)}, {1, rgb(colour::card)}}});
 }
 
 Drawing drawScrollThumb(const Rect& area) {

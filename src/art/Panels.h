@@ -45,5 +45,7 @@ platform::Drawing drawOpenRow(const platform::Rect& area, double headingHeight);
 platform::Drawing drawCompletedMark(platform::Point centre);
 platform::Drawing drawMedal(platform::Point centre, Rgb metal);
 platform::Drawing drawScrollThumb(const platform::Rect& area);
+/// Over the top or the bottom of a list on a card, where it goes on beyond its view.
+platform::Drawing drawScrollFade(platform::Size view, bool above);
 
 }

@@ -21,8 +21,6 @@ platform::Drawing drawBorder(C::CellBorderGfx piece, bool light);
 platform::Drawing drawInnerCorner(int side, bool light);
 /// Where the inner corners follow the pieces in a border sheet.
 inline constexpr int firstInnerCorner = 16;
-/// A flame for the tint of a lava cell. It keeps clear of the cell's edges.
-platform::Drawing drawLava();
 /// What marks a zone cell of that tint besides it: its kind's pattern, and its kind's line along the sides where
 /// the zone ends (a bit a side, clockwise from north). Nothing for a tint that no zone has.
 platform::Drawing drawZoneMarks(Rgb tint, int openSides);

@@ -11,7 +11,8 @@ using platform::Drawing;
 using platform::Path;
 using platform::rgb;
 
-constexpr Rgb sealColours[] = {colour::navy, colour::inkFaint, colour::amberDeep, colour::accent};
+// Deep enough for white lettering.
+constexpr Rgb sealColours[] = {colour::navy, colour::inkSoft, 0x8a5600, colour::accentDeep};
 constexpr Rgb medalColours[] = {colour::amber, 0xc3cedc, 0xe5ab7c};
 
 platform::Colour colourOf(Seal seal) {
@@ -44,8 +45,8 @@ Drawing drawRank(int rank, platform::Point centre) {
     const bool hasMedal = rank <= std::ssize(medalColours);
     Drawing drawing;
     if (hasMedal) drawing.fill(Path::circle(centre, 7.5), rgb(medalColours[rank - 1]));
-    const platform::TextStyle style{.size = type::tiny,
-                                    .colour = rgb(hasMedal ? colour::navy : colour::inkFaint),
+    const platform::TextStyle style{.size = type::small,
+                                    .colour = rgb(hasMedal ? colour::navy : colour::inkSoft),
                                     .weight = platform::Weight::Bold};
     return drawing.text(std::to_string(rank), style.centred(), centre);
 }

@@ -68,7 +68,6 @@ namespace type {
 
 inline constexpr const char* family = "Inter";
 
-inline constexpr double tiny = 10;
 inline constexpr double small = 12;
 inline constexpr double reading = 13;
 inline constexpr double body = 14;

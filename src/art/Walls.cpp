@@ -139,10 +139,12 @@ Drawing drawBorder(C::CellBorderGfx piece, bool light) {
 
     Drawing edge;
     edge.fill(Path::rect({0, 0, length, sheenDepth}), LinearGradient{{0, 0}, {0, sheenDepth}, sheenOf(look)});
+    // A bracket holds every end of an edge, as a lip behind the rim and clear of the rim that turns the corner, so
+    // that where the edge turns inward the rim still runs unbroken into the corner.
+    constexpr double lip = rim + 1.5;
+    if (variant == 0 || variant == 2) edge.fill(Path::rect({rim, 0, bracket - rim, lip}), look.bracket);
+    if (variant == 0 || variant == 1) edge.fill(Path::rect({length - bracket, 0, bracket - rim, lip}), look.bracket);
     edge.fill(Path::rect({0, 0, length, rim}), look.rim);
-    // A bracket holds every end of an edge.
-    if (variant == 0 || variant == 2) edge.fill(Path::rect({0, 0, bracket, rim}), look.bracket);
-    if (variant == 0 || variant == 1) edge.fill(Path::rect({length - bracket, 0, bracket, rim}), look.bracket);
     return Drawing().add(edge, fromNorthTo[side]);
 }
 
@@ -150,25 +152,8 @@ Drawing drawInnerCorner(int side, bool light) {
     const play::Border& look = light ? play::lightBorder : play::darkBorder;
     Drawing corner;
     corner.fill(Path::rect({0, 0, sheenDepth, sheenDepth}), RadialGradient{{}, sheenDepth, sheenOf(look)});
-    corner.fill(Path::rect({0, 0, rim, rim}), look.bracket);
+    corner.fill(Path::rect({0, 0, rim, rim}), look.rim);
     return Drawing().add(corner, fromNorthTo[side]);
-}
-
-Drawing drawLava() {
-    Path flame;
-    flame.moveTo({-0.05, -1}).cubicTo({0.1, -0.5}, {0.72, -0.25}, {0.72, 0.32});
-    flame.cubicTo({0.72, 0.75}, {0.38, 1}, {0, 1}).cubicTo({-0.38, 1}, {-0.72, 0.75}, {-0.72, 0.32});
-    flame.quadTo({-0.72, -0.05}, {-0.5, -0.36})
-        .quadTo({-0.45, -0.12}, {-0.3, -0.02})
-        .quadTo({-0.36, -0.6}, {-0.05, -1});
-    flame.close();
-    Drawing lava;
-    lava.fill(Path::rect(cellBox.grown(-1)),
-              RadialGradient{
-                  cellBox.centre(), 17, {{0, play::fire.base.withAlpha(0.45)}, {1, play::fire.base.withAlpha(0)}}});
-    lava.fill(emblem::placed(flame, cellBox.centre(), 8), play::fire.dark.withAlpha(0.85));
-    return lava.fill(emblem::placed(flame, cellBox.centre() + Point{0, 3.4}, 3.8),
-                     play::fire.light.mixed(play::fire.base, 0.3));
 }
 
 }

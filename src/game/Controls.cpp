@@ -9,7 +9,7 @@ void Controls::shutGateFor(platform::Millis duration) {
 }
 
 void Controls::action(C::Action kind, int column, int row) {
-    if (game_.gameOver) return;
+    if (game_.isOver()) return;
     const bool opensGate = kind == C::ACTION_DOWN || kind == C::ACTION_TURN;
     if (opensGate && targeterLiveAfter_ && platform::clockMs() > *targeterLiveAfter_) targeterLiveAfter_.reset();
 
@@ -19,9 +19,9 @@ void Controls::action(C::Action kind, int column, int row) {
         flag.rightClickTurn(column, row);
     } else if (!accepts()) {
         if (kind == C::ACTION_DOWN) flag.fail(column, row);
-    } else if (game_.wallcrawlerMode) {
+    } else if (game_.steering().wallcrawlerMode()) {
         steerWallcrawler(kind);
-    } else if (game_.drawingWallsMode) {
+    } else if (game_.steering().drawingWallsMode()) {
         drawPath(kind, column, row);
     } else {
         workFlag(kind, column, row);
@@ -34,12 +34,8 @@ bool Controls::accepts() const {
 }
 
 void Controls::steerWallcrawler(C::Action kind) {
-    if (kind == C::ACTION_DOWN && !game_.listenToStroke) game_.listenToStroke = game_.listenToStrokeState = true;
-    if (kind != C::ACTION_UP) return;
-    if (game_.listenToStrokeState)
-        game_.listenToStrokeState = false;
-    else
-        game_.listenToStroke = false;
+    if (kind == C::ACTION_DOWN) game_.steering().press();
+    if (kind == C::ACTION_UP) game_.steering().release();
 }
 
 void Controls::drawPath(C::Action kind, int column, int row) {

@@ -12,7 +12,7 @@
 
 void DrawnPath::drawWall(int column, int row, Pen pen) {
     const bool isDown = pen == Pen::Down;
-    if (pendingDeployment_ || !level_.game().gameRunning || level_.outcome() != C::OUTCOME_UNDECIDED) return;
+    if (pendingDeployment_ || !level_.game().isRunning() || level_.outcome() != C::OUTCOME_UNDECIDED) return;
     column = C::nearestColumn(column);
     row = C::nearestRow(row);
 

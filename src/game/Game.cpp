@@ -50,15 +50,14 @@ void Game::init(const SavedGame* saved, int renderScale) {
 
 void Game::chooseRules(const SavedGame* saved) {
     if (saved) {
-        room = saved->room;
-        modStr = saved->modStr;
+        room_ = saved->room;
+        modStr_ = saved->modStr;
     } else if (isReal()) {
-        room = zvc->profile()->currentRoom();
-        modStr = isInRoom() ? RoomsAndMissions::getRoomModStr(room) : zvc->profile()->chosenMods();
+        room_ = zvc->profile()->currentRoom();
+        modStr_ = isInRoom() ? RoomsAndMissions::getRoomModStr(room_) : zvc->profile()->chosenMods();
     }
-    rulebook_ = std::make_unique<Rulebook>(modStr);
-    wallcrawlerMode = rulebook_->wallcrawlerMode();
-    drawingWallsMode = rulebook_->drawingWalls();
+    rulebook_ = std::make_unique<Rulebook>(modStr_);
+    steering_ = Steering(rulebook_->wallcrawlerMode(), rulebook_->drawingWalls());
 }
 
 void Game::tick() {
@@ -69,13 +68,13 @@ void Game::tick() {
 }
 
 void Game::update(bool renderStep) {
-    if (!gameRunning || gamePaused_) return;
+    if (!gameRunning_ || gamePaused_) return;
     if (isInRoom()) {
-        currentSpeedIsFast = true;
-        RoomsAndMissions::roomEvent(*this, room);
+        currentSpeedIsFast_ = true;
+        RoomsAndMissions::roomEvent(*this, room_);
     }
-    currentLevel_->update(renderStep, currentSpeedIsFast);
-    if (currentLevel_->outcome() == C::OUTCOME_UNDECIDED) milliSecondsPlayed += millisecondsPerStep;
+    currentLevel_->update(renderStep, currentSpeedIsFast_);
+    if (currentLevel_->outcome() == C::OUTCOME_UNDECIDED) totals_.addTimePlayed(millisecondsPerStep);
 }
 
 void Game::setGamePaused(bool paused) {
@@ -85,11 +84,11 @@ void Game::setGamePaused(bool paused) {
 
     // The time to study a board that stands still is limited, so a pause hides it.
     const bool held = currentLevel_->isGameLogicFrozenDueToREAMod() && currentLevel_->outcome() == C::OUTCOME_UNDECIDED;
-    if (paused && freezeTimeLeft <= 0 && !held) return;
+    if (paused && !freeze_.isOn() && !held) return;
     visible = !paused;
     if (isReal()) zvc->showStatic(paused);
 }
 
 void Game::setCurrentSpeed(bool fast) {
-    if (!isInRoom()) currentSpeedIsFast = fast;
+    if (!isInRoom()) currentSpeedIsFast_ = fast;
 }

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "game/Controls.h"
 #include "game/FrameClock.h"
-#include "game/GameProgress.h"
+#include "game/Freeze.h"
+#include "game/RoomRun.h"
+#include "game/Steering.h"
 #include "game/TimeWarnings.h"
+#include "game/Totals.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
 #include "rules/Constants.h"
@@ -18,7 +23,7 @@ class Targeter;
 struct SavedGame;
 
 /// One game, from its first level to its end. Destroying it releases it.
-class Game : public platform::Node, public GameProgress, public Standing {
+class Game : public platform::Node {
 public:
     /// The attract game runs behind the menus: level 0, without input, counters, an end or saves.
     enum class Kind { Real, Attract };
@@ -32,21 +37,35 @@ public:
     void init(const SavedGame* saved, int renderScale);
 
     bool isReal() const { return kind_ == Kind::Real; }
-    bool isInRoom() const { return !room.empty(); }
+    const std::string& modStr() const { return modStr_; }
+    /// Empty in a free game.
+    const std::string& room() const { return room_; }
+    bool isInRoom() const { return !room_.empty(); }
     int renderScale() const { return renderScale_; }
     const Rulebook& rulebook() const { return *rulebook_; }
     HUD& hud() const { return *hud_; }
     Targeter& targeter() const { return *targeter_; }
     DirectionToggler& dirToggler() const { return *dirToggler_; }
+    Freeze& freeze() { return freeze_; }
+    const Freeze& freeze() const { return freeze_; }
+    RoomRun& roomRun() { return roomRun_; }
+    const RoomRun& roomRun() const { return roomRun_; }
+    Steering& steering() { return steering_; }
+    const Steering& steering() const { return steering_; }
+    Totals& totals() { return totals_; }
+    const Totals& totals() const { return totals_; }
     /// None until the first level has been built.
     Level* currentLevel() const { return currentLevel_.get(); }
     /// The level prepared behind the end-of-level screen, if any.
     Level* newLevel() const { return newLevel_.get(); }
 
     void action(C::Action kind, int column, int row) { controls_.action(kind, column, row); }
+    bool isOver() const { return gameOver_; }
+    /// False between levels and once the game is over.
+    bool isRunning() const { return gameRunning_; }
     bool gamePaused() const { return gamePaused_; }
     void setGamePaused(bool paused);
-    bool isCurrentSpeedFast() const { return currentSpeedIsFast; }
+    bool isCurrentSpeedFast() const { return currentSpeedIsFast_; }
     void setCurrentSpeed(bool fast);
 
     int lives() const { return lives_; }
@@ -61,7 +80,6 @@ public:
     int numberOfBlackCells() const { return numberOfBlackCells_; }
     /// Scores the new cells. A board reports through `Level::reportBlackCells`.
     void setNumberOfBlackCells(int count);
-    double fastPercentageThisLevel() const;
     int endOfLevelBonus() const;
     void giveBountyFromBonusBall(bool caughtWhileFrozen);
     void giveBountyFromDrawingComplex(int cells);
@@ -81,21 +99,20 @@ public:
     enum class Saving { ToKeep, ToReload };
     void saveState(Saving why);
 
-    bool wallcrawlerMode = false;
-    bool drawingWallsMode = false;
-    /// The wallcrawler follows the stroke. This lags the press by up to a key frame, so that a tap still steers.
-    bool listenToStroke = false;
-    bool listenToStrokeState = false;
-    bool activeMedkitBall = false;
-    bool hasEnoughBlacksToWin = false;
-    /// In the maze, the green zone makes an atom jump once for each visit.
-    bool greenZoneArmed = true;
-    bool theNextLevelIsReady = false;
-    /// The prepared level was built with graphics settings that have changed since.
-    bool redoNewLevel = false;
-    bool completedAllLevels = false;
+    bool isMedkitBallActive() const { return activeMedkitBall_; }
+    bool medkitBallWasActivated() const { return medkitBallWasActivated_; }
+    /// The lava to lay again in a resumed level; a level built without it draws its own.
+    const std::optional<std::string>& lavaString() const { return lavaString_; }
+    bool isLavaMoving() const { return movingLava_; }
+    void setLavaMoving() { movingLava_ = true; }
+
+    bool isNextLevelReady() const { return theNextLevelIsReady_; }
+    /// The prepared level was built with graphics settings that have changed since, so it is built again.
+    void redoNewLevel() { redoNewLevel_ = true; }
+    bool hasCompletedAllLevels() const { return completedAllLevels_; }
     /// The end-of-game screen has booked the game, so it is not saved again.
-    bool hasEnded = false;
+    bool hasEnded() const { return hasEnded_; }
+    void markEnded() { hasEnded_ = true; }
 
 private:
     /// Brings the medkit atom in, once a level, at a quarter of the cells needed, and takes it out at three quarters.
@@ -126,14 +143,35 @@ private:
 
     Kind kind_;
     int renderScale_ = 1;
+    std::string modStr_;
+    std::string room_;
+    bool gameOver_ = false;
+    bool gameRunning_ = true;
+    bool currentSpeedIsFast_ = true;
     int lives_ = 1;
     int time_ = 1;
     double score_ = 0;
     int numberOfBlackCells_ = 0;
     bool gamePaused_ = false;
+    /// 0 for plain walls.
+    int currentWallGraphicsNumber_ = 0;
+    std::string currentWallColorHex_ = "000000";
+    bool medkitBallWasActivated_ = false;
+    bool activeMedkitBall_ = false;
+    bool hasEnoughBlacksToWin_ = false;
+    std::optional<std::string> lavaString_;
+    bool movingLava_ = false;
+    bool theNextLevelIsReady_ = false;
+    bool redoNewLevel_ = false;
+    bool completedAllLevels_ = false;
+    bool hasEnded_ = false;
     /// While a saved level is rebuilt, nothing that happens on its board may count.
     bool loadingMode_ = false;
 
+    Freeze freeze_;
+    RoomRun roomRun_;
+    Steering steering_;
+    Totals totals_;
     FrameClock frameClock_;
     Controls controls_{*this};
     TimeWarnings timeWarnings_;

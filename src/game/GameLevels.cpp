@@ -43,7 +43,7 @@ void Game::showFirstLevel() {
     resetForNewLevel();
     if (isReal()) {
         showLevel(makeFreshLevel(rulebook_->getStartLevelNumber()));
-        zvc->profile()->countGameStarted(modStr);
+        zvc->profile()->countGameStarted(modStr_);
         zvc->profile()->forgetOldLevelRecord();
     } else {
         showLevel(std::make_unique<Level>(*this, 0, WallLook{}));
@@ -55,22 +55,22 @@ void Game::showNextLevel() {
     if (targeter_->settings.alwaysVisible) targeter_->visible = true;
     resetForNewLevel();
     if (!newLevel_) {
-        gameOver = true;
-        completedAllLevels = currentLevel_->levelNumber == lastLevel;
+        gameOver_ = true;
+        completedAllLevels_ = currentLevel_->levelNumber == lastLevel;
         return zvc->showScreen(C::MENU_SCREEN_COMPLETED_ALL_LEVELS);
     }
 
     hud_->clearBonusAll();
-    if (redoNewLevel) prepareNewLevel();
-    roundedScoreAtTheStartOfTheCurrentLevel = roundedScore();
+    if (redoNewLevel_) prepareNewLevel();
+    totals_.noteScoreAtStartOfLevel(roundedScore());
     zvc->profile()->forgetOldLevelRecord();
     showLevel(std::move(newLevel_));
     startCurrentLevel(LevelStart::Fresh);
 }
 
 void Game::resetForNewLevel() {
-    currentSpeedIsFast = !isReal() || isInRoom() || zvc->profile()->settings().get(setting::speed);
-    fastGamePoints = slowGamePoints = 0;
+    currentSpeedIsFast_ = !isReal() || isInRoom() || zvc->profile()->settings().get(setting::speed);
+    totals_.forgetDeploymentWeights();
     setNumberOfBlackCells(0);
 }
 
@@ -85,10 +85,10 @@ std::unique_ptr<Level> Game::makeFreshLevel(int number) {
 }
 
 void Game::prepareNewLevel() {
-    redoNewLevel = false;
-    lavaString.reset();
+    redoNewLevel_ = false;
+    lavaString_.reset();
     if (currentLevel_->levelNumber < lastLevel) newLevel_ = makeFreshLevel(currentLevel_->levelNumber + 1);
-    theNextLevelIsReady = true;
+    theNextLevelIsReady_ = true;
 }
 
 void Game::showLevel(std::unique_ptr<Level> level) {
@@ -114,29 +114,28 @@ void Game::startCurrentLevel(LevelStart start) {
     Level& level = *currentLevel_;
     if (!restored) beginFreshLevel();
     level.renderHighlights();
-    listenToStroke = false;
-    currentWallGraphicsNumber = level.walls().wallGraphicsNumber;
-    currentWallColorHex = level.walls().wallColorHex;
-    if (isReal()) zvc->profile()->usedAWallGraphicsNumber(currentWallGraphicsNumber);
+    steering_.stopListening();
+    currentWallGraphicsNumber_ = level.walls().wallGraphicsNumber;
+    currentWallColorHex_ = level.walls().wallColorHex;
+    if (isReal()) zvc->profile()->usedAWallGraphicsNumber(currentWallGraphicsNumber_);
     if (!restored) grantLivesAndTime();
     hud_->seed(lives_, score_, time_);
 
-    gameRunning = true;
+    gameRunning_ = true;
     level.startFill();
     setNumberOfBlackCells(level.playArea().grid.countNumberOfBlackCells());
     controls_.shutGateFor(gateShutAtLevelStart);
-    if (isInRoom()) RoomsAndMissions::roomEvent(*this, room);
-    if (wallcrawlerMode && redWallcrawlerSpiritCellNumber)
-        level.playArea().showWallcrawler(*redWallcrawlerSpiritCellNumber);
+    if (isInRoom()) RoomsAndMissions::roomEvent(*this, room_);
+    if (const auto spirit = steering_.spiritCell(); steering_.wallcrawlerMode() && spirit)
+        level.playArea().showWallcrawler(*spirit);
 }
 
 void Game::beginFreshLevel() {
-    medkitBallWasActivated = false;
-    freezeBallsUsed = freezeTimeLeft = 0;
-    freezeBallShouldBeRemovedAfterThisManyKeyFrames = freezeBallWallbuilderDeploymentsLeft = 0;
+    medkitBallWasActivated_ = false;
+    freeze_.reset();
     addSpecialAtoms(currentLevel_->playArea().specialAtoms, *rulebook_);
-    roomData = defaultRoomData;
-    redWallcrawlerSpiritCellNumber = determineRedWallcrawlerSpiritCellNumber(currentLevel_->playArea().grid);
+    roomRun_.startLevel();
+    steering_.moveSpiritTo(determineRedWallcrawlerSpiritCellNumber(currentLevel_->playArea().grid));
     if (!isReal()) return;
     zvc->raise(isInRoom()                        ? C::AUDIO_EVENT_ROOM_STARTED
                : currentLevel_->levelNumber == 1 ? C::AUDIO_EVENT_GAME_STARTED
@@ -146,10 +145,10 @@ void Game::beginFreshLevel() {
 void Game::grantLivesAndTime() {
     const int number = currentLevel_->levelNumber;
     const int lives = rulebook_->getNumberOfLivesAtTheStartOfLevel(lives_, number);
-    if (rulebook_->getsNewBatchOfLivesThisLevel(number)) totalLivesHad += lives;
+    if (rulebook_->getsNewBatchOfLivesThisLevel(number)) totals_.handOutLives(lives);
     // Not by the setter: spare lives that the new level does not hand out again have not been lost.
     if (isReal()) lives_ = lives;
-    livesAtStartOfLevel = lives_;
+    totals_.noteLivesAtStartOfLevel(lives_);
     timeReset(rulebook_->getAmountOfTimeAtTheStartOfLevel(number));
 }
 
@@ -157,11 +156,11 @@ void Game::endOfLevel() {
     setScore(score_ + endOfLevelBonus());
     addToTotal();
     // Building a level takes a while; the screen comes first.
-    theNextLevelIsReady = false;
+    theNextLevelIsReady_ = false;
     nextLevelPreparation_ = platform::onNextFrame([this] { prepareNewLevel(); });
     currentLevel_->playArea().bringHUDToFront();
     zvc->showScreen(C::MENU_SCREEN_END_OF_LEVEL);
-    gameRunning = false;
+    gameRunning_ = false;
     targeter_->beGone();
     saveState(Saving::ToKeep);
     zvc->raise(C::AUDIO_EVENT_NEXT_LEVEL_DIALOG);
@@ -169,11 +168,11 @@ void Game::endOfLevel() {
 }
 
 void Game::over(EndScreen screen) {
-    if (gameOver) return;
-    gameOver = true;
+    if (gameOver_) return;
+    gameOver_ = true;
     addToTotal();
     currentLevel_->playArea().bringHUDToFront();
-    gameRunning = false;
+    gameRunning_ = false;
     targeter_->beGone();
     saveState(Saving::ToKeep);
     if (screen == EndScreen::Show) zvc->showScreen(C::MENU_SCREEN_END_OF_GAME);
@@ -181,10 +180,9 @@ void Game::over(EndScreen screen) {
 }
 
 void Game::addToTotal() {
-    totalNumberOfBlackCells += numberOfBlackCells_;
-    totalSpeed += fastPercentageThisLevel();
+    totals_.addLevel(numberOfBlackCells_);
 }
 
 int Game::getLevelWhenGameOver() const {
-    return completedAllLevels ? lastLevel + 1 : currentLevel_->levelNumber;
+    return completedAllLevels_ ? lastLevel + 1 : currentLevel_->levelNumber;
 }

@@ -12,28 +12,48 @@
 
 SavedGame Game::snapshot() const {
     SavedGame saved;
-    static_cast<GameProgress&>(saved) = *this;
-    static_cast<Standing&>(saved) = *this;
+    saved.modStr = modStr_;
+    saved.room = room_;
+    saved.gameOver = gameOver_;
+    saved.gameRunning = gameRunning_;
+    saved.currentSpeedIsFast = currentSpeedIsFast_;
     saved.lives = lives_;
     saved.score = score_;
     saved.time = time_;
     saved.numberOfBlackCells = numberOfBlackCells_;
+    saved.currentWallGraphicsNumber = currentWallGraphicsNumber_;
+    saved.currentWallColorHex = currentWallColorHex_;
+    saved.medkitBallWasActivated = medkitBallWasActivated_;
+    saved.lavaString = lavaString_;
+    saved.movingLava = movingLava_;
+    freeze_.saveInto(saved);
+    roomRun_.saveInto(saved);
+    steering_.saveInto(saved);
+    totals_.saveInto(saved);
     currentLevel_->saveInto(saved);
     return saved;
 }
 
 void Game::saveState(Saving why) {
-    if (hasEnded || (why == Saving::ToReload && gameOver)) return;
+    if (hasEnded_ || (why == Saving::ToReload && gameOver_)) return;
     zvc->profile()->keepGameState(snapshot().toValue());
 }
 
 void Game::loadState(const SavedGame& saved) {
     loadingMode_ = true;
-    static_cast<GameProgress&>(*this) = saved;
+    // What the level is built with. The rules were chosen with the saved room and mods already.
+    currentWallGraphicsNumber_ = saved.currentWallGraphicsNumber;
+    currentWallColorHex_ = saved.currentWallColorHex;
+    medkitBallWasActivated_ = saved.medkitBallWasActivated;
+    lavaString_ = saved.lavaString;
+    movingLava_ = saved.movingLava;
+    freeze_.resume(saved);
+    roomRun_.resume(saved);
+    steering_.resume(saved);
     EnteredProfile& player = *zvc->profile();
-    if (rulebook_->shouldWallsBeVisible() && currentWallGraphicsNumber == 0)
-        currentWallGraphicsNumber = player.getWallGraphicsNumber();
-    const WallLook walls{currentWallGraphicsNumber, currentWallColorHex,
+    if (rulebook_->shouldWallsBeVisible() && currentWallGraphicsNumber_ == 0)
+        currentWallGraphicsNumber_ = player.getWallGraphicsNumber();
+    const WallLook walls{currentWallGraphicsNumber_, currentWallColorHex_,
                          player.settings().get(setting::drawWallGraphics)};
     showLevel(std::make_unique<Level>(*this, saved.levelNumber, walls, &saved));
     startCurrentLevel(LevelStart::Restored);
@@ -50,7 +70,11 @@ void Game::restoreCounters(const SavedGame& saved) {
     // With the count in place first, the setter finds no new cells to score.
     numberOfBlackCells_ = saved.numberOfBlackCells;
     setNumberOfBlackCells(saved.numberOfBlackCells);
-    static_cast<Standing&>(*this) = saved;
+    // Last, over what the setters have added to the totals.
+    gameOver_ = saved.gameOver;
+    gameRunning_ = saved.gameRunning;
+    currentSpeedIsFast_ = saved.currentSpeedIsFast;
+    totals_.resume(saved);
 
     // A game can be saved just before a deserted space is filled. Rebuilding the board has then filled it.
     const int blackCells = currentLevel_->playArea().grid.countNumberOfBlackCells();
@@ -59,7 +83,7 @@ void Game::restoreCounters(const SavedGame& saved) {
 
 void Game::comeBack(C::Outcome savedOutcome) {
     Level& level = *currentLevel_;
-    if (gameRunning) {
+    if (gameRunning_) {
         level.delayVictoryOneKeyFrame = false;
         // A level that was saved in its end spin is simply decided again.
         if (savedOutcome != C::OUTCOME_UNDECIDED) return;
@@ -68,7 +92,7 @@ void Game::comeBack(C::Outcome savedOutcome) {
     }
 
     level.playArea().bringHUDToFront();
-    if (gameOver) {
+    if (gameOver_) {
         zvc->showScreen(C::MENU_SCREEN_END_OF_GAME);
     } else {
         level.updateEndLevelGraphics();

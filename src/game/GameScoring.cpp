@@ -18,13 +18,13 @@ constexpr platform::Millis bountyShownFor = 3000;
 
 void Game::setLives(int lives) {
     if (!isCounting()) return;
-    if (lives < lives_) totalLivesTaken += lives_ - lives;
+    if (lives < lives_) totals_.takeLives(lives_ - lives);
     lives_ = std::max(lives, 0);
     hud_->setLives(lives_);
 }
 
 void Game::increaseLivesAndShowIt(int gain) {
-    totalLivesHad += gain;
+    totals_.handOutLives(gain);
     setLives(lives_ + gain);
     hud_->showLivesGain(gain);
 }
@@ -32,7 +32,7 @@ void Game::increaseLivesAndShowIt(int gain) {
 void Game::setTime(int time) {
     if (!isCounting()) return;
     time = std::max(time, 0);
-    if (time < time_) totalTimeUsed += time_ - time;
+    if (time < time_) totals_.useTime(time_ - time);
     time_ = time;
     hud_->setTimeLeft(time_);
     timeWarnings_.timeChanged(time_);
@@ -56,32 +56,27 @@ void Game::setScore(double score) {
 void Game::setNumberOfBlackCells(int count) {
     if (!isCounting()) return;
     if (count > numberOfBlackCells_)
-        setScore(score_ + (count - numberOfBlackCells_) * (3.5 + 3.5 * fastPercentageThisLevel()));
+        setScore(score_ + (count - numberOfBlackCells_) * (3.5 + 3.5 * totals_.fastPercentageThisLevel()));
     numberOfBlackCells_ = count;
     hud_->setBlackCells(count);
 
     const int needed = rulebook_->getNumberOfClearedCellsNeededToCompleteALevel();
-    hasEnoughBlacksToWin = count > needed;
+    hasEnoughBlacksToWin_ = count > needed;
     if (rulebook_->useMedkitBall() && count > 0) updateMedkitBallActiveState(needed > 0 ? 1.0 * count / needed : 1);
 }
 
 void Game::updateMedkitBallActiveState(double shareOfCellsNeeded) {
     if (shareOfCellsNeeded >= 0.75) {
-        activeMedkitBall = false;
-    } else if (shareOfCellsNeeded >= 0.25 && !medkitBallWasActivated) {
-        medkitBallWasActivated = true;
-        activeMedkitBall = true;
+        activeMedkitBall_ = false;
+    } else if (shareOfCellsNeeded >= 0.25 && !medkitBallWasActivated_) {
+        medkitBallWasActivated_ = true;
+        activeMedkitBall_ = true;
     }
 }
 
-double Game::fastPercentageThisLevel() const {
-    const double points = fastGamePoints + slowGamePoints;
-    return points > 0 ? fastGamePoints / points : 1;
-}
-
 int Game::endOfLevelBonus() const {
-    return C::calculateBonus(currentLevel_->levelNumber, time_, lives_, numberOfBlackCells_, fastPercentageThisLevel(),
-                             *rulebook_);
+    return C::calculateBonus(currentLevel_->levelNumber, time_, lives_, numberOfBlackCells_,
+                             totals_.fastPercentageThisLevel(), *rulebook_);
 }
 
 void Game::giveBonusVisually() {
@@ -104,7 +99,7 @@ void Game::giveBountyFromDrawingComplex(int cells) {
 }
 
 void Game::giveBounty(double pointsAtFastSpeed, C::BonusType type) {
-    const int points = platform::truncate(pointsAtFastSpeed * (0.5 + 0.5 * fastPercentageThisLevel()));
+    const int points = platform::truncate(pointsAtFastSpeed * (0.5 + 0.5 * totals_.fastPercentageThisLevel()));
     setScore(score_ + points);
     hud_->addBonus(points, type);
     bonusLineTimer_ = platform::onFrame([this, shownUntil = platform::clockMs() + bountyShownFor] {
@@ -121,9 +116,9 @@ void Game::checkIfWinningConditionsAreMet(bool allowFinalBuild) {
     if (!isInRoom()) {
         RoomsAndMissions::checkIfAnyMissionsWasCompleted(*this, zvc->profile()->campaign());
     } else if (canStillBeWon()) {
-        if (RoomsAndMissions::hasRoomBeenLost(*this, room))
+        if (RoomsAndMissions::hasRoomBeenLost(*this, room_))
             level.gameOverPending = true;
-        else if (RoomsAndMissions::hasRoomBeenWon(*this, room))
+        else if (RoomsAndMissions::hasRoomBeenWon(*this, room_))
             level.won = true;
     }
 
@@ -133,19 +128,22 @@ void Game::checkIfWinningConditionsAreMet(bool allowFinalBuild) {
         if (special == SpecialWin::InAZone) level.delayVictoryOneKeyFrame = true;
         if (special != SpecialWin::None)
             level.winEvenThoughWallbuilderIsOut = rulebook_->winningBySpecialConditionsIgnoresWallbuildersBeingOut();
-        if (special != SpecialWin::None || isWonByArea()) level.won = roomWonByNormalMeans = true;
+        if (special != SpecialWin::None || isWonByArea()) {
+            level.won = true;
+            roomRun_.winByNormalMeans();
+        }
     }
     if (middleCover_ && level.won) middleCover_->alpha = 0.1;
 }
 
 bool Game::isWonByArea() const {
     PlayArea& playArea = currentLevel_->playArea();
-    if (!hasEnoughBlacksToWin || currentLevel_->capturesInProgress > 0 || freezeTimeLeft > 0) return false;
+    if (!hasEnoughBlacksToWin_ || currentLevel_->capturesInProgress > 0 || freeze_.isOn()) return false;
     if (rulebook_->ballsMustBeInTheirOwnSpace() && !playArea.grid.spaces.areAllBallsInTheirOwnSpace()) return false;
     return !rulebook_->redBallsMustNotBeMixedWithBlueBalls() || playArea.areRedBallsNotMixedWithBlueBalls();
 }
 
 bool Game::onlyPlayedOnFastSpeed() const {
-    const int levelsInTotal = currentLevel_->levelNumber - (currentLevel_->won || gameOver ? 0 : 1);
-    return fastPercentageThisLevel() == 1 && totalSpeed == levelsInTotal;
+    const int levelsInTotal = currentLevel_->levelNumber - (currentLevel_->won || gameOver_ ? 0 : 1);
+    return totals_.fastPercentageThisLevel() == 1 && totals_.totalSpeed() == levelsInTotal;
 }

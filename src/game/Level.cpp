@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/AfterImages.h"
+#include "game/BoardView.h"
 #include "game/EnteredProfile.h"
 #include "game/Game.h"
 #include "game/Host.h"
@@ -12,6 +13,7 @@
 #include "playfield/Missile.h"
 #include "playfield/PlayArea.h"
 #include "playfield/Wallbuilder.h"
+#include "rules/BoardEffects.h"
 #include "rules/GridRepresentator.h"
 #include "rules/LavaLayout.h"
 #include "rules/Rulebook.h"
@@ -26,8 +28,8 @@ Level::Level(Game& game, int number, WallLook walls, const SavedGame* saved)
       clock_(gameSpeedModifierLowerIsFaster),
       zoneLayer_(renderScale()) {
     EnteredProfile* player = isReal() ? zvc->profile() : nullptr;
-    layers_ = std::make_unique<LevelLayers>(*this, renderScale(), walls_, player,
-                                            [this] { playArea_->grid.redrawBackground(); });
+    layers_ = std::make_unique<LevelLayers>(*this, renderScale(), walls_, player, [this] { repaintBoard(); });
+    boardView_ = std::make_unique<BoardView>(*layers_);
     afterImages_ = std::make_unique<AfterImages>(renderScale(), player ? &player->settings() : nullptr,
                                                  [this] { return game_.isCurrentSpeedFast(); });
     playArea_ = std::make_unique<PlayArea>(game.rulebook().getNumberOfBallsAtTheStartOfLevel(number), *this, game,
@@ -59,11 +61,11 @@ void Level::highlightHighlightedAreas() {
     if (!zones_.cells().empty()) renderHighlights();
 
     if (!rules.lavaIsOn()) return;
-    if (game_.lavaString) {
-        zones_.highlightLava(*game_.lavaString);
+    if (const auto& lava = game_.lavaString()) {
+        zones_.highlightLava(*lava);
     } else {
         zones_.highlightLava(distributeLava(rules.mods()));
-        if (rules.lavaMoves()) game_.movingLava = true;
+        if (rules.lavaMoves()) game_.setLavaMoving();
     }
 }
 
@@ -93,7 +95,7 @@ int Level::renderScale() const {
 
 void Level::reportBlackCells(int count) {
     // Repainting a board recounts it, also one that is finished or only prepared.
-    if (game_.currentLevel() == this && game_.gameRunning) game_.setNumberOfBlackCells(count);
+    if (game_.currentLevel() == this && game_.isRunning()) game_.setNumberOfBlackCells(count);
 }
 
 void Level::renderHighlights() {
@@ -102,7 +104,51 @@ void Level::renderHighlights() {
 
 void Level::redrawBackground() {
     layers_->cellAnimation.rebuildStillGfx();
-    playArea_->grid.redrawBackground();
+    repaintBoard();
+}
+
+void Level::repaintBoard() {
+    Grid& grid = playArea_->grid;
+    boardView_->repaint(grid);
+    if (won && walls_.wallGraphicsNumber > 0) boardView_->showRestOfBgGraphic(grid);
+    grid.takeStockAgain();
+}
+
+void Level::cellLooksChanged(const Grid& grid, int cell) {
+    boardView_->show(grid, cell, grid.getCellContent(cell));
+}
+
+void Level::shieldTookHit() {
+    zvc->raise(C::AUDIO_EVENT_BOUNCE_SHIELD);
+}
+
+void Level::wallBuilt() {
+    if (started()) zvc->raise(C::AUDIO_EVENT_WALL_BUILT);
+}
+
+void Level::spaceFilled(std::span<const int> cells) {
+    if (started()) zvc->raise(C::AUDIO_EVENT_AREA_BUILT);
+    BoardEffects::fill(*this, cells);
+}
+
+void Level::cellWalledIn(int cell) {
+    BoardEffects::automaticWall(*this, cell);
+    if (started()) playAutoFillSoundUnlessWon = true;
+    delayVictoryOneKeyFrame = true;
+}
+
+void Level::blackWallSettled(const Grid& grid, bool skipAdrenaline) {
+    boardView_->drawBorders(grid);
+    reportBlackCells(grid.countNumberOfBlackCells());
+    if (!skipAdrenaline) adrenalineLogic();
+}
+
+void Level::freezeAtomCaught(int keyFrames, int deployments) {
+    if (Freeze& freeze = game_.freeze(); freeze.timeLeft() == 0) freeze.start(keyFrames, deployments);
+}
+
+void Level::generalPullsAtomsInto(std::vector<int> cells) {
+    playArea_->specialAtoms.teleportNonGeneralBallsIntoSomeOfTheseCells(std::move(cells));
 }
 
 void Level::startFill() {
@@ -132,6 +178,7 @@ void Level::update(bool renderStep, bool fast) {
 
     if (!hold_.standsStill()) afterImages_->showNewGhosts();
     if (renderStep && std::exchange(reRenderHighlightsDueToLava_, false)) renderHighlights();
+    zoneLayer_.churn(renderStep);
     if (std::exchange(playAutoFillSoundUnlessWon, false)) soundAutoFill();
     playArea_->destructionPool().updateDestructionVisualEffects(fast, renderStep);
 }
@@ -199,13 +246,13 @@ void Level::soundAutoFill() {
 }
 
 void Level::updateEndLevelGraphics() {
-    if (walls_.laysPicture()) playArea_->grid.showRestOfBgGraphic();
+    if (walls_.laysPicture()) boardView_->showRestOfBgGraphic(playArea_->grid);
 }
 
 void Level::hideDeadWallcrawler() {
-    if (game_.lives() == 0 && game_.wallcrawlerMode) playArea_->end(EndColour::Red)->alpha = 0;
+    if (game_.lives() == 0 && game_.steering().wallcrawlerMode()) playArea_->end(EndColour::Red)->alpha = 0;
 }
 
 bool Level::isFrozen() const {
-    return game_.freezeTimeLeft > 0;
+    return game_.freeze().isOn();
 }

@@ -12,17 +12,19 @@
 #include "game/Zones.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
+#include "rules/BoardOwner.h"
 #include "rules/Constants.h"
 #include "rules/EndColour.h"
 
 class AfterImages;
+class BoardView;
 class Game;
 class PlayArea;
 class EnteredProfile;
 struct SavedGame;
 
 /// One level: its play field and pictures, the order of work in a key frame, and how it ends.
-class Level : public platform::Node {
+class Level : public platform::Node, public BoardOwner {
 public:
     /// With `saved`, the level takes its board, missiles and hold from there.
     Level(Game& game, int number, WallLook walls, const SavedGame* saved = nullptr);
@@ -35,6 +37,7 @@ public:
     const WallLook& walls() const { return walls_; }
     PlayArea& playArea() const { return *playArea_; }
     LevelLayers& layers() const { return *layers_; }
+    BoardView& boardView() const { return *boardView_; }
     AfterImages& afterImages() const { return *afterImages_; }
     Zones& zones() { return zones_; }
     const Zones& zones() const { return zones_; }
@@ -55,11 +58,22 @@ public:
     void deployWallbuildersASAP(int column, int row, bool vertical);
     void adrenalineLogic();
     void updateEndLevelGraphics();
+
+    // What the board tells its level.
+    void cellLooksChanged(const Grid& grid, int cell) override;
+    void shieldTookHit() override;
+    void wallBuilt() override;
+    void spaceFilled(std::span<const int> cells) override;
+    void cellWalledIn(int cell) override;
+    void blackWallSettled(const Grid& grid, bool skipAdrenaline) override;
+    bool timeIsFrozen() const override { return isFrozen(); }
+    void freezeAtomCaught(int keyFrames, int deployments) override;
+    void generalPullsAtomsInto(std::vector<int> cells) override;
     void hideDeadWallcrawler();
 
     C::Outcome outcome() const { return outcome_; }
     /// The number of key frames whose work has begun.
-    int keyFrameNumber() const { return keyFrameNumber_; }
+    int keyFrameNumber() const override { return keyFrameNumber_; }
     bool isPastOpeningKeyFrames() const { return keyFrameNumber_ >= 3; }
     /// The first key frame has begun.
     bool started() const { return started_; }
@@ -95,6 +109,7 @@ private:
 
     void restore(const SavedGame& saved);
     void requestWallPicture(EnteredProfile& player);
+    void repaintBoard();
 
     void playStep(bool renderStep, bool fast);
     void keyFrameStep(bool fast);
@@ -150,6 +165,7 @@ private:
 
     // Last, because building a board already calls back into the level.
     std::unique_ptr<LevelLayers> layers_;
+    std::unique_ptr<BoardView> boardView_;
     std::unique_ptr<AfterImages> afterImages_;
     std::unique_ptr<PlayArea> playArea_;
     platform::Listener wallPictureRequest_;

@@ -23,7 +23,7 @@ void Level::keyframeLogic(bool fast) {
     }
 
     runTime(fast);
-    if (game_.movingLava && zones_.moveLava()) reRenderHighlightsDueToLava_ = true;
+    if (game_.isLavaMoving() && zones_.moveLava()) reRenderHighlightsDueToLava_ = true;
     deployQueued();
     playArea_->moveBallsAndMaybeHaveWallbuildersFail(isFrozen() ? PlayArea::Logic::Frozen : PlayArea::Logic::Running,
                                                      PlayArea::Atoms::All);
@@ -41,14 +41,14 @@ void Level::keyframeLogic(bool fast) {
     decideOutcome();
     freezeCountdown(fast);
     checkBoard(Adrenaline::Check);
-    game_.listenToStroke = game_.listenToStrokeState;
+    game_.steering().catchUpWithStroke();
     if (rules.giveReactionTime()) hold_.watchEnds(*playArea_, isPastOpeningKeyFrames());
 }
 
 void Level::runTime(bool fast) {
     if (!isFrozen())
         game_.setTime(game_.time() - (fast ? 1 : 2));
-    else if (game_.freezeTimeLeft % 10 == 0)
+    else if (game_.freeze().timeLeft() % 10 == 0)
         game_.setTime(game_.time() - 1);
 }
 
@@ -66,7 +66,7 @@ void Level::halfwayDestructionCheck() {
 
 void Level::medkitBallLogic() {
     SpecialAtoms& atoms = playArea_->specialAtoms;
-    if (medkit_ == Medkit::NotYet && game_.activeMedkitBall) {
+    if (medkit_ == Medkit::NotYet && game_.isMedkitBallActive()) {
         medkit_ = Medkit::Added;
         if (firstKeyframe_) {
             atoms.medkitballAddedOnFirstKeyframe = true;
@@ -75,7 +75,7 @@ void Level::medkitBallLogic() {
             atoms.persistInAddingMedkitBall = true;
         }
     }
-    if (medkit_ == Medkit::Added && !game_.activeMedkitBall) {
+    if (medkit_ == Medkit::Added && !game_.isMedkitBallActive()) {
         medkit_ = Medkit::Removed;
         atoms.removeMedkitBallOnNextUpdateUnlessItIsCaptured = true;
     }
@@ -105,20 +105,13 @@ void Level::autoSave() {
 }
 
 void Level::freezeCountdown(bool fast) {
-    if (!isFrozen()) {
-        int& atomsStay = game_.freezeBallShouldBeRemovedAfterThisManyKeyFrames;
-        if (atomsStay > 0 && --atomsStay <= 1)
-            playArea_->specialAtoms.removeFreezeBallOnNextUpdateUnlessItIsCaptured = true;
-        return;
+    switch (game_.freeze().countDownOneKeyFrame(fast, !playArea_->noWallbuildersOut())) {
+    case Freeze::Step::TakeTheAtomOut:
+        playArea_->specialAtoms.removeFreezeBallOnNextUpdateUnlessItIsCaptured = true;
+        break;
+    case Freeze::Step::End: playArea_->specialAtoms.useFreezeBall(C::BALL_DESTROYED_BECAUSE_CAPTURE_COMPLETE); break;
+    case Freeze::Step::Nothing: break;
     }
-
-    game_.freezeTimeLeft = countDownStandstill(game_.freezeTimeLeft, fast);
-    const int deploymentsLeft = game_.freezeBallWallbuilderDeploymentsLeft;
-    const bool usedUp = !isFrozen() || deploymentsLeft == 0;
-    if (deploymentsLeft < 0 || (usedUp && playArea_->noWallbuildersOut()))
-        playArea_->specialAtoms.useFreezeBall(C::BALL_DESTROYED_BECAUSE_CAPTURE_COMPLETE);
-    else if (!isFrozen())
-        game_.freezeTimeLeft = 1; // The ends that are out may finish in peace.
 }
 
 void Level::decideOutcome() {
@@ -163,8 +156,8 @@ void Level::endLevel(C::Outcome outcome) {
     }
     // A room's own goal decides how its end looks and sounds.
     if (game_.isInRoom())
-        success = !RoomsAndMissions::hasRoomBeenLost(game_, game_.room) &&
-                  RoomsAndMissions::hasRoomBeenWon(game_, game_.room);
+        success = !RoomsAndMissions::hasRoomBeenLost(game_, game_.room()) &&
+                  RoomsAndMissions::hasRoomBeenWon(game_, game_.room());
 
     zvc->raise(success ? C::AUDIO_EVENT_WON : C::AUDIO_EVENT_LOST);
     endSpin_.emplace(!success && differentGameOverSpin_, hurryUpEndSpin_);

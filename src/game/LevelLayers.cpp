@@ -9,7 +9,7 @@
 #include "game/Lasting.h"
 #include "platform/Numbers.h"
 #include "platform/Runtime.h"
-#include "rules/Cell.h"
+#include "rules/Grid.h"
 
 using platform::Bitmap;
 using platform::Matrix;
@@ -122,19 +122,20 @@ void LevelLayers::paintWallOnBackground(bool translucent, int left, int top) {
         background_->fill(cell, wallColour_);
 }
 
-void LevelLayers::drawBorders(std::span<Cell> cells) {
+void LevelLayers::drawBorders(const Grid& grid, std::bitset<C::CELLS>& asking) {
     if (hold_ || !borders_) return;
-    for (Cell& cell : cells) {
-        if (!cell.redrawMyBorders) continue;
-        cell.redrawMyBorders = false;
-        borders_->clear(cellAt(cell.x, cell.y));
+    for (const Cell& cell : grid.cells) {
+        if (!asking[cell.number]) continue;
+        asking.reset(cell.number);
+        const int left = cell.left(renderScale_), top = cell.top(renderScale_);
+        borders_->clear(cellAt(left, top));
         if (!cell.isBlack()) continue;
-        const Neighbours black = cell.getCellNeighbourDataOnIfTheyAreBlackOrNot();
+        const Neighbours black = grid.getCellNeighbourDataOnIfTheyAreBlackOrNot(cell.number);
         for (int side = 0; side < 4; ++side) {
             const std::optional<int> frame = doBorderLogic(black, side);
             if (!frame) continue;
             borderSheet_->setBitmapIndex(*frame);
-            borders_->blend(*borderSheet_->getBitmapData(), cell.x, cell.y);
+            borders_->blend(*borderSheet_->getBitmapData(), left, top);
         }
     }
 }

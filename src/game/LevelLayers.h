@@ -1,15 +1,15 @@
 #pragma once
 
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "platform/Node.h"
 #include "rules/Animation.h"
 
-class Cell;
+class Grid;
 class EnteredProfile;
 
 /// What a level's black wall is painted with.
@@ -27,11 +27,11 @@ struct WallLook {
 class LevelLayers : public platform::Node {
 public:
     /// Paints the empty floor and becomes the lowest child of `level`, which it hides while walls wait for their
-    /// picture. The attract game has no profile. `redrawBoard` must have every cell paint itself again.
+    /// picture. The attract game has no profile. `redrawBoard` must have every cell painted again.
     LevelLayers(platform::Node& level, int renderScale, const WallLook& look, const EnteredProfile* player,
                 std::function<void()> redrawBoard);
 
-    /// The still sheet that the cells paint from.
+    /// The still sheet that the cells are painted from.
     Animation cellAnimation;
 
     int renderScale() const { return renderScale_; }
@@ -41,8 +41,8 @@ public:
     void paintStillFrame(int frame, int left, int top);
     /// Translucent wall reveals the picture on the open cells of a won level.
     void paintWallOnBackground(bool translucent, int left, int top);
-    /// Of the cells that ask for it.
-    void drawBorders(std::span<Cell> cells);
+    /// Of the cells that ask for it; those that are drawn ask no more.
+    void drawBorders(const Grid& grid, std::bitset<C::CELLS>& asking);
     /// A mark on the board that also cuts through the borders.
     void paintMark(const platform::PixelRect& area, platform::Colour colour);
 

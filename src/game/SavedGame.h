@@ -1,20 +1,67 @@
 #pragma once
 
+#include <array>
+#include <limits>
 #include <optional>
 #include <string>
 
-#include "game/GameProgress.h"
 #include "game/MissileState.h"
 #include "rules/Constants.h"
+#include "rules/EndColour.h"
 
 class Value;
 
+/// The counters of a room, indexed by `C::RoomData`.
+using RoomCounters = std::array<int, 6>;
+inline constexpr int untouchedJoker = std::numeric_limits<int>::min();
+inline constexpr RoomCounters defaultRoomData{0, 0, untouchedJoker, untouchedJoker, untouchedJoker, untouchedJoker};
+
 /// All that a game needs to come back. Given only a board, it is a fresh first level in mid-play.
-struct SavedGame : GameProgress, Standing {
+struct SavedGame {
+    std::string modStr;
+    /// Empty in a free game.
+    std::string room;
+    bool gameOver = false;
+    bool gameRunning = true;
+    bool currentSpeedIsFast = true;
+
     int lives = 2;
     double score = 0;
     int time = 1500;
     int numberOfBlackCells = 0;
+
+    int livesAtStartOfLevel = 1;
+    int roundedScoreAtTheStartOfTheCurrentLevel = 0;
+    double milliSecondsPlayed = 0;
+    /// The weight of this level's deployments at each speed.
+    double fastGamePoints = 0;
+    double slowGamePoints = 0;
+    int totalLivesTaken = 0;
+    int totalLivesHad = 0;
+    int totalNumberOfBlackCells = 0;
+    int totalTimeUsed = 0;
+    double totalSpeed = 0;
+
+    RoomCounters roomData = defaultRoomData;
+    bool roomWonByNormalMeans = false;
+
+    /// The part of a drawn path that each end has yet to travel.
+    PerEnd<std::optional<std::string>> wallBuilderPaths{};
+    /// None while the wallcrawler is building.
+    std::optional<int> redWallcrawlerSpiritCellNumber = 0;
+
+    int freezeBallsUsed = 0;
+    int freezeTimeLeft = 0;
+    int freezeBallShouldBeRemovedAfterThisManyKeyFrames = 0;
+    int freezeBallWallbuilderDeploymentsLeft = 0;
+
+    /// 0 for plain walls.
+    int currentWallGraphicsNumber = 0;
+    std::string currentWallColorHex = "000000";
+    bool medkitBallWasActivated = false;
+    /// The lava to lay again in a resumed level; a level built without it draws its own.
+    std::optional<std::string> lavaString;
+    bool movingLava = false;
 
     int levelNumber = 1;
     /// The board's text form.

@@ -1,5 +1,9 @@
 #include "game/ZoneLayer.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
 #include "art/Pieces.h"
 #include "game/DrawnPath.h"
 #include "game/Host.h"
@@ -49,14 +53,22 @@ void forEachNear(int cell, Visit visit) {
             if (near != C::NO_CELL) visit(near);
         }
 }
+
+std::optional<art::LavaFlow> flowOf(const C::LavaKind* kind) {
+    if (!kind) return std::nullopt;
+    return kind->letter == '>'   ? art::LavaFlow::East
+           : kind->letter == 'v' ? art::LavaFlow::South
+                                 : art::LavaFlow::Still;
 }
 
-ZoneLayer::ZoneLayer(int renderScale)
-    : renderScale_(renderScale), flame_(zvc->lasting().pictures.drawn("lava", renderScale, [renderScale] {
-          platform::Bitmap flame(C::CELL_WIDTH * renderScale, C::CELL_HEIGHT * renderScale);
-          flame.draw(art::drawLava(), platform::Matrix::scaling(renderScale));
-          return flame;
-      })) {
+/// Each cell of flowing lava is painted again this often, whatever the frame rate, and still lava, whose crust heaves
+/// slowly, half as often; the rows take turns, so that every frame carries an even share. The eye does not tell it
+/// from painting all of it at every frame.
+constexpr int lavaRepaintsPerSecond = 12, lavaGroups = 10;
+constexpr double secondsPerLogicStep = 1.0 / 120;
+}
+
+ZoneLayer::ZoneLayer(int renderScale) : renderScale_(renderScale) {
     setScale(1.0 / renderScale);
     takesPointer = false;
     marks_.takesPointer = false;
@@ -67,17 +79,30 @@ void ZoneLayer::render(const Zones& zones, const DrawnPath& path) {
     std::array<Look, C::CELLS> looks{};
     for (std::size_t cell = 0; cell < zones.cells().size(); ++cell)
         if (const Highlight& highlight = zones.cells()[cell]; highlight.enabled)
-            looks[cell] = {tintOf(highlight.color), highlight.lava() != nullptr};
+            looks[cell] = {tintOf(highlight.color), flowOf(highlight.lava())};
     for (const int cell : path.cells()) looks[cell].dot = path.isFinished() ? Dot::Finished : Dot::Unfinished;
+    lavaCells_.clear();
+    for (int cell = 0; cell < C::CELLS; ++cell)
+        if (looks[cell].lava) lavaCells_.push_back(cell);
 
     looks_.swap(looks);
     // Marks keep within their own cells, so each is drawn once however many of its neighbours changed.
     std::array<bool, C::CELLS> marksChange{};
-    for (int cell = 0; cell < C::CELLS; ++cell) {
-        if (looks_[cell] == looks[cell]) continue;
+    const auto repaint = [this, &marksChange](int cell) {
         repaintAround(cell);
         forEachNear(cell, [&marksChange](int near) { marksChange[near] = true; });
+    };
+    std::vector<int> banksMoved;
+    for (int cell = 0; cell < C::CELLS; ++cell) {
+        if (looks_[cell] == looks[cell]) continue;
+        repaint(cell);
+        // Lava cools deeper into the cell than an edge reaches.
+        for (const Side& side : sides) {
+            const int neighbour = C::getNumberOfCellNextToGivenCell(cell, side.direction);
+            if (neighbour != C::NO_CELL && looks_[neighbour].lava) banksMoved.push_back(neighbour);
+        }
     }
+    for (const int cell : banksMoved) repaint(cell);
     // Their lines follow the neighbours.
     for (int cell = 0; cell < C::CELLS; ++cell)
         if (marksChange[cell]) paintMarks(cell);
@@ -107,10 +132,59 @@ void ZoneLayer::paintCell(int cell, const PixelRect& clip) {
             if (endsAt(cell, side.direction)) fill(side.strip.moved(area.x, area.y), clip, edgeOf(*look.tint));
         }
     }
-    if (look.lava && clip.intersects(area.grown(-1)))
-        pixels_->blend(*flame_, area.x * renderScale_, area.y * renderScale_);
-    if (look.dot != Dot::None) fill(dot.moved(area.x, area.y), clip, platform::rgb(0x000000));
-    if (look.dot == Dot::Finished) fill(dot.grown(-3).moved(area.x, area.y), clip, platform::rgb(0xffffff));
+    if (look.lava) paintLava(cell, clip);
+    paintDot(cell, clip);
+}
+
+void ZoneLayer::churn(bool renderStep) {
+    seconds_ += secondsPerLogicStep;
+    if (!renderStep || lavaCells_.empty() || !pixels_) return;
+    const auto due = static_cast<std::int64_t>(seconds_ * lavaRepaintsPerSecond * lavaGroups);
+    groupsPainted_ = std::max(groupsPainted_, due - lavaGroups);
+    for (; groupsPainted_ < due; ++groupsPainted_) {
+        const bool stillLavaToo = groupsPainted_ / lavaGroups % 2 == 0;
+        for (const int cell : lavaCells_) {
+            if (C::rowOf(cell) % lavaGroups != groupsPainted_ % lavaGroups) continue;
+            if (looks_[cell].lava == art::LavaFlow::Still && !stillLavaToo) continue;
+            paintLava(cell, areaOf(cell));
+            paintDot(cell, areaOf(cell));
+        }
+    }
+}
+
+/// Over the tint, all but the edges that the cell shows.
+void ZoneLayer::paintLava(int cell, const PixelRect& clip) {
+    if (!lava_) lava_ = zvc->lasting().pictures.lava(renderScale_);
+    const Look& look = looks_[cell];
+    PixelRect inside = areaOf(cell);
+    std::array<bool, 4> banks{};
+    for (std::size_t index = 0; index < std::size(sides); ++index) {
+        const Side& side = sides[index];
+        if (!endsAt(cell, side.direction)) continue;
+        banks[index] = true;
+        const PixelRect strip = side.strip.moved(areaOf(cell).x, areaOf(cell).y);
+        if (side.direction == C::DIRECTION_NORTH)
+            inside = {inside.x, strip.bottom(), inside.width, inside.bottom() - strip.bottom()};
+        if (side.direction == C::DIRECTION_SOUTH) inside.height = strip.y - inside.y;
+        if (side.direction == C::DIRECTION_WEST)
+            inside = {strip.right(), inside.y, inside.right() - strip.right(), inside.height};
+        if (side.direction == C::DIRECTION_EAST) inside.width = strip.x - inside.x;
+    }
+    const PixelRect part = inside.intersected(clip);
+    if (part.isEmpty()) return;
+    const int s = renderScale_;
+    const PixelRect pixels{part.x * s, part.y * s, part.width * s, part.height * s};
+    lava_->paint(*pixels_, pixels, *look.lava, seconds_);
+    const PixelRect area = areaOf(cell);
+    for (int side = 0; side < 4; ++side)
+        if (banks[side]) lava_->coolEdge(*pixels_, side, area.x * s, area.y * s, pixels);
+}
+
+void ZoneLayer::paintDot(int cell, const PixelRect& clip) {
+    const PixelRect area = areaOf(cell);
+    const Dot shown = looks_[cell].dot;
+    if (shown != Dot::None) fill(dot.moved(area.x, area.y), clip, platform::rgb(0x000000));
+    if (shown == Dot::Finished) fill(dot.grown(-3).moved(area.x, area.y), clip, platform::rgb(0xffffff));
 }
 
 bool ZoneLayer::endsAt(int cell, C::Direction side) const {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "art/Lava.h"
 #include "platform/Node.h"
 #include "rules/Constants.h"
 
@@ -18,6 +21,8 @@ public:
 
     /// Repaints only the cells whose look has changed.
     void render(const Zones& zones, const DrawnPath& path);
+    /// Called at every logic step: the lava churns and flows, and shows it at render steps.
+    void churn(bool renderStep);
     /// Each kind of zone's pattern and its line along the zone's sides, above the tints.
     const platform::Picture& marks() const { return marks_; }
 
@@ -25,7 +30,7 @@ private:
     enum class Dot { None, Unfinished, Finished };
     struct Look {
         std::optional<platform::Colour> tint;
-        bool lava = false;
+        std::optional<art::LavaFlow> lava;
         Dot dot = Dot::None;
 
         bool operator==(const Look&) const = default;
@@ -33,6 +38,8 @@ private:
 
     void repaintAround(int cell);
     void paintCell(int cell, const platform::PixelRect& clip);
+    void paintLava(int cell, const platform::PixelRect& clip);
+    void paintDot(int cell, const platform::PixelRect& clip);
     void fill(const platform::PixelRect& area, const platform::PixelRect& clip, platform::Colour colour);
     /// Whether the cell's zone ends at that side: the neighbour there looks otherwise.
     bool endsAt(int cell, C::Direction side) const;
@@ -44,10 +51,15 @@ private:
     int renderScale_;
     /// Made when there is first something to show.
     std::shared_ptr<platform::Bitmap> pixels_;
-    std::shared_ptr<const platform::Bitmap> flame_;
+    /// Made when there is first lava to show.
+    std::shared_ptr<const art::Lava> lava_;
     platform::Picture marks_;
     std::shared_ptr<platform::Bitmap> marksPixels_;
     /// By tint and open sides, made when first needed.
     std::map<std::pair<std::uint32_t, int>, std::shared_ptr<const platform::Bitmap>> marksPictures_;
     std::array<Look, C::CELLS> looks_{};
+    std::vector<int> lavaCells_;
+    /// Seconds of play, which the lava's look follows.
+    double seconds_ = 0;
+    std::int64_t groupsPainted_ = 0;
 };

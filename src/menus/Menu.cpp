@@ -4,7 +4,6 @@
 #include <tuple>
 #include <utility>
 
-#include "app/ZorvaneMirrek.h"
 #include "art/Panels.h"
 #include "game/Game.h"
 #include "menus/MenuScreenCompletedAllLevels.h"
@@ -13,6 +12,7 @@
 #include "menus/MenuScreenPause.h"
 #include "menus/MenuScreenRoomsAndMissions.h"
 #include "menus/MenuScreenSelectProfile.h"
+#include "menus/Shell.h"
 #include "menus/results/MenuScreenEndOfGame.h"
 #include "menus/results/MenuScreenEndOfLevel.h"
 #include "menus/results/MenuScreenHighscores.h"
@@ -23,14 +23,14 @@ using namespace platform;
 namespace {
 
 template <typename Screen>
-std::unique_ptr<MenuScreen> make(ZorvaneMirrek& app) {
+std::unique_ptr<MenuScreen> make(Shell& app) {
     return std::make_unique<Screen>(app);
 }
 
 struct Slot {
     C::MenuSlot slot;
     C::MenuType window;
-    std::unique_ptr<MenuScreen> (*makeScreen)(ZorvaneMirrek&);
+    std::unique_ptr<MenuScreen> (*makeScreen)(Shell&);
 };
 
 constexpr Slot slots[] = {
@@ -52,7 +52,7 @@ const Slot& rowOf(C::MenuSlot slot) {
 
 }
 
-Menu::Menu(ZorvaneMirrek& app, C::MenuType type) : app_(app), type_(type) {
+Menu::Menu(Shell& app, C::MenuType type) : app_(app), type_(type) {
     visible = false;
     addChild(frame_);
     for (Cover* handle : {&cover_, &topcover_}) {
@@ -78,8 +78,7 @@ void Menu::addScreen(C::MenuSlot slot) {
 }
 
 void Menu::show(C::MenuSlot slot) {
-    app_.anyMenuJustStartedBeingShowed();
-    app_.dimming.windowShown();
+    app_.windowShowing();
     if (!screens_[slot]) addScreen(slot);
     visible = true;
     if (currentScreen_) currentScreen_->visible = false;
@@ -89,17 +88,17 @@ void Menu::show(C::MenuSlot slot) {
     takeCareOfAppearance();
     if (slot == C::MENU_SCREEN_MAIN) accessMenuScreenMain().glowingButtonsRefresh(false);
     Game* const game = app_.currentGame();
-    if (game && type_ == C::MENU_TYPE_MAIN && !app_.gameMenu->visible) game->setGamePaused(true);
+    if (game && type_ == C::MENU_TYPE_MAIN && !app_.window(C::MENU_TYPE_GAME).visible) game->setGamePaused(true);
 }
 
 void Menu::hide() {
-    if (showGameOverUponClose) app_.gameMenu->show(C::MENU_SCREEN_END_OF_GAME);
+    if (showGameOverUponClose) app_.showScreen(C::MENU_SCREEN_END_OF_GAME);
     if (currentScreen_) currentScreen_->visible = false;
     visible = false;
     // The high scores can outlast the main window that they were opened from, and the game must wait for both.
     Game* const game = app_.currentGame();
     if (game && game->gamePaused() && type_ != C::MENU_TYPE_GAME && app_.noMenuIsVisible()) game->setGamePaused(false);
-    app_.dimming.windowHidden();
+    app_.windowHidden();
 }
 
 bool Menu::isShowingScreen(C::MenuSlot slot) const {
@@ -132,9 +131,9 @@ void Menu::positionXY() {
 void Menu::startDrag(Point stagePoint) {
     recalling_.stop();
     alpha = 1;
-    const Point grip = app_.fromStage(stagePoint) - position();
+    const Point grip = parent()->fromStage(stagePoint) - position();
     dragging_ =
-        onPointerMove([this, grip](PointerEvent& event) { setPosition(app_.fromStage(event.stagePoint) - grip); });
+        onPointerMove([this, grip](PointerEvent& event) { setPosition(parent()->fromStage(event.stagePoint) - grip); });
     dropping_ = onNextRelease([this](PointerEvent&) { drop(); });
 }
 

@@ -11,12 +11,12 @@
 class MenuScreen;
 class MenuScreenConfig;
 class MenuScreenMain;
-class ZorvaneMirrek;
+class Shell;
 
 /// A window that shows one of its screens at a time, sized to it and centred on the game area.
 class Menu : public platform::Node {
 public:
-    Menu(ZorvaneMirrek& app, C::MenuType type);
+    Menu(Shell& app, C::MenuType type);
     ~Menu() override;
 
     /// The kind of window that holds a screen.
@@ -41,13 +41,15 @@ public:
     bool showAreYouSure = false;
     /// On the high-score window: closing it leads back to the end of the game.
     bool showGameOverUponClose = false;
+    /// On the high-score window, while the main screen opens it: a game that is over no longer chooses the tables.
+    bool openingFromMainScreen = false;
 
 private:
     void addScreen(C::MenuSlot slot);
     void startDrag(platform::Point stagePoint);
     void drop();
 
-    ZorvaneMirrek& app_;
+    Shell& app_;
     C::MenuType type_;
     Decoration frame_;
     /// What the frame was last drawn for.

@@ -1,8 +1,9 @@
 #include "menus/MenuScreen.h"
 
-#include "app/ZorvaneMirrek.h"
+#include "menus/Shell.h"
+#include "platform/Runtime.h"
 
-MenuScreen::MenuScreen(ZorvaneMirrek& app, std::string caption) : app_(app), caption_(std::move(caption)) {}
+MenuScreen::MenuScreen(Shell& app, std::string caption) : app_(app), caption_(std::move(caption)) {}
 
 void MenuScreen::setEnterAction(std::function<void()> action) {
     enterAction_ = std::move(action);

@@ -5,7 +5,7 @@
 
 #include "platform/Node.h"
 
-class ZorvaneMirrek;
+class Shell;
 
 /// What a window shows. The window draws the panel behind it, and is dragged wherever no control takes the press.
 ///
@@ -21,12 +21,12 @@ public:
     const std::string& caption() const { return caption_; }
 
 protected:
-    MenuScreen(ZorvaneMirrek& app, std::string caption);
+    MenuScreen(Shell& app, std::string caption);
 
     /// What Enter and Escape do, from the frame after the screen appears until the frame after it goes.
     void setEnterAction(std::function<void()> action);
 
-    ZorvaneMirrek& app_;
+    Shell& app_;
 
 private:
     void visibleChecker();

@@ -1,17 +1,16 @@
 #include "menus/MenuScreenCompletedAllLevels.h"
 
-#include "app/ZorvaneMirrek.h"
 #include "audio/AudioMaster.h"
 #include "menus/Menu.h"
+#include "menus/Shell.h"
 
-MenuScreenCompletedAllLevels::MenuScreenCompletedAllLevels(ZorvaneMirrek& app)
-    : MenuScreen(app, "CONTAINMENT COMPLETE") {
+MenuScreenCompletedAllLevels::MenuScreenCompletedAllLevels(Shell& app) : MenuScreen(app, "CONTAINMENT COMPLETE") {
     layout_.buttonclose.onClick([this] {
-        app_.highScoresMenu->hide();
-        app_.gameMenu->show(C::MENU_SCREEN_END_OF_GAME);
+        app_.window(C::MENU_TYPE_HIGHSCORES).hide();
+        app_.showScreen(C::MENU_SCREEN_END_OF_GAME);
     });
 }
 
 void MenuScreenCompletedAllLevels::refresh() {
-    app_.audioMaster->finishedLevel50(AudioMasterEvent::level50DoneFanfare);
+    app_.audioMaster().finishedLevel50(AudioMasterEvent::level50DoneFanfare);
 }

@@ -5,7 +5,7 @@
 
 class MenuScreenCompletedAllLevels : public MenuScreen {
 public:
-    explicit MenuScreenCompletedAllLevels(ZorvaneMirrek& app);
+    explicit MenuScreenCompletedAllLevels(Shell& app);
 
     void refresh() override;
     platform::Size size() const override { return CompletedAllLevelsLayout::size; }

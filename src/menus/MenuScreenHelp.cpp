@@ -1,7 +1,7 @@
 #include "menus/MenuScreenHelp.h"
 
-#include "app/ZorvaneMirrek.h"
 #include "menus/Menu.h"
+#include "menus/Shell.h"
 
 namespace {
 
@@ -9,12 +9,12 @@ constexpr int indexFrame = 1;
 
 }
 
-MenuScreenHelp::MenuScreenHelp(ZorvaneMirrek& app) : MenuScreen(app, "HELP") {
+MenuScreenHelp::MenuScreenHelp(Shell& app) : MenuScreen(app, "HELP") {
     for (int place = 0; place < std::ssize(pages_); ++place)
         HelpLayout::addTopic(frame(indexFrame), pages_[place], place).onClick([this, place] { showPage(place); });
     layout_.buttonback.onClick([this] {
         if (currentFrame() == indexFrame)
-            app_.mainMenu->show(C::MENU_SCREEN_MAIN);
+            app_.showScreen(C::MENU_SCREEN_MAIN);
         else
             refresh();
     });

@@ -9,7 +9,7 @@
 /// The index is frame 1, and its pages follow.
 class MenuScreenHelp : public MenuScreen {
 public:
-    explicit MenuScreenHelp(ZorvaneMirrek& app);
+    explicit MenuScreenHelp(Shell& app);
 
     void refresh() override;
     platform::Size size() const override { return HelpLayout::size; }

@@ -1,12 +1,12 @@
 #include "menus/MenuScreenMain.h"
 
-#include "app/ZorvaneMirrek.h"
 #include "app/storage/Profile.h"
 #include "app/storage/Storage.h"
 #include "game/Game.h"
 #include "game/Level.h"
 #include "menus/Menu.h"
 #include "menus/RoomTexts.h"
+#include "menus/Shell.h"
 #include "menus/layouts/MainLayout.h"
 #include "rules/Mods.h"
 #include "stages/RoomsAndMissions.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t codesInSummary = 9;
 
 bool isFreeGameInPlay(const Game* game) {
-    return game && !game->gameOver && !game->isInRoom();
+    return game && !game->isOver() && !game->isInRoom();
 }
 
 std::string titleOrModsHtml(const std::string& modStr) {
@@ -47,11 +47,11 @@ std::string flanking(const std::string& level) {
 
 }
 
-void playButtonLogic(ZorvaneMirrek& app) {
+void playButtonLogic(Shell& app) {
     if (!isFreeGameInPlay(app.currentGame())) return app.startNewGame();
-    app.gameMenu->showAreYouSure = true;
-    app.gameMenu->show(C::MENU_SCREEN_END_OF_GAME);
-    app.mainMenu->hide();
+    app.window(C::MENU_TYPE_GAME).showAreYouSure = true;
+    app.showScreen(C::MENU_SCREEN_END_OF_GAME);
+    app.window(C::MENU_TYPE_MAIN).hide();
 }
 
 void stepCurrentRoom(Profile& profile, bool forward) {
@@ -60,20 +60,20 @@ void stepCurrentRoom(Profile& profile, bool forward) {
                                          profile.progress.getCurrentRoom(), forward, profile.progress));
 }
 
-MenuScreenMain::MenuScreenMain(ZorvaneMirrek& app) : MenuScreen(app, "MAIN MENU"), layout_(new MainLayout{*this}) {
+MenuScreenMain::MenuScreenMain(Shell& app) : MenuScreen(app, "MAIN MENU"), layout_(new MainLayout{*this}) {
     MainLayout& layout = *layout_;
     layout.buttonnewgame.onClick([this] { playButtonLogic(app_); });
     layout.buttonspeed.onClick([this] { currentRoom() ? playButtonLogic(app_) : app_.toggleSpeed(); });
     layout.buttonhighscores.onClick([this] { viewHighScores(); });
     layout.modcoverbtn.onClick([this] { viewModMap(); });
     layout.roomcoverbtn.onClick([this] { leaveRoom(); });
-    layout.buttonroomsmissions.onClick([this] { app_.mainMenu->show(C::MENU_SCREEN_ROOMS_AND_MISSIONS); });
+    layout.buttonroomsmissions.onClick([this] { app_.showScreen(C::MENU_SCREEN_ROOMS_AND_MISSIONS); });
     layout.buttonprevroom.onClick([this] { stepRoom(false); });
     layout.buttonnextroom.onClick([this] { stepRoom(true); });
     layout.buttonchangeprofile.onClick([this] { app_.profileSelection(); });
-    layout.buttonhelp.onClick([this] { app_.mainMenu->show(C::MENU_SCREEN_HELP); });
-    layout.buttonconfig.onClick([this] { app_.mainMenu->show(C::MENU_SCREEN_CONFIG); });
-    layout.buttonclose.onClick([this] { app_.mainMenu->hide(); });
+    layout.buttonhelp.onClick([this] { app_.showScreen(C::MENU_SCREEN_HELP); });
+    layout.buttonconfig.onClick([this] { app_.showScreen(C::MENU_SCREEN_CONFIG); });
+    layout.buttonclose.onClick([this] { app_.window(C::MENU_TYPE_MAIN).hide(); });
 }
 
 MenuScreenMain::~MenuScreenMain() = default;
@@ -88,7 +88,7 @@ const Room* MenuScreenMain::currentRoom() const {
 
 const Game* MenuScreenMain::unfinishedFreeGame() const {
     const Game* game = app_.currentGame();
-    return isFreeGameInPlay(game) && !game->hasEnded ? game : nullptr;
+    return isFreeGameInPlay(game) && !game->hasEnded() ? game : nullptr;
 }
 
 void MenuScreenMain::refresh() {
@@ -109,7 +109,7 @@ void MenuScreenMain::showFreePlay() {
     if (!unfinishedFreeGame()) app_.profile()->progress.setGameState({});
 
     const Game* game = app_.currentGame();
-    layout_->fasttxt.visible = game && game->isInRoom() && !game->gameOver;
+    layout_->fasttxt.visible = game && game->isInRoom() && !game->isOver();
     layout_->buttonspeed.visible = !layout_->fasttxt.visible;
 }
 
@@ -120,7 +120,7 @@ void MenuScreenMain::showRoom(const Room& room) {
     const Game* game = app_.currentGame();
     layout.fasttxt.visible = false;
     layout.buttonspeed.visible = true;
-    layout.buttonspeed.setLabel(game && !game->gameOver && game->room == room.code ? "RETRY" : "PLAY");
+    layout.buttonspeed.setLabel(game && !game->isOver() && game->room() == room.code ? "RETRY" : "PLAY");
 
     layout.roomobj.setHtml(roomNumberHtml(room, *app_.profile()) + " " + tinted("-", mark::grey) + " " +
                            tinted(hasSeveralObjectives(room) ? "Objectives:" : "Objective:", mark::blue) + " " +
@@ -135,8 +135,8 @@ void MenuScreenMain::showModSummary() {
     const std::string level = levelHtml(unfinishedFreeGame());
     const Game* game = app_.currentGame();
 
-    if (isFreeGameInPlay(game) && game->modStr != chosen)
-        layout_->showSummary({7, 25, 38}, titleOrModsHtml(game->modStr) + (level.empty() ? "" : "&nbsp; " + level),
+    if (isFreeGameInPlay(game) && game->modStr() != chosen)
+        layout_->showSummary({7, 25, 38}, titleOrModsHtml(game->modStr()) + (level.empty() ? "" : "&nbsp; " + level),
                              nextGamesModsHtml(chosen));
     else if (chosen.empty())
         layout_->showSummary({level.empty() ? 21.0 : 12.0, 34}, level, "");
@@ -176,7 +176,7 @@ void MenuScreenMain::viewModMap() {
 void MenuScreenMain::leaveRoom() {
     app_.profile()->progress.setCurrentRoom("");
     refresh();
-    app_.mainMenu->takeCareOfAppearance();
+    app_.window(C::MENU_TYPE_MAIN).takeCareOfAppearance();
 }
 
 void MenuScreenMain::stepRoom(bool forward) {
@@ -185,7 +185,8 @@ void MenuScreenMain::stepRoom(bool forward) {
 }
 
 void MenuScreenMain::viewHighScores() {
-    app_.storage->highScores.calledFromMainScreen = true;
-    app_.highScoresMenu->show(C::MENU_SCREEN_HIGHSCORES);
-    app_.storage->highScores.calledFromMainScreen = false;
+    Menu& window = app_.window(C::MENU_TYPE_HIGHSCORES);
+    window.openingFromMainScreen = true;
+    app_.showScreen(C::MENU_SCREEN_HIGHSCORES);
+    window.openingFromMainScreen = false;
 }

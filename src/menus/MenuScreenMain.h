@@ -12,7 +12,7 @@ struct Room;
 /// The hub between games. It has one layout for free play and one for a chosen room.
 class MenuScreenMain : public MenuScreen {
 public:
-    explicit MenuScreenMain(ZorvaneMirrek& app);
+    explicit MenuScreenMain(Shell& app);
     ~MenuScreenMain() override;
 
     void refresh() override;
@@ -36,6 +36,6 @@ private:
 };
 
 /// Starts a game, of the current room if there is one. The player is asked first if that would end a free game.
-void playButtonLogic(ZorvaneMirrek& app);
+void playButtonLogic(Shell& app);
 /// Makes the next or the previous room the profile's current one.
 void stepCurrentRoom(Profile& profile, bool forward);

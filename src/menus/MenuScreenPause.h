@@ -6,7 +6,7 @@
 
 class MenuScreenPause : public MenuScreen {
 public:
-    explicit MenuScreenPause(ZorvaneMirrek& app);
+    explicit MenuScreenPause(Shell& app);
 
     void refresh() override;
     platform::Size size() const override { return PauseLayout::size; }

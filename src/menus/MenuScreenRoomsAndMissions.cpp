@@ -1,11 +1,11 @@
 #include "menus/MenuScreenRoomsAndMissions.h"
 
-#include "app/ZorvaneMirrek.h"
 #include "app/storage/Profile.h"
 #include "menus/Menu.h"
 #include "menus/MenuScreenMain.h"
+#include "menus/Shell.h"
 
-MenuScreenRoomsAndMissions::MenuScreenRoomsAndMissions(ZorvaneMirrek& app) : MenuScreen(app, "HEADQUARTERS") {
+MenuScreenRoomsAndMissions::MenuScreenRoomsAndMissions(Shell& app) : MenuScreen(app, "HEADQUARTERS") {
     addChild(roomsView_);
     addChild(missionsView_);
     const auto stepRoom = [this](bool forward) {
@@ -14,10 +14,10 @@ MenuScreenRoomsAndMissions::MenuScreenRoomsAndMissions(ZorvaneMirrek& app) : Men
     };
     layout_.roomscover.onClick([this] { chooseTab(true); });
     layout_.missionscover.onClick([this] { chooseTab(false); });
-    layout_.buttonback.onClick([this] { app_.mainMenu->show(C::MENU_SCREEN_MAIN); });
+    layout_.buttonback.onClick([this] { app_.showScreen(C::MENU_SCREEN_MAIN); });
     layout_.buttonexit.onClick([this] {
         rooms_.deselectEverything();
-        app_.mainMenu->show(C::MENU_SCREEN_MAIN);
+        app_.showScreen(C::MENU_SCREEN_MAIN);
     });
     layout_.buttonplay.onClick([this] { playButtonLogic(app_); });
     layout_.buttonprev.onClick([stepRoom] { stepRoom(false); });

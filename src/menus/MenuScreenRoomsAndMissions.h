@@ -8,7 +8,7 @@
 /// The headquarters: one tab for the rooms and one for the missions.
 class MenuScreenRoomsAndMissions : public MenuScreen {
 public:
-    explicit MenuScreenRoomsAndMissions(ZorvaneMirrek& app);
+    explicit MenuScreenRoomsAndMissions(Shell& app);
 
     void refresh() override;
     platform::Size size() const override { return Layout::size; }

@@ -5,7 +5,7 @@
 
 class MenuScreenSelectProfile : public MenuScreen {
 public:
-    explicit MenuScreenSelectProfile(ZorvaneMirrek& app);
+    explicit MenuScreenSelectProfile(Shell& app);
 
     void refresh() override;
     platform::Size size() const override { return SelectProfileLayout::size; }

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/ZorvaneMirrek.h"
 #include "app/storage/Profile.h"
 #include "app/storage/Storage.h"
 #include "menus/Menu.h"
 #include "menus/MenuScreen.h"
+#include "menus/Shell.h"
 #include "menus/layouts/ModMapLayout.h"
 #include "rules/Mods.h"
 
-ModMap::ModMap(ZorvaneMirrek& app) : Node("modMap"), app_(app), layout_(new ModMapLayout{*this}) {
+ModMap::ModMap(Shell& app) : Node("modMap"), app_(app), layout_(new ModMapLayout{*this}) {
     visible = false;
     const auto bindOption = [this](Button& button, const Setting<bool>& option, bool value) {
         button.onClick([this, &option, value] {
@@ -42,14 +42,14 @@ void ModMap::enable(const std::string& modStr, Callback callback) {
     layout_->okselection.visible = false;
     visible = true;
     // Not `hide`, which would resume the game.
-    app_.mainMenu->visible = false;
+    app_.window(C::MENU_TYPE_MAIN).visible = false;
     app_.profile()->haveNowSeenModMapMenu();
 }
 
 std::vector<std::string> ModMap::candidates() const {
     const Profile& profile = *app_.profile();
     const auto played =
-        app_.storage->playHistory.getSortedListOfPlayedModStrings(profile.get(setting::modMapSortByLastPlayed));
+        app_.storage().playHistory.getSortedListOfPlayedModStrings(profile.get(setting::modMapSortByLastPlayed));
     if (!profile.get(setting::modMapShowPresets)) return played.empty() ? std::vector<std::string>(1) : played;
 
     std::vector<std::string> presets(1);
@@ -86,8 +86,8 @@ void ModMap::settleViews() {
 }
 
 void ModMap::close(std::optional<std::string> pick) {
-    const MenuScreen* screen = app_.mainMenu->currentScreen();
-    if (screen && screen->visible) app_.mainMenu->visible = true;
+    const MenuScreen* screen = app_.window(C::MENU_TYPE_MAIN).currentScreen();
+    if (screen && screen->visible) app_.window(C::MENU_TYPE_MAIN).visible = true;
     visible = false;
     std::exchange(givenCallback_, nullptr)(std::move(pick));
 }

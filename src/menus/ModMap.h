@@ -8,7 +8,7 @@
 
 #include "platform/Node.h"
 
-class ZorvaneMirrek;
+class Shell;
 struct ModMapLayout;
 
 /// The overlay for picking a combination of mods, from the presets or from those played before.
@@ -17,7 +17,7 @@ public:
     /// Gets the picked mod string, or none when nothing changed.
     using Callback = std::function<void(std::optional<std::string>)>;
 
-    explicit ModMap(ZorvaneMirrek& app);
+    explicit ModMap(Shell& app);
     ~ModMap() override;
 
     /// Opens the map in the main window's place.
@@ -30,7 +30,7 @@ private:
     void settleViews();
     void close(std::optional<std::string> pick);
 
-    ZorvaneMirrek& app_;
+    Shell& app_;
     std::unique_ptr<ModMapLayout> layout_;
     std::string givenModStr_, selectedModStr_;
     Callback givenCallback_;

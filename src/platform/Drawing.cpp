@@ -22,7 +22,9 @@ Drawing& Drawing::blurred(Path path, Colour colour, double blur) {
 }
 
 Drawing& Drawing::text(std::string_view text, const TextStyle& style, Point anchor) {
-    return fill(textPath(text, style, anchor), style.colour);
+    Path outline = textPath(text, style, anchor);
+    writings_.push_back({std::string(text), style, outline.bounds()});
+    return fill(std::move(outline), style.colour);
 }
 
 Drawing& Drawing::add(Drawing other, const Matrix& matrix, double opacity) {

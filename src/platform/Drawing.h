@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -59,6 +60,12 @@ public:
         std::optional<Path> clip;
     };
     using Step = std::variant<Fill, Stroke, Blurred, Group>;
+    /// A line of text, remembered after it became a path.
+    struct Writing {
+        std::string text;
+        TextStyle style;
+        Rect box;
+    };
 
     Drawing& fill(Path path, Paint paint);
     /// Round ends come with round corners, the others with sharp ones.
@@ -75,11 +82,14 @@ public:
     /// All that painting may touch.
     Rect paintedBounds() const { return paintedBounds_; }
     const std::vector<Step>& steps() const { return steps_; }
+    /// The texts written by this drawing itself; those of the drawings added to it are in their groups.
+    const std::vector<Writing>& writings() const { return writings_; }
 
 private:
     Drawing& append(Step step, const Rect& solid, const Rect& painted);
 
     std::vector<Step> steps_;
+    std::vector<Writing> writings_;
     Rect bounds_, paintedBounds_;
 };
 

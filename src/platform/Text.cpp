@@ -64,6 +64,14 @@ double Text::textHeight() const {
     return layout().bounds().height;
 }
 
+Rect Text::textBounds() const {
+    return layout().bounds();
+}
+
+double Text::shrinkage() const {
+    return layout().scale();
+}
+
 Rect Text::contentBounds() const {
     const Rect box{0, 0, box_.width, box_.height};
     return box.isEmpty() ? layout().bounds() : box;

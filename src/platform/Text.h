@@ -34,6 +34,10 @@ public:
     /// Of the text as it is set: wrapped and shrunk.
     double textWidth() const;
     double textHeight() const;
+    /// Where the lines lie, in the node's coordinates.
+    Rect textBounds() const;
+    /// What `shrinkToFit` made of the size: 1 when the text fits as it is.
+    double shrinkage() const;
 
     Rect contentBounds() const override;
     Rect paintedBounds() const override;

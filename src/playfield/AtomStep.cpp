@@ -69,7 +69,7 @@ void PlayArea::otherRegularLogic() {
     specialAtoms.addAndRemoveAsRequested();
     for (const auto& ball : balls) {
         const auto colour = std::exchange(ball->bouncedOnWallbuilder, std::nullopt);
-        if (colour && end(*colour)->visible) ++game.roomData[C::ROOM_DATA_BOUNCES_ON_WALLBUILDER_ENDS];
+        if (colour && end(*colour)->visible) game.roomRun().countBounceOnEnd();
     }
 }
 

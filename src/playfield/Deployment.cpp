@@ -58,7 +58,7 @@ void Deployment::deployWallbuilders(int cell, bool vertical) {
 
     if (playArea_.isTimeFrozen()) spendFreezeAllowance(placed > 0);
     if (placed > 0)
-        ++playArea_.game.roomData[C::ROOM_DATA_WALLBUILDER_DEPLOYMENTS];
+        playArea_.game.roomRun().countDeployment();
     else
         raiseFailureSound();
     if (DrawnPath& path = playArea_.level.drawnPath(); path.isPendingDeployment()) path.finishedDeployingWallbuilders();
@@ -80,7 +80,7 @@ bool Deployment::place(EndColour colour, int cell, bool vertical) {
 void Deployment::spendFreezeAllowance(bool placedAny) {
     int& vainPresses = timesPressedWithoutDeploymentDuringFreezeTime_;
     vainPresses = placedAny ? 0 : vainPresses + 1;
-    if (placedAny || vainPresses >= vainPressesThatCost) --playArea_.game.freezeBallWallbuilderDeploymentsLeft;
+    if (placedAny || vainPresses >= vainPressesThatCost) playArea_.game.freeze().spendDeployment();
 }
 
 void Deployment::raiseFailureSound() const {

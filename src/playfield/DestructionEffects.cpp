@@ -89,11 +89,22 @@ void PoofSmoke::show(double age) {
     if (alphaLeader_) parent()->alpha = 0.975 * std::pow(1 - age, 2.5);
 }
 
-void PoofExplosion::init(Point centre, int renderScale) {
+void PoofExplosion::init(EndColour colour, Point centre, int renderScale) {
+    colour_ = colour;
+    frame_ = 0;
     const art::ExplosionFrames frames = art::explosions[nextExplosion()];
     bornFrame_ = frames.born;
     finalFrame_ = frames.final;
-    setScale(2 * renderScale);
+    const int scale = 2 * renderScale;
+    setScale(scale);
+    if (pixelsPerUnit_ != scale) {
+        pixelsPerUnit_ = scale;
+        const int side = platform::truncate(std::ceil(2 * art::explosionReach * scale));
+        pixels_ = std::make_shared<platform::Bitmap>(side, side);
+        blast_.setBitmap(pixels_);
+        blast_.setScale(1.0 / scale);
+        blast_.setPosition({-art::explosionReach, -art::explosionReach});
+    }
     beBorn(centre, 0.8);
 }
 
@@ -101,5 +112,8 @@ void PoofExplosion::show(double age) {
     const int frame = bornFrame_ + platform::roundHalfUp((finalFrame_ - bornFrame_) * age);
     if (frame == frame_) return;
     frame_ = frame;
-    blast_.setDrawing(art::drawExplosion(frame));
+    const double middle = art::explosionReach * pixelsPerUnit_;
+    pixels_->clear();
+    pixels_->draw(art::drawExplosion(frame, colour_),
+                  platform::Matrix::scaling(pixelsPerUnit_).then(platform::Matrix::translation(middle, middle)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/Node.h"
 #include "rules/EndColour.h"
 
@@ -52,13 +54,18 @@ private:
 
 class PoofExplosion : public DestructionBase {
 public:
-    void init(platform::Point centre, int renderScale);
+    /// The colour is only for the pieces that fly from the blast.
+    void init(EndColour colour, platform::Point centre, int renderScale);
 
     int currentFrame() const { return frame_; }
 
 private:
     void show(double age) override;
 
-    platform::Shape& blast_ = add<platform::Shape>();
-    int bornFrame_ = 0, finalFrame_ = 0, frame_ = 0;
+    /// Painted at the size at which it is shown whenever the frame changes: drawn afresh at every display frame, a
+    /// large blast would be dear on a large screen.
+    platform::Picture& blast_ = add<platform::Picture>();
+    std::shared_ptr<platform::Bitmap> pixels_;
+    int pixelsPerUnit_ = 0, bornFrame_ = 0, finalFrame_ = 0, frame_ = 0;
+    EndColour colour_ = EndColour::Red;
 };

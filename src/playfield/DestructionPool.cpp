@@ -11,7 +11,7 @@ namespace {
 constexpr int POOF_SHAPES_CNT = 30;
 constexpr int POOF_SMOKE_CNT = 7;
 constexpr int POOF_EXPLOSION_CNT = 1;
-constexpr int gamePixelsPerHazePixel = 2;
+constexpr int gamePixelsPerHazePixel = 3;
 
 }
 
@@ -27,7 +27,7 @@ void DestructionPool::makeDestructionVisualEffect(EndColour colour, double centr
     switch (getAndCheckCurrentDestructionStyle()) {
     case C::DESTRUCTION_STYLE_SHAPES: return scatterShapes(colour, centre);
     case C::DESTRUCTION_STYLE_SMOKE: return puffSmoke(colour, centre);
-    case C::DESTRUCTION_STYLE_EXPLOSION: return explode(centre);
+    case C::DESTRUCTION_STYLE_EXPLOSION: return explode(colour, centre);
     default: return;
     }
 }
@@ -47,12 +47,22 @@ void DestructionPool::paintHaze() {
     haze_.visible = !groups_.visible && boomsLength_ > 0;
     if (!haze_.visible) return;
     if (!hazePixels_) {
-        hazePixels_ = std::make_shared<platform::Bitmap>(C::GAME_WIDTH / gamePixelsPerHazePixel,
-                                                         C::GAME_HEIGHT / gamePixelsPerHazePixel);
+        // Rounded up, so that the haze reaches the chamber's far edges.
+        hazePixels_ =
+            std::make_shared<platform::Bitmap>((C::GAME_WIDTH + gamePixelsPerHazePixel - 1) / gamePixelsPerHazePixel,
+                                               (C::GAME_HEIGHT + gamePixelsPerHazePixel - 1) / gamePixelsPerHazePixel);
         haze_.setBitmap(hazePixels_);
     }
+    // Smoke so thin that it would not change any pixel by a shade is left out: it is the widest part of a puff's
+    // life, and the dearest to show.
+    std::vector<platform::Node*> thin;
+    for (platform::Node* group : groups_.children()) {
+        if (group->visible && group->alpha < 1.5 / 255) thin.push_back(group);
+    }
+    for (platform::Node* group : thin) group->visible = false;
     hazePixels_->clear();
     hazePixels_->draw(groups_, haze_.matrix().inverted());
+    for (platform::Node* group : thin) group->visible = true;
 }
 
 C::DestructionStyle DestructionPool::getAndCheckCurrentDestructionStyle() {
@@ -93,14 +103,15 @@ void DestructionPool::scatterShapes(EndColour colour, platform::Point centre) {
 void DestructionPool::puffSmoke(EndColour colour, platform::Point centre) {
     prepareNewIfNeeded<PoofSmoke>(POOF_SMOKE_CNT);
     constexpr int outerPuffs = POOF_SMOKE_CNT - 1;
-    const auto picture = std::make_shared<platform::Bitmap>(art::paintSmokePuff(colour));
+    platform::SharedBitmap& picture = puffs_[colour];
+    if (!picture) picture = std::make_shared<const platform::Bitmap>(art::paintSmokePuff(colour));
     const double baseAngle = 360 * platform::decorRandom();
     for (int puff = outerPuffs - 1; puff >= 0; --puff)
         handOut<PoofSmoke>().init(puff == 0, picture, centre, renderScale_, baseAngle + 360.0 * puff / outerPuffs);
     handOut<PoofSmoke>().init(false, picture, centre, renderScale_, std::nullopt);
 }
 
-void DestructionPool::explode(platform::Point centre) {
+void DestructionPool::explode(EndColour colour, platform::Point centre) {
     prepareNewIfNeeded<PoofExplosion>(POOF_EXPLOSION_CNT);
-    handOut<PoofExplosion>().init(centre, renderScale_);
+    handOut<PoofExplosion>().init(colour, centre, renderScale_);
 }

@@ -29,7 +29,7 @@ private:
     Effect& handOut();
     void scatterShapes(EndColour colour, platform::Point centre);
     void puffSmoke(EndColour colour, platform::Point centre);
-    void explode(platform::Point centre);
+    void explode(EndColour colour, platform::Point centre);
 
     void paintHaze();
 
@@ -38,6 +38,8 @@ private:
     /// Smoke is wide and soft, so all of it is painted small into this one picture, which is shown enlarged.
     platform::Picture haze_;
     std::shared_ptr<platform::Bitmap> hazePixels_;
+    /// A puff of each end's colour, made at its first crash: a blast is no time to draw one.
+    PerEnd<platform::SharedBitmap> puffs_;
     C::DestructionStyle currentDestructionStyle_ = C::DESTRUCTION_STYLE_OFF;
     /// Owned by their groups, and all of the current style.
     std::vector<DestructionBase*> booms_;

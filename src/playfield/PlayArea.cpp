@@ -32,7 +32,7 @@ PlayArea::PlayArea(int numberOfBalls, Level& owner, Game& ownersGame, int scale)
       game(ownersGame),
       renderScale(scale),
       usingTwoWallbuilders(game.rulebook().useYellowGreenWallbuilder()),
-      grid(level, game, scale),
+      grid(BoardRules::of(game.rulebook(), level.isReal()), &level, scale),
       destructionPool_(std::make_unique<DestructionPool>(scale)) {
     // The direction button is the only thing here that takes the pointer.
     addChild(dirTogglerHolder_);
@@ -58,7 +58,7 @@ const Rulebook& PlayArea::rulebook() const {
 }
 
 bool PlayArea::isTimeFrozen() const {
-    return game.freezeTimeLeft > 0;
+    return game.freeze().isOn();
 }
 
 void PlayArea::addChildClickThrough(platform::Node& child) {

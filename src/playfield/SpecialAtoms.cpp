@@ -111,8 +111,7 @@ void SpecialAtoms::useFreezeBall(C::BallDestroyed reason) {
         Ball* added = addWhenNoEndIsOut(C::GFX_BALL_FREEZE, persistInAddingFreezeBall);
         if (!added) return;
         makeBallFadeIn(*added);
-        ++game.freezeBallsUsed;
-        game.freezeBallShouldBeRemovedAfterThisManyKeyFrames = keyFramesToCatchFreezeAtom;
+        game.freeze().atomCameIn(keyFramesToCatchFreezeAtom);
         return;
     }
     persistInAddingFreezeBall = false;
@@ -121,7 +120,7 @@ void SpecialAtoms::useFreezeBall(C::BallDestroyed reason) {
     if (!atom->isCaptured()) doGhostingOfBall(*atom, reason);
     if (atom->isCaptured() || playArea_.isTimeFrozen()) playArea_.level.playUnfreezeSoundWhenZeroUnlessWon = 2;
     timeTheFreezeAtomLastDisappeared_ = platform::clockMs();
-    game.freezeTimeLeft = 0;
+    game.freeze().end();
     playArea_.removeBall(*atom);
 }
 
@@ -157,7 +156,7 @@ bool SpecialAtoms::earnsFreezeAtom(int cellsFilled) {
                             platform::clockMs() - *timeTheFreezeAtomLastDisappeared_ <= msBetweenFreezeAtoms;
     if (!playArea_.rulebook().canGetFreezeBalls() || playArea_.isTimeFrozen() || justHadOne || playArea_.level.won)
         return false;
-    return !aFrozenSpaceIsStillOpen() && cellsFilled >= cellsToEarnFreezeAtom(playArea_.game.freezeBallsUsed) &&
+    return !aFrozenSpaceIsStillOpen() && cellsFilled >= cellsToEarnFreezeAtom(playArea_.game.freeze().atomsUsed()) &&
            !playArea_.firstBallOfKind(C::GFX_BALL_FREEZE);
 }
 

@@ -44,7 +44,7 @@ Wallbuilder::Wallbuilder(PlayArea& playArea, EndColour endColour)
       colour(endColour),
       playArea_(playArea),
       game_(playArea.game) {
-    if (colour == EndColour::Red && game_.wallcrawlerMode)
+    if (colour == EndColour::Red && game_.steering().wallcrawlerMode())
         wallcrawler_ = std::make_unique<Wallcrawler>(*this, *animation_, playArea);
     fixAnimation(Look::Plain);
     visible = false;
@@ -75,7 +75,7 @@ bool Wallbuilder::deploy(int cell, C::Direction direction) {
     drawingBonus_.open();
     shakeOffStun();
 
-    game_.wallBuilderPaths[colour] = share ? std::optional(share->way) : std::nullopt;
+    game_.steering().followPath(colour, share ? std::optional(share->way) : std::nullopt);
     moveDirection = rulebook.canDeployMoreThanOneWallbuilderEndAtATime() ? direction : zvc->stroke().strokeDirection;
     oldGridPosition = C::NO_CELL;
     updatePosition(cell);
@@ -92,7 +92,7 @@ bool Wallbuilder::deploy(int cell, C::Direction direction) {
 void Wallbuilder::weighDeployment() {
     const double atoms = grid_.spaces.getNumberOfBallsInSpaceOfGivenCellDividedByTheTotalNumberOfBalls(oldGridPosition);
     const double open = 1 - static_cast<double>(game_.numberOfBlackCells()) / C::CELLS;
-    (game_.isCurrentSpeedFast() ? game_.fastGamePoints : game_.slowGamePoints) += atoms * open;
+    game_.totals().weighDeployment(game_.isCurrentSpeedFast(), atoms * open);
 }
 
 void Wallbuilder::restore(int cell, C::Direction direction) {
@@ -135,7 +135,7 @@ void Wallbuilder::update() {
 
 void Wallbuilder::buildStep() {
     ++lifeTime_;
-    std::optional<std::string>& way = game_.wallBuilderPaths[colour];
+    const std::optional<std::string>& way = game_.steering().pathOf(colour);
     if (way) moveDirection = WallPath::nextDirection(*way).value_or(moveDirection);
     const int next = C::getNumberOfCellNextToGivenCell(oldGridPosition, moveDirection);
     const C::Content ahead = way && WallPath::isUsedUp(*way) ? C::CONTENT_BLACK_WALL : grid_.getCellContent(next);
@@ -150,7 +150,7 @@ void Wallbuilder::buildStep() {
         meetAtom(next);
     } else if (ahead == C::CONTENT_BLACK_WALL || ahead == C::CONTENT_NOTHING) {
         hitBallLastUpdateToo_ = false;
-        if (way) way->erase(0, 1);
+        game_.steering().stepAlongPath(colour);
         buildWall();
         if (ahead == C::CONTENT_BLACK_WALL)
             succeed();
@@ -176,8 +176,8 @@ void Wallbuilder::meetAtom(int cell) {
     } else if (stuckLogic()) {
         // The end is seen to run into the atom; the level destroys it when it is half-way there.
         buildWall();
-        desiredX = grid_.cells[cell].x;
-        desiredY = grid_.cells[cell].y;
+        desiredX = grid_.cells[cell].left(renderScale_);
+        desiredY = grid_.cells[cell].top(renderScale_);
         fixAnimation(Look::Stunned);
         playArea_.level.destroyHalfway[colour] = true;
     }
@@ -214,8 +214,8 @@ void Wallbuilder::fail(Failure cause, int origin) {
     const bool arrived = std::abs(x - desiredX) < C::CELL_WIDTH / 4 * renderScale_ &&
                          std::abs(y - desiredY) < C::CELL_HEIGHT / 4 * renderScale_;
     if (arrived) builtWallIndexes_.push_back(oldGridPosition);
-    BoardEffects::wallbuilderFailFadeEffect(grid_, builtWallIndexes_, arrived ? oldGridPosition : C::NO_CELL, origin,
-                                            colour, isShielded());
+    BoardEffects::wallbuilderFailFadeEffect(playArea_.level, builtWallIndexes_, arrived ? oldGridPosition : C::NO_CELL,
+                                            origin, colour, isShielded());
     grid_.walls.manipulate(colour, false);
     if (playArea_.rulebook().shouldLoseLifeWhenWallbuilderEndFail()) game_.setLives(game_.lives() - 1);
     withdraw(false);
@@ -225,7 +225,7 @@ void Wallbuilder::fail(Failure cause, int origin) {
 void Wallbuilder::succeed() {
     if (lifeTime_ > 1) completedSuccessfully = true;
     const int blackBefore = game_.numberOfBlackCells();
-    BoardEffects::wallbuilderSuccessFadeEffect(grid_, colour, isShielded());
+    BoardEffects::wallbuilderSuccessFadeEffect(playArea_.level, colour, isShielded());
     grid_.walls.manipulate(colour, true);
     grid_.rules.checkForMinimumAreasAndTurnThemBlack();
     grid_.rules.checkIfCapturableBallsWereCaptured();
@@ -260,7 +260,7 @@ void Wallbuilder::withdraw(bool completed) {
 }
 
 bool Wallbuilder::isWithinPath(const C::MoveCells& move, int n) const {
-    const std::optional<std::string>& path = game_.wallBuilderPaths[colour];
+    const std::optional<std::string>& path = game_.steering().pathOf(colour);
     std::string_view way = path ? std::string_view(*path) : std::string_view();
     const bool standsStill = stunned_ > 0 || stuckCount_ > stuckCountOfAStandstill;
     int cell = oldGridPosition;

@@ -57,16 +57,16 @@ void Wallcrawler::landWallcrawlerVisually() {
 void Wallcrawler::turnIntoSpirit(bool completed) {
     if (!completed)
         isMovingFromStroke_ = true;
-    else if (!game_.listenToStroke)
+    else if (!game_.steering().listensToStroke())
         isMovingFromStroke_ = false;
     land(end_.oldGridPosition);
-    if (completed && game_.listenToStroke) updateSpiritPosition();
+    if (completed && game_.steering().listensToStroke()) updateSpiritPosition();
 }
 
 void Wallcrawler::steer() {
     if (!voice_) voice_.emplace(end_, grid_);
     const Stroke& stroke = zvc->stroke();
-    if (game_.listenToStroke && stroke.didSetStrokeDirectionThisPress) {
+    if (game_.steering().listensToStroke() && stroke.didSetStrokeDirectionThisPress) {
         if (!isMovingFromStroke_) firstSpiritMove_ = isMovingFromStroke_ = true;
         takeStrokeDirection();
         if (!end_.isBuilding()) updateSpiritPosition();
@@ -88,7 +88,7 @@ void Wallcrawler::takeStrokeDirection() {
 }
 
 void Wallcrawler::updateSpiritPosition() {
-    const int cell = *game_.redWallcrawlerSpiritCellNumber;
+    const int cell = *game_.steering().spiritCell();
     const int target = C::getNumberOfCellNextToGivenCell(cell, end_.moveDirection);
     switch (chooseStep(cell, target)) {
     case Step::Stop: stop(); break;
@@ -103,12 +103,12 @@ void Wallcrawler::updateSpiritPosition() {
 Wallcrawler::Step Wallcrawler::chooseStep(int cell, int target) const {
     if (target == C::NO_CELL) return Step::Stop;
     // A tap that is over before the key frame still gets its first step.
-    const bool released = firstSpiritMove_ ? !game_.listenToStroke : !game_.listenToStrokeState;
+    const bool released = firstSpiritMove_ ? !game_.steering().listensToStroke() : !game_.steering().isStrokeHeld();
     if (released && isAtAWallFace(cell, target)) return Step::Stop;
 
     const bool roundsCorner =
         !isBesideWall(grid_, target) && hasWall(grid_, target, C::DIAGONAL_DIRECTIONS) && isBesideWall(grid_, cell);
-    if (roundsCorner && !game_.listenToStroke) return Step::Stop;
+    if (roundsCorner && !game_.steering().listensToStroke()) return Step::Stop;
 
     const bool headsIntoTheOpen = !hasWall(grid_, target, C::AXIS_DIRECTIONS, end_.moveDirection);
     if (hasBeenNextToBlackWallAndCanBeDeployed_ && headsIntoTheOpen)
@@ -129,17 +129,17 @@ void Wallcrawler::emerge(int cell) {
         return;
     }
     end_.alpha = 1;
-    game_.redWallcrawlerSpiritCellNumber.reset();
+    game_.steering().spiritEmerged();
     playArea_.launchMissile(EndColour::Red);
     playArea_.launchMissile(EndColour::Blue);
 }
 
 void Wallcrawler::glideTo(int cell) {
     if (isBesideWall(grid_, cell)) hasBeenNextToBlackWallAndCanBeDeployed_ = true;
-    game_.redWallcrawlerSpiritCellNumber = cell;
+    game_.steering().moveSpiritTo(cell);
     standStill();
-    end_.desiredX = grid_.cells[cell].x;
-    end_.desiredY = grid_.cells[cell].y;
+    end_.desiredX = grid_.cells[cell].left(playArea_.renderScale);
+    end_.desiredY = grid_.cells[cell].top(playArea_.renderScale);
 }
 
 void Wallcrawler::standStill() {

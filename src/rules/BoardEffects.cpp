@@ -7,6 +7,7 @@
 #include "game/Host.h"
 #include "game/Level.h"
 #include "platform/Numbers.h"
+#include "playfield/PlayArea.h"
 #include "rules/Animation.h"
 #include "rules/Grid.h"
 
@@ -25,18 +26,20 @@ bool isWanted(const Setting<bool>& effect) {
 /// Leaves one frame of the still sheet in any number of cells.
 class Trace {
 public:
-    Trace(const Grid& grid, int frame, C::GhostType kind)
-        : grid_(grid), picture_(C::GFX_STILL, grid.level.renderScale()), kind_(kind) {
+    Trace(const Level& level, int frame, C::GhostType kind)
+        : level_(level), picture_(C::GFX_STILL, level.renderScale()), kind_(kind) {
         picture_.setBitmapIndex(frame);
     }
 
     void leaveIn(int cell, int lifetimeMs) const {
-        grid_.level.afterImages().addGhost(grid_.cells[cell].x, grid_.cells[cell].y, picture_.getBitmapData(),
-                                           lifetimeMs, kind_, 1);
+        const Cell& place = level_.playArea().grid.cells[cell];
+        const int scale = level_.renderScale();
+        level_.afterImages().addGhost(place.left(scale), place.top(scale), picture_.getBitmapData(), lifetimeMs, kind_,
+                                      1);
     }
 
 private:
-    const Grid& grid_;
+    const Level& level_;
     Animation picture_;
     C::GhostType kind_;
 };
@@ -58,10 +61,10 @@ std::vector<double> distancesFromHit(const Grid& grid, std::span<const int> cell
 
 }
 
-void BoardEffects::fill(const Grid& grid, std::span<const int> cells) {
+void BoardEffects::fill(const Level& level, std::span<const int> cells) {
     if (cells.empty() || !isWanted(setting::doEffectOnWallFills)) return;
 
-    const Trace floor(grid, still::emptyCell, C::GHOST_TYPE_BLACK_WALL_FILL);
+    const Trace floor(level, still::emptyCell, C::GHOST_TYPE_BLACK_WALL_FILL);
     const int count = static_cast<int>(cells.size());
     const int half = (count + 1) / 2;
     const auto lifetime = [half](int rank) { return platform::roundHalfUp(fillMs / half * rank); };
@@ -69,25 +72,26 @@ void BoardEffects::fill(const Grid& grid, std::span<const int> cells) {
     for (int rank = 1; rank <= count - half + 1; ++rank) floor.leaveIn(cells[count - rank], lifetime(rank));
 }
 
-void BoardEffects::automaticWall(const Grid& grid, int cell) {
+void BoardEffects::automaticWall(const Level& level, int cell) {
     if (!isWanted(setting::doEffectOnAutoWalls)) return;
 
     const int lifetime = automaticWallMs + platform::roundHalfUp(automaticWallMs * platform::decorRandom());
-    Trace(grid, still::emptyCell, C::GHOST_TYPE_AUTO_BLACK_WALL).leaveIn(cell, lifetime);
+    Trace(level, still::emptyCell, C::GHOST_TYPE_AUTO_BLACK_WALL).leaveIn(cell, lifetime);
 }
 
-void BoardEffects::wallbuilderSuccessFadeEffect(const Grid& grid, EndColour colour, bool shielded) {
+void BoardEffects::wallbuilderSuccessFadeEffect(const Level& level, EndColour colour, bool shielded) {
     if (!isWanted(setting::doEffectOnSingleWallConstructions)) return;
-    const std::vector<int> cells = grid.cellsHolding(wallContent(colour));
+    const std::vector<int> cells = level.playArea().grid.cellsHolding(wallContent(colour));
     if (cells.size() < 2) return;
 
-    const Trace wall(grid, still::pendingWall(colour, shielded), C::GHOST_TYPE_SINGLE_BLACK_WALL_CONSTRUCTION);
+    const Trace wall(level, still::pendingWall(colour, shielded), C::GHOST_TYPE_SINGLE_BLACK_WALL_CONSTRUCTION);
     for (const int cell : cells) wall.leaveIn(cell, completedWallMs);
 }
 
-void BoardEffects::wallbuilderFailFadeEffect(const Grid& grid, std::span<const int> path, int extraCell, int hitCell,
+void BoardEffects::wallbuilderFailFadeEffect(const Level& level, std::span<const int> path, int extraCell, int hitCell,
                                              EndColour colour, bool shielded) {
     if (!isWanted(setting::doEffectOnPendingWalls)) return;
+    const Grid& grid = level.playArea().grid;
     std::vector<int> cells = grid.cellsHolding(wallContent(colour));
     if (extraCell != C::NO_CELL && !std::ranges::binary_search(cells, extraCell)) {
         cells.insert(std::ranges::lower_bound(cells, extraCell), extraCell);
@@ -96,7 +100,7 @@ void BoardEffects::wallbuilderFailFadeEffect(const Grid& grid, std::span<const i
 
     const std::vector<double> distances = distancesFromHit(grid, cells, path, hitCell);
     const double msPerCell = destroyedWallMs / (1 + std::ranges::max(distances));
-    const Trace wall(grid, still::pendingWall(colour, shielded), C::GHOST_TYPE_PENDING_WALL_FAILURE);
+    const Trace wall(level, still::pendingWall(colour, shielded), C::GHOST_TYPE_PENDING_WALL_FAILURE);
     for (std::size_t i = 0; i < cells.size(); ++i)
         wall.leaveIn(cells[i], platform::truncate(msPerCell * (1 + distances[i])));
 }

@@ -64,6 +64,10 @@ constexpr Direction reverseDirection(Direction direction) {
     }
 }
 
+/// Indexed by Neighbour.
+inline constexpr std::array<Direction, NEIGHBOURS> NEIGHBOUR_DIRECTIONS{
+    DIRECTION_NORTH, DIRECTION_NORTH_EAST, DIRECTION_EAST, DIRECTION_SOUTH_EAST,
+    DIRECTION_SOUTH, DIRECTION_SOUTH_WEST, DIRECTION_WEST, DIRECTION_NORTH_WEST};
 inline constexpr std::array AXIS_DIRECTIONS{DIRECTION_NORTH, DIRECTION_EAST, DIRECTION_SOUTH, DIRECTION_WEST};
 inline constexpr std::array DIAGONAL_DIRECTIONS{DIRECTION_NORTH_EAST, DIRECTION_NORTH_WEST, DIRECTION_SOUTH_WEST,
                                                 DIRECTION_SOUTH_EAST};

@@ -3,38 +3,58 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/Game.h"
-#include "game/Level.h"
-#include "game/LevelLayers.h"
 #include "platform/Runtime.h"
 #include "playfield/Ball.h"
 #include "rules/Rulebook.h"
 
 namespace {
 
-void vacate(Cell& cell) {
-    cell.setCurrentContent(C::CONTENT_NOTHING);
-    cell.inhabitant = nullptr;
-}
-
-void enter(MovingThing& thing, Cell& cell) {
-    cell.setCurrentContent(thing.typeContent);
-    cell.inhabitant = &thing;
-    thing.desiredX = cell.x;
-    thing.desiredY = cell.y;
-    thing.oldGridPosition = cell.number;
+bool isPainted(C::Content content) {
+    return content == C::CONTENT_BLACK_WALL || colourOfWall(content);
 }
 
 }
 
-Grid::Grid(Level& owner, Game& ownersGame, int renderScale)
-    : level(owner),
-      game(ownersGame),
-      sensitiveWallbuilderEnds(game.rulebook().notFortifiedWallbuilders()),
-      drawBlackWall(game.rulebook().shouldWallsBeVisible()) {
+BoardRules BoardRules::of(const Rulebook& rulebook, bool realLevel) {
+    return {.sensitiveWallbuilderEnds = rulebook.notFortifiedWallbuilders(),
+            .drawBlackWall = rulebook.shouldWallsBeVisible(),
+            .shieldedWalls = rulebook.pendingWallsAreShielded(),
+            .enforceMinimumArea = rulebook.enforceMinimumArea(),
+            .freezeAtoms = rulebook.canGetFreezeBalls(),
+            .lonelyAtoms = rulebook.useMedkitBall() || rulebook.useBonusBall() || rulebook.useGeneralBall(),
+            .realLevel = realLevel};
+}
+
+Grid::Grid(const BoardRules& rulesInForce, BoardOwner* owner, int renderScale)
+    : walls(*this, rulesInForce.shieldedWalls),
+      rules(*this, rulesInForce),
+      sensitiveWallbuilderEnds(rulesInForce.sensitiveWallbuilderEnds),
+      drawBlackWall(rulesInForce.drawBlackWall),
+      owner_(owner),
+      renderScale_(renderScale),
+      realLevel_(rulesInForce.realLevel) {
     cells.reserve(C::CELLS);
-    for (int number = 0; number < C::CELLS; ++number) cells.emplace_back(number, *this, renderScale);
+    for (int number = 0; number < C::CELLS; ++number) cells.emplace_back(number);
 }
+
+Grid::Grid(const Grid& other)
+    : cells(other.cells),
+      walls(*this, other.walls),
+      spaces(*this),
+      rules(*this, other.rules),
+      sensitiveWallbuilderEnds(other.sensitiveWallbuilderEnds),
+      drawBlackWall(other.drawBlackWall),
+      blackStateChange(other.blackStateChange),
+      teleportOccurred(other.teleportOccurred),
+      gottaCheckIfBallsAreInsideASmallSpace(other.gottaCheckIfBallsAreInsideASmallSpace),
+      hudShouldBeBroughtToFront(other.hudShouldBeBroughtToFront),
+      medkitBallRemovalPendingDestroyedBecause(other.medkitBallRemovalPendingDestroyedBecause),
+      bonusBallRemovalPendingDestroyedBecause(other.bonusBallRemovalPendingDestroyedBecause),
+      freezeBallRemovalPendingDestroyedBecause(other.freezeBallRemovalPendingDestroyedBecause),
+      owner_(nullptr),
+      renderScale_(other.renderScale_),
+      realLevel_(other.realLevel_),
+      firstRandomEmptyCell_(other.firstRandomEmptyCell_) {}
 
 Ball* Grid::getInhabitantIfBallDirect(int cell) const {
     return getCellContent(cell) == C::CONTENT_BALL ? static_cast<Ball*>(cells[cell].inhabitant) : nullptr;
@@ -59,7 +79,7 @@ std::vector<int> Grid::cellsHolding(C::Content content) const {
 int Grid::getNumberOfRandomEmptyCell() {
     constexpr int candidates = 10;
     // The attract game is content to have its later atoms turn up anywhere.
-    if (std::exchange(firstRandomEmptyCell_, false) || level.isReal()) {
+    if (std::exchange(firstRandomEmptyCell_, false) || realLevel_) {
         for (int tried = 0; tried < candidates; ++tried) {
             const int cell = doGetNumberOfRandomEmptyCell();
             if (hasFreeCorner(cell)) return cell;
@@ -114,8 +134,33 @@ int Grid::getClosestEmptyCellNumberNextToGivenCellNumber(int cell, int distance)
     return cell;
 }
 
+void Grid::changeContent(int cell, C::Content content) {
+    Cell& place = cells[cell];
+    const bool looksChange = isPainted(content) || isPainted(place.content_);
+    if (content == C::CONTENT_BLACK_WALL || place.isBlack()) {
+        blackStateChange = true;
+        gottaCheckIfBallsAreInsideASmallSpace = true;
+        spaces.blackWallChanged();
+    }
+    place.content_ = content;
+    if (looksChange) cellLooksChanged(cell);
+}
+
+void Grid::vacate(Cell& cell) {
+    changeContent(cell.number, C::CONTENT_NOTHING);
+    cell.inhabitant = nullptr;
+}
+
+void Grid::enter(MovingThing& thing, Cell& cell) {
+    changeContent(cell.number, thing.typeContent);
+    cell.inhabitant = &thing;
+    thing.desiredX = cell.left(renderScale_);
+    thing.desiredY = cell.top(renderScale_);
+    thing.oldGridPosition = cell.number;
+}
+
 void Grid::placeContentInCell(C::Content content, int cell) {
-    cells[cell].setCurrentContent(content);
+    changeContent(cell, content);
     cells[cell].inhabitant = nullptr;
 }
 
@@ -167,15 +212,19 @@ C::BallBehaviour Grid::ballBounceCheck(Ball& ball, C::Content target, C::Content
     return vertical || makesBallBounce(ball, target) ? C::BALL_BEHAVIOUR_BOUNCE_STRAIGHT_ON : C::BALL_BEHAVIOUR_MOVE;
 }
 
-void Grid::redrawBackground() {
-    for (Cell& cell : cells) cell.repaint();
-    if (level.won && level.walls().wallGraphicsNumber > 0) showRestOfBgGraphic();
+void Grid::cellLooksChanged(int cell) const {
+    if (owner_) owner_->cellLooksChanged(*this, cell);
+}
+
+void Grid::takeStockAgain() {
     blackStateChange = true;
     rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(false);
 }
 
-void Grid::showRestOfBgGraphic() {
-    for (const Cell& cell : cells) {
-        if (!cell.isBlack()) level.layers().paintWallOnBackground(true, cell.x, cell.y);
+std::array<bool, C::NEIGHBOURS> Grid::getCellNeighbourDataOnIfTheyAreBlackOrNot(int cell) const {
+    std::array<bool, C::NEIGHBOURS> black{};
+    for (int neighbour = 0; neighbour < C::NEIGHBOURS; ++neighbour) {
+        black[neighbour] = isBlack(C::getNumberOfCellNextToGivenCell(cell, C::NEIGHBOUR_DIRECTIONS[neighbour]));
     }
+    return black;
 }

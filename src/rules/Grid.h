@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include "rules/BoardOwner.h"
 #include "rules/Cell.h"
 #include "rules/Geometry.h"
 #include "rules/PendingWalls.h"
@@ -9,27 +11,27 @@
 #include "rules/Spaces.h"
 
 class Ball;
-class Game;
-class Level;
 class MovingThing;
 
 /// The board of one level: what stands where, and what an atom runs into.
 class Grid {
 public:
-    Grid(Level& owner, Game& ownersGame, int renderScale);
-    Grid(const Grid&) = delete;
+    /// Without an owner the board plays on unseen and unheard.
+    Grid(const BoardRules& rulesInForce, BoardOwner* owner, int renderScale);
+    /// The copy has no owner, and stays in the key frame in which it was copied. Its cells still name the atoms and
+    /// ends of the original: it can tell what stands where and which spaces there are, but what moves or captures them
+    /// acts on the original's.
+    Grid(const Grid& other);
     Grid& operator=(const Grid&) = delete;
 
-    Level& level;
-    Game& game;
     /// Indexed by cell number.
     std::vector<Cell> cells;
     /// Hits on the walls under construction, their shields, and their completion or loss.
-    PendingWalls walls{*this};
+    PendingWalls walls;
     /// Who shares a space with whom.
     Spaces spaces{*this};
     /// The fill, the minimum area and the captures.
-    SpaceRules rules{*this};
+    SpaceRules rules;
 
     /// Ends bounce no atom, and count as pending wall when one touches them.
     const bool sensitiveWallbuilderEnds;
@@ -63,6 +65,8 @@ public:
     /// A random empty cell of the nearest square ring that has one, from that distance outward; else the cell itself.
     int getClosestEmptyCellNumberNextToGivenCellNumber(int cell, int distance) const;
 
+    /// The cell keeps its occupant. Tells the owner when the looks change, and takes note of black wall.
+    void changeContent(int cell, C::Content content);
     /// The cell loses its occupant.
     void placeContentInCell(C::Content content, int cell);
     /// Empties the cell only if it holds that content.
@@ -77,14 +81,26 @@ public:
     C::BallBehaviour ballBounceCheck(Ball& ball, C::Content target, C::Content verticalSide,
                                      C::Content horizontalSide) const;
 
-    /// Paints every cell afresh.
-    void redrawBackground();
-    /// Lets the wall picture shine through the cells that are not black.
-    void showRestOfBgGraphic();
+    /// Tells the owner that the cell may look different, though its content has not changed.
+    void cellLooksChanged(int cell) const;
+    /// Whom the board tells what it does not settle by itself; none for a board that plays unseen.
+    BoardOwner* owner() const { return owner_; }
+    /// Takes stock as though black wall had come or gone, as after the board has been painted afresh.
+    void takeStockAgain();
+
+    /// Indexed by C::Neighbour. Beyond the edge everything is black.
+    std::array<bool, C::NEIGHBOURS> getCellNeighbourDataOnIfTheyAreBlackOrNot(int cell) const;
 
 private:
     int doGetNumberOfRandomEmptyCell() const;
     bool hasFreeCorner(int cell) const;
 
+    void vacate(Cell& cell);
+    void enter(MovingThing& thing, Cell& cell);
+
+    BoardOwner* owner_;
+    /// Where, in pixels, an atom or end that enters a cell is to be drawn.
+    const int renderScale_;
+    const bool realLevel_;
     bool firstRandomEmptyCell_ = true;
 };

@@ -1,12 +1,20 @@
 #include "rules/PendingWalls.h"
 
-#include "game/Game.h"
-#include "game/Host.h"
-#include "game/Level.h"
 #include "rules/Grid.h"
-#include "rules/Rulebook.h"
 
-PendingWalls::PendingWalls(Grid& grid) : shieldedWalls(grid.game.rulebook().pendingWallsAreShielded()), grid_(grid) {}
+PendingWalls::PendingWalls(Grid& grid, bool shielded) : shieldedWalls(shielded), grid_(grid) {}
+
+PendingWalls::PendingWalls(Grid& grid, const PendingWalls& other)
+    : shieldedWalls(other.shieldedWalls),
+      pretendShieldDoesntBounce(other.pretendShieldDoesntBounce),
+      hitOnKeyFrameNumber(other.hitOnKeyFrameNumber),
+      grid_(grid),
+      destroyedOrigin_(other.destroyedOrigin_),
+      keyFrameWithoutOwner_(other.keyFrameNumber()) {}
+
+int PendingWalls::keyFrameNumber() const {
+    return grid_.owner() ? grid_.owner()->keyFrameNumber() : keyFrameWithoutOwner_;
+}
 
 bool PendingWalls::isShieldedPendingWall(C::Content content) const {
     if (!shieldedWalls || pretendShieldDoesntBounce) return false;
@@ -15,7 +23,7 @@ bool PendingWalls::isShieldedPendingWall(C::Content content) const {
 }
 
 bool PendingWalls::shieldHolds(EndColour colour) const {
-    return hasIntactShield(colour) || hitOnKeyFrameNumber[colour] == grid_.level.keyFrameNumber();
+    return hasIntactShield(colour) || hitOnKeyFrameNumber[colour] == keyFrameNumber();
 }
 
 void PendingWalls::redBlueYellowGreenWallDestructionCheck(const C::MoveCells& move) {
@@ -32,7 +40,7 @@ void PendingWalls::redBlueYellowGreenWallDestructionCheck(const C::MoveCells& mo
 
 void PendingWalls::hit(EndColour colour, int cell) {
     if (hasIntactShield(colour)) {
-        hitOnKeyFrameNumber[colour] = grid_.level.keyFrameNumber();
+        hitOnKeyFrameNumber[colour] = keyFrameNumber();
         redrawCellsDueToShieldHit(colour);
     } else if (!shieldHolds(colour)) {
         destroyedOrigin_[colour] = cell;
@@ -40,9 +48,9 @@ void PendingWalls::hit(EndColour colour, int cell) {
 }
 
 void PendingWalls::redrawCellsDueToShieldHit(EndColour colour) {
-    zvc->raise(C::AUDIO_EVENT_BOUNCE_SHIELD);
+    if (BoardOwner* owner = grid_.owner()) owner->shieldTookHit();
     const C::Content wall = wallContent(colour);
-    for (const int cell : grid_.cellsHolding(wall)) grid_.cells[cell].displayContentVisually(wall);
+    for (const int cell : grid_.cellsHolding(wall)) grid_.cellLooksChanged(cell);
 }
 
 void PendingWalls::forgetHits(EndColour colour) {
@@ -54,5 +62,5 @@ void PendingWalls::manipulate(EndColour colour, bool toBlack) {
     for (const int cell : grid_.cellsHolding(wallContent(colour))) {
         grid_.placeContentInCell(toBlack ? C::CONTENT_BLACK_WALL : C::CONTENT_NOTHING, cell);
     }
-    if (toBlack && grid_.level.started()) zvc->raise(C::AUDIO_EVENT_WALL_BUILT);
+    if (toBlack && grid_.owner()) grid_.owner()->wallBuilt();
 }

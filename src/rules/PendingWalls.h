@@ -10,7 +10,11 @@ class Grid;
 /// The walls under construction on a board, one for each end.
 class PendingWalls {
 public:
-    explicit PendingWalls(Grid& grid);
+    PendingWalls(Grid& grid, bool shielded);
+    /// Those of `other`, on a copy of its board that has no owner.
+    PendingWalls(Grid& grid, const PendingWalls& other);
+    PendingWalls(const PendingWalls&) = delete;
+    PendingWalls& operator=(const PendingWalls&) = delete;
 
     /// Each wall withstands the hits of one key frame.
     const bool shieldedWalls;
@@ -44,7 +48,10 @@ private:
     /// A shield lasts to the end of the key frame in which it is first hit.
     bool shieldHolds(EndColour colour) const;
     void redrawCellsDueToShieldHit(EndColour colour);
+    int keyFrameNumber() const;
 
     Grid& grid_;
     PerEnd<std::optional<int>> destroyedOrigin_;
+    /// The key frame of a board without an owner.
+    int keyFrameWithoutOwner_ = 0;
 };

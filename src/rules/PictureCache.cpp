@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "art/Lava.h"
 #include "art/Sheet.h"
 #include "platform/Bitmap.h"
 #include "rules/Animation.h"
@@ -33,4 +34,9 @@ std::shared_ptr<const platform::Bitmap> PictureCache::drawn(const std::string& n
     auto& kept = drawn_[name];
     if (!kept) kept = std::make_shared<const platform::Bitmap>(draw());
     return kept;
+}
+
+std::shared_ptr<const art::Lava> PictureCache::lava(int renderScale) {
+    if (!lava_ || lava_->renderScale() != renderScale) lava_ = std::make_shared<const art::Lava>(renderScale);
+    return lava_;
 }

@@ -9,6 +9,7 @@
 #include "rules/Constants.h"
 
 namespace art {
+class Lava;
 class Sheet;
 }
 namespace platform {
@@ -25,10 +26,13 @@ public:
     /// A picture that follows from its name alone, drawn when it is first asked for.
     std::shared_ptr<const platform::Bitmap> drawn(const std::string& name, int renderScale,
                                                   const std::function<platform::Bitmap()>& draw);
+    /// Made at the first lava of a run.
+    std::shared_ptr<const art::Lava> lava(int renderScale);
 
 private:
     std::map<C::Gfx, std::shared_ptr<art::Sheet>> sheets_;
     std::vector<std::shared_ptr<platform::Bitmap>> layers_;
     int drawnScale_ = 0;
     std::map<std::string, std::shared_ptr<const platform::Bitmap>, std::less<>> drawn_;
+    std::shared_ptr<const art::Lava> lava_;
 };

@@ -3,15 +3,9 @@
 #include <algorithm>
 #include <bitset>
 
-#include "game/Game.h"
-#include "game/Host.h"
-#include "game/Level.h"
-#include "game/LevelLayers.h"
+#include "platform/Runtime.h"
 #include "playfield/Ball.h"
-#include "playfield/PlayArea.h"
-#include "rules/BoardEffects.h"
 #include "rules/Grid.h"
-#include "rules/Rulebook.h"
 
 namespace {
 
@@ -38,17 +32,34 @@ Ball* loneAtomIn(const Grid& grid, int cell, std::initializer_list<C::Gfx> kinds
 
 }
 
+SpaceRules::SpaceRules(Grid& grid, const BoardRules& rulesInForce)
+    : grid_(grid),
+      enforceMinimumArea_(rulesInForce.enforceMinimumArea),
+      freezeAtoms_(rulesInForce.freezeAtoms),
+      lonelyAtoms_(rulesInForce.lonelyAtoms) {}
+
+SpaceRules::SpaceRules(Grid& grid, const SpaceRules& other)
+    : grid_(grid),
+      enforceMinimumArea_(other.enforceMinimumArea_),
+      freezeAtoms_(other.freezeAtoms_),
+      lonelyAtoms_(other.lonelyAtoms_),
+      actLikeTeleportOccurred_(other.actLikeTeleportOccurred_),
+      generalMayTeleportAgainAfterThisTime_(other.generalMayTeleportAgainAfterThisTime_) {}
+
+bool SpaceRules::isTimeFrozen() const {
+    return grid_.owner() && grid_.owner()->timeIsFrozen();
+}
+
 void SpaceRules::makeCellsNotInTheSameSpaceAsABallOrWallbuilderBlack() {
     const std::vector<int> deserted = grid_.spaces.desertedCells();
     if (deserted.empty()) return;
 
     for (const int cell : deserted) grid_.placeContentInCell(C::CONTENT_BLACK_WALL, cell);
-    if (grid_.level.started()) zvc->raise(C::AUDIO_EVENT_AREA_BUILT);
-    BoardEffects::fill(grid_, deserted);
+    if (BoardOwner* owner = grid_.owner()) owner->spaceFilled(deserted);
 }
 
 void SpaceRules::checkForMinimumAreasAndTurnThemBlack() {
-    if (!grid_.game.rulebook().enforceMinimumArea()) return;
+    if (!enforceMinimumArea_) return;
 
     // Walling in one space changes no other, so a space that passes need not be measured again for its other atoms.
     std::bitset<C::CELLS> passed;
@@ -72,31 +83,27 @@ bool SpaceRules::isTooSmall(int cell) {
 }
 
 void SpaceRules::wallIn(int cell) {
-    Level& level = grid_.level;
     for (const int empty : emptyCellsAround(grid_, cell)) {
-        BoardEffects::automaticWall(grid_, empty);
+        if (BoardOwner* owner = grid_.owner()) owner->cellWalledIn(empty);
         grid_.placeContentInCell(C::CONTENT_BLACK_WALL, empty);
-        if (level.started()) level.playAutoFillSoundUnlessWon = true;
-        level.delayVictoryOneKeyFrame = true;
     }
 }
 
 void SpaceRules::checkIfCapturableBallsWereCaptured() {
-    const Rulebook& rulebook = grid_.game.rulebook();
     // The freeze comes first, so that an atom caught by the same wall counts as caught while time stands still.
-    if (rulebook.canGetFreezeBalls()) {
+    if (freezeAtoms_) {
         for (int cell = 0; cell < C::CELLS; ++cell) {
             if (Ball* atom = loneAtomIn(grid_, cell, {C::GFX_BALL_FREEZE})) captureFreezeAtom(*atom, cell);
         }
     }
-    if (rulebook.useMedkitBall() || rulebook.useBonusBall() || rulebook.useGeneralBall()) {
+    if (lonelyAtoms_) {
         for (int cell = 0; cell < C::CELLS; ++cell) {
             Ball* atom = loneAtomIn(grid_, cell, {C::GFX_BALL_MEDKIT, C::GFX_BALL_BONUS, C::GFX_BALL_GENERAL});
             if (!atom) continue;
             if (atom->gfxAppearance == C::GFX_BALL_GENERAL)
                 pullAtomsToGeneral(cell);
             else
-                atom->setAsCaptured(grid_.game.freezeTimeLeft > 0);
+                atom->setAsCaptured(isTimeFrozen());
         }
     }
 }
@@ -104,19 +111,16 @@ void SpaceRules::checkIfCapturableBallsWereCaptured() {
 void SpaceRules::captureFreezeAtom(Ball& atom, int cell) {
     for (const int other : grid_.spaces.around(cell)) grid_.cells[other].frozen = true;
     atom.setAsCaptured(true);
-    if (grid_.game.freezeTimeLeft == 0) {
-        grid_.game.freezeTimeLeft = freezeTime;
-        grid_.game.freezeBallWallbuilderDeploymentsLeft = deploymentsPerFreeze;
-    }
+    if (BoardOwner* owner = grid_.owner()) owner->freezeAtomCaught(freezeTime, deploymentsPerFreeze);
 }
 
 void SpaceRules::pullAtomsToGeneral(int cell) {
-    if (grid_.game.freezeTimeLeft > 0 || platform::clockMs() <= generalMayTeleportAgainAfterThisTime_) return;
+    if (isTimeFrozen() || platform::clockMs() <= generalMayTeleportAgainAfterThisTime_) return;
     std::vector<int> room = emptyCellsAround(grid_, cell);
     if (room.empty()) return;
 
     generalMayTeleportAgainAfterThisTime_ = platform::clockMs() + generalsPause;
-    grid_.level.playArea().specialAtoms.teleportNonGeneralBallsIntoSomeOfTheseCells(std::move(room));
+    if (BoardOwner* owner = grid_.owner()) owner->generalPullsAtomsInto(std::move(room));
 }
 
 void SpaceRules::doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(bool skipAdrenaline) {
@@ -131,11 +135,8 @@ void SpaceRules::doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomething
     }
 
     if (grid_.blackStateChange) {
-        Level& level = grid_.level;
         grid_.gottaCheckIfBallsAreInsideASmallSpace = true;
-        if (level.layers().drawsBorders()) level.layers().drawBorders(grid_.cells);
-        level.reportBlackCells(grid_.countNumberOfBlackCells());
-        if (!skipAdrenaline) level.adrenalineLogic();
+        if (BoardOwner* owner = grid_.owner()) owner->blackWallSettled(grid_, skipAdrenaline);
         grid_.blackStateChange = false;
     }
 }

@@ -12,7 +12,10 @@ class Grid;
 /// inside spaces and never divide them, so the spaces are worked out only after black wall has come or gone.
 class Spaces {
 public:
+    /// A copy of a board surveys its spaces afresh.
     explicit Spaces(const Grid& grid) : grid_(grid) {}
+    Spaces(const Spaces&) = delete;
+    Spaces& operator=(const Spaces&) = delete;
 
     void blackWallChanged() { stale_ = true; }
 

@@ -38,7 +38,6 @@ bool C::isExactlyOneOfGivenBallAppearanceInHighlightedAreaAndNoOtherBallAppearan
 }
 
 Rulebook::SpecialWin Rulebook::wonBySpecialConditions(const Game& game) const {
-    if (modIsOn("BOU") && game.roomData[C::ROOM_DATA_BOUNCES_ON_WALLBUILDER_ENDS] >= bouncesToWin)
-        return SpecialWin::ByBounces;
+    if (modIsOn("BOU") && game.roomRun().bouncesOnEnds() >= bouncesToWin) return SpecialWin::ByBounces;
     return RoomsAndMissions::zoneGoalIsReached(mods_, *game.currentLevel()) ? SpecialWin::InAZone : SpecialWin::None;
 }

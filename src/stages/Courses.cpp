@@ -28,7 +28,7 @@ void Courses::setupCourse(PlayArea& playArea, const Course& course) {
     std::size_t atom = 0;
     for (Cell& cell : playArea.grid.cells) {
         const char mark = course.map[cell.number];
-        if (mark == 'X') cell.setCurrentContent(C::CONTENT_BLACK_WALL);
+        if (mark == 'X') playArea.grid.changeContent(cell.number, C::CONTENT_BLACK_WALL);
         if (mark != 'O' || !withAtoms) continue;
 
         const std::string_view atomCode = course.atomCodes.substr(atom++ * (atomCodeLength + 1), atomCodeLength);

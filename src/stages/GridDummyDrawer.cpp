@@ -17,6 +17,6 @@ void GridDummyDrawer::stamp(Grid& grid, const Stamps& stamps) {
     if (stamps.randomMap) walls |= StagePatterns::getRandomMap();
     if (stamps.helpfulStart) walls |= StagePatterns::helpfulStart(platform::random());
 
-    for (Cell& cell : grid.cells)
-        if (walls[cell.number]) cell.setCurrentContent(C::CONTENT_BLACK_WALL);
+    for (int cell = 0; cell < C::CELLS; ++cell)
+        if (walls[cell]) grid.changeContent(cell, C::CONTENT_BLACK_WALL);
 }

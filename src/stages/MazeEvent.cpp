@@ -22,11 +22,14 @@ void watchYellowZone(Game& game, int index) {
     const std::string_view key = C::ZONES_YELLOW[index];
     if (zones.getCellNumbersOfHighlightsWithGivenColor(key).empty()) return;
 
-    int& joker = game.roomData[C::ROOM_DATA_JOKER_INTEGER_1 + index];
+    RoomRun& run = game.roomRun();
+    std::optional<int> joker = run.joker(index);
     const bool occupied = !zones.getBallsInsideHighlight(key).empty();
-    if (joker == untouchedJoker && occupied) joker = entered;
+    if (!joker && occupied) joker = entered;
     if (joker == entered && !occupied) joker = left;
-    if (joker == untouchedJoker || joker == entered) return;
+    if (!joker) return;
+    run.setJoker(index, *joker);
+    if (joker == entered) return;
 
     zones.highlightAreasUsingCourse(Courses::COURSE_015, static_cast<char>('1' + index), C::ZONE_RED);
     level.renderHighlights();
@@ -49,8 +52,8 @@ void watchGreenZone(Game& game) {
     const Zones& zones = game.currentLevel()->zones();
     const std::vector<Ball*> inside = zones.getBallsInsideHighlight(C::ZONE_GREEN);
     const bool loneAtom = inside.size() == 1;
-    if (loneAtom && game.greenZoneArmed) jumpWithinGreenZone(zones, *inside.front());
-    game.greenZoneArmed = !loneAtom;
+    if (loneAtom && game.roomRun().isGreenZoneArmed()) jumpWithinGreenZone(zones, *inside.front());
+    game.roomRun().armGreenZone(!loneAtom);
 }
 
 }

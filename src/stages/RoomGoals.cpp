@@ -33,7 +33,7 @@ int lives(const Game& game) {
 }
 
 int livesLost(const Game& game) {
-    return game.totalLivesTaken;
+    return game.totals().totalLivesTaken();
 }
 
 int timeLeft(const Game& game) {
@@ -45,15 +45,15 @@ int blackCells(const Game& game) {
 }
 
 int deployments(const Game& game) {
-    return game.roomData[C::ROOM_DATA_WALLBUILDER_DEPLOYMENTS];
+    return game.roomRun().deployments();
 }
 
 int bounces(const Game& game) {
-    return game.roomData[C::ROOM_DATA_BOUNCES_ON_WALLBUILDER_ENDS];
+    return game.roomRun().bouncesOnEnds();
 }
 
 int normalWins(const Game& game) {
-    return game.roomWonByNormalMeans ? 1 : 0;
+    return game.roomRun().wonByNormalMeans() ? 1 : 0;
 }
 
 int unfinishedPaintings(const Game& game) {
@@ -191,7 +191,7 @@ bool RoomsAndMissions::hasRoomBeenLost(Game& game, std::string_view roomCode) {
 
 bool RoomsAndMissions::hasRoomBeenWon(Game& game, std::string_view roomCode) {
     if (std::ranges::count(wins, roomCode, &Condition::room) == 0)
-        return game.roomWonByNormalMeans && findRoom(roomCode);
+        return game.roomRun().wonByNormalMeans() && findRoom(roomCode);
     return std::ranges::all_of(wins, [&](const Condition& row) { return row.room != roomCode || row.holds(game); });
 }
 

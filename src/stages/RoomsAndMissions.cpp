@@ -68,7 +68,7 @@ void clearRoom(std::string_view roomCode, CampaignRecord& record) {
 void checkIfAnyMissionsWasCompleted(const Game& game, CampaignRecord& record) {
     if (!game.onlyPlayedOnFastSpeed()) return;
     for (const Mission& mission : MISSIONS) {
-        if (mission.mods != game.modStr || !missionCompleted(game, mission)) continue;
+        if (mission.mods != game.modStr() || !missionCompleted(game, mission)) continue;
         if (missionCompletedByProfile(mission, record)) continue;
         record.setMissionAsCompleted(mission.id);
         zvc->raise(C::AUDIO_EVENT_MISSION_COMPLETE);

@@ -21,9 +21,9 @@ TEST(Keys, PausesAndEnterAndEscapeWorkTheMenus) {
     play.key('p');
     EXPECT_TRUE(play.game().gamePaused());
     play.keyDown({Key::Tab});
-    EXPECT_EQ(play.app().gameMenu->alpha, 0);
+    EXPECT_EQ(play.app().window(C::MENU_TYPE_GAME).alpha, 0);
     play.keyUp({.key = Key::Tab, .alt = true});
-    EXPECT_EQ(play.app().gameMenu->alpha, 1);
+    EXPECT_EQ(play.app().window(C::MENU_TYPE_GAME).alpha, 1);
     play.key(Key::Enter);
     EXPECT_FALSE(play.game().gamePaused());
 
@@ -90,9 +90,9 @@ TEST(Keys, TheLastSteeringKeyPressedSteersTheWallcrawler) {
     play.keyDown({Key{'W'}});
     play.keyUp({Key::Right});
     EXPECT_EQ(play.app().stroke().strokeDirection, C::DIRECTION_NORTH);
-    EXPECT_TRUE(play.game().listenToStroke);
+    EXPECT_TRUE(play.game().steering().listensToStroke());
     play.keyUp({Key{'W'}});
-    EXPECT_FALSE(play.game().listenToStroke);
+    EXPECT_FALSE(play.game().steering().listensToStroke());
     EXPECT_TRUE(play.app().stroke().strokeDirectionIsOld);
 }
 

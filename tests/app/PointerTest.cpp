@@ -100,7 +100,7 @@ TEST(Pointer, OneSpinAbortsAndASecondOpensTheMenu) {
 
 TEST(Pointer, TheRightButtonTurnsTheFlagAndTheCursorAndTheMiddleOneSpeedsUp) {
     auto play = Driver::resuming(quietChamber);
-    const TheMouseCursor& cursor = *play.app().cursor;
+    const TheMouseCursor& cursor = play.app().cursor();
     play.game().targeter().setDirection(false, false);
     play.waitForInputGate();
     play.click(middle, MouseButton::Right);

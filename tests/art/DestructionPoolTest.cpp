@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "art/Effects.h"
 #include "game/Lasting.h"
 #include "playfield/DestructionEffects.h"
 #include "support/Driver.h"
@@ -10,9 +11,9 @@ namespace {
 
 class Destruction : public testing::Test {
 protected:
-    void destroy(C::DestructionStyle style) {
+    void destroy(C::DestructionStyle style, EndColour colour = EndColour::Blue) {
         program.profile().set(setting::destructionStyle, style);
-        pool.makeDestructionVisualEffect(EndColour::Blue, 100, 200);
+        pool.makeDestructionVisualEffect(colour, 100, 200);
     }
     void steps(int count, bool fast = true) {
         while (count-- > 0) pool.updateDestructionVisualEffects(fast, true);
@@ -71,4 +72,58 @@ TEST_F(Destruction, AfterTheLastExplosionComesTheFirst) {
     EXPECT_EQ(explosion.currentFrame(), 1);
     steps(95);
     EXPECT_EQ(explosion.currentFrame(), 22);
+}
+
+TEST_F(Destruction, EveryStyleShowsTheColourOfTheEndThatWasLost) {
+    // Fire is red and orange whatever burns, so only blue tells the ends apart.
+    const auto blueAfterACrash = [&](C::DestructionStyle style, EndColour colour) {
+        destroy(style, colour);
+        // Late enough that the explosion's flash has given way to what it threw.
+        steps(40);
+        platform::Bitmap picture(200, 400);
+        picture.draw(pool);
+        int blue = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const platform::Colour shade = picture.pixel(x, y);
+                blue += shade.a > 64 && shade.b > shade.r + 60;
+            }
+        steps(840);
+        return blue;
+    };
+    for (const auto style : {C::DESTRUCTION_STYLE_SHAPES, C::DESTRUCTION_STYLE_SMOKE, C::DESTRUCTION_STYLE_EXPLOSION}) {
+        const int ofBlue = blueAfterACrash(style, EndColour::Blue), ofRed = blueAfterACrash(style, EndColour::Red);
+        EXPECT_GT(ofBlue, 100) << style;
+        EXPECT_GT(ofBlue, 10 * ofRed) << style;
+    }
+}
+
+TEST_F(Destruction, EveryStyleCoversWellBeyondTheLostEndsCellAtOnce) {
+    // A third of a second after the crash, in cells of the chamber.
+    const struct {
+        C::DestructionStyle style;
+        double cells;
+    } cases[]{{C::DESTRUCTION_STYLE_SHAPES, 1.4}, {C::DESTRUCTION_STYLE_SMOKE, 2}, {C::DESTRUCTION_STYLE_EXPLOSION, 4}};
+    for (const auto& effect : cases) {
+        destroy(effect.style);
+        steps(40);
+        platform::Bitmap picture(200, 400);
+        picture.draw(pool);
+        int covered = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) covered += picture.pixel(x, y).a > 64;
+        // The pool is drawn at a scale of 2.
+        EXPECT_GT(covered, effect.cells * C::CELL_WIDTH * C::CELL_HEIGHT * 4) << effect.style;
+        steps(840);
+    }
+}
+
+TEST(Explosion, EveryFrameKeepsWithinThePictureItIsPaintedInto) {
+    const platform::Rect picture{-art::explosionReach, -art::explosionReach, 2 * art::explosionReach,
+                                 2 * art::explosionReach};
+    for (const EndColour colour : allEndColours)
+        for (int frame = art::explosions[0].born; frame <= art::explosions[2].final; ++frame) {
+            const platform::Rect painted = art::drawExplosion(frame, colour).paintedBounds();
+            EXPECT_EQ(painted.united(picture), picture) << frame;
+        }
 }

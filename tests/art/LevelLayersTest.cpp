@@ -104,3 +104,18 @@ TEST(Borders, AreCutWhereAnEdgeEndsAndLeftOutAlongTheChamberWall) {
                 << spot.column << ", " << spot.row;
     }
 }
+
+TEST(Borders, RunUnbrokenIntoAnInnerCorner) {
+    // Cell 11, 3 is open, with wall to its north and to its west.
+    const Board board{.atoms = {{{20, 15}}}, .walls = {{{10, 2}, {10, 4}}, {{11, 2}, {11, 2}}}};
+    auto play = Driver::resuming(board, {.configure = [](Profile& p) { p.set(setting::showWallBorder, true); }});
+    const Bitmap& borders = *static_cast<platform::Picture*>(play.level().layers().children().back())->bitmap();
+    constexpr int scale = 2, rim = 2 * scale, cornerX = 11 * 32 * scale, cornerY = 3 * 24 * scale;
+
+    for (int depth = 1; depth <= rim; ++depth) {
+        const platform::Colour along = borders.pixel(cornerX + 40, cornerY - depth);
+        const platform::Colour down = borders.pixel(cornerX - depth, cornerY + 30);
+        for (int x = cornerX - rim; x < cornerX + 32; ++x) EXPECT_EQ(borders.pixel(x, cornerY - depth), along) << x;
+        for (int y = cornerY - rim; y < cornerY + 24; ++y) EXPECT_EQ(borders.pixel(cornerX - depth, y), down) << y;
+    }
+}

@@ -64,20 +64,20 @@ TEST(SoundCatalogue, WithoutAnIniFileTheGamePlaysOnInSilence) {
                                   .configure = [](Profile& profile) { profile.set(setting::muteAudio, false); }});
     play.buildWall({24, 10}, Vertical);
     EXPECT_TRUE(play.raised(AUDIO_EVENT_WALL_BUILT));
-    EXPECT_EQ(peakOf(play.app().audioMaster->mixer().listen(200)), 0);
+    EXPECT_EQ(peakOf(play.app().audioMaster().mixer().listen(200)), 0);
 }
 
 TEST(ShippedSounds, ABuiltWallIsHeardOnlyOnceANewProfileIsUnmuted) {
     auto play = Driver::resuming(Board{.atoms = {{{14, 2}, C::DIRECTION_SOUTH_WEST}}},
                                  {.sound = platform::SoundOutput::Loopback,
                                   .configure = [](Profile& profile) { profile.set(setting::musicVolume, 0); }});
-    platform::Mixer& mixer = play.app().audioMaster->mixer();
+    platform::Mixer& mixer = play.app().audioMaster().mixer();
     play.buildWall({26, 10}, Vertical);
     play.frames();
     EXPECT_EQ(peakOf(mixer.listen(1000)), 0);
 
     play.key('m');
-    play.app().audioMaster->event(AUDIO_EVENT_WALLBUILDER_DEPLOYED).saveAndUseSilence(play.profile());
+    play.app().audioMaster().event(AUDIO_EVENT_WALLBUILDER_DEPLOYED).saveAndUseSilence(play.profile());
     play.deploy({24, 10}, Vertical);
     play.keyFrames(2);
     EXPECT_EQ(peakOf(mixer.listen(1000)), 0);
@@ -88,7 +88,7 @@ TEST(ShippedSounds, ABuiltWallIsHeardOnlyOnceANewProfileIsUnmuted) {
 
 TEST(ShippedSounds, EveryDefaultIsListedInItsSectionAndPlaysCleanly) {
     Driver driver({.sound = platform::SoundOutput::Loopback});
-    AudioMaster& master = *driver.app().audioMaster;
+    AudioMaster& master = driver.app().audioMaster();
     std::map<std::string, bool> isMusic;
     for (const std::string_view name : AudioMasterEvent::level50DoneFanfare) isMusic[std::string(name)] = false;
     for (const AudioMasterEvent* event : master.getSortedList())
@@ -113,7 +113,7 @@ TEST(ShippedSounds, EveryDefaultIsListedInItsSectionAndPlaysCleanly) {
 
 TEST(ShippedSounds, APlayComesToItsEndWithOrWithoutASoundDevice) {
     Driver driver({.sound = platform::SoundOutput::Speakers});
-    SFX& entry = *driver.app().audioMaster->sfx().find("BOUNCE.WAV.mp3");
+    SFX& entry = *driver.app().audioMaster().sfx().find("BOUNCE.WAV.mp3");
     const platform::Channel channel = entry.playAtOnce(0);
     for (int tries = 0; tries < 6000 && !channel.isComplete(); ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -22,7 +22,7 @@ public:
     /// The audio folder also holds "damaged", which is no sound file.
     SoundLab(const std::string& iniText, const std::vector<File>& files, bool onTouchDevice = false);
 
-    AudioMaster& master() const { return *app().audioMaster; }
+    AudioMaster& master() const { return app().audioMaster(); }
     void choose(C::AudioEvent event, const std::vector<std::string>& names, double factor = 1,
                 MultiSoundMode mode = MULTISOUNDMODE_SEMI_RANDOM);
 

@@ -15,7 +15,7 @@ bool isRefused(Driver& play) {
 }
 
 int deployments(const Driver& play) {
-    return play.game().roomData[C::ROOM_DATA_WALLBUILDER_DEPLOYMENTS];
+    return play.game().roomRun().deployments();
 }
 
 Spot flagSpot(const Driver& play) {

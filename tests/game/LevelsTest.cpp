@@ -22,7 +22,7 @@ TEST(Winning, WaitsForTheEndsAndTakesNoMoreDeployments) {
     play.deploy({20, 19}, Vertical);
     play.keyFrames();
     EXPECT_EQ(play.level().outcome(), C::OUTCOME_UNDECIDED);
-    EXPECT_EQ(play.game().roomData[C::ROOM_DATA_WALLBUILDER_DEPLOYMENTS], 1);
+    EXPECT_EQ(play.game().roomRun().deployments(), 1);
 
     play.waitUntil([&] { return !isOut(play, EndColour::Blue); });
     play.keyFrames();
@@ -40,11 +40,11 @@ TEST(Winning, TheBonusShowsDuringTheSpinAndCountsAfterIt) {
     EXPECT_TRUE(game.hud().theBonus.visible);
 
     play.wait(1950);
-    EXPECT_TRUE(game.gameRunning);
+    EXPECT_TRUE(game.isRunning());
     play.wait(100);
     EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_END_OF_LEVEL));
     EXPECT_EQ(game.score(), 480 * 7 + bonus);
-    EXPECT_EQ(game.totalNumberOfBlackCells, 483);
+    EXPECT_EQ(game.totals().totalNumberOfBlackCells(), 483);
     EXPECT_TRUE(game.onlyPlayedOnFastSpeed());
 }
 
@@ -69,14 +69,14 @@ TEST(Levels, TheNextOneStartsAfreshWithTheScoreKept) {
         EXPECT_EQ(play.level().levelNumber, 2);
         EXPECT_EQ(play.atoms().size(), 3u);
         EXPECT_EQ(game.lives(), livesCarryOver ? 5 : 3);
-        EXPECT_EQ(game.totalLivesHad, livesCarryOver ? 0 : 3);
-        EXPECT_EQ(game.totalLivesTaken, 0);
+        EXPECT_EQ(game.totals().totalLivesHad(), livesCarryOver ? 0 : 3);
+        EXPECT_EQ(game.totals().totalLivesTaken(), 0);
         EXPECT_EQ(game.hud().theLives.value(), livesCarryOver ? "5" : "3");
         EXPECT_EQ(game.time(), 1749);
         EXPECT_EQ(game.numberOfBlackCells(), 0);
-        EXPECT_EQ(game.roomData, defaultRoomData);
+        EXPECT_EQ(game.snapshot().roomData, defaultRoomData);
         EXPECT_GT(game.score(), 10'000);
-        EXPECT_EQ(game.roundedScoreAtTheStartOfTheCurrentLevel, game.roundedScore());
+        EXPECT_EQ(game.totals().roundedScoreAtTheStartOfTheCurrentLevel(), game.roundedScore());
         EXPECT_FALSE(game.hud().theBonus.visible);
         EXPECT_TRUE(play.raised(C::AUDIO_EVENT_LEVEL_STARTED));
     }
@@ -91,9 +91,9 @@ TEST(Levels, AGameGoesThroughAllFiftyToTheCompletedScreen) {
         goToNextLevel(play);
     }
     EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_COMPLETED_ALL_LEVELS));
-    EXPECT_TRUE(play.game().gameOver);
+    EXPECT_TRUE(play.game().isOver());
     EXPECT_EQ(play.game().getLevelWhenGameOver(), 51);
-    EXPECT_EQ(play.game().totalSpeed, 50);
+    EXPECT_EQ(play.game().totals().totalSpeed(), 50);
 }
 
 TEST(Levels, RepaintingAFinishedOrPreparedBoardScoresNothing) {

@@ -59,7 +59,7 @@ TEST(Resuming, BetweenLevelsComesBackWithTheNextOneReady) {
     goToNextLevel(play);
     EXPECT_EQ(play.level().levelNumber, 2);
     EXPECT_EQ(play.game().score(), score);
-    EXPECT_EQ(play.game().totalNumberOfBlackCells, 483);
+    EXPECT_EQ(play.game().totals().totalNumberOfBlackCells(), 483);
 }
 
 TEST(Resuming, AfterGameOverComesBackToBeBooked) {
@@ -71,8 +71,8 @@ TEST(Resuming, AfterGameOverComesBackToBeBooked) {
 
     restartAndEnter(play);
     EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_END_OF_GAME));
-    EXPECT_TRUE(play.game().gameOver);
-    EXPECT_EQ(play.game().totalNumberOfBlackCells, 3);
+    EXPECT_TRUE(play.game().isOver());
+    EXPECT_EQ(play.game().totals().totalNumberOfBlackCells(), 3);
 }
 
 TEST(Resuming, AGameSavesItselfEveryMinute) {
@@ -81,7 +81,7 @@ TEST(Resuming, AGameSavesItselfEveryMinute) {
     play.kill();
     play.start();
     play.enterProfile();
-    EXPECT_NEAR(play.game().milliSecondsPlayed, 60'060, 70);
+    EXPECT_NEAR(play.game().totals().milliSecondsPlayed(), 60'060, 70);
 }
 
 TEST(Resuming, TheWallOfAnEndThatWasSavedWhileCrashingIsRemoved) {
@@ -115,7 +115,7 @@ TEST(Resuming, TheShortestRecordTakesTheProfilesModsAndAnUnusableOneIsDiscarded)
 
         EXPECT_EQ(play.profile().get(setting::gameRenderScale), 3);
         if (slots == 16) {
-            EXPECT_EQ(play.game().modStr, "TRB");
+            EXPECT_EQ(play.game().modStr(), "TRB");
             EXPECT_EQ(play.atoms(), (std::vector<Spot>{{0, 0}}));
         } else {
             EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_MAIN));

@@ -11,17 +11,17 @@ TEST(Time, RunsAtThePaceOfTheSpeedAndStandsStillInAPause) {
         return before - play.game().time();
     };
     EXPECT_NEAR(timeUsedInTenSeconds(), 89, 1);
-    EXPECT_NEAR(play.game().milliSecondsPlayed, 10'000, 20);
+    EXPECT_NEAR(play.game().totals().milliSecondsPlayed(), 10'000, 20);
     play.type("p");
     EXPECT_EQ(timeUsedInTenSeconds(), 0);
     play.type("p");
     play.app().lasting().SPEED_UP = true;
     EXPECT_NEAR(timeUsedInTenSeconds(), 178, 1);
-    EXPECT_NEAR(play.game().milliSecondsPlayed, 30'000, 60);
+    EXPECT_NEAR(play.game().totals().milliSecondsPlayed(), 30'000, 60);
     play.app().lasting().SPEED_UP = false;
     play.key(platform::Key::F3);
     EXPECT_NEAR(timeUsedInTenSeconds(), 94, 2);
-    EXPECT_EQ(play.game().totalTimeUsed, 1500 - play.game().time());
+    EXPECT_EQ(play.game().totals().totalTimeUsed(), 1500 - play.game().time());
 }
 
 TEST(Time, WarnsOnceAtEachMarkButNotOfThoseAResumedGameHasPassed) {
@@ -74,7 +74,7 @@ TEST(Score, StaysANumberInALevelThatStartsWithNoTimeAndNeedsNoCells) {
     play.game().giveBountyFromBonusBall(false);
     waitForScreen(play, C::MENU_SCREEN_END_OF_LEVEL);
     EXPECT_EQ(play.game().score(), 10'000);
-    EXPECT_FALSE(play.game().medkitBallWasActivated);
+    EXPECT_FALSE(play.game().medkitBallWasActivated());
 }
 
 TEST(Lives, TheLastOneLostEndsTheGameAndEveryLossIsCounted) {
@@ -85,7 +85,7 @@ TEST(Lives, TheLastOneLostEndsTheGameAndEveryLossIsCounted) {
     auto play = Driver::resuming(saved);
     play.keyFrames();
     EXPECT_EQ(play.game().lives(), 0);
-    EXPECT_EQ(play.game().totalLivesTaken, 2);
+    EXPECT_EQ(play.game().totals().totalLivesTaken(), 2);
     EXPECT_EQ(play.level().outcome(), C::OUTCOME_GAME_OVER);
     EXPECT_TRUE(play.raised(C::AUDIO_EVENT_LOST));
     waitForScreen(play, C::MENU_SCREEN_END_OF_GAME);

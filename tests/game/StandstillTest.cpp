@@ -66,10 +66,10 @@ TEST(Freeze, CostsLittleTimeAndOutlastsItselfWhileAnEndIsOut) {
     play.keyFrames(65);
     play.deploy({20, 1}, Vertical);
     play.keyFrames(12);
-    EXPECT_EQ(play.game().freezeTimeLeft, 1);
+    EXPECT_EQ(play.game().freeze().timeLeft(), 1);
     EXPECT_EQ(play.game().time(), 1500 - 15);
 
-    play.waitUntil([&] { return play.game().freezeTimeLeft == 0; });
+    play.waitUntil([&] { return play.game().freeze().timeLeft() == 0; });
     EXPECT_TRUE(play.isBlack({20, 19}));
     play.keyFrames();
     EXPECT_TRUE(play.raised(C::AUDIO_EVENT_TIME_UNFREEZE));
@@ -78,10 +78,10 @@ TEST(Freeze, CostsLittleTimeAndOutlastsItselfWhileAnEndIsOut) {
 TEST(Freeze, EndsWhenItsFourDeploymentsAreIn) {
     auto play = frozen();
     for (const int column : {24, 23, 22, 21}) {
-        EXPECT_GT(play.game().freezeTimeLeft, 0);
+        EXPECT_GT(play.game().freeze().timeLeft(), 0);
         play.buildWall({column, 10}, Vertical);
     }
-    EXPECT_EQ(play.game().freezeTimeLeft, 0);
+    EXPECT_EQ(play.game().freeze().timeLeft(), 0);
 }
 
 }

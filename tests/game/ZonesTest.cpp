@@ -97,6 +97,36 @@ TEST(Zones, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAfresh) {
     EXPECT_EQ(running.bitmap()->revision(), revision);
 }
 
+TEST(Lava, ChurnsAndFlowsWithinItsBanksAndLeavesTheZonesBesideItAlone) {
+    auto play = Driver::resuming(quietBoard());
+    Zones& zones = play.level().zones();
+    for (const auto& [column, key] : {std::pair{4, "ff8800"}, {8, "ff8801"}, {12, "ff8802"}}) {
+        zones.highlightArea(column, 10, 1, 1, key);
+        zones.highlightArea(column + 1, 10, 1, 1, "aa00ff");
+    }
+    ZoneLayer layer(1);
+    layer.render(zones, play.level().drawnPath());
+    const platform::Bitmap before = *layer.bitmap();
+    for (int step = 0; step < 120; ++step) layer.churn(step % 2 == 1);
+
+    const auto changedIn = [&](platform::PixelRect area) {
+        int changed = 0;
+        for (int y = area.y; y < area.bottom(); ++y)
+            for (int x = area.x; x < area.right(); ++x) changed += layer.bitmap()->pixel(x, y) != before.pixel(x, y);
+        return changed;
+    };
+    for (const int column : {4, 8, 12}) {
+        const platform::PixelRect cell{column * C::CELL_WIDTH, 10 * C::CELL_HEIGHT, C::CELL_WIDTH, C::CELL_HEIGHT};
+        EXPECT_GT(changedIn(cell.grown(-1)), cell.grown(-1).area() / 2) << column;
+        for (const platform::PixelRect bank : {platform::PixelRect{cell.x, cell.y, cell.width, 1},
+                                               {cell.x, cell.y, 1, cell.height},
+                                               {cell.right() - 1, cell.y, 1, cell.height},
+                                               {cell.x, cell.bottom() - 1, cell.width, 1}})
+            EXPECT_EQ(changedIn(bank), 0) << column;
+        EXPECT_EQ(changedIn(cell.moved(C::CELL_WIDTH, 0)), 0) << column;
+    }
+}
+
 std::vector<std::uint32_t> marksIn(const ZoneLayer& layer, Spot spot) {
     std::vector<std::uint32_t> pixels;
     for (int y = spot.row * C::CELL_HEIGHT; y < (spot.row + 1) * C::CELL_HEIGHT; ++y) {

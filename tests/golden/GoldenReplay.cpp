@@ -132,7 +132,7 @@ public:
     void play() {
         while (int(session_->fingerprints().size()) < record_.game.keyFrames && session_->frames() < mostFrames) {
             const Game& game = session_->driver().game();
-            if (game.gameOver || game.completedAllLevels) {
+            if (game.isOver() || game.hasCompletedAllLevels()) {
                 emit({'n'});
             } else {
                 act();
@@ -152,13 +152,13 @@ private:
         } else if (choice < 3 && oneIn(3)) {
             emit({'r'});
             unpause();
-        } else if (!game.gameRunning) {
+        } else if (!game.isRunning()) {
             press(Key::Enter);
         } else if (choice < 15) {
             holdArrow();
         } else if (choice < 25) {
             click(anywhere(), 'R');
-        } else if (choice < 45 || game.drawingWallsMode || game.wallcrawlerMode) {
+        } else if (choice < 45 || game.steering().drawingWallsMode() || game.steering().wallcrawlerMode()) {
             stroke();
         } else {
             click(anywhere(), 'L');

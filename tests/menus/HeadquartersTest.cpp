@@ -36,7 +36,7 @@ TEST(Headquarters, ATappedRoomOpensAndIsPlayed) {
     EXPECT_TRUE(play.shows("[" + std::string(ROOMS[2].code) + ": Room 3]"));
 
     play.click("buttonplay");
-    EXPECT_EQ(play.game().room, ROOMS[2].code);
+    EXPECT_EQ(play.game().room(), ROOMS[2].code);
 }
 
 TEST(Headquarters, AnOpenedRowIsBroughtIntoView) {

@@ -44,7 +44,7 @@ TEST(MainMenu, AnUnfinishedFreeGameIsKeptAndAskedAbout) {
 TEST(MainMenu, ASavedGameIsDroppedWhenNoFreeGameIsLeftToContinue) {
     auto play = Driver::playing();
     play.game().saveState(Game::Saving::ToReload);
-    play.game().hasEnded = true;
+    play.game().markEnded();
     play.key(Key::Escape);
     EXPECT_EQ(button(play, "buttonnewgame").label(), "NEW GAME");
     EXPECT_TRUE(play.profile().progress.getGameState().isNone());
@@ -103,10 +103,10 @@ TEST(MainMenu, RoomsAreSteppedThroughRetriedAndLeft) {
     play.click("buttonprevroom");
     EXPECT_EQ(play.profile().progress.getCurrentRoom(), ROOMS[0].code);
 
-    const double roomHeight = play.app().mainMenu->size().height;
+    const double roomHeight = play.app().window(C::MENU_TYPE_MAIN).size().height;
     play.click("modcoverbtn");
     EXPECT_EQ(play.profile().progress.getCurrentRoom(), "");
-    EXPECT_EQ(play.app().mainMenu->size().height, roomHeight - 62);
+    EXPECT_EQ(play.app().window(C::MENU_TYPE_MAIN).size().height, roomHeight - 62);
     EXPECT_TRUE(play.find("fasttxt"));
     EXPECT_FALSE(play.find("buttonspeed"));
 }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "game/HUD.h"
+#include "playfield/PlayArea.h"
+#include "results/Endings.h"
 #include "support/Driver.h"
 
 using platform::Key;
@@ -15,6 +20,30 @@ Point titleBarOf(const Menu& window) {
 
 void dragTo(Driver& play, const Menu& window, Point corner) {
     play.drag(titleBarOf(window), titleBarOf(window) + (corner - window.position()));
+}
+
+/// In game pixels: what a node draws, or for a field of the heads-up display what of it can be seen on the stage.
+platform::Rect areaOf(const Driver& play, const platform::Node& node) {
+    platform::Rect local = node.bounds();
+    if (const platform::Bitmap* field = node.shownBitmap()) {
+        int left = field->width(), top = field->height(), right = 0, bottom = 0;
+        for (int y = 0; y < field->height(); ++y) {
+            for (int x = 0; x < field->width(); ++x) {
+                if (field->pixel(x, y).a <= 25) continue;
+                left = std::min(left, x), top = std::min(top, y);
+                right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+            }
+        }
+        local = {1.0 * left, 1.0 * top, 1.0 * right - left, 1.0 * bottom - top};
+    }
+    const platform::Size stage = play.device().stageSize();
+    const auto onStage = [&](Point point) {
+        const Point clamped = node.toStage(point);
+        return play.app().fromStage(
+            {std::clamp(clamped.x, 0.0, stage.width), std::clamp(clamped.y, 0.0, stage.height)});
+    };
+    const Point corner = onStage(local.topLeft()), farCorner = onStage({local.right(), local.bottom()});
+    return {corner.x, corner.y, farCorner.x - corner.x, farCorner.y - corner.y};
 }
 
 }
@@ -36,11 +65,11 @@ TEST(MenuWindows, ThePauseOutlastsAMainMenuOpenedOverIt) {
     play.key(Key::Enter);
     EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_MAIN));
 
-    dragTo(play, *play.app().mainMenu, {0, 400});
+    dragTo(play, play.app().window(C::MENU_TYPE_MAIN), {0, 400});
     play.click("buttonunpause");
     EXPECT_TRUE(play.game().gamePaused());
 
-    play.app().mainMenu->hide();
+    play.app().window(C::MENU_TYPE_MAIN).hide();
     EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_PAUSE));
     EXPECT_TRUE(play.game().gamePaused());
 }
@@ -49,7 +78,7 @@ TEST(MenuWindows, TheGameWaitsForHighScoresThatOutlastTheMainMenu) {
     auto play = Driver::playing();
     play.key(Key::Enter);
     play.click("buttonhighscores");
-    play.app().mainMenu->hide();
+    play.app().window(C::MENU_TYPE_MAIN).hide();
     EXPECT_TRUE(play.game().gamePaused());
     play.key(Key::Enter);
     EXPECT_FALSE(play.game().gamePaused());
@@ -67,7 +96,7 @@ TEST(MenuWindows, EnterBelongsToThePauseScreenOnlyWhileItShows) {
 
 TEST(MenuWindows, EveryScreenIsCentredWithinTheGameArea) {
     auto play = Driver::atMainMenu();
-    const Menu& window = *play.app().mainMenu;
+    const Menu& window = play.app().window(C::MENU_TYPE_MAIN);
     for (const auto slot : {C::MENU_SCREEN_SELECT_PROFILE, C::MENU_SCREEN_MAIN, C::MENU_SCREEN_HELP,
                             C::MENU_SCREEN_CONFIG, C::MENU_SCREEN_ROOMS_AND_MISSIONS}) {
         play.app().showScreen(slot);
@@ -77,9 +106,58 @@ TEST(MenuWindows, EveryScreenIsCentredWithinTheGameArea) {
     EXPECT_EQ(window.size().height, 27 + 425);
 }
 
+/// Every window that shows over the game either leaves each field of its display whole in sight or hides it whole.
+void expectNoFieldCut(const Driver& play, const std::string& screen) {
+    const HUD& hud = play.game().hud();
+    for (const C::MenuType type : {C::MENU_TYPE_GAME, C::MENU_TYPE_MAIN, C::MENU_TYPE_HIGHSCORES}) {
+        const Menu* window = &play.app().window(type);
+        if (!window->visible) continue;
+        const platform::Rect frame = areaOf(play, *window);
+        for (const HUDItem* field : {&hud.theLives, &hud.theScore, &hud.theBonus, &hud.theTime, &hud.theArea}) {
+            if (!field->isShowing()) continue;
+            const platform::Rect seen = areaOf(play, *field);
+            const bool clear = frame.intersected(seen).isEmpty(), whole = frame.intersected(seen) == seen;
+            EXPECT_TRUE(clear || whole) << screen << " cuts " << field->value() << " at " << seen.y;
+        }
+    }
+}
+
+TEST(MenuWindows, AWindowOverAGameClearsEveryFieldOfTheHeadsUpDisplayOrHidesItWhole) {
+    auto play = Driver::playing();
+    play.waitForInputGate();
+    play.key('p');
+    expectNoFieldCut(play, "the pause");
+    play.click("buttonmenu");
+    // The headquarters have a height of their own, which no field can clear.
+    const std::vector<std::vector<std::string>> ways = {{},
+                                                        {"buttonhelp"},
+                                                        {"buttonhelp", "buttonplaying"},
+                                                        {"buttonconfig"},
+                                                        {"buttonconfig", "buttongeneral"},
+                                                        {"buttonconfig", "buttonmods"},
+                                                        {"buttonconfig", "buttonaudio"},
+                                                        {"buttonhighscores"}};
+    for (const auto& way : ways) {
+        play.app().window(C::MENU_TYPE_HIGHSCORES).hide();
+        play.app().showScreen(C::MENU_SCREEN_MAIN);
+        for (const std::string& control : way) play.click(control);
+        expectNoFieldCut(play, way.empty() ? "the main menu" : way.back());
+    }
+}
+
+TEST(MenuWindows, TheScreensThatEndALevelAndAGameClearTheHeadsUpDisplay) {
+    {
+        auto play = atTheEndOf(walledIn(2), C::MENU_SCREEN_END_OF_LEVEL);
+        ASSERT_TRUE(play.game().hud().theBonus.isShowing());
+        expectNoFieldCut(play, "the end of the level");
+    }
+    auto play = atTheEndOf(outOfTime(0), C::MENU_SCREEN_END_OF_GAME);
+    expectNoFieldCut(play, "the end of the game");
+}
+
 TEST(MenuWindows, AWindowDroppedBeyondAnEdgeTurnsTransparent) {
     auto play = Driver::atMainMenu();
-    Menu& window = *play.app().mainMenu;
+    Menu& window = play.app().window(C::MENU_TYPE_MAIN);
     const struct {
         Point dropped, rests;
         double alpha;
@@ -100,7 +178,7 @@ TEST(MenuWindows, AWindowDroppedBeyondAnEdgeTurnsTransparent) {
 
 TEST(MenuWindows, ADroppedWindowReturnsAtAPressOrAtItsNextShow) {
     Driver play;
-    Menu& window = *play.app().mainMenu;
+    Menu& window = play.app().window(C::MENU_TYPE_MAIN);
     const Point centred = window.position();
     dragTo(play, window, {900, 50});
     play.click(Point{5, 5});
@@ -174,6 +252,22 @@ TEST(PauseScreen, TheProfileReminderFadesInUnlessTheProfileWasJustEntered) {
     EXPECT_EQ(play.find("pausedtxt")->y, 12);
 }
 
+TEST(ProfileSelection, LeavesTheTitleOnTheFirstBoardToBeRead) {
+    Driver play;
+    const platform::Rect window = areaOf(play, play.app().window(C::MENU_TYPE_MAIN));
+    const Grid& board = play.app().dummyGame()->currentLevel()->playArea().grid;
+    double walls = 0, hidden = 0;
+    for (int cell = 0; cell < C::CELLS; ++cell) {
+        if (board.getCellContent(cell) != C::CONTENT_BLACK_WALL) continue;
+        const platform::Rect wall{cell % C::COLUMNS * 32.0, cell / C::COLUMNS * 24.0, 32, 24};
+        const platform::Rect underTheWindow = wall.intersected(window);
+        walls += 32 * 24;
+        if (!underTheWindow.isEmpty()) hidden += underTheWindow.width * underTheWindow.height;
+    }
+    ASSERT_EQ(walls, 139 * 32 * 24);
+    EXPECT_LT(hidden / walls, 0.05);
+}
+
 TEST(ProfileSelection, ShowsNamesLiterallyAndEntersThePickedProfile) {
     Driver play;
     play.click("button2");
@@ -222,7 +316,7 @@ TEST(CompletedScreen, IgnoresEnterAndLeadsToTheEndOfTheGame) {
 TEST(MenuWindows, OneDraggedBesideTheGameAreaIsStillBeneathTheModMap) {
     auto play = Driver::playing();
     play.key('p');
-    dragTo(play, *play.app().gameMenu, {300, 440});
+    dragTo(play, play.app().window(C::MENU_TYPE_GAME), {300, 440});
     const platform::Point menuButton = play.centreOf("buttonmenu");
     ASSERT_GT(menuButton.y, C::GAME_HEIGHT);
     play.app().viewModMap("", [](const auto&) {});

@@ -149,3 +149,24 @@ TEST_P(Scrolling, TheWheelStopsAtTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, Scrolling, testing::Bool());
+
+TEST_P(Scrolling, AListFadesOutAtAnEndBeyondWhichItGoesOn) {
+    strip.band.setDrawing(platform::Drawing().fill(Path::rect({0, 0, 60, strip.length}), rgb(0xff0000)));
+    const auto fadesAt = [&](int y) { return !showsRedAt(y); };
+    view.redrawContent();
+    play.frames();
+    EXPECT_FALSE(fadesAt(25));
+    EXPECT_TRUE(fadesAt(416));
+
+    strip.y = -2000;
+    view.redrawContent();
+    play.frames();
+    EXPECT_TRUE(fadesAt(23));
+    EXPECT_TRUE(fadesAt(416));
+
+    strip.y = 400 - strip.length;
+    view.redrawContent();
+    play.frames();
+    EXPECT_TRUE(fadesAt(23));
+    EXPECT_FALSE(fadesAt(410));
+}

@@ -78,7 +78,7 @@ TEST(Ends, BouncesOnThemAreCounted) {
     board.atoms.insert(board.atoms.end(), {{{16, 9}, SW}, {{16, 11}, NW}});
     auto play = resume(withRedWallUnderWay(board));
     play.keyFrames();
-    EXPECT_EQ(play.game().roomData[C::ROOM_DATA_BOUNCES_ON_WALLBUILDER_ENDS], 2);
+    EXPECT_EQ(play.game().roomRun().bouncesOnEnds(), 2);
     EXPECT_TRUE(play.raised(C::AUDIO_EVENT_BOUNCE_WALLBUILDER));
 }
 

@@ -82,7 +82,7 @@ std::string RandomPlayer::pickRoom() {
 std::optional<std::string> RandomPlayer::play(const Setup& setup, platform::Millis duration) {
     try {
         start(setup);
-        while (played_ < duration && !driver_->game().gameOver) act();
+        while (played_ < duration && !driver_->game().isOver()) act();
         return std::nullopt;
     } catch (const std::runtime_error& error) {
         return "seed " + std::to_string(seed_) + ", mods \"" + setup.mods + "\", level " + std::to_string(setup.level) +
@@ -116,7 +116,7 @@ void RandomPlayer::configure(Profile& profile) {
 void RandomPlayer::watch() {
     watching_ = platform::onFrame([this] {
         played_ += 1000 / framesPerSecond;
-        if (const Game& game = driver_->game(); !game.completedAllLevels) checkBoard(game);
+        if (const Game& game = driver_->game(); !game.hasCompletedAllLevels()) checkBoard(game);
     });
 }
 
@@ -125,13 +125,13 @@ void RandomPlayer::act() {
     const int choice = below(100);
     if (choice < 3) {
         saveAndResume();
-    } else if (!play.game().gameRunning) {
+    } else if (!play.game().isRunning()) {
         play.key(Key::Enter);
     } else if (choice < 20) {
         holdKey();
     } else if (choice < 30) {
         play.click(anywhere(), platform::MouseButton::Right);
-    } else if (choice < 60 || play.game().drawingWallsMode || play.game().wallcrawlerMode) {
+    } else if (choice < 60 || play.game().steering().drawingWallsMode() || play.game().steering().wallcrawlerMode()) {
         stroke();
     } else {
         play.click(anywhere());
@@ -141,10 +141,10 @@ void RandomPlayer::act() {
 
 void RandomPlayer::stroke() {
     Driver& play = *driver_;
-    const bool drawing = play.game().drawingWallsMode;
+    const bool drawing = play.game().steering().drawingWallsMode();
     play.moveTo(drawing && oneIn(2) ? atAnEdge() : anywhere());
     play.press();
-    for (int legs = 1 + below(3); legs > 0 && play.game().gameRunning; --legs) {
+    for (int legs = 1 + below(3); legs > 0 && play.game().isRunning(); --legs) {
         play.moveTo(drawing && legs == 1 ? atAnEdge() : anywhere());
         play.frames(below(8));
     }

@@ -41,10 +41,10 @@ Driver resume(const Board& board) {
 }
 
 void launchEnds(Driver& play, Spot spot, Orientation orientation) {
-    const int& deployments = play.game().roomData[C::ROOM_DATA_WALLBUILDER_DEPLOYMENTS];
-    const int before = deployments;
+    const RoomRun& run = play.game().roomRun();
+    const int before = run.deployments();
     play.deploy(spot, orientation);
-    play.waitUntil([&] { return deployments > before; }, 1000);
+    play.waitUntil([&] { return run.deployments() > before; }, 1000);
 }
 
 Spot spotOf(int cell) {

@@ -70,7 +70,7 @@ void hold(Driver& play, Key key, int keyFrames) {
 }
 
 std::optional<Spot> spirit(const Driver& play) {
-    const auto cell = play.game().redWallcrawlerSpiritCellNumber;
+    const auto cell = play.game().steering().spiritCell();
     return cell ? std::optional(spotOf(*cell)) : std::nullopt;
 }
 

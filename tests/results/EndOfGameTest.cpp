@@ -25,7 +25,7 @@ bool isBooked(const Driver& play, int score) {
 }
 
 bool runsANewGame(const Driver& play) {
-    return play.game().gameRunning && play.level().levelNumber == 1 && play.app().noMenuIsVisible();
+    return play.game().isRunning() && play.level().levelNumber == 1 && play.app().noMenuIsVisible();
 }
 
 /// The player leaves a game in mid-level and asks for a new one.
@@ -46,7 +46,7 @@ TEST(EndOfGame, AScoreThatDoesNotFitIsBookedAtOnce) {
     EXPECT_TRUE(showsGameOver(play));
     EXPECT_TRUE(isBooked(play, 100));
     EXPECT_TRUE(play.raised(C::AUDIO_EVENT_GAME_OVER_NO_HIGHSCORE));
-    EXPECT_FALSE(play.app().currentlyEnteringName);
+    EXPECT_FALSE(play.app().currentlyEnteringName());
 
     play.wait(700);
     EXPECT_EQ(play.texts("profilenametxt"), "< A >");
@@ -172,7 +172,7 @@ TEST(EndOfGame, AnEnterThatArrivesAsAKeyAndAsALineBreakIsOneOk) {
 TEST(EndOfGame, AStoredNameIsOfferedForOvertypingOnlyToANewGuest) {
     Driver play;
     for (const int id : {0, 3}) {
-        Profile(*play.app().storage, id).setName("Ada", false);
+        Profile(play.app().storage(), id).setName("Ada", false);
         play.enterProfile(id);
         playOut(play, outOfTime(500), C::MENU_SCREEN_END_OF_GAME);
         play.wait(350);
@@ -180,7 +180,7 @@ TEST(EndOfGame, AStoredNameIsOfferedForOvertypingOnlyToANewGuest) {
         EXPECT_EQ(play.texts("thename"), id == 3 ? "Bo" : "Ada");
         play.app().profileSelection();
         play.frames();
-        EXPECT_FALSE(play.app().currentlyEnteringName);
+        EXPECT_FALSE(play.app().currentlyEnteringName());
     }
 }
 
@@ -219,7 +219,7 @@ TEST(EndOfGame, AskingForANewGameEndsTheRunningOneAsThePlayerChooses) {
         EXPECT_EQ(play.raised(C::AUDIO_EVENT_GAME_OVER_NO_HIGHSCORE), !choice.newGameFollows);
         EXPECT_TRUE(isBooked(play, choice.score));
         EXPECT_EQ(hallOfFame(play).size(), choice.score > 0 ? 1u : 0u);
-        EXPECT_FALSE(play.app().gameMenu->showAreYouSure);
+        EXPECT_FALSE(play.app().window(C::MENU_TYPE_GAME).showAreYouSure);
     }
 }
 
@@ -229,7 +229,7 @@ TEST(EndOfGame, CancelLeavesTheGameAsItWas) {
     EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_MAIN));
     EXPECT_FALSE(play.showsScreen(C::MENU_SCREEN_END_OF_GAME));
     EXPECT_TRUE(play.game().gamePaused());
-    EXPECT_FALSE(play.game().gameOver || play.app().currentlyEnteringName);
+    EXPECT_FALSE(play.game().isOver() || play.app().currentlyEnteringName());
     EXPECT_EQ(play.profile().bests.getMyPersonalBest(""), 0);
 
     playOut(play, walledIn(2), C::MENU_SCREEN_END_OF_LEVEL);
@@ -275,14 +275,14 @@ TEST(EndOfRoom, AfterAClearedRoomEnterMovesOnAndThenPlays) {
     EXPECT_EQ(play.find("gameovertxt")->alpha + play.find("profilenametxt")->alpha, 0);
 
     play.key(Key::Enter);
-    EXPECT_EQ(play.game().room, RoomsAndMissions::ROOMS[1].code);
+    EXPECT_EQ(play.game().room(), RoomsAndMissions::ROOMS[1].code);
 }
 
 TEST(EndOfRoom, ALostRoomCanBeRetriedAfterBrowsingOthers) {
     auto play = atTheEndOf(inFirstRoom(outOfTime(0, 1)), C::MENU_SCREEN_END_OF_GAME);
     EXPECT_EQ(play.texts("gameovertxt"), "-- Room Lost --");
     EXPECT_TRUE(play.raised(C::AUDIO_EVENT_ROOM_OVER));
-    EXPECT_FALSE(play.profile().progress.getRoomCompleted(play.game().room));
+    EXPECT_FALSE(play.profile().progress.getRoomCompleted(play.game().room()));
 
     play.click("buttonprevroom");
     play.wait(250);
@@ -295,7 +295,7 @@ TEST(EndOfRoom, ALostRoomCanBeRetriedAfterBrowsingOthers) {
     EXPECT_EQ(play.texts("buttonnewgame"), "RETRY");
     play.click("buttonnewgame");
     EXPECT_TRUE(runsANewGame(play));
-    EXPECT_EQ(play.game().room, RoomsAndMissions::ROOMS[0].code);
+    EXPECT_EQ(play.game().room(), RoomsAndMissions::ROOMS[0].code);
 }
 
 TEST(EndOfRoom, LeavingWhileTheHeaderFoldsChoosesNoOtherRoom) {

@@ -170,12 +170,12 @@ TEST(EndOfLevel, EnterStartsTheNextLevelOnceAndNeverBeneathTheMenu) {
     auto play = afterLevelThree();
     play.click("buttonmenu");
     play.key(Key::Escape);
-    EXPECT_FALSE(play.game().gameRunning);
+    EXPECT_FALSE(play.game().isRunning());
 
     play.click("buttonclose");
     for (int press = 0; press < 2; ++press) play.keyDown({Key::Enter}), play.keyUp({Key::Enter});
     EXPECT_EQ(play.level().levelNumber, 4);
-    EXPECT_TRUE(play.game().gameRunning && play.app().noMenuIsVisible());
+    EXPECT_TRUE(play.game().isRunning() && play.app().noMenuIsVisible());
 }
 
 }

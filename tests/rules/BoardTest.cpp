@@ -26,7 +26,7 @@ std::vector<platform::Colour> paintAt(const Driver& play, Spot spot) {
     const Cell& cell = gridOf(play).cells[spot.cell()];
     std::vector<platform::Colour> line;
     for (int step = 0; step < C::CELL_HEIGHT * scale; ++step) {
-        line.push_back(play.level().layers().background().pixel(cell.x + step, cell.y + step));
+        line.push_back(play.level().layers().background().pixel(cell.left(scale) + step, cell.top(scale) + step));
     }
     return line;
 }
@@ -160,4 +160,34 @@ TEST(Board, ADrawnPathMayNotComeBackToTheFaceThatItLeft) {
     EXPECT_TRUE(WallContact::isNextToBlackCellAndNotBlackCellItself(gridOf(play), 10, 4));
     EXPECT_FALSE(WallContact::isNextToBlackCellAndNotBlackCellItself(gridOf(play), 11, 4));
     EXPECT_FALSE(WallContact::isNextToBlackCellAndNotBlackCellItself(gridOf(play), 10, 3));
+}
+
+TEST(Board, ACopyPlaysApartFromTheOriginalUnseenAndUnheard) {
+    auto play = Driver::resuming(withMods(twoRooms, "SHI"));
+    const Grid& original = gridOf(play);
+    const Spot wall{5, 5}, open{20, 10}, cutOff{2, 5}, cut{4, 5};
+    const auto paintedWall = paintAt(play, wall);
+    const int blackCells = play.game().numberOfBlackCells();
+    play.forgetSounds();
+
+    Grid copy(original);
+    copy.placeContentInCell(C::CONTENT_RED_WALL, wall.cell());
+    copy.walls.hit(EndColour::Red, wall.cell());
+    EXPECT_TRUE(copy.walls.isShieldedPendingWall(C::CONTENT_RED_WALL));
+    EXPECT_TRUE(original.isEmpty(wall.cell()));
+    EXPECT_FALSE(original.walls.hitOnKeyFrameNumber[EndColour::Red]);
+
+    // A column of black cuts the copy in two, and the part on the left holds no atom.
+    for (int row = 0; row < C::ROWS; ++row)
+        copy.placeContentInCell(C::CONTENT_BLACK_WALL, Spot{cut.column, row}.cell());
+    EXPECT_NE(copy.spaces.around(open.cell()).size(), original.spaces.around(open.cell()).size());
+    copy.rules.makeCellsNotInTheSameSpaceAsABallOrWallbuilderBlack();
+    copy.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(false);
+    EXPECT_TRUE(copy.isBlack(cutOff.cell()));
+    EXPECT_FALSE(copy.blackStateChange);
+    EXPECT_FALSE(original.isBlack(cutOff.cell()) || original.isBlack(cut.cell()));
+
+    EXPECT_EQ(paintAt(play, wall), paintedWall);
+    EXPECT_EQ(play.game().numberOfBlackCells(), blackCells);
+    EXPECT_FALSE(play.raised(C::AUDIO_EVENT_BOUNCE_SHIELD) || play.raised(C::AUDIO_EVENT_AREA_BUILT));
 }

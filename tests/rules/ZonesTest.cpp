@@ -61,7 +61,7 @@ TEST(ZonePlacement, TheKindsOfLavaShareOneAmount) {
             (std::array{std::ranges::count(lava, 'S'), std::ranges::count(lava, '>'), std::ranges::count(lava, 'v')}),
             amounts)
             << mods;
-        EXPECT_EQ(play.game().movingLava, amounts[1] > 0) << mods;
+        EXPECT_EQ(play.game().isLavaMoving(), amounts[1] > 0) << mods;
     }
 }
 

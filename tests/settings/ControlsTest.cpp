@@ -199,7 +199,7 @@ TEST(SettingsCycles, AStoredValueThatIsNotOnTheListLeadsToItsStart) {
                        }});
     EXPECT_EQ(reading(play, "buttonphysicalbtnpurpose"), "Enter/Menu");
     play.click("buttonphysicalbtnpurpose");
-    EXPECT_EQ(play.app().deviceBtnPurpose, C::PURPOSE_TOGGLE_DIRECTION);
+    EXPECT_EQ(play.app().deviceBtnPurpose(), C::PURPOSE_TOGGLE_DIRECTION);
 }
 
 TEST(SettingsCycles, AStoredValueBetweenTwoChoicesCountsOnByOne) {

@@ -111,7 +111,7 @@ TEST(SettingsGraphics, NewPicturesHoldEscapeBackUntilBackRebuildsTheSameGame) {
 
 TEST(SettingsGraphics, ChangingTheFloorBetweenLevelsDoesNotScoreTheBoardAgain) {
     auto play = Driver::resuming(Board{.atoms = {{{0, 0}}}, .walls = {{{1, 0}, {1, 1}}, {{0, 1}, {0, 1}}}});
-    play.waitUntil([&] { return play.game().theNextLevelIsReady; });
+    play.waitUntil([&] { return play.game().isNextLevelReady(); });
     const double score = play.game().score();
     const int blackCells = play.game().numberOfBlackCells();
     play.app().showScreen(C::MENU_SCREEN_MAIN);

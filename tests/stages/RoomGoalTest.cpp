@@ -55,7 +55,12 @@ TEST(RoomGoals, TurnAtTheirThresholds) {
                  {"R8F", 7500, lostFrom},
                  {"R9H", 5000, lostFrom}});
 
-    game.totalLivesTaken = 5;
+    const auto setLivesLost = [&](int lost) {
+        SavedGame record = game.snapshot();
+        record.totalLivesTaken = lost;
+        game.totals().resume(record);
+    };
+    setLivesLost(5);
     expectEdges(game, [&](int cells) { game.setNumberOfBlackCells(cells); },
                 {{"R0Z", 281, wonOnlyAt},
                  {"R18", 421, wonOnlyAt},
@@ -71,17 +76,24 @@ TEST(RoomGoals, TurnAtTheirThresholds) {
                  {"R79", 336, lostFrom},
                  {"R6V", 505, wonFrom},
                  {"R9L", 505, wonFrom}});
-    expectEdges(game, [&](int lost) { game.totalLivesTaken = lost; }, {{"R9L", 5, wonFrom}});
+    expectEdges(game, setLivesLost, {{"R9L", 5, wonFrom}});
 
-    expectEdges(game, [&](int count) { game.roomData[C::ROOM_DATA_WALLBUILDER_DEPLOYMENTS] = count; },
+    const auto roomCounter = [&](C::RoomData counter) {
+        return [&game, counter](int count) {
+            SavedGame record = game.snapshot();
+            record.roomData[counter] = count;
+            game.roomRun().resume(record);
+        };
+    };
+    expectEdges(game, roomCounter(C::ROOM_DATA_WALLBUILDER_DEPLOYMENTS),
                 {{"R1P", 3, lostFrom}, {"R24", 3, lostFrom}, {"R1A", 13, lostFrom}});
-    expectEdges(game, [&](int count) { game.roomData[C::ROOM_DATA_BOUNCES_ON_WALLBUILDER_ENDS] = count; },
+    expectEdges(game, roomCounter(C::ROOM_DATA_BOUNCES_ON_WALLBUILDER_ENDS),
                 {{"R1Z", 3, wonFrom}, {"R0S", 3, wonFrom}, {"R5W", 3, wonFrom}});
     expectEdges(game, [&](int time) { game.setTime(time); }, {{"R0I", 1, {Won, Open, Open}}});
 
     const auto setLives = [&](int lives) { game.setLives(lives); };
     expectEdges(game, setLives, {{"R5W", 1, wonFrom}, {"R89", 1, {Open, Open, Open}}, {"R5G", 2, {Lost, Open, Open}}});
-    game.roomWonByNormalMeans = true;
+    game.roomRun().winByNormalMeans();
     expectEdges(game, setLives, {{"R89", 1, wonOnlyAt}, {"R3M", 1, wonOnlyAt}, {"R5G", 2, {Lost, Won, Open}}});
     EXPECT_EQ(verdict(game, "R7K"), Won);
     EXPECT_EQ(verdict(game, "RXX"), Open);

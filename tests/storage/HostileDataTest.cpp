@@ -52,7 +52,7 @@ TEST(HostileData, NoStoredValueKeepsALevelFromBeingPlayedAndBooked) {
         play.click("buttonok");
         if (play.find("buttonok")) play.click("buttonok");
         EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_HIGHSCORES));
-        EXPECT_TRUE(play.game().hasEnded);
+        EXPECT_TRUE(play.game().hasEnded());
     }
 }
 

@@ -123,7 +123,7 @@ void Driver::launch() {
     // Before the audio master's own frame handler, which forgets what was raised.
     run_->listeningForSounds = platform::onFrame([run = run_.get()] {
         const ZorvaneMirrek& app = run->program.ZC;
-        for (int id = 0; app.audioMaster && id < C::AUDIO_EVENTS; ++id) {
+        for (int id = 0; app.hasStorageAndSound() && id < C::AUDIO_EVENTS; ++id) {
             if (app.isRaised(C::AudioEvent(id))) run->raised.set(id);
         }
     });
@@ -181,7 +181,5 @@ void Driver::forgetSounds() {
 }
 
 bool Driver::showsScreen(C::MenuSlot screen) const {
-    const ZorvaneMirrek& shell = app();
-    return shell.gameMenu && (shell.gameMenu->isShowingScreen(screen) || shell.mainMenu->isShowingScreen(screen) ||
-                              shell.highScoresMenu->isShowingScreen(screen));
+    return app().isShowingScreen(screen);
 }

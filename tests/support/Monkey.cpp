@@ -150,10 +150,11 @@ void Monkey::check() {
             throw std::runtime_error("after input " + std::to_string(inputsMade_) + ": " + rule + "\n" + play_.texts());
     };
     const Game* const game = app.currentGame();
-    const bool isInPlay = game && game->gameRunning && !game->gamePaused();
+    const bool isInPlay = game && game->isRunning() && !game->gamePaused();
     require((game != nullptr) != (app.dummyGame() != nullptr), "there is one game, real or not");
     require(app.profile() || (!game && play_.showsScreen(C::MENU_SCREEN_SELECT_PROFILE)), "a profile can be chosen");
     require(!isInPlay || app.noMenuIsVisible(), "no game runs on behind a menu");
-    require(!game || isInPlay || game->hasEnded || !app.noMenuIsVisible(), "a game that waits shows a menu");
-    require(!app.currentlyEnteringName || play_.showsScreen(C::MENU_SCREEN_END_OF_GAME), "names are typed at the end");
+    require(!game || isInPlay || game->hasEnded() || !app.noMenuIsVisible(), "a game that waits shows a menu");
+    require(!app.currentlyEnteringName() || play_.showsScreen(C::MENU_SCREEN_END_OF_GAME),
+            "names are typed at the end");
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Vision.h"
+#include "game/BoardView.h"
 #include "game/Zones.h"
 #include "playfield/PlayArea.h"
 #include "rules/Cell.h"
@@ -129,8 +130,8 @@ platform::Bitmap chamber(int floor, std::uint64_t seed, int renderScale = pixels
     level.renderHighlights();
     for (int index = 0; index < std::ssize(pendingWalls); ++index)
         for (int column = 1; column <= 3; ++column)
-            level.playArea().grid.cells[Spot{column + 4 * index, pendingRow}.cell()].displayContentVisually(
-                pendingWalls[index].content);
+            level.boardView().show(level.playArea().grid, Spot{column + 4 * index, pendingRow}.cell(),
+                                   pendingWalls[index].content);
     play.frames();
     return play.picture(static_cast<int>(window.width), static_cast<int>(window.height));
 }

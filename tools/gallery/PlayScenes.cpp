@@ -48,13 +48,7 @@ Driver amongAllAtoms(Driver::Options options) {
 }
 
 Driver afterACrash(C::DestructionStyle style) {
-    const auto configure = [=](Profile& profile) {
-        profile.useRecommendedGraphics();
-        profile.set(setting::destructionStyle, style);
-    };
-    Driver play = Driver::atLevel(12, "", {.configure = configure});
-    play.deploy({14, 10}, Horizontal);
-    play.waitUntil([&, lives = play.game().lives()] { return play.game().lives() < lives; });
+    Driver play = crashing(style);
     play.wait(450);
     return play;
 }
@@ -79,6 +73,21 @@ Driver byFinger() {
 
 Driver::Options recommendedGraphics() {
     return {.configure = [](Profile& profile) { profile.useRecommendedGraphics(); }};
+}
+
+Driver crashing(C::DestructionStyle style) {
+    const auto configure = [=](Profile& profile) {
+        profile.useRecommendedGraphics();
+        profile.set(setting::destructionStyle, style);
+    };
+    Driver play = Driver::atLevel(12, "", {.configure = configure});
+    play.deploy({14, 10}, Horizontal);
+    play.waitUntil([&, lives = play.game().lives()] { return play.game().lives() < lives; });
+    return play;
+}
+
+Driver lavaOfEveryKind() {
+    return midWall(Driver::atLevel(3, "HML-LAV-VML", withSeed(11)), 120, 2);
 }
 
 SavedGame openingWith(std::vector<Board::Atom> atoms, int picture) {

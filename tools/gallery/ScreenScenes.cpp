@@ -57,6 +57,16 @@ Driver whileLoading() {
     return play;
 }
 
+/// Half-way through the fade from the loading picture to the first screen.
+Driver whileFadingIn() {
+    Driver play;
+    play.quit();
+    play.launch();
+    play.waitUntil([&] { return play.showsScreen(C::MENU_SCREEN_SELECT_PROFILE); });
+    play.wait(120);
+    return play;
+}
+
 Driver atTouchHints() {
     Driver play({.touch = true});
     play.app().setup(0, false);
@@ -137,6 +147,7 @@ Driver allLevelsWon() {
 std::vector<Scene> screenScenes() {
     std::vector<Scene> scenes{
         {"start-loading", whileLoading},
+        {"start-fading-in", whileFadingIn},
         {"start-profiles", [] { return after(Driver()); }},
         {"start-touch-hints", atTouchHints},
         {"menu-first-visit", [] { return after(Driver::atMainMenu()); }},

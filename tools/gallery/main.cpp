@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "Scenes.h"
+#include "support/TextSurvey.h"
 
 int main(int count, char** arguments) {
     if (count < 2) {
@@ -24,8 +25,24 @@ int main(int count, char** arguments) {
     };
     for (const auto& scenes : {screenScenes(), playScenes()}) {
         for (const Scene& scene : scenes)
-            render(scene.name, [&] { scene.play().screenshot(folder / (scene.name + ".png"), 1792, 960); });
+            render(scene.name, [&] {
+                const Driver play = scene.play();
+                play.screenshot(folder / (scene.name + ".png"), 1792, 960);
+                // Type that is hard to read, beside what it should be.
+                for (const ShownText& text : surveyTexts(play)) {
+                    const double least = text.isSmall() ? 4.5 : 3;
+                    if (text.size < 12 || (text.contrast < least && !text.markedColour))
+                        std::cout << scene.name << ": " << text << " (at least 12 px, " << least << ":1)\n";
+                }
+            });
     }
     render("film", [&] { recordFilm(folder / "film"); });
+    // Large and slow to make, so only on demand.
+    if (wanted.empty()) return failures == 0 ? 0 : 1;
+    for (int style = 1; style <= 3; ++style) {
+        const std::string name = "stretch-crash-" + std::to_string(style);
+        render(name, [&] { recordCrashFilm(folder / name, C::DestructionStyle(style)); });
+    }
+    render("stretch-lava", [&] { recordLavaFilm(folder / "stretch-lava"); });
     return failures == 0 ? 0 : 1;
 }

@@ -60,8 +60,8 @@ bool follow(const Plan& plan, Forecast forecast, RoomReplay& replay) {
     while (!replay.isOver() && (level.won || level.gameOverPending || !level.playArea().noWallbuildersOut()))
         replay.step();
 
-    if (!replay.isOver()) return game.totalLivesTaken <= forecast.livesLost;
-    return !RoomsAndMissions::hasRoomBeenLost(game, game.room) && RoomsAndMissions::hasRoomBeenWon(game, game.room);
+    if (!replay.isOver()) return game.totals().totalLivesTaken() <= forecast.livesLost;
+    return !RoomsAndMissions::hasRoomBeenLost(game, game.room()) && RoomsAndMissions::hasRoomBeenWon(game, game.room());
 }
 
 }

@@ -67,17 +67,17 @@ Forecast::Forecast(const Setup& room, const Game& game)
       keyFrame(game.currentLevel()->keyFrameNumber()),
       time(game.time()),
       lives(game.lives()),
-      livesLost(game.totalLivesTaken),
+      livesLost(game.totals().totalLivesTaken()),
       blackCells(game.numberOfBlackCells()),
-      deployments(game.roomData[C::ROOM_DATA_WALLBUILDER_DEPLOYMENTS]),
-      bounces(game.roomData[C::ROOM_DATA_BOUNCES_ON_WALLBUILDER_ENDS]),
+      deployments(game.roomRun().deployments()),
+      bounces(game.roomRun().bouncesOnEnds()),
       score(game.roundedScore()),
-      freezeTime(game.freezeTimeLeft),
-      freezeDeployments(game.freezeBallWallbuilderDeploymentsLeft),
-      spirit(spotOf(game.redWallcrawlerSpiritCellNumber.value_or(0))),
+      freezeTime(game.freeze().timeLeft()),
+      freezeDeployments(game.freeze().deploymentsLeft()),
+      spirit(spotOf(game.steering().spiritCell().value_or(0))),
       busyUntil(keyFrame),
-      freezeAtomsUsed_(game.freezeBallsUsed),
-      greenArmed_(game.greenZoneArmed) {
+      freezeAtomsUsed_(game.freeze().atomsUsed()),
+      greenArmed_(game.roomRun().isGreenZoneArmed()) {
     for (const auto& ball : game.currentLevel()->playArea().balls) {
         const C::Direction heading = ball->moveDirection;
         const bool eastward = heading == C::DIRECTION_NORTH_EAST || heading == C::DIRECTION_SOUTH_EAST;
@@ -92,7 +92,7 @@ Forecast::Forecast(const Setup& room, const Game& game)
         occupied_.add(spotOf(ball->oldGridPosition));
     }
     for (std::size_t door = 0; door < doors_.size(); ++door)
-        doors_[door] = std::max(0, game.roomData[C::ROOM_DATA_JOKER_INTEGER_1 + door] / 100);
+        doors_[door] = std::max(0, game.roomRun().joker(static_cast<int>(door)).value_or(0) / 100);
 }
 
 bool Forecast::agreesWith(const Game& game) const {

@@ -65,7 +65,7 @@ Goal goalByNumbers(std::string_view room, const Setup& setup) {
 }
 
 Goal mainGoal(const Setup& setup, const Game& game) {
-    const std::string& room = game.room;
+    const std::string& room = game.room();
     const Area blue = zoneOf(game, C::ZONE_BLUE), red = zoneOf(game, C::ZONE_RED);
     if (paintSlips.contains(room)) return paint(zoneOf(game, C::ZONE_PAINT), paintSlips.at(room));
     if (isOneOf(room, "R1S R2N R1K R00 R4N")) return blueIntoZone(blue, red);
@@ -91,7 +91,7 @@ Goal mainGoal(const Setup& setup, const Game& game) {
 }
 
 Goal goalFor(const Setup& setup, const Game& game) {
-    const std::string& room = game.room;
+    const std::string& room = game.room();
     Goal goal = mainGoal(setup, game);
     if (mostDeployments.contains(room))
         goal = alsoLostWhen(goal, [most = mostDeployments.at(room)](auto& now) { return now.deployments > most; });

@@ -66,9 +66,6 @@ public:
 
     HighScores& getInstanceOf(const std::string& modStr);
 
-    /// While set, a game that is over no longer chooses the tables.
-    bool calledFromMainScreen = false;
-
 private:
     Memory& memory_;
     std::map<std::string, HighScores> storedInstances_;

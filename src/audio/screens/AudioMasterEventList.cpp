@@ -5,9 +5,9 @@
 #include <cmath>
 #include <utility>
 
-#include "app/ZorvaneMirrek.h"
 #include "audio/AudioMaster.h"
 #include "audio/screens/AudioMasterEventListItem.h"
+#include "menus/Shell.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr std::size_t itemsPerPage = columns.size() * rows.size();
 
 }
 
-AudioMasterEventList::AudioMasterEventList(ZorvaneMirrek& app, double left, double top, double pageWidth)
+AudioMasterEventList::AudioMasterEventList(Shell& app, double left, double top, double pageWidth)
     : Node("theEventList"),
       pageWidth_(pageWidth),
       pages_(add<Node>()),
@@ -29,11 +29,11 @@ AudioMasterEventList::AudioMasterEventList(ZorvaneMirrek& app, double left, doub
     for (const bool music : {false, true}) {
         // Each kind starts on a page of its own.
         std::size_t placed = 0;
-        for (AudioMasterEvent* const event : app.audioMaster->getSortedList()) {
+        for (AudioMasterEvent* const event : app.audioMaster().getSortedList()) {
             if (event->isMusicEvent() != music) continue;
             const std::size_t place = placed++ % itemsPerPage;
             if (place == 0) ++maxPage_;
-            auto& item = pages_.add<AudioMasterEventListItem>(*event, app.audioMaster->sfx(),
+            auto& item = pages_.add<AudioMasterEventListItem>(*event, app.audioMaster().sfx(),
                                                               [&app, id = event->id()] { app.viewSFXPicker(id); });
             item.x = columns[place % columns.size()] + (maxPage_ - 1) * pageWidth;
             item.y = rows[place / columns.size()];

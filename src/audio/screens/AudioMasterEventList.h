@@ -3,13 +3,13 @@
 #include "platform/Node.h"
 #include "platform/Runtime.h"
 
-class ZorvaneMirrek;
+class Shell;
 
 /// Every audio event with its choice of sounds, on pages that slide sideways. A click opens the sound picker.
 class AudioMasterEventList : public platform::Node {
 public:
     /// It shows from 5 above its position to 229 below.
-    AudioMasterEventList(ZorvaneMirrek& app, double left, double top, double pageWidth);
+    AudioMasterEventList(Shell& app, double left, double top, double pageWidth);
 
     /// At once, without sliding.
     void showFirstPage();

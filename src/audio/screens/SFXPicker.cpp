@@ -1,9 +1,9 @@
 #include "audio/screens/SFXPicker.h"
 
-#include "app/ZorvaneMirrek.h"
 #include "app/storage/Profile.h"
 #include "audio/AudioMaster.h"
 #include "audio/screens/SFXPickerList.h"
+#include "menus/Shell.h"
 #include "menus/layouts/SFXPickerLayout.h"
 #include "platform/Numbers.h"
 
@@ -19,7 +19,7 @@ std::string withBracketOnItsOwnLine(std::string_view title) {
 
 }
 
-SFXPicker::SFXPicker(ZorvaneMirrek& app) : Node("sfxPicker"), app_(app), layout_(new SFXPickerLayout{*this}) {
+SFXPicker::SFXPicker(Shell& app) : Node("sfxPicker"), app_(app), layout_(new SFXPickerLayout{*this}) {
     theList_ = std::make_unique<SFXPickerList>(layout_->ignorecover,
                                                SFXPickerList::Actions{
                                                    .toggle = [this](SFX& entry) { return toggle(entry); },
@@ -35,7 +35,7 @@ SFXPicker::SFXPicker(ZorvaneMirrek& app) : Node("sfxPicker"), app_(app), layout_
 SFXPicker::~SFXPicker() = default;
 
 AudioMasterEvent& SFXPicker::event() const {
-    return app_.audioMaster->event(audioEventID_);
+    return app_.audioMaster().event(audioEventID_);
 }
 
 void SFXPicker::bindControls() {
@@ -67,7 +67,7 @@ void SFXPicker::bindControls() {
 }
 
 void SFXPicker::enable(C::AudioEvent id) {
-    AudioMaster& master = *app_.audioMaster;
+    AudioMaster& master = app_.audioMaster();
     audioEventID_ = id;
     baseVolume_ = event().isMusicEvent() ? master.getMusicBaseVolume() : master.getSfxBaseVolume();
     vol_ = platform::roundHalfUp(event().getVolumeMod() * 100);
@@ -125,6 +125,6 @@ void SFXPicker::closingTime() {
     // Also after "Cancel": the previews may have learnt the lengths of the event's sounds.
     event().changed.emit();
     preview_.stop();
-    app_.audioMaster->exitedSfxPicker();
+    app_.audioMaster().exitedSfxPicker();
     visible = false;
 }

@@ -13,13 +13,13 @@ class Profile;
 class Scroller;
 class SFX;
 class SFXPickerList;
-class ZorvaneMirrek;
+class Shell;
 struct SFXPickerLayout;
 
 /// The screen on which the player chooses the sounds of one audio event. It covers the whole game area.
 class SFXPicker : public platform::Node {
 public:
-    explicit SFXPicker(ZorvaneMirrek& app);
+    explicit SFXPicker(Shell& app);
     ~SFXPicker() override;
 
     /// Opens the picker; the music is silent until it closes.
@@ -34,7 +34,7 @@ private:
     void saveSelection(Profile& profile);
     void closingTime();
 
-    ZorvaneMirrek& app_;
+    Shell& app_;
     std::unique_ptr<SFXPickerLayout> layout_;
     std::unique_ptr<SFXPickerList> theList_;
     std::unique_ptr<Scroller> theScroller_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/Panels.h"
+#include "menus/layouts/SettingsLayout.h"
 #include "menus/widgets/Button.h"
 #include "menus/widgets/CheckBox.h"
 #include "menus/widgets/Stepper.h"
@@ -29,8 +30,8 @@ struct AudioPageLayout {
         root.add<CheckBox>("checkboxinsanityprevention", Rect{14, 344, 560, 34},
                            "Insanity prevention: atoms shut in a small space bounce in silence");
 
-    Label& hint = root.add<Label>("eventlisthint", Rect{140, 388, 240, 40}, art::lettering::note.centred(),
-                                  "Click an event to choose its sounds.");
-    Button& buttongoleft = root.add<Button>("buttongoleft", Rect{388, 388, 96, 40}, "<");
-    Button& buttongoright = root.add<Button>("buttongoright", Rect{492, 388, 96, 40}, ">");
+    Label& hint = root.add<Label>("eventlisthint", Rect{140, SettingsLayout::footer, 240, 40},
+                                  art::lettering::note.centred(), "Click an event to choose its sounds.");
+    Button& buttongoleft = root.add<Button>("buttongoleft", Rect{388, SettingsLayout::footer, 96, 40}, "<");
+    Button& buttongoright = root.add<Button>("buttongoright", Rect{492, SettingsLayout::footer, 96, 40}, ">");
 };

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr platform::Rect pageArea{12, 48, 756, 290};
+constexpr platform::Rect pageArea{12, 46, 756, 290};
 constexpr auto pointHeading =
     art::lettering::label.weighted(platform::Weight::Bold).coloured(platform::rgb(art::colour::accentDeep));
 

@@ -5,9 +5,12 @@
 #include "menus/results/Focuser.h"
 #include "menus/widgets/Button.h"
 
+/// As wide and as high as the chamber, so that over a game it hides every field of the heads-up display whole.
 struct HighscoresLayout {
     using Rect = platform::Rect;
-    static constexpr platform::Size size{880, 436};
+    /// Around the tables, which are laid out from their own corner.
+    static constexpr platform::Point inset{6, 6};
+    static constexpr platform::Size size{880 + 2 * inset.x, 436 + 2 * inset.y};
     static constexpr platform::Point leftCorner{12, 46}, rightCorner{444, 46}, focuserCorner{100, 135};
     static constexpr Rect modLine{12, 8, 856, 30};
 
@@ -19,7 +22,8 @@ struct HighscoresLayout {
         return root.add<Label>(name, Rect{x, 393, 160, 26}, art::lettering::heading.centred().fitted());
     }
 
-    platform::Node& root;
+    platform::Node& screen;
+    platform::Node& root = placedWithin(screen.add<platform::Node>());
     Decoration& cards = root.add<Decoration>(
         ScoreListLayout::drawCard(leftCorner)
             .add(ScoreListLayout::drawCard(rightCorner))
@@ -47,4 +51,10 @@ struct HighscoresLayout {
     Button& buttonclose = root.add<Button>("buttonclose", Rect{700, 370, 168, 54}, "CLOSE", Button::Style::Primary);
 
     Focuser& focuser = root.add<Focuser>();
+
+private:
+    static platform::Node& placedWithin(platform::Node& tables) {
+        tables.setPosition(inset);
+        return tables;
+    }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/Panels.h"
+#include "menus/layouts/SettingsLayout.h"
 #include "menus/widgets/Button.h"
 #include "menus/widgets/ButtonOnOff.h"
 
@@ -39,11 +40,12 @@ struct ModsPageLayout {
                         art::lettering::label.aligned(platform::VerticalAlign::Middle).wrapped().fitted());
     Label& noMods =
         root.add<Label>("nomodstxt", Rect{choice.x + 13, choice.y + 29, 300, 20},
-                        art::lettering::body.coloured(platform::rgb(art::colour::inkFaint)), "No mods: the plain game");
+                        art::lettering::body.coloured(platform::rgb(art::colour::inkSoft)), "No mods: the plain game");
     Button& buttonmap =
         root.add<Button>("buttonmap", Rect{468, choice.y, 120, choice.height}, "MAP", Button::Style::Strong);
 
-    Button& buttonprev = root.add<Button>("buttonprev", Rect{272, 388, 120, 40}, "Prev");
-    Label& currentpage = root.add<Label>("currentpage", Rect{392, 388, 76, 40}, art::lettering::strong.centred());
-    Button& buttonnext = root.add<Button>("buttonnext", Rect{468, 388, 120, 40}, "Next");
+    Button& buttonprev = root.add<Button>("buttonprev", Rect{272, SettingsLayout::footer, 120, 40}, "Prev");
+    Label& currentpage =
+        root.add<Label>("currentpage", Rect{392, SettingsLayout::footer, 76, 40}, art::lettering::strong.centred());
+    Button& buttonnext = root.add<Button>("buttonnext", Rect{468, SettingsLayout::footer, 120, 40}, "Next");
 };

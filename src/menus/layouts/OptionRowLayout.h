@@ -21,7 +21,7 @@ struct OptionRowLayout {
     static constexpr double width = SettingsLayout::body.width;
     static constexpr double inset = 14;
     static constexpr double helpLine = 14;
-    static constexpr double choiceWidth = 164;
+    static constexpr double choiceWidth = 180;
 
     /// The rows of a full page move closer together.
     static constexpr double pitchFor(std::size_t rows) { return rows > 7 ? 40 : 48; }
@@ -35,19 +35,19 @@ struct OptionRowLayout {
     Decoration& rule = root.add<Decoration>(art::drawRule({inset, 0}, {width - inset, 0}));
     Label& label = root.add<Label>("", texts, art::lettering::label.fitted());
     Label& help = root.add<Label>("", Rect{inset, texts.bottom(), texts.width, helpLines* helpLine + 2},
-                                  art::lettering::note.sized(11.5).fitted());
+                                  art::lettering::note.fitted());
 
     Rect control(double controlHeight) const {
         return {width - inset - controlWidth, (height - controlHeight) / 2, controlWidth, controlHeight};
     }
     Rect choice() const { return control(34); }
     /// For a choice that is spelt out on two lines; in the button's own coordinates.
-    static constexpr Rect choiceLine(int line) { return {4, 2.0 + 13.5 * line, choiceWidth - 20, 14}; }
-    static constexpr platform::TextStyle choiceLettering = art::lettering::small.sized(11)
-                                                               .coloured(platform::rgb(art::colour::accentDeep))
-                                                               .weighted(platform::Weight::SemiBold)
-                                                               .centred()
-                                                               .fitted();
+    static constexpr Rect choiceLine(int line) { return {4, 1.5 + 14.5 * line, choiceWidth - 20, 15}; }
+    static constexpr platform::TextStyle choiceLettering =
+        art::lettering::small.coloured(platform::rgb(art::colour::accentDeep))
+            .weighted(platform::Weight::SemiBold)
+            .centred()
+            .fitted();
 };
 
 /// The editor takes the place of a row's control.

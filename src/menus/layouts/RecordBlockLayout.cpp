@@ -32,8 +32,8 @@ RecordBlockLayout::RecordBlockLayout(platform::Node& root, platform::Size blockS
       sealtxt(root.add<Label>("sealtxt", Rect{art::sealIndent, 0, 0, art::sealHeight}, sealLettering)),
       emptytxt(root.add<Label>("emptytxt", Rect{0, 10, size.width, size.height - 10}, art::lettering::note.centred(),
                                "No record for this level yet")),
-      hinttxt(root.add<Label>("hinttxt", Rect{0, 5, size.width - 10, 14},
-                              art::lettering::note.sized(art::type::tiny).aligned(platform::Align::Right))),
+      hinttxt(root.add<Label>("hinttxt", Rect{0, 4, size.width - 10, 15},
+                              art::lettering::note.aligned(platform::Align::Right))),
       titles(root.add<platform::Node>()),
       primaries(root.add<platform::Node>()),
       secondaries(root.add<platform::Node>()) {

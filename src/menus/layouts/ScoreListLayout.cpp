@@ -19,7 +19,7 @@ Rect columnAt(Point corner, double x, double width) {
 
 /// Small enough for a name of 23 of the widest letters.
 constexpr platform::TextStyle rowLettering(Align align, platform::Weight weight) {
-    platform::TextStyle style = art::lettering::small.sized(11.5).aligned(align).weighted(weight);
+    platform::TextStyle style = art::lettering::small.aligned(align).weighted(weight);
     style.lineHeight = ScoreListLayout::rowPitch / style.size;
     return style;
 }

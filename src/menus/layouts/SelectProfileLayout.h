@@ -4,19 +4,19 @@
 
 #include "menus/widgets/Button.h"
 
+/// A slim bar that sits in the gap between the two words of the title on the first board, and is no wider than the
+/// middle letters, so that a new player can read the title around it.
 struct SelectProfileLayout {
     using Rect = platform::Rect;
-    static constexpr platform::Size size{640, 148};
+    static constexpr double pitch = 110;
+    static constexpr platform::Size size{3 * pitch + 112, 30};
 
     Button* addButton(int number, Button::Style style) {
-        return &root.add<Button>("button" + std::to_string(number), Rect{12.0 + (number - 1) * 156, 76, 148, 60}, "",
-                                 style, art::Symbol::Person);
+        return &root.add<Button>("button" + std::to_string(number), Rect{4.0 + (number - 1) * pitch, 3, 104, 24}, "",
+                                 style);
     }
 
     platform::Node& root;
-    Label& title = root.add<Label>("title", Rect{12, 10, 616, 34}, art::lettering::title.centred(), "Who is playing?");
-    Label& note = root.add<Label>("note", Rect{12, 44, 616, 20}, art::lettering::note.centred(),
-                                  "Each profile keeps its own settings, records and unfinished game.");
     /// By profile id; the guest is last.
     std::array<Button*, 4> buttons{addButton(1, Button::Style::Strong), addButton(2, Button::Style::Strong),
                                    addButton(3, Button::Style::Strong), addButton(4, Button::Style::Plain)};

@@ -3,13 +3,16 @@
 #include "art/Panels.h"
 #include "menus/widgets/Button.h"
 
-/// What all pages of the settings have in common. They are one size, so that BACK and the page button stay put.
+/// What all pages of the settings have in common. They are one size, so that BACK and the page button stay put. The
+/// window is as high as the chamber, so that over a game it hides the score and the area cleared whole.
 struct SettingsLayout {
     using Rect = platform::Rect;
-    static constexpr platform::Size size{600, 438};
-    static constexpr Rect body{12, 44, 576, 336};
+    static constexpr platform::Size size{600, 448};
+    static constexpr Rect body{12, 44, 576, 346};
+    /// The top of the row of buttons below the body.
+    static constexpr double footer = body.bottom() + 8;
     /// The right end of the footer, for the button that turns the page.
-    static constexpr Rect pageButton{468, 388, 120, 40};
+    static constexpr Rect pageButton{468, footer, 120, 40};
 
     platform::Node& root;
     Label& sectiontxt = root.add<Label>("sectiontxt", Rect{16, 8, 200, 30},
@@ -19,7 +22,7 @@ struct SettingsLayout {
                                           .aligned(platform::Align::Right)
                                           .aligned(platform::VerticalAlign::Middle));
     Button& buttonback =
-        root.add<Button>("buttonback", Rect{12, 388, 120, 40}, "BACK", Button::Style::Plain, art::Symbol::Left);
+        root.add<Button>("buttonback", Rect{12, footer, 120, 40}, "BACK", Button::Style::Plain, art::Symbol::Left);
 };
 
 /// The root page has a line for each section: its button, and what is found there.
@@ -39,7 +42,7 @@ struct SectionLayout {
 
 struct RecommendedLayout {
     using Rect = platform::Rect;
-    static constexpr Rect area{144, 388, 444, 40};
+    static constexpr Rect area{144, SettingsLayout::footer, 444, 40};
 
     platform::Node& root;
     /// It slides out to the right, behind the edge of the area.

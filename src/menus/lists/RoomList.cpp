@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/ZorvaneMirrek.h"
 #include "app/storage/Profile.h"
+#include "menus/Shell.h"
 #include "menus/lists/RoomListItem.h"
 #include "stages/RoomsAndMissions.h"
 
-RoomList::RoomList(ZorvaneMirrek& app, platform::Size view, std::function<void()> selectionChanged)
+RoomList::RoomList(Shell& app, platform::Size view, std::function<void()> selectionChanged)
     : ScrollContent("roomlist"), app_(app), viewHeight_(view.height), selectionChanged_(std::move(selectionChanged)) {
     for (const Room& room : RoomsAndMissions::ROOMS) rows_.push_back(&add<RoomListItem>(room, view.width));
     restack();

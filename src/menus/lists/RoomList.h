@@ -6,12 +6,12 @@
 #include "menus/widgets/Scroller.h"
 
 class RoomListItem;
-class ZorvaneMirrek;
+class Shell;
 
 /// The rooms of the campaign. The profile's current room is the one row that is open.
 class RoomList : public ScrollContent {
 public:
-    RoomList(ZorvaneMirrek& app, platform::Size view, std::function<void()> selectionChanged);
+    RoomList(Shell& app, platform::Size view, std::function<void()> selectionChanged);
 
     /// Shows the entered profile's progress, and scrolls to its current room.
     void update();
@@ -26,7 +26,7 @@ private:
     void restack();
     void bringIntoView(const RoomListItem& row);
 
-    ZorvaneMirrek& app_;
+    Shell& app_;
     double viewHeight_;
     std::function<void()> selectionChanged_;
     std::vector<RoomListItem*> rows_;

@@ -1,10 +1,10 @@
 #include "menus/results/MenuScreenEndOfGame.h"
 
-#include "app/ZorvaneMirrek.h"
 #include "app/storage/Profile.h"
 #include "app/storage/Storage.h"
 #include "game/Game.h"
 #include "menus/Menu.h"
+#include "menus/Shell.h"
 #include "menus/results/MenuScreenHighscores.h"
 #include "platform/Numbers.h"
 #include "rules/Readouts.h"
@@ -19,7 +19,7 @@ std::string summaryOf(const Game& game) {
 
 }
 
-MenuScreenEndOfGame::MenuScreenEndOfGame(ZorvaneMirrek& app) : MenuScreen(app, "END OF GAME") {
+MenuScreenEndOfGame::MenuScreenEndOfGame(Shell& app) : MenuScreen(app, "END OF GAME") {
     const auto bindNameEntry = [this](auto& layout) {
         layout.buttonok.onClick([this] { buttonOk(false); });
         layout.buttonpowerok.onClick([this] { buttonOk(true); });
@@ -52,8 +52,9 @@ void MenuScreenEndOfGame::refresh() {
         return bookGame();
     }
 
-    const bool nameWasTaken = std::exchange(app_.highScoresMenu->showGameOverUponClose, false) || game.hasEnded;
-    const bool newGameWanted = app_.gameMenu->showAreYouSure;
+    const bool nameWasTaken =
+        std::exchange(app_.window(C::MENU_TYPE_HIGHSCORES).showGameOverUponClose, false) || game.hasEnded();
+    const bool newGameWanted = app_.window(C::MENU_TYPE_GAME).showAreYouSure;
     if (!nameWasTaken && (newGameWanted || currentHighScores(app_).fits(game.roundedScore()))) {
         return askForName();
     }
@@ -73,7 +74,7 @@ platform::Size MenuScreenEndOfGame::size() const {
 
 void MenuScreenEndOfGame::askForName() {
     const Profile& profile = *app_.profile();
-    const bool confirming = app_.gameMenu->showAreYouSure;
+    const bool confirming = app_.window(C::MENU_TYPE_GAME).showAreYouSure;
     justGotHighScore_ = !confirming;
     gotoAndStop(confirming ? ConfirmNewGame : NameEntry);
     app_.raise(confirming ? C::AUDIO_EVENT_CONFIRM_NEW_GAME : C::AUDIO_EVENT_GOT_HIGHSCORE);
@@ -82,7 +83,7 @@ void MenuScreenEndOfGame::askForName() {
 
     const bool nameIsInDoubt = profile.getName().empty() || (!confirming && profile.haveNotYetConfirmedGuestName());
     nameField().open(profile.getName(), nameIsInDoubt);
-    app_.currentlyEnteringName = true;
+    app_.typingName(true);
     // Whatever takes the screen away, the letter keys must become commands again.
     watchingNameEntry_ = platform::onFrame([this] {
         if (!isShowing()) endNameEntry();
@@ -92,7 +93,7 @@ void MenuScreenEndOfGame::askForName() {
 void MenuScreenEndOfGame::endNameEntry() {
     watchingNameEntry_.stop();
     nameField().close();
-    app_.currentlyEnteringName = false;
+    app_.typingName(false);
 }
 
 NameField& MenuScreenEndOfGame::nameField() {
@@ -128,7 +129,7 @@ void MenuScreenEndOfGame::buttonOk(bool closeHighScores) {
     endNameEntry();
 
     Game& game = *app_.currentGame();
-    Menu& window = *app_.gameMenu;
+    Menu& window = app_.window(C::MENU_TYPE_GAME);
     const bool confirming = currentFrame() == ConfirmNewGame;
     game.over(Game::EndScreen::Skip);
     if (confirming && confirm_.checkbox.isTicked()) window.showAreYouSure = false;
@@ -139,7 +140,7 @@ void MenuScreenEndOfGame::buttonOk(bool closeHighScores) {
     bookGame();
 
     if (window.showAreYouSure && (!fits || closeHighScores)) return startConfirmedGame();
-    app_.highScoresMenu->showGameOverUponClose = true;
+    app_.window(C::MENU_TYPE_HIGHSCORES).showGameOverUponClose = true;
     if (closeHighScores) return window.show(C::MENU_SCREEN_END_OF_GAME);
     window.hide();
     app_.showScreen(C::MENU_SCREEN_HIGHSCORES);
@@ -152,38 +153,39 @@ void MenuScreenEndOfGame::insertHighScore(const std::string& playerName) {
         .score = game.roundedScore(),
         .name = playerName.empty() ? profile.seal() : playerName,
         .madeItToLevel = game.getLevelWhenGameOver(),
-        .livesTaken = game.totalLivesTaken,
-        .timeUsed = platform::truncate(std::floor(game.milliSecondsPlayed / 1000) * 10),
-        .blacks = game.totalNumberOfBlackCells,
-        .fastShares = game.totalSpeed,
+        .livesTaken = game.totals().totalLivesTaken(),
+        .timeUsed = platform::truncate(std::floor(game.totals().milliSecondsPlayed() / 1000) * 10),
+        .blacks = game.totals().totalNumberOfBlackCells(),
+        .fastShares = game.totals().totalSpeed(),
         .gameNumber = profile.progress.getTotalGamesPlayed(),
         .profileId = profile.id,
-        .livesHad = game.totalLivesHad,
+        .livesHad = game.totals().totalLivesHad(),
     });
 }
 
 void MenuScreenEndOfGame::bookGame() {
     Game& game = *app_.currentGame();
-    if (std::exchange(game.hasEnded, true)) return;
+    if (game.hasEnded()) return;
+    game.markEnded();
     Profile& profile = *app_.profile();
     profile.bests.saveAsMyPersonalBestEtcIfTrue(platform::truncate(game.score()), game.getLevelWhenGameOver(),
-                                                game.modStr);
+                                                game.modStr());
     profile.progress.setGameState({});
 }
 
 void MenuScreenEndOfGame::startConfirmedGame() {
-    app_.gameMenu->showAreYouSure = false;
+    app_.window(C::MENU_TYPE_GAME).showAreYouSure = false;
     app_.startNewGame();
 }
 
 void MenuScreenEndOfGame::cancelNewGame() {
-    Menu& window = *app_.gameMenu;
+    Menu& window = app_.window(C::MENU_TYPE_GAME);
     window.showAreYouSure = false;
     app_.showScreen(C::MENU_SCREEN_MAIN);
     endNameEntry();
 
     const Game* game = app_.currentGame();
-    if (game && !game->gameRunning && !game->gameOver) {
+    if (game && !game->isRunning() && !game->isOver()) {
         window.show(C::MENU_SCREEN_END_OF_LEVEL);
     } else if (game && game->gamePaused()) {
         window.show(C::MENU_SCREEN_PAUSE);
@@ -193,6 +195,6 @@ void MenuScreenEndOfGame::cancelNewGame() {
 }
 
 void MenuScreenEndOfGame::showMainMenu() {
-    app_.gameMenu->hide();
+    app_.window(C::MENU_TYPE_GAME).hide();
     app_.showScreen(C::MENU_SCREEN_MAIN);
 }

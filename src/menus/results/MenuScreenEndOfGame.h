@@ -10,7 +10,7 @@ class MenuScreenEndOfGame : public MenuScreen {
 public:
     enum Frame { NameEntry = 1, GameOver, ConfirmNewGame, RoomEnded };
 
-    explicit MenuScreenEndOfGame(ZorvaneMirrek& app);
+    explicit MenuScreenEndOfGame(Shell& app);
 
     void refresh() override;
     platform::Size size() const override;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/ZorvaneMirrek.h"
 #include "app/storage/Profile.h"
 #include "app/storage/Storage.h"
 #include "game/Game.h"
 #include "game/Level.h"
 #include "menus/Menu.h"
+#include "menus/Shell.h"
 #include "menus/results/Praise.h"
 #include "rules/Controls.h"
 
@@ -18,10 +18,12 @@ constexpr platform::Millis shortestDrag = 30;
 constexpr double slipColumns = 2, slipRows = 2.666666;
 
 LevelRecord resultOf(const Game& game, int gameNumber) {
-    const auto result = [&](int value) { return LevelRecord::Best{value, game.fastPercentageThisLevel(), gameNumber}; };
+    const auto result = [&](int value) {
+        return LevelRecord::Best{value, game.totals().fastPercentageThisLevel(), gameNumber};
+    };
     const int bonus = game.endOfLevelBonus();
     const int points =
-        platform::truncate(1.0 * game.roundedScore() - game.roundedScoreAtTheStartOfTheCurrentLevel - bonus);
+        platform::truncate(1.0 * game.roundedScore() - game.totals().roundedScoreAtTheStartOfTheCurrentLevel() - bonus);
     return {"Now you got...",
             {result(game.roundedScore()), result(bonus), result(game.lives()), result(game.time()),
              result(game.numberOfBlackCells()), result(points)}};
@@ -29,7 +31,7 @@ LevelRecord resultOf(const Game& game, int gameNumber) {
 
 }
 
-MenuScreenEndOfLevel::MenuScreenEndOfLevel(ZorvaneMirrek& app) : MenuScreen(app, "LEVEL COMPLETE") {
+MenuScreenEndOfLevel::MenuScreenEndOfLevel(Shell& app) : MenuScreen(app, "LEVEL COMPLETE") {
     layout_.buttonnext.onClick([this] { nextLevel(); });
     layout_.buttonmenu.onClick([this] { app_.showScreen(C::MENU_SCREEN_MAIN); });
     bindCover(layout_.myowncoverFrame1, own);
@@ -48,7 +50,7 @@ void MenuScreenEndOfLevel::refresh() {
     layout_.comparer.visible = false;
     layout_.comparer.reset();
 
-    const bool noLifeLost = game.lives() >= game.livesAtStartOfLevel;
+    const bool noLifeLost = game.lives() >= game.totals().livesAtStartOfLevel();
     layout_.welldone.setText(givePraise(game.rulebook(), level_, game.numberOfBlackCells(), noLifeLost, game.time()));
     layout_.youhave.setText("You have completed\nLevel " + std::to_string(level_));
 }
@@ -58,14 +60,14 @@ void MenuScreenEndOfLevel::makeRecords() {
     Profile& profile = *app_.profile();
     played_ = resultOf(game, profile.progress.getTotalGamesPlayed());
 
-    const auto old = profile.records.getMyOldRecord(level_, game.modStr);
-    records_ = {profile.records.makeNewRecord(level_, old, played_, game.modStr)};
+    const auto old = profile.records.getMyOldRecord(level_, game.modStr());
+    records_ = {profile.records.makeNewRecord(level_, old, played_, game.modStr())};
     if (!old) records_[own]->label = EndOfLevelLayout::Block::firstLabel;
     oldRecord_ = old.value_or(*records_[own]);
 
     if (!profile.get(setting::showLvlRecordsOfOtherProfiles)) return;
     for (int n = 1; n <= LevelRecords::otherProfiles; ++n) {
-        records_[n] = profile.records.getOtherProfileRecord(level_, n, game.modStr);
+        records_[n] = profile.records.getOtherProfileRecord(level_, n, game.modStr());
     }
 }
 
@@ -94,16 +96,16 @@ void MenuScreenEndOfLevel::seedBlocks() {
     layout_.myrecords.seedMyRecord(*records_[own], oldRecord_, std::span(records_).subspan(1),
                                    profile.get(setting::hideMyProgressScore), hideOthersScore);
     for (int n = 1; n <= LevelRecords::otherProfiles; ++n) {
-        const std::string seal = app_.storage->getSealOfProfileId(*profile.records.getOtherProfileIdNumber(n));
+        const std::string seal = app_.storage().getSealOfProfileId(*profile.records.getOtherProfileIdNumber(n));
         layout_.otherrecords[n - 1]->seedOther(records_[n], records_, hideOthersScore, seal);
     }
 }
 
 void MenuScreenEndOfLevel::nextLevel() {
     // Beneath another window the level would run where the player cannot reach it.
-    const bool covered = app_.mainMenu->visible || app_.highScoresMenu->visible;
-    if (!isShowing() || covered || !app_.currentGame()->theNextLevelIsReady) return;
-    app_.gameMenu->hide();
+    const bool covered = app_.window(C::MENU_TYPE_MAIN).visible || app_.window(C::MENU_TYPE_HIGHSCORES).visible;
+    if (!isShowing() || covered || !app_.currentGame()->isNextLevelReady()) return;
+    app_.window(C::MENU_TYPE_GAME).hide();
     app_.currentGame()->showNextLevel();
     layout_.myrecords.stopSwitchingBetweenOldAndNewRecord();
 }

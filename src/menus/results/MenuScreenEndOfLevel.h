@@ -11,7 +11,7 @@
 /// played; dropping it on another compares the two.
 class MenuScreenEndOfLevel : public MenuScreen {
 public:
-    explicit MenuScreenEndOfLevel(ZorvaneMirrek& app);
+    explicit MenuScreenEndOfLevel(Shell& app);
 
     /// Also stores the profile's record of the level.
     void refresh() override;

@@ -1,11 +1,11 @@
 #include "menus/results/MenuScreenHighscores.h"
 
-#include "app/ZorvaneMirrek.h"
 #include "app/storage/Profile.h"
 #include "app/storage/Storage.h"
 #include "game/Game.h"
 #include "menus/Menu.h"
 #include "menus/RoomTexts.h"
+#include "menus/Shell.h"
 #include "rules/Mods.h"
 #include "rules/Readouts.h"
 
@@ -31,7 +31,7 @@ std::string levelText(int level) {
 
 }
 
-MenuScreenHighscores::MenuScreenHighscores(ZorvaneMirrek& app) : MenuScreen(app, "HIGH SCORES") {
+MenuScreenHighscores::MenuScreenHighscores(Shell& app) : MenuScreen(app, "HIGH SCORES") {
     layout_.buttonclose.onClick([this] { doClose(); });
     layout_.modmapcover.onPress([this] { chooseOtherMods(); });
     const auto turnByHand = [this](int step) {
@@ -52,10 +52,11 @@ MenuScreenHighscores::MenuScreenHighscores(ZorvaneMirrek& app) : MenuScreen(app,
     });
 }
 
-HighScores& currentHighScores(ZorvaneMirrek& app) {
-    HighScoreBook& book = app.storage->highScores;
+HighScores& currentHighScores(Shell& app) {
+    HighScoreBook& book = app.storage().highScores;
     const Game* game = app.currentGame();
-    if (game && !(book.calledFromMainScreen && game->gameOver)) return book.getInstanceOf(game->modStr);
+    const bool fromMainScreen = app.window(C::MENU_TYPE_HIGHSCORES).openingFromMainScreen;
+    if (game && !(fromMainScreen && game->isOver())) return book.getInstanceOf(game->modStr());
     const Profile* profile = app.profile();
     return book.getInstanceOf(profile ? profile->mods.getModString() : "");
 }
@@ -148,13 +149,13 @@ void MenuScreenHighscores::turnRightList(int step) {
 
 void MenuScreenHighscores::chooseOtherMods() {
     app_.viewModMap(tables_->modStr, [this](const std::optional<std::string>& modStr) {
-        if (modStr && isShowing()) showTables(app_.storage->highScores.getInstanceOf(*modStr));
+        if (modStr && isShowing()) showTables(app_.storage().highScores.getInstanceOf(*modStr));
     });
 }
 
 void MenuScreenHighscores::doClose() {
     automaticChange_.stop();
-    app_.highScoresMenu->hide();
+    app_.window(C::MENU_TYPE_HIGHSCORES).hide();
 }
 
 void MenuScreenHighscores::startSelection(const platform::PointerEvent& press) {
@@ -184,6 +185,6 @@ const HighScoreEntry* MenuScreenHighscores::selectRowAt(const platform::PointerE
 
 void MenuScreenHighscores::showFocuser(const HighScoreEntry& entry) {
     tables_->setNow();
-    layout_.focuser.seed(entry, app_.storage->getSealOfProfileId(entry.profileId), tables_->getAge(entry.timeStamp));
+    layout_.focuser.seed(entry, app_.storage().getSealOfProfileId(entry.profileId), tables_->getAge(entry.timeStamp));
     layout_.focuser.showAt(HighscoresLayout::focuserCorner);
 }

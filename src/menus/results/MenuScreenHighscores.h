@@ -8,12 +8,12 @@
 #include "platform/Device.h"
 
 /// The tables of the current game, or else those that the entered profile would play for.
-HighScores& currentHighScores(ZorvaneMirrek& app);
+HighScores& currentHighScores(Shell& app);
 
 /// The tables of one mod string: the hall of fame beside today's, this week's or this month's list.
 class MenuScreenHighscores : public MenuScreen {
 public:
-    explicit MenuScreenHighscores(ZorvaneMirrek& app);
+    explicit MenuScreenHighscores(Shell& app);
 
     /// Shows the tables of the game that is played, or of the one that the profile would play.
     void refresh() override;

@@ -1,12 +1,12 @@
 #include "menus/results/RoomResult.h"
 
-#include "app/ZorvaneMirrek.h"
 #include "app/storage/Profile.h"
 #include "art/Results.h"
 #include "game/Game.h"
 #include "menus/Menu.h"
 #include "menus/MenuScreenMain.h"
 #include "menus/RoomTexts.h"
+#include "menus/Shell.h"
 #include "stages/RoomsAndMissions.h"
 
 namespace {
@@ -22,7 +22,7 @@ std::string objectiveHtml(const Room& room) {
 
 }
 
-RoomResult::RoomResult(ZorvaneMirrek& app, platform::Node& frame) : layout{frame}, app_(app) {
+RoomResult::RoomResult(Shell& app, platform::Node& frame) : layout{frame}, app_(app) {
     layout.buttonprevroom.onClick([this] { browse(false); });
     layout.buttonnextroom.onClick([this] { browse(true); });
     layout.buttonnewgame.onClick([this] { play(); });
@@ -30,10 +30,10 @@ RoomResult::RoomResult(ZorvaneMirrek& app, platform::Node& frame) : layout{frame
 
 void RoomResult::show(Game& game) {
     Profile& profile = *app_.profile();
-    playedRoom_ = selectedRoom_ = game.room;
+    playedRoom_ = selectedRoom_ = game.room();
     roomCleared_ =
-        !RoomsAndMissions::hasRoomBeenLost(game, game.room) && RoomsAndMissions::hasRoomBeenWon(game, game.room);
-    if (roomCleared_) RoomsAndMissions::clearRoom(game.room, profile.progress);
+        !RoomsAndMissions::hasRoomBeenLost(game, game.room()) && RoomsAndMissions::hasRoomBeenWon(game, game.room());
+    if (roomCleared_) RoomsAndMissions::clearRoom(game.room(), profile.progress);
     app_.raise(roomCleared_ ? C::AUDIO_EVENT_ROOM_CLEARED : C::AUDIO_EVENT_ROOM_OVER);
 
     layout.gameovertxt.setHtml(roomCleared_ ? tinted("Room Cleared!", art::mark::completed) : "-- Room Lost --");
@@ -85,7 +85,7 @@ void RoomResult::setHeaderBand(double height) {
     headerBand_ = height;
     reminder_.setOpacity(height / RoomResultLayout::fullHeaderBand);
     layout.arrange(height);
-    app_.gameMenu->takeCareOfAppearance();
+    app_.window(C::MENU_TYPE_GAME).takeCareOfAppearance();
 }
 
 void RoomResult::step(bool forward) {
@@ -94,7 +94,7 @@ void RoomResult::step(bool forward) {
     stepCurrentRoom(profile, forward);
     selectedRoom_ = profile.progress.getCurrentRoom();
     showSelectedRoom();
-    app_.gameMenu->takeCareOfAppearance();
+    app_.window(C::MENU_TYPE_GAME).takeCareOfAppearance();
 }
 
 void RoomResult::play() {

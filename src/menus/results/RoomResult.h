@@ -6,12 +6,12 @@
 #include "menus/layouts/RoomResultLayout.h"
 
 class Game;
-class ZorvaneMirrek;
+class Shell;
 
 /// The end of a room game: cleared or lost, and the way to the room that is played next.
 class RoomResult {
 public:
-    RoomResult(ZorvaneMirrek& app, platform::Node& frame);
+    RoomResult(Shell& app, platform::Node& frame);
 
     /// Judges the game, and marks its room as completed if it was cleared.
     void show(Game& game);
@@ -27,7 +27,7 @@ private:
     void step(bool forward);
     void play();
 
-    ZorvaneMirrek& app_;
+    Shell& app_;
     ProfileReminder reminder_{layout.gameovertxt, layout.profilenametxt};
     std::string playedRoom_, selectedRoom_;
     bool roomCleared_ = false;

@@ -1,11 +1,11 @@
 #include "menus/settings/AudioPage.h"
 
-#include "app/ZorvaneMirrek.h"
 #include "app/storage/Profile.h"
 #include "audio/screens/AudioMasterEventList.h"
+#include "menus/Shell.h"
 #include "menus/layouts/SettingsLayout.h"
 
-AudioPage::AudioPage(ZorvaneMirrek& app)
+AudioPage::AudioPage(Shell& app)
     : app_(app),
       theEventList_(add<AudioMasterEventList>(app, AudioPageLayout::eventList.x, AudioPageLayout::eventList.y,
                                               SettingsLayout::size.width)) {

@@ -5,12 +5,12 @@
 #include "menus/settings/SettingsPage.h"
 
 class AudioMasterEventList;
-class ZorvaneMirrek;
+class Shell;
 
 /// The volumes, the mute switch, and the list of sound events.
 class AudioPage : public SettingsPage {
 public:
-    explicit AudioPage(ZorvaneMirrek& app);
+    explicit AudioPage(Shell& app);
 
     void open() override;
     void reflectSettings();
@@ -21,7 +21,7 @@ private:
     void bindCheckBox(CheckBox& box, const Setting<bool>& setting);
     void apply();
 
-    ZorvaneMirrek& app_;
+    Shell& app_;
     AudioPageLayout layout_{*this};
     AudioMasterEventList& theEventList_;
 };

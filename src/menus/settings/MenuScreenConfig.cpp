@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/ZorvaneMirrek.h"
 #include "menus/Menu.h"
+#include "menus/Shell.h"
 #include "menus/settings/AudioPage.h"
 #include "menus/settings/ModsPage.h"
 #include "menus/settings/OptionsPage.h"
@@ -15,7 +15,7 @@ constexpr int rootFrame = 1;
 
 }
 
-MenuScreenConfig::MenuScreenConfig(ZorvaneMirrek& app)
+MenuScreenConfig::MenuScreenConfig(Shell& app)
     : MenuScreen(app, "CONFIG"), offer_(frame(rootFrame).add<RecommendedOffer>(app)) {
     const Section general{"buttongeneral", "GENERAL", "General",
                           "Level records, high-score lists, full screen and how the game starts.", 2};
@@ -88,7 +88,7 @@ void MenuScreenConfig::showHeading(std::string_view title, std::string_view topi
 void MenuScreenConfig::back() {
     if (std::exchange(rebuildGraphics, false)) app_.reloadCurrentGame();
     if (currentFrame() == rootFrame)
-        app_.mainMenu->show(C::MENU_SCREEN_MAIN);
+        app_.showScreen(C::MENU_SCREEN_MAIN);
     else
         refresh();
 }

@@ -16,7 +16,7 @@ struct OptionTable;
 /// The settings: a root page that leads to five sections of one or more pages each.
 class MenuScreenConfig : public MenuScreen {
 public:
-    explicit MenuScreenConfig(ZorvaneMirrek& app);
+    explicit MenuScreenConfig(Shell& app);
 
     /// Shows the root page.
     void refresh() override;

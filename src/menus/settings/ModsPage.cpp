@@ -1,8 +1,8 @@
 #include "menus/settings/ModsPage.h"
 
-#include "app/ZorvaneMirrek.h"
 #include "app/storage/Profile.h"
 #include "menus/RoomTexts.h"
+#include "menus/Shell.h"
 #include "platform/Html.h"
 
 namespace {
@@ -35,7 +35,7 @@ std::string disablesHint(const Mod& mod, const ModChoice& choice) {
 
 }
 
-ModsPage::ModsPage(ZorvaneMirrek& app) : app_(app) {
+ModsPage::ModsPage(Shell& app) : app_(app) {
     for (const ModSlotLayout& slot : layout_.slots) {
         slot.slot.on(platform::Pointer::RollOver).always([this, &slot](platform::PointerEvent&) { explain(slot); });
     }

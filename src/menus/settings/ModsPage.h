@@ -7,12 +7,12 @@
 #include "rules/Mods.h"
 
 class ModChoice;
-class ZorvaneMirrek;
+class Shell;
 
 /// The mods catalogue, four to a page. What is switched here holds for games started afterwards.
 class ModsPage : public SettingsPage {
 public:
-    explicit ModsPage(ZorvaneMirrek& app);
+    explicit ModsPage(Shell& app);
 
     void open() override;
 
@@ -28,7 +28,7 @@ private:
     void explain(const ModSlotLayout& slot);
     void openMap();
 
-    ZorvaneMirrek& app_;
+    Shell& app_;
     ModsPageLayout layout_{*this};
     int currentModQuad_ = 0;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ZorvaneMirrek.h"
+#include "menus/Shell.h"
 #include "menus/settings/WallColourEditor.h"
 #include "menus/widgets/Stepper.h"
 
@@ -20,7 +20,7 @@ OptionRowLayout layOut(platform::Node& row, const Option& option, double pitch, 
 
 }
 
-OptionRow::OptionRow(ZorvaneMirrek& app, const Option& option, double pitch, std::function<void()> changed)
+OptionRow::OptionRow(Shell& app, const Option& option, double pitch, std::function<void()> changed)
     : app_(app), option_(option), changed_(std::move(changed)), layout_(layOut(*this, option, pitch, profile())) {
     layout_.label.name = std::string(option.name) + "txt";
     layout_.help.name = option.helpName;

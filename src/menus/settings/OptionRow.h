@@ -5,13 +5,13 @@
 #include "menus/layouts/OptionRowLayout.h"
 #include "menus/settings/Option.h"
 
-class ZorvaneMirrek;
+class Shell;
 
 /// An option's texts and its control, bound to the entered profile.
 class OptionRow : public platform::Node {
 public:
     /// `changed` follows each toggle and each step of a cycle. Steppers apply their own settings.
-    OptionRow(ZorvaneMirrek& app, const Option& option, double pitch, std::function<void()> changed);
+    OptionRow(Shell& app, const Option& option, double pitch, std::function<void()> changed);
 
     /// Brings the texts, the control and whether the row shows up to date.
     void reflect();
@@ -26,7 +26,7 @@ private:
     void addControl(const Option::Steps& steps);
     void addControl(const Option::WallColour&);
 
-    ZorvaneMirrek& app_;
+    Shell& app_;
     const Option& option_;
     std::function<void()> changed_;
     OptionRowLayout layout_;

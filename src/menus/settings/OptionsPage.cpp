@@ -1,10 +1,10 @@
 #include "menus/settings/OptionsPage.h"
 
-#include "app/ZorvaneMirrek.h"
 #include "game/Game.h"
+#include "menus/Shell.h"
 #include "menus/settings/OptionRow.h"
 
-OptionsPage::OptionsPage(ZorvaneMirrek& app, OptionTable table, std::function<void()> picturesSpoilt)
+OptionsPage::OptionsPage(Shell& app, OptionTable table, std::function<void()> picturesSpoilt)
     : app_(app), table_(std::move(table)), picturesSpoilt_(std::move(picturesSpoilt)) {
     layout_.list.setPosition(SettingsLayout::body.topLeft());
     const double pitch = OptionRowLayout::pitchFor(table_.options.size());
@@ -27,7 +27,7 @@ void OptionsPage::changed(const Option& option) {
     open();
     if (option.spoils != Option::Spoils::Nothing) picturesSpoilt_();
     if (option.spoils == Option::Spoils::PicturesAndNextLevel && app_.currentGame()) {
-        app_.currentGame()->redoNewLevel = true;
+        app_.currentGame()->redoNewLevel();
     }
     app_.reflectProfileConfig(table_.section);
 }

@@ -8,19 +8,19 @@
 #include "menus/settings/SettingsPage.h"
 
 class OptionRow;
-class ZorvaneMirrek;
+class Shell;
 
 /// Runs a table of options: shows those that apply, closed up, and applies the table's section after a change.
 class OptionsPage : public SettingsPage {
 public:
-    OptionsPage(ZorvaneMirrek& app, OptionTable table, std::function<void()> picturesSpoilt);
+    OptionsPage(Shell& app, OptionTable table, std::function<void()> picturesSpoilt);
 
     void open() override;
 
 private:
     void changed(const Option& option);
 
-    ZorvaneMirrek& app_;
+    Shell& app_;
     const OptionTable table_;
     std::function<void()> picturesSpoilt_;
     OptionListLayout layout_{*this};

@@ -1,7 +1,7 @@
 #include "menus/settings/RecommendedOffer.h"
 
-#include "app/ZorvaneMirrek.h"
 #include "app/storage/Profile.h"
+#include "menus/Shell.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ constexpr platform::Millis slideDuration = 150;
 
 }
 
-RecommendedOffer::RecommendedOffer(ZorvaneMirrek& app) : Node("userec"), app_(app) {
+RecommendedOffer::RecommendedOffer(Shell& app) : Node("userec"), app_(app) {
     mask = platform::Path::rect(RecommendedLayout::area.grown(4));
     layout_.buttonuserec.onClick([this] {
         if (!slide_.isRunning()) slide_.start(0, slideDuration, [this](double share) { slideAway(share); });

@@ -3,12 +3,12 @@
 #include "menus/Tween.h"
 #include "menus/layouts/SettingsLayout.h"
 
-class ZorvaneMirrek;
+class Shell;
 
 /// Offers the richer graphics in one click, to a profile that has not yet chosen its own.
 class RecommendedOffer : public platform::Node {
 public:
-    explicit RecommendedOffer(ZorvaneMirrek& app);
+    explicit RecommendedOffer(Shell& app);
 
     void refresh();
 
@@ -16,7 +16,7 @@ private:
     void slideAway(double share);
     void applyRecommended();
 
-    ZorvaneMirrek& app_;
+    Shell& app_;
     RecommendedLayout layout_{*this};
     Tween slide_;
 };

@@ -1,9 +1,9 @@
 #include "menus/settings/WallColourEditor.h"
 
-#include "app/ZorvaneMirrek.h"
 #include "app/storage/Profile.h"
 #include "app/storage/Storage.h"
 #include "art/Pieces.h"
+#include "menus/Shell.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -29,7 +29,7 @@ platform::Drawing drawSwatchBorder(bool light) {
 
 }
 
-WallColourEditor::WallColourEditor(ZorvaneMirrek& app) : app_(app) {
+WallColourEditor::WallColourEditor(Shell& app) : app_(app) {
     layout_.theborder.frame(darkBorderFrame).add<Decoration>(drawSwatchBorder(false));
     layout_.theborder.frame(lightBorderFrame).add<Decoration>(drawSwatchBorder(true));
     for (std::size_t i = 0; i < channels.size(); ++i) {
@@ -56,7 +56,7 @@ void WallColourEditor::showColour() {
 }
 
 void WallColourEditor::press(const Setting<double>& channel) {
-    app_.storage->memory.disableWritingToDisk(true);
+    app_.storage().memory.disableWritingToDisk(true);
     nextStepAfter_ = platform::clockMs() + heldStepInterval;
     gaveHeldStep_ = false;
     holding_ = platform::onFrame([this, &channel] { hold(channel); });
@@ -72,7 +72,7 @@ void WallColourEditor::hold(const Setting<double>& channel) {
 void WallColourEditor::release(const Setting<double>& channel) {
     holding_.stop();
     if (!gaveHeldStep_) increase(channel, 0.1);
-    app_.storage->memory.disableWritingToDisk(false);
+    app_.storage().memory.disableWritingToDisk(false);
 }
 
 void WallColourEditor::increase(const Setting<double>& channel, double amount) {

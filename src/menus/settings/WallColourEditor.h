@@ -4,12 +4,12 @@
 #include "menus/layouts/OptionRowLayout.h"
 #include "platform/Runtime.h"
 
-class ZorvaneMirrek;
+class Shell;
 
 /// A piece of wall in the profile's colour, and a button for each channel: a tap adds a tenth, holding it hundredths.
 class WallColourEditor : public platform::Node {
 public:
-    explicit WallColourEditor(ZorvaneMirrek& app);
+    explicit WallColourEditor(Shell& app);
 
     void showColour();
 
@@ -19,7 +19,7 @@ private:
     void release(const Setting<double>& channel);
     void increase(const Setting<double>& channel, double amount);
 
-    ZorvaneMirrek& app_;
+    Shell& app_;
     WallColourLayout layout_{*this};
     platform::Millis nextStepAfter_ = 0;
     bool gaveHeldStep_ = false;

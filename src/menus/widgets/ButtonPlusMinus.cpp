@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/ZorvaneMirrek.h"
+#include "menus/Shell.h"
+#include "platform/Runtime.h"
 
 using platform::Millis;
 

@@ -3,7 +3,7 @@
 #include "menus/widgets/Button.h"
 #include "platform/Device.h"
 
-class ZorvaneMirrek;
+class Shell;
 
 /// A "+" or "-" that steps a whole number, faster and faster while it is held.
 class ButtonPlusMinus : public Button {
@@ -12,7 +12,7 @@ public:
     enum class Type { DisplayStretch, TargetFrameRate, SfxVolume, MusicVolume, VolumeFactor };
 
     struct Binding {
-        ZorvaneMirrek* app = nullptr;
+        Shell* app = nullptr;
         platform::Text* valueField = nullptr;
         std::function<int()> getter;
         std::function<void(int)> setter;

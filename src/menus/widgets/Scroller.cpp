@@ -36,6 +36,10 @@ Scroller::Scroller(ScrollContent& content, const Rect& view) : content_(content)
     window_.addChild(holder_);
     window_.addChild(picture_);
     addChild(window_);
+    fadeAbove_.setDrawing(art::drawScrollFade(view.size(), true));
+    fadeBelow_.setDrawing(art::drawScrollFade(view.size(), false));
+    addChild(fadeAbove_);
+    addChild(fadeBelow_);
     addChild(thumb_);
 
     on(Pointer::Down).always([this](PointerEvent& event) { press(event.stagePoint.y); });
@@ -90,6 +94,9 @@ void Scroller::moveContent(double offset) {
 void Scroller::placeThumb() {
     constexpr double inset = 3, thickness = 4, shortest = 24;
     const double limit = lowerLimit();
+    // A row cut by an end of the view fades out, so that it reads as going on rather than as cut off.
+    fadeAbove_.visible = content_.y < -0.5;
+    fadeBelow_.visible = content_.y > limit + 0.5;
     thumb_.visible = limit < 0;
     if (!thumb_.visible) return;
     const double track = size_.height - 2 * inset;

@@ -36,6 +36,7 @@ public:
 private:
     double lowerLimit() const;
     void moveContent(double offset);
+    /// The thumb, and the fades at the ends beyond which there is more.
     void placeThumb();
 
     void press(double pointerY);
@@ -53,7 +54,7 @@ private:
     platform::Size size_;
     Node window_, holder_;
     platform::Picture picture_;
-    Decoration thumb_;
+    Decoration thumb_, fadeAbove_, fadeBelow_;
     std::shared_ptr<platform::Bitmap> bitmap_;
     double previousYRedraw_ = 0;
 

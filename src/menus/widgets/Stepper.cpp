@@ -25,8 +25,7 @@ Stepper::Stepper(const std::string& valueName, const Rect& area)
     addChild(plus_);
 }
 
-void Stepper::seed(ZorvaneMirrek& app, const std::function<int()>& getter, const std::function<void(int)>& setter,
-                   Type type) {
+void Stepper::seed(Shell& app, const std::function<int()>& getter, const std::function<void(int)>& setter, Type type) {
     minus_.seed({&app, &value_, getter, setter, type});
     plus_.seed({&app, &value_, getter, setter, type});
 }

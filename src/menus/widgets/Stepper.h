@@ -10,8 +10,7 @@ public:
     Stepper(const std::string& valueName, const platform::Rect& area);
 
     /// Binds both buttons and shows the value.
-    void seed(ZorvaneMirrek& app, const std::function<int()>& getter, const std::function<void(int)>& setter,
-              Type type);
+    void seed(Shell& app, const std::function<int()>& getter, const std::function<void(int)>& setter, Type type);
     /// For a value that was changed from elsewhere.
     void reflectCurrentValue() { plus_.reflectCurrentValue(); }
 

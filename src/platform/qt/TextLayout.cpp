@@ -201,6 +201,7 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextStyle& style,
         if (style.wrap && room(size, box) < scale) std::tie(scale, size) = largestWrappedFit(lines, spans, style, box);
         scale = std::min(scale, room(size, box));
     }
+    scale_ = scale;
     size = {size.width * scale, size.height * scale};
     bounds_ = {offset(style.align, box.width - size.width), offset(style.verticalAlign, box.height - size.height),
                size.width, size.height};

@@ -20,6 +20,8 @@ public:
 
     /// Around the lines, in the box's coordinates.
     Rect bounds() const { return bounds_; }
+    /// What fitting the box made of the size: 1 when the text fits as it is.
+    double scale() const { return scale_; }
     void paint(Canvas& canvas) const;
     Path outline() const;
 
@@ -36,6 +38,7 @@ private:
 
     std::vector<Mark> marks_;
     Rect bounds_;
+    double scale_ = 1;
 };
 
 }

@@ -1,4 +1,4 @@
-#include "menus/ScreenDimming.h"
+#include "app/ScreenDimming.h"
 
 #include "app/ZorvaneMirrek.h"
 #include "app/storage/Profile.h"
@@ -35,5 +35,6 @@ bool ScreenDimming::isAllowed() const {
 }
 
 bool ScreenDimming::anyWindowIsVisible() const {
-    return app_.gameMenu->visible || app_.mainMenu->visible || app_.highScoresMenu->visible;
+    return app_.window(C::MENU_TYPE_GAME).visible || app_.window(C::MENU_TYPE_MAIN).visible ||
+           app_.window(C::MENU_TYPE_HIGHSCORES).visible;
 }

@@ -1,0 +1,271 @@
+#include "art/Lava.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
+#include "rules/Constants.h"
+
+namespace art {
+
+using platform::Bitmap;
+using platform::Colour;
+using platform::PixelRect;
+
+namespace {
+
+/// The pattern repeats every four cells each way, which is more than the eye follows across a pool.
+constexpr int tileWidth = 4 * C::CELL_WIDTH, tileHeight = 4 * C::CELL_HEIGHT;
+constexpr int crustSteps = 8;
+constexpr double crustStepSeconds = 0.8;
+/// Game pixels a second, of the slow body and of the fast glowing streaks on it.
+constexpr double bodyPace = 14, streakPace = 30;
+/// Game pixels of darker, cooler melt along a bank.
+constexpr int bankDepth = 4;
+
+/// Value noise on a lattice that repeats in space and in time, so that what it makes tiles and loops.
+class LoopingNoise {
+public:
+    LoopingNoise(int columns, int rows, int steps, std::uint32_t salt)
+        : columns_(columns), rows_(rows), steps_(steps), values_(std::size_t(columns) * rows * steps) {
+        for (std::size_t index = 0; index < values_.size(); ++index) {
+            std::uint32_t mixed = static_cast<std::uint32_t>(index) * 0x9e3779b9u ^ salt * 0x85ebca6bu;
+            mixed ^= mixed >> 15, mixed *= 0x2c1b3c6du, mixed ^= mixed >> 12, mixed *= 0x297a2d39u,
+                mixed ^= mixed >> 15;
+            values_[index] = static_cast<float>(mixed >> 8) / static_cast<float>(1 << 24);
+        }
+    }
+
+    /// In lattice units; 0 to 1.
+    double at(double x, double y, double t = 0) const {
+        const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y)),
+                  t0 = static_cast<int>(std::floor(t));
+        const double fx = smooth(x - x0), fy = smooth(y - y0), ft = smooth(t - t0);
+        const auto corner = [&](int dx, int dy, int dt) {
+            return values_[(std::size_t(wrap(t0 + dt, steps_)) * rows_ + wrap(y0 + dy, rows_)) * columns_ +
+                           wrap(x0 + dx, columns_)];
+        };
+        const auto plane = [&](int dt) {
+            return std::lerp(std::lerp(corner(0, 0, dt), corner(1, 0, dt), fx),
+                             std::lerp(corner(0, 1, dt), corner(1, 1, dt), fx), fy);
+        };
+        return std::lerp(plane(0), plane(1), ft);
+    }
+
+private:
+    static int wrap(int value, int period) { return ((value % period) + period) % period; }
+    static double smooth(double share) { return share * share * (3 - 2 * share); }
+
+    int columns_, rows_, steps_;
+    std::vector<float> values_;
+};
+
+/// Octaves of noise, each of twice the detail and half the weight of the one before.
+class Turbulence {
+public:
+    /// Lattice cells across one tile in the first octave, and steps over one loop.
+    Turbulence(int columns, int rows, int steps, int octaves, std::uint32_t salt)
+        : columns_(columns), rows_(rows), steps_(steps) {
+        for (int octave = 0; octave < octaves; ++octave)
+            octaves_.emplace_back(columns << octave, rows << octave, steps, salt + 17 * octave);
+    }
+
+    /// Where x and y run over the tile from 0 to 1 and t over the loop from 0 to 1.
+    double at(double x, double y, double t = 0) const {
+        double sum = 0, weight = 1, total = 0;
+        for (std::size_t octave = 0; octave < octaves_.size(); ++octave) {
+            sum += weight * octaves_[octave].at(x * (columns_ << octave), y * (rows_ << octave), t * steps_);
+            total += weight;
+            weight *= 0.5;
+        }
+        return sum / total;
+    }
+
+private:
+    int columns_, rows_, steps_;
+    std::vector<LoopingNoise> octaves_;
+};
+
+double ridgeOf(double noise) {
+    return 1 - std::abs(2 * noise - 1);
+}
+
+double rise(double from, double to, double value) {
+    const double share = std::clamp((value - from) / (to - from), 0.0, 1.0);
+    return share * share * (3 - 2 * share);
+}
+
+/// From cold crust at 0 to white heat at 1.
+Colour glowing(double heat) {
+    struct Stop {
+        double heat;
+        Colour colour;
+    };
+    static constexpr Stop ramp[] = {
+        {0.00, platform::rgb(0x1a0604)}, {0.16, platform::rgb(0x3b0c06)}, {0.32, platform::rgb(0x7c1a08)},
+        {0.50, platform::rgb(0xc9330b)}, {0.66, platform::rgb(0xf26612)}, {0.80, platform::rgb(0xffa024)},
+        {0.92, platform::rgb(0xffd65c)}, {1.00, platform::rgb(0xfff5c8)},
+    };
+    const double clamped = std::clamp(heat, 0.0, 1.0);
+    const Stop* above =
+        std::find_if(std::begin(ramp), std::end(ramp), [&](const Stop& stop) { return stop.heat >= clamped; });
+    if (above == std::begin(ramp)) return above->colour;
+    const Stop* below = above - 1;
+    return below->colour.mixed(above->colour, (clamped - below->heat) / (above->heat - below->heat));
+}
+
+/// A field of values over one tile, worked out coarsely and then read smoothly at the render scale, with the tile's
+/// edges joining the opposite ones.
+class Field {
+public:
+    Field(int scale, const std::function<double(double x, double y)>& value)
+        : width_(tileWidth * scale), height_(tileHeight * scale), values_(std::size_t(width_) * height_) {
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                values_[std::size_t(y) * width_ + x] =
+                    static_cast<float>(value((x + 0.5) / width_, (y + 0.5) / height_));
+    }
+
+    Bitmap paint(int renderScale, const std::function<Colour(double)>& colour) const {
+        const double step = 1.0 * width_ / (tileWidth * renderScale);
+        return Bitmap::shaded(tileWidth * renderScale, tileHeight * renderScale, [&](int x, int y) {
+            const double u = (x + 0.5) * step - 0.5, v = (y + 0.5) * step - 0.5;
+            const int x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
+            const double fx = u - x0, fy = v - y0;
+            const auto at = [&](int dx, int dy) {
+                const int column = (x0 + dx + width_) % width_, row = (y0 + dy + height_) % height_;
+                return values_[std::size_t(row) * width_ + column];
+            };
+            return colour(std::lerp(std::lerp(at(0, 0), at(1, 0), fx), std::lerp(at(0, 1), at(1, 1), fx), fy));
+        });
+    }
+
+private:
+    int width_, height_;
+    std::vector<float> values_;
+};
+
+/// Plates of dark crust, and between them cracks that glow, widen and fade as the melt below heaves.
+Bitmap crustAt(int step, int fieldScale, int renderScale) {
+    const Turbulence seams(tileWidth / 24, tileHeight / 24, crustSteps, 3, 11);
+    const Turbulence grain(tileWidth / 8, tileHeight / 8, 1, 2, 23);
+    const Turbulence heave(2, 2, crustSteps, 1, 37);
+    const double t = 1.0 * step / crustSteps;
+    const Field field(fieldScale, [&](double x, double y) {
+        const double ridge = ridgeOf(seams.at(x, y, t)), swell = heave.at(x, y, t);
+        const double crack = rise(0.80 - 0.08 * swell, 0.97, ridge), ember = rise(0.45, 0.85, ridge);
+        return 0.06 + 0.16 * grain.at(x, y) + 0.16 * ember + crack * (0.46 + 0.3 * swell);
+    });
+    return field.paint(renderScale, glowing);
+}
+
+/// Melt that is mostly bright, drawn out along its way, with darker rafts of crust riding on it.
+Bitmap bodyOf(bool east, int fieldScale, int renderScale) {
+    const int along = east ? 4 : 3, across = east ? 8 : 12;
+    const auto swirl = east ? Turbulence(along, across, 1, 3, 51) : Turbulence(across, along, 1, 3, 51);
+    const auto rafts = east ? Turbulence(along * 2, across / 2, 1, 2, 63) : Turbulence(across / 2, along * 2, 1, 2, 63);
+    const Field field(fieldScale, [&](double x, double y) {
+        const double crust = rise(0.58, 0.74, rafts.at(x, y));
+        return 0.5 + 0.42 * swirl.at(x, y) - 0.38 * crust;
+    });
+    return field.paint(renderScale, glowing);
+}
+
+/// Thin threads of white heat, see-through elsewhere, that race ahead of the body.
+Bitmap streaksOf(bool east, int fieldScale, int renderScale) {
+    const Turbulence threads = east ? Turbulence(2, 10, 1, 2, 71) : Turbulence(14, 2, 1, 2, 71);
+    const Turbulence breaks = east ? Turbulence(6, 4, 1, 1, 83) : Turbulence(5, 6, 1, 1, 83);
+    const Field field(fieldScale, [&](double x, double y) {
+        return rise(0.86, 0.98, ridgeOf(threads.at(x, y))) * rise(0.35, 0.65, breaks.at(x, y));
+    });
+    return field.paint(renderScale,
+                       [](double strength) { return glowing(0.8 + 0.15 * strength).withAlpha(0.7 * strength); });
+}
+
+int shiftOf(double seconds, double pace, int scale, int period) {
+    const double travelled = std::fmod(seconds * pace * scale, period);
+    return static_cast<int>(travelled);
+}
+
+}
+
+namespace {
+/// The fields are smooth, so beyond twice the game's size they are worked out coarsely and read between.
+int fieldScaleFor(int renderScale) {
+    return std::min(renderScale, 2);
+}
+}
+
+Lava::Lava(int renderScale)
+    : renderScale_(renderScale),
+      eastward_{bodyOf(true, fieldScaleFor(renderScale), renderScale),
+                streaksOf(true, fieldScaleFor(renderScale), renderScale)},
+      southward_{bodyOf(false, fieldScaleFor(renderScale), renderScale),
+                 streaksOf(false, fieldScaleFor(renderScale), renderScale)} {
+    for (int step = 0; step < crustSteps; ++step)
+        crust_.push_back(crustAt(step, fieldScaleFor(renderScale), renderScale));
+    const int s = renderScale, depth = bankDepth * s;
+    for (int side = 0; side < 4; ++side) {
+        const bool across = side % 2 == 0;
+        const int width = across ? C::CELL_WIDTH * s : depth, height = across ? depth : C::CELL_HEIGHT * s;
+        banks_.push_back(Bitmap::shaded(width, height, [=](int x, int y) {
+            const int inward = side == 0 ? y : side == 1 ? width - 1 - x : side == 2 ? height - 1 - y : x;
+            const double share = 1 - (inward + 0.5) / depth;
+            return platform::rgb(0x1a0604).withAlpha(0.75 * share * share);
+        }));
+    }
+}
+
+void Lava::coolEdge(Bitmap& layer, int side, int x, int y, const PixelRect& clip) const {
+    const Bitmap& bank = banks_[side];
+    const int s = renderScale_;
+    const int left = x + (side == 1 ? C::CELL_WIDTH * s - bank.width() : 0);
+    const int top = y + (side == 2 ? C::CELL_HEIGHT * s - bank.height() : 0);
+    const PixelRect shown = PixelRect{left, top, bank.width(), bank.height()}.intersected(clip);
+    if (shown.isEmpty()) return;
+    layer.blend(bank, shown.moved(-left, -top), shown.x, shown.y);
+}
+
+void Lava::paint(Bitmap& layer, const PixelRect& area, LavaFlow flow, double seconds) const {
+    const int s = renderScale_;
+    if (flow == LavaFlow::Still) {
+        const double place = std::fmod(seconds / crustStepSeconds, crustSteps);
+        const int step = static_cast<int>(place);
+        copyWrapped(layer, crust_[step], area, 0, 0, 1);
+        copyWrapped(layer, crust_[(step + 1) % crustSteps], area, 0, 0, place - step);
+        return;
+    }
+    const bool east = flow == LavaFlow::East;
+    const auto& tiles = east ? eastward_ : southward_;
+    const int period = east ? tileWidth * s : tileHeight * s;
+    const int body = shiftOf(seconds, bodyPace, s, period), streaks = shiftOf(seconds, streakPace, s, period);
+    copyWrapped(layer, tiles[0], area, east ? body : 0, east ? 0 : body, 1);
+    copyWrapped(layer, tiles[1], area, east ? streaks : 0, east ? 0 : streaks, -1);
+}
+
+/// An opacity of 1 replaces the pixels, a lower one fades the tile in over them, and a negative one lays the tile
+/// over them as it is.
+void Lava::copyWrapped(Bitmap& layer, const Bitmap& tile, const PixelRect& area, int shiftX, int shiftY,
+                       double opacity) const {
+    const int width = tile.width(), height = tile.height();
+    for (int y = area.y; y < area.bottom();) {
+        const int sourceY = (((y - shiftY) % height) + height) % height,
+                  rows = std::min(area.bottom() - y, height - sourceY);
+        for (int x = area.x; x < area.right();) {
+            const int sourceX = (((x - shiftX) % width) + width) % width,
+                      columns = std::min(area.right() - x, width - sourceX);
+            const PixelRect part{sourceX, sourceY, columns, rows};
+            if (opacity >= 1)
+                layer.copy(tile, part, x, y);
+            else if (opacity < 0)
+                layer.blend(tile, part, x, y);
+            else
+                layer.blend(tile, part, x, y, opacity);
+            x += columns;
+        }
+        y += rows;
+    }
+}
+
+}

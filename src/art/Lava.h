@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/Bitmap.h"
+
+/// Molten rock for the lava cells: pictures that tile across the chamber and loop in time.
+namespace art {
+
+enum class LavaFlow { Still, East, South };
+
+class Lava {
+public:
+    /// Takes a moment, so it is made once for each render scale.
+    explicit Lava(int renderScale);
+
+    int renderScale() const { return renderScale_; }
+    /// Paints an area of the layer, in render pixels, as the lava that lies there looks at that time. Each point of
+    /// the chamber always shows the same place of the pattern, so cells of lava join, and lava that has flowed on to
+    /// another cell shows what lies there.
+    void paint(platform::Bitmap& layer, const platform::PixelRect& area, LavaFlow flow, double seconds) const;
+    /// Darkens the lava along one side of a cell, 0 to 3 clockwise from north, where it has cooled against the bank.
+    /// The cell's top left corner is at (x, y) in render pixels; only what lies in the clip is touched.
+    void coolEdge(platform::Bitmap& layer, int side, int x, int y, const platform::PixelRect& clip) const;
+
+private:
+    void copyWrapped(platform::Bitmap& layer, const platform::Bitmap& tile, const platform::PixelRect& area, int shiftX,
+                     int shiftY, double opacity) const;
+
+    int renderScale_;
+    /// The crust of still lava at even steps of its loop, shown one fading into the next.
+    std::vector<platform::Bitmap> crust_;
+    /// Flowing lava slides on, and two layers at different paces keep it from looking like a belt.
+    std::array<platform::Bitmap, 2> eastward_, southward_;
+    std::vector<platform::Bitmap> banks_;
+};
+
+}
