@@ -1,6 +1,10 @@
 #include "game/HUDItem.h"
 
+#include <utility>
+
 #include "art/Glyphs.h"
+#include "game/Host.h"
+#include "game/Lasting.h"
 #include "platform/Numbers.h"
 
 using platform::Matrix;
@@ -18,11 +22,10 @@ HUDItem::HUDItem(std::string_view title, int theWidth, std::string_view firstVal
       theTitleWidth_(platform::truncate(art::hudTitleWidth(title))),
       renderScale_(renderScale),
       align_(align),
-      title_((theTitleWidth_ + 2 * art::hudPadding) * renderScale, fieldHeight * renderScale),
+      title_(title),
       numbers_(C::GFX_NUMBERS, renderScale),
       field_(std::make_shared<platform::Bitmap>((art::hudPadding + theWidth + overhang + art::hudPadding) * renderScale,
                                                 fieldHeight * renderScale)) {
-    title_.draw(art::drawHudTitle(title), Matrix::scaling(renderScale));
     setBitmap(field_);
     seed(firstValue);
 }
@@ -45,13 +48,19 @@ void HUDItem::seed(std::string_view value) {
 }
 
 const platform::Bitmap& HUDItem::titledPlate(int blockWidth) {
-    const int width = (blockWidth + 2 * art::hudPadding) * renderScale_;
-    if (plate_.width() != width) {
-        plate_ = {width, field_->height()};
-        plate_.draw(art::drawHudPlate(blockWidth), Matrix::scaling(renderScale_));
-        plate_.blend(title_, 0, renderScale_);
-    }
-    return plate_;
+    if (std::exchange(plateBlockWidth_, blockWidth) == blockWidth) return *plate_;
+    // Every game draws the same few plates, so the run keeps them.
+    const auto draw = [this, blockWidth] {
+        platform::Bitmap plate((blockWidth + 2 * art::hudPadding) * renderScale_, field_->height());
+        plate.draw(art::drawHudPlate(blockWidth), Matrix::scaling(renderScale_));
+        platform::Bitmap title((theTitleWidth_ + 2 * art::hudPadding) * renderScale_, field_->height());
+        title.draw(art::drawHudTitle(title_), Matrix::scaling(renderScale_));
+        plate.blend(title, 0, renderScale_);
+        return plate;
+    };
+    plate_ =
+        zvc->lasting().pictures.drawn("hud plate " + title_ + "/" + std::to_string(blockWidth), renderScale_, draw);
+    return *plate_;
 }
 
 /// The text keeps to the field's width, and the plate reaches past it into the margins.

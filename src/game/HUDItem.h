@@ -25,9 +25,10 @@ private:
 
     int theWidth_, theTitleWidth_, renderScale_;
     platform::Align align_;
-    platform::Bitmap title_;
-    /// Kept, because the time changes in every key frame and its width hardly ever.
-    platform::Bitmap plate_{0, 0};
+    std::string title_;
+    /// Kept for the run, because the time changes in every key frame and its width hardly ever.
+    std::shared_ptr<const platform::Bitmap> plate_;
+    int plateBlockWidth_ = -1;
     Animation numbers_;
     std::shared_ptr<platform::Bitmap> field_;
     std::string value_;

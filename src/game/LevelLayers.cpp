@@ -83,9 +83,13 @@ LevelLayers::LevelLayers(platform::Node& level, int renderScale, const WallLook&
 }
 
 void LevelLayers::paintFloor() {
-    for (int top = 0; top < background_->height(); top += C::CELL_HEIGHT * renderScale_)
-        for (int left = 0; left < background_->width(); left += C::CELL_WIDTH * renderScale_)
-            paintStillFrame(still::emptyCell, left, top);
+    // One row of empty cells, laid down row after row: a cell at a time is many small copies.
+    const int rowHeight = C::CELL_HEIGHT * renderScale_;
+    cellAnimation.setBitmapIndex(still::emptyCell);
+    platform::Bitmap row(background_->width(), rowHeight);
+    for (int left = 0; left < row.width(); left += C::CELL_WIDTH * renderScale_)
+        row.copy(*cellAnimation.getBitmapData(), left, 0);
+    for (int top = 0; top < background_->height(); top += rowHeight) background_->copy(row, 0, top);
 }
 
 void LevelLayers::takeBorderLayer(C::Gfx sheet) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "art/Pieces.h"
 #include "game/DrawnPath.h"
@@ -43,6 +44,16 @@ constexpr Side sides[] = {
 };
 constexpr PixelRect dot{11, 7, 10, 10};
 
+/// The cell and those around it, row by row.
+template <typename Visit>
+void forEachNear(int cell, Visit visit) {
+    for (const int rows : {-1, 0, 1})
+        for (const int columns : {-1, 0, 1}) {
+            const int near = C::colRowToCellNumber(C::columnOf(cell) + columns, C::rowOf(cell) + rows);
+            if (near != C::NO_CELL) visit(near);
+        }
+}
+
 std::optional<art::LavaFlow> flowOf(const C::LavaKind* kind) {
     if (!kind) return std::nullopt;
     return kind->letter == '>'   ? art::LavaFlow::East
@@ -75,17 +86,26 @@ void ZoneLayer::render(const Zones& zones, const DrawnPath& path) {
         if (looks[cell].lava) lavaCells_.push_back(cell);
 
     looks_.swap(looks);
+    // Marks keep within their own cells, so each is drawn once however many of its neighbours changed.
+    std::array<bool, C::CELLS> marksChange{};
+    const auto repaint = [this, &marksChange](int cell) {
+        repaintAround(cell);
+        forEachNear(cell, [&marksChange](int near) { marksChange[near] = true; });
+    };
     std::vector<int> banksMoved;
     for (int cell = 0; cell < C::CELLS; ++cell) {
         if (looks_[cell] == looks[cell]) continue;
-        repaintAround(cell);
+        repaint(cell);
         // Lava cools deeper into the cell than an edge reaches.
         for (const Side& side : sides) {
             const int neighbour = C::getNumberOfCellNextToGivenCell(cell, side.direction);
             if (neighbour != C::NO_CELL && looks_[neighbour].lava) banksMoved.push_back(neighbour);
         }
     }
-    for (const int cell : banksMoved) repaintAround(cell);
+    for (const int cell : banksMoved) repaint(cell);
+    // Their lines follow the neighbours.
+    for (int cell = 0; cell < C::CELLS; ++cell)
+        if (marksChange[cell]) paintMarks(cell);
 }
 
 void ZoneLayer::repaintAround(int cell) {
@@ -100,17 +120,7 @@ void ZoneLayer::repaintAround(int cell) {
     // Edges reach a pixel into the neighbours, and where they overlap the later cell's stays.
     const PixelRect clip = areaOf(cell).grown(1);
     fill(clip, clip, {});
-    for (const int rows : {-1, 0, 1})
-        for (const int columns : {-1, 0, 1}) {
-            const int near = C::colRowToCellNumber(C::columnOf(cell) + columns, C::rowOf(cell) + rows);
-            if (near != C::NO_CELL) paintCell(near, clip);
-        }
-    // Marks keep within their own cells, but their lines follow the neighbours.
-    for (const int rows : {-1, 0, 1})
-        for (const int columns : {-1, 0, 1}) {
-            const int near = C::colRowToCellNumber(C::columnOf(cell) + columns, C::rowOf(cell) + rows);
-            if (near != C::NO_CELL) paintMarks(near);
-        }
+    forEachNear(cell, [this, &clip](int near) { paintCell(near, clip); });
 }
 
 void ZoneLayer::paintCell(int cell, const PixelRect& clip) {
@@ -205,10 +215,17 @@ void ZoneLayer::paintMarks(int cell) {
 
 const platform::Bitmap& ZoneLayer::marksFor(Colour tint, int openSides) {
     const art::Rgb rgb = std::uint32_t{tint.r} << 16 | std::uint32_t{tint.g} << 8 | tint.b;
-    auto [place, isNew] =
-        marksPictures_.try_emplace({rgb, openSides}, C::CELL_WIDTH * renderScale_, C::CELL_HEIGHT * renderScale_);
-    if (isNew) place->second.draw(art::drawZoneMarks(rgb, openSides), platform::Matrix::scaling(renderScale_));
-    return place->second;
+    auto& place = marksPictures_[{rgb, openSides}];
+    // Every level of the run draws the same few, so the run keeps them.
+    if (!place) {
+        place = zvc->lasting().pictures.drawn(
+            "zone marks " + std::to_string(rgb) + "/" + std::to_string(openSides), renderScale_, [&] {
+                platform::Bitmap marks(C::CELL_WIDTH * renderScale_, C::CELL_HEIGHT * renderScale_);
+                marks.draw(art::drawZoneMarks(rgb, openSides), platform::Matrix::scaling(renderScale_));
+                return marks;
+            });
+    }
+    return *place;
 }
 
 void ZoneLayer::fill(const PixelRect& area, const PixelRect& clip, Colour colour) {

@@ -56,7 +56,7 @@ private:
     platform::Picture marks_;
     std::shared_ptr<platform::Bitmap> marksPixels_;
     /// By tint and open sides, made when first needed.
-    std::map<std::pair<std::uint32_t, int>, platform::Bitmap> marksPictures_;
+    std::map<std::pair<std::uint32_t, int>, std::shared_ptr<const platform::Bitmap>> marksPictures_;
     std::array<Look, C::CELLS> looks_{};
     std::vector<int> lavaCells_;
     /// Seconds of play, which the lava's look follows.

@@ -1,6 +1,7 @@
 #include "menus/Menu.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "art/Panels.h"
@@ -111,7 +112,12 @@ MenuScreenMain& Menu::accessMenuScreenMain() const {
 void Menu::takeCareOfAppearance() {
     const Size screen = currentScreen_->size();
     size_ = {screen.width + 2 * art::windowBorder, art::titleBarHeight + screen.height};
-    frame_.setDrawing(art::drawWindow(screen, currentScreen_->caption()));
+    // Screens of one size and caption share a frame, and drawing it lays out the caption.
+    if (std::tie(frameScreen_, frameCaption_) != std::tie(screen, currentScreen_->caption())) {
+        frameScreen_ = screen;
+        frameCaption_ = currentScreen_->caption();
+        frame_.setDrawing(art::drawWindow(screen, frameCaption_));
+    }
     topcover_.place({1, 0, screen.width + 2, art::titleBarHeight});
     cover_.place({0, art::titleBarHeight, size_.width, screen.height + art::windowBorder});
     positionXY();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "menus/widgets/Cover.h"
 #include "menus/widgets/Decoration.h"
@@ -51,6 +52,9 @@ private:
     Shell& app_;
     C::MenuType type_;
     Decoration frame_;
+    /// What the frame was last drawn for.
+    platform::Size frameScreen_{-1, -1};
+    std::string frameCaption_;
     Cover cover_{"cover"}, topcover_{"topcover"};
     std::array<std::unique_ptr<MenuScreen>, C::MENU_SCREEN_ROOMS_AND_MISSIONS + 1> screens_;
     MenuScreen* currentScreen_ = nullptr;

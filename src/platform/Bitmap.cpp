@@ -69,10 +69,12 @@ Colour Bitmap::pixel(int x, int y) const {
 
 void Bitmap::fill(const PixelRect& wanted, Colour colour) {
     const auto fillRows = [this, value = premultiplied(colour)](const PixelRect& area) {
-        Pixel* const first = edit(area);
-        for (int y = area.y; y < area.bottom(); ++y) {
-            std::fill_n(first + std::size_t(y) * width_ + area.x, area.width, value);
-        }
+        Pixel* const pixels = edit(area);
+        if (area.isEmpty()) return;
+        Pixel* const first = pixels + std::size_t(area.y) * width_ + area.x;
+        // One row pixel by pixel, and the others copied from it whole.
+        std::fill_n(first, area.width, value);
+        for (int y = 1; y < area.height; ++y) std::copy_n(first, area.width, first + std::size_t(y) * width_);
     };
     const PixelRect area = wanted.intersected(rect());
     if (colour.a) return fillRows(area);

@@ -1,7 +1,10 @@
 #include "rules/PictureCache.h"
 
+#include <utility>
+
 #include "art/Lava.h"
 #include "art/Sheet.h"
+#include "platform/Bitmap.h"
 #include "rules/Animation.h"
 
 std::shared_ptr<art::Sheet> PictureCache::sheet(C::Gfx kind, int renderScale) {
@@ -23,6 +26,14 @@ std::shared_ptr<platform::Bitmap> PictureCache::layer(int renderScale) {
     for (const auto& layer : layers_)
         if (layer.use_count() == 1) return layer;
     return layers_.emplace_back(std::make_shared<platform::Bitmap>(width, C::GAME_HEIGHT * renderScale));
+}
+
+std::shared_ptr<const platform::Bitmap> PictureCache::drawn(const std::string& name, int renderScale,
+                                                            const std::function<platform::Bitmap()>& draw) {
+    if (std::exchange(drawnScale_, renderScale) != renderScale) drawn_.clear();
+    auto& kept = drawn_[name];
+    if (!kept) kept = std::make_shared<const platform::Bitmap>(draw());
+    return kept;
 }
 
 std::shared_ptr<const art::Lava> PictureCache::lava(int renderScale) {

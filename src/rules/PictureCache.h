@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "rules/Constants.h"
@@ -21,11 +23,16 @@ public:
     std::shared_ptr<art::Sheet> sheet(C::Gfx kind, int renderScale);
     /// A bitmap as large as the chamber that nobody else holds. It may still show what its last holder drew.
     std::shared_ptr<platform::Bitmap> layer(int renderScale);
+    /// A picture that follows from its name alone, drawn when it is first asked for.
+    std::shared_ptr<const platform::Bitmap> drawn(const std::string& name, int renderScale,
+                                                  const std::function<platform::Bitmap()>& draw);
     /// Made at the first lava of a run.
     std::shared_ptr<const art::Lava> lava(int renderScale);
 
 private:
     std::map<C::Gfx, std::shared_ptr<art::Sheet>> sheets_;
     std::vector<std::shared_ptr<platform::Bitmap>> layers_;
+    int drawnScale_ = 0;
+    std::map<std::string, std::shared_ptr<const platform::Bitmap>, std::less<>> drawn_;
     std::shared_ptr<const art::Lava> lava_;
 };

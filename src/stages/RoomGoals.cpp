@@ -3,6 +3,7 @@
 
 #include "game/Game.h"
 #include "game/Level.h"
+#include "platform/Numbers.h"
 #include "playfield/Ball.h"
 #include "playfield/PlayArea.h"
 #include "rules/Grid.h"
@@ -23,7 +24,8 @@ using Measure = int (*)(const Game&);
 /// The bonus counts from the moment that the level has ended completed, although it is booked in no room.
 int score(const Game& game) {
     const bool completed = game.currentLevel()->outcome() == C::OUTCOME_LEVEL_COMPLETED;
-    return game.roundedScore() + (completed ? game.endOfLevelBonus() : 0);
+    // A resumed record may hold a score near the largest number, and the bonus must not carry it past.
+    return platform::truncate(1.0 * game.roundedScore() + (completed ? game.endOfLevelBonus() : 0));
 }
 
 int lives(const Game& game) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <regex>
 
 #include "playfield/Ball.h"
@@ -133,6 +134,18 @@ TEST(RoomGoals, TheBonusCountsOnceTheLevelIsCompleted) {
         play.keyFrames(2);
         EXPECT_LT(play.game().roundedScore(), 7000);
         EXPECT_EQ(verdict(play.game(), room), expected) << room;
+    }
+}
+
+TEST(RoomGoals, TheBonusCannotCarryTheLargestScoreARecordHoldsPastCounting) {
+    // Rooms won by their score, where the bonus counts once the level is completed.
+    for (const std::string_view room : {"R22", "R93", "R8J"}) {
+        SavedGame saved = inRoom(room, {.atoms = {{{0, 0}}}, .walls = {{{4, 0}, {27, 19}}}, .lives = 5});
+        saved.score = std::numeric_limits<int>::max();
+        auto play = Driver::resuming(saved);
+        play.keyFrames(2);
+        ASSERT_EQ(play.game().currentLevel()->outcome(), C::OUTCOME_LEVEL_COMPLETED) << room;
+        EXPECT_EQ(verdict(play.game(), room), Won) << room;
     }
 }
 

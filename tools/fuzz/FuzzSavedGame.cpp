@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "rules/Mods.h"
 #include "stages/RoomsAndMissions.h"
@@ -53,32 +54,77 @@ void playABit(Driver& play, Choices& choices) {
     }
 }
 
+/// Past the pause and the wait after it, a wall where the choices say, and a few key frames of it.
+void playOn(Driver& play, Choices& choices) {
+    if (play.showsScreen(C::MENU_SCREEN_PAUSE))
+        play.key(platform::Key{'P'});
+    else if (!play.app().noMenuIsVisible() && !play.showsScreen(C::MENU_SCREEN_MAIN))
+        play.key(platform::Key::Enter);
+    if (!play.app().noMenuIsVisible()) return;
+    play.wait(900);
+    const platform::Point from{choices.below(28) * 32.0, choices.below(20) * 24.0};
+    play.moveTo(from);
+    play.press();
+    play.frames();
+    play.moveTo(from + platform::Point{choices.below(3) * 150.0, 40});
+    play.release();
+    play.wait(300);
 }
 
-/// Random bytes are hardly ever a record, so a real one is made, spoilt in a few places, resumed and played on.
+/// A record of real play, and the room or mods that it was played with.
+struct Start {
+    std::string room, mods;
+    Value::Array record;
+};
+
+/// Every preset in free play and every room, after a few walls and after a few more. Made once, so that each input
+/// pays only for its own resumed game.
+std::vector<Start> startsOfPlay(Driver& play) {
+    std::vector<Start> starts;
+    const std::size_t count = C::MOD_PRESETS.size() + RoomsAndMissions::ROOMS.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        const bool inRoom = index >= C::MOD_PRESETS.size();
+        const std::string room{inRoom ? RoomsAndMissions::ROOMS[index - C::MOD_PRESETS.size()].code : ""};
+        const std::string mods{inRoom ? "" : C::MOD_PRESETS[index].modStr};
+        platform::runtime().seed(index);
+        play.profile().mods.applyMods(mods);
+        play.profile().progress.setCurrentRoom(room);
+        play.app().startNewGame();
+        // The same choices for every start, as though read from the bytes of its number.
+        const std::string bytes(16, char(index * 37 + 11));
+        Choices moves{bytes};
+        for (int move = 0; move < 3 && play.app().currentGame(); ++move) {
+            playABit(play, moves);
+            starts.push_back({room, mods, play.game().snapshot().toValue().array()});
+        }
+    }
+    return starts;
+}
+
+}
+
+/// Random bytes are hardly ever a record, so a real one is taken, spoilt in a few places, resumed and played on.
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     static Driver play = Driver::atMainMenu({.withAssets = false, .configure = [](Profile& profile) {
                                                  profile.set(setting::gameRenderScale, 1);
                                                  profile.set(setting::targetFPS, 10);
                                              }});
+    static const std::vector<Start> starts = startsOfPlay(play);
     Choices choices{{data, size}};
     platform::runtime().seed(choices.below(256));
-    play.profile().mods.applyMods(C::MOD_PRESETS[choices.below(C::MOD_PRESETS.size())].modStr);
-    const std::size_t room = choices.below(256);
-    play.profile().progress.setCurrentRoom(room < RoomsAndMissions::ROOMS.size() ? RoomsAndMissions::ROOMS[room].code
-                                                                                 : "");
-    play.app().startNewGame();
-    playABit(play, choices);
-    if (!play.app().currentGame()) return 0;
-
-    Value::Array record = play.game().snapshot().toValue().array();
+    const Start& start = starts[choices.below(starts.size())];
+    Value::Array record = start.record;
     for (std::size_t changes = 1 + choices.below(6); changes > 0; --changes) {
         Value& slot = record[choices.below(record.size())];
         slot = spoilt(slot, choices);
     }
     if (choices.below(8) == 7) record.resize(choices.below(record.size()));
+    // Setting the mods stores each one, so they are left alone when the last input had the same.
+    static std::string modsSet;
+    if (std::exchange(modsSet, start.mods) != start.mods) play.profile().mods.applyMods(start.mods);
+    play.profile().progress.setCurrentRoom(start.room);
     play.profile().progress.setGameState(record);
     play.app().resumeSavedGame();
-    playABit(play, choices);
+    playOn(play, choices);
     return 0;
 }

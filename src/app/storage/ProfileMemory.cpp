@@ -21,6 +21,8 @@ ProfileMemory::ProfileMemory(Storage& owner, int profileId)
 
 void ProfileMemory::buildAtRenderScale(const std::function<void(int)>& build) {
     const int scale = get(setting::gameRenderScale);
+    // At the smallest scale there is nothing to fall back to, and the memory file need not be written twice.
+    if (scale == 1) return build(scale);
     set(setting::gameRenderScale, 1);
     build(scale);
     set(setting::gameRenderScale, scale);

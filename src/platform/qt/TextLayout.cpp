@@ -1,5 +1,9 @@
 #include "platform/qt/TextLayout.h"
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QHash>
@@ -90,19 +94,31 @@ QList<QTextLayout::FormatRange> swappedCharacters(QTextLayout& lines, const QFon
     QList<QTextLayout::FormatRange> alone;
     for (int index = 0; index < lines.lineCount(); ++index) {
         const QTextLine line = lines.lineAt(index);
-        QHash<quint32, int> shown, held;
+        // Sorted, so that a glyph's count is the length of its run; a long line has thousands.
+        std::vector<quint32> shown;
         for (const QGlyphRun& run : line.glyphRuns()) {
-            for (const quint32 glyph : run.glyphIndexes()) ++shown[glyph];
+            const QList<quint32> indexes = run.glyphIndexes();
+            shown.insert(shown.end(), indexes.begin(), indexes.end());
         }
         const QString piece = lines.text().mid(line.textStart(), line.textLength());
         const QList<quint32> glyphs = own.glyphIndexesForString(piece);
-        for (const quint32 glyph : glyphs) ++held[glyph];
+        std::vector<quint32> held(glyphs.begin(), glyphs.end());
+        std::sort(shown.begin(), shown.end());
+        std::sort(held.begin(), held.end());
         // A glyph that is drawn less often than its character occurs has been swapped somewhere in the line.
+        std::vector<quint32> swapped;
+        for (auto from = held.begin(); from != held.end();) {
+            const auto to = std::upper_bound(from, held.end(), *from);
+            const auto [first, last] = std::equal_range(shown.begin(), shown.end(), *from);
+            if (*from != 0 && last - first < to - from) swapped.push_back(*from);
+            from = to;
+        }
+        if (swapped.empty()) continue;
         int place = 0;
         for (const quint32 glyph : glyphs) {
             if (place >= piece.size()) break;
             const int length = piece.at(place).isHighSurrogate() && place + 1 < piece.size() ? 2 : 1;
-            if (glyph != 0 && shown.value(glyph) < held.value(glyph)) {
+            if (std::binary_search(swapped.begin(), swapped.end(), glyph)) {
                 alone.push_back({line.textStart() + place, length, QTextCharFormat()});
             }
             place += length;
@@ -115,6 +131,29 @@ QList<QTextLayout::FormatRange> swappedCharacters(QTextLayout& lines, const QFon
 double room(Size text, Size box) {
     return std::min(box.width > 0 && text.width > 0 ? box.width / text.width : 1,
                     box.height > 0 && text.height > 0 ? box.height / text.height : 1);
+}
+
+/// Smaller letters also make longer lines, so wrapped text is tried in steps of 4 percent, down to 30 percent. A wider
+/// line never needs more lines, so the steps at which the text fits all follow those at which it does not, and the
+/// first that fits is found by halving, in a handful of layouts instead of thirty. The lines are left laid out at the
+/// scale that is returned: the first that fits, or the smallest.
+template <typename Spans>
+std::pair<double, Size> largestWrappedFit(QTextLayout& lines, const Spans& spans, const TextStyle& style, Size box) {
+    std::vector<double> scales;
+    for (double scale = 1; scale > 0.3;) scales.push_back(scale *= 0.96);
+    std::size_t low = 0, high = scales.size() - 1, laidOut = scales.size();
+    Size size;
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        size = breakLines(lines, spans, style, box.width / scales[middle]);
+        laidOut = middle;
+        if (room(size, box) >= scales[middle])
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    if (laidOut != low) size = breakLines(lines, spans, style, box.width / scales[low]);
+    return {scales[low], size};
 }
 
 /// Both kinds of alignment run from the start over the middle to the end.
@@ -159,11 +198,7 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextStyle& style,
     double scale = 1;
     Size size = breakLines(lines, spans, style, box.width);
     if (style.shrinkToFit) {
-        // Smaller letters also make longer lines, so wrapped text is tried step by step.
-        while (style.wrap && scale > 0.3 && room(size, box) < scale) {
-            scale *= 0.96;
-            size = breakLines(lines, spans, style, box.width / scale);
-        }
+        if (style.wrap && room(size, box) < scale) std::tie(scale, size) = largestWrappedFit(lines, spans, style, box);
         scale = std::min(scale, room(size, box));
     }
     scale_ = scale;
@@ -177,6 +212,8 @@ void TextLayout::placeMarks(const QTextLayout& lines, const std::vector<Span>& s
                             double scale) {
     const double unit = scale / magnified;
     double top = bounds_.y;
+    // Most characters are a glyph each.
+    marks_.reserve(lines.text().size());
     for (int index = 0; index < lines.lineCount(); ++index) {
         const QTextLine line = lines.lineAt(index);
         const double size = sizeOfLine(line, spans, style.size) * scale;
@@ -194,9 +231,10 @@ void TextLayout::placeMarks(const QTextLayout& lines, const std::vector<Span>& s
                 const auto glyphs = run.glyphIndexes();
                 const auto places = run.positions();
                 for (int i = 0; i < glyphs.size(); ++i) {
-                    if (!outlines.contains(glyphs[i])) outlines.insert(glyphs[i], font.pathForGlyph(glyphs[i]));
+                    auto outline = outlines.constFind(glyphs[i]);
+                    if (outline == outlines.cend()) outline = outlines.insert(glyphs[i], font.pathForGlyph(glyphs[i]));
                     const Point place{left + places[i].x() * unit, baseline + (places[i].y() - line.ascent()) * unit};
-                    marks_.push_back({outlines[glyphs[i]], {unit, 0, 0, unit, place.x, place.y}, span.colour});
+                    marks_.push_back({*outline, {unit, 0, 0, unit, place.x, place.y}, span.colour});
                 }
             }
             if (span.underline) {
