@@ -27,16 +27,18 @@ Freeze::Step Freeze::countDownOneKeyFrame(bool fast, bool endsAreOut) {
     return Step::Nothing;
 }
 
+template <class Part, class Saved, class Copy>
+void Freeze::pairWithRecord(Part& part, Saved& saved, Copy copy) {
+    copy(part.atomsUsed_, saved.freezeBallsUsed);
+    copy(part.timeLeft_, saved.freezeTimeLeft);
+    copy(part.atomLeavesIn_, saved.freezeBallShouldBeRemovedAfterThisManyKeyFrames);
+    copy(part.deploymentsLeft_, saved.freezeBallWallbuilderDeploymentsLeft);
+}
+
 void Freeze::saveInto(SavedGame& saved) const {
-    saved.freezeBallsUsed = atomsUsed_;
-    saved.freezeTimeLeft = timeLeft_;
-    saved.freezeBallShouldBeRemovedAfterThisManyKeyFrames = atomLeavesIn_;
-    saved.freezeBallWallbuilderDeploymentsLeft = deploymentsLeft_;
+    pairWithRecord(*this, saved, [](const auto& mine, auto& stored) { stored = mine; });
 }
 
 void Freeze::resume(const SavedGame& saved) {
-    atomsUsed_ = saved.freezeBallsUsed;
-    timeLeft_ = saved.freezeTimeLeft;
-    atomLeavesIn_ = saved.freezeBallShouldBeRemovedAfterThisManyKeyFrames;
-    deploymentsLeft_ = saved.freezeBallWallbuilderDeploymentsLeft;
+    pairWithRecord(*this, saved, [](auto& mine, const auto& stored) { mine = stored; });
 }

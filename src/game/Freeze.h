@@ -30,6 +30,10 @@ public:
     void resume(const SavedGame& saved);
 
 private:
+    /// Pairs each field with its slot of the saved record, so that saving and resuming cannot drift apart.
+    template <class Part, class Saved, class Copy>
+    static void pairWithRecord(Part& part, Saved& saved, Copy copy);
+
     int timeLeft_ = 0;
     int atomsUsed_ = 0;
     int atomLeavesIn_ = 0;

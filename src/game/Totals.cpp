@@ -12,28 +12,24 @@ void Totals::addLevel(int blackCells) {
     totalSpeed_ += fastPercentageThisLevel();
 }
 
+template <class Part, class Saved, class Copy>
+void Totals::pairWithRecord(Part& part, Saved& saved, Copy copy) {
+    copy(part.livesAtStartOfLevel_, saved.livesAtStartOfLevel);
+    copy(part.roundedScoreAtTheStartOfTheCurrentLevel_, saved.roundedScoreAtTheStartOfTheCurrentLevel);
+    copy(part.milliSecondsPlayed_, saved.milliSecondsPlayed);
+    copy(part.fastGamePoints_, saved.fastGamePoints);
+    copy(part.slowGamePoints_, saved.slowGamePoints);
+    copy(part.totalLivesTaken_, saved.totalLivesTaken);
+    copy(part.totalLivesHad_, saved.totalLivesHad);
+    copy(part.totalNumberOfBlackCells_, saved.totalNumberOfBlackCells);
+    copy(part.totalTimeUsed_, saved.totalTimeUsed);
+    copy(part.totalSpeed_, saved.totalSpeed);
+}
+
 void Totals::saveInto(SavedGame& saved) const {
-    saved.livesAtStartOfLevel = livesAtStartOfLevel_;
-    saved.roundedScoreAtTheStartOfTheCurrentLevel = roundedScoreAtTheStartOfTheCurrentLevel_;
-    saved.milliSecondsPlayed = milliSecondsPlayed_;
-    saved.fastGamePoints = fastGamePoints_;
-    saved.slowGamePoints = slowGamePoints_;
-    saved.totalLivesTaken = totalLivesTaken_;
-    saved.totalLivesHad = totalLivesHad_;
-    saved.totalNumberOfBlackCells = totalNumberOfBlackCells_;
-    saved.totalTimeUsed = totalTimeUsed_;
-    saved.totalSpeed = totalSpeed_;
+    pairWithRecord(*this, saved, [](const auto& mine, auto& stored) { stored = mine; });
 }
 
 void Totals::resume(const SavedGame& saved) {
-    livesAtStartOfLevel_ = saved.livesAtStartOfLevel;
-    roundedScoreAtTheStartOfTheCurrentLevel_ = saved.roundedScoreAtTheStartOfTheCurrentLevel;
-    milliSecondsPlayed_ = saved.milliSecondsPlayed;
-    fastGamePoints_ = saved.fastGamePoints;
-    slowGamePoints_ = saved.slowGamePoints;
-    totalLivesTaken_ = saved.totalLivesTaken;
-    totalLivesHad_ = saved.totalLivesHad;
-    totalNumberOfBlackCells_ = saved.totalNumberOfBlackCells;
-    totalTimeUsed_ = saved.totalTimeUsed;
-    totalSpeed_ = saved.totalSpeed;
+    pairWithRecord(*this, saved, [](auto& mine, const auto& stored) { mine = stored; });
 }

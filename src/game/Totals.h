@@ -35,6 +35,10 @@ public:
     void resume(const SavedGame& saved);
 
 private:
+    /// Pairs each field with its slot of the saved record, so that saving and resuming cannot drift apart.
+    template <class Part, class Saved, class Copy>
+    static void pairWithRecord(Part& part, Saved& saved, Copy copy);
+
     int livesAtStartOfLevel_ = 1;
     int roundedScoreAtTheStartOfTheCurrentLevel_ = 0;
     double milliSecondsPlayed_ = 0;
