@@ -88,9 +88,7 @@ public:
     bool isExplanationScreenShowing() const { return stuffYouShouldKnow_ != nullptr; }
     bool hideExplanationScreenIfShowing();
 
-    /// One action at a time; the owner says whose it is.
-    void setEnterListener(const void* owner, std::function<void()> action) override;
-    void removeEnterListener(const void* owner) override;
+    platform::Listener claimEnterKey(std::function<void()> action) override;
     bool reactToEnterKey();
 
     /// Makes the game window see-through for as long as the key is held.
@@ -142,7 +140,10 @@ private:
     std::unique_ptr<Loader> loader_;
     std::unique_ptr<Node> stuffYouShouldKnow_;
     std::unique_ptr<art::Static> brus_;
-    const void* enterOwner_ = nullptr;
-    std::function<void()> enterListener_;
+    struct EnterClaim : platform::Listener::Link {
+        std::function<void()> action;
+    };
+    /// Only the latest claim, while its listener is kept.
+    std::shared_ptr<EnterClaim> enterClaim_;
     platform::Listener dummyGameFadeIn_;
 };

@@ -119,19 +119,16 @@ bool ZorvaneMirrek::hideExplanationScreenIfShowing() {
     return std::exchange(stuffYouShouldKnow_, nullptr) != nullptr;
 }
 
-void ZorvaneMirrek::setEnterListener(const void* owner, std::function<void()> action) {
-    enterOwner_ = owner;
-    enterListener_ = std::move(action);
-}
-
-void ZorvaneMirrek::removeEnterListener(const void* owner) {
-    if (owner == enterOwner_) setEnterListener(nullptr, {});
+platform::Listener ZorvaneMirrek::claimEnterKey(std::function<void()> action) {
+    enterClaim_ = std::make_shared<EnterClaim>();
+    enterClaim_->action = std::move(action);
+    return platform::Listener(enterClaim_);
 }
 
 bool ZorvaneMirrek::reactToEnterKey() {
     if (mainMenu_ && mainMenu_->accessMenuScreenConfig().rebuildGraphics) return true;
-    if (!enterListener_ || stuffYouShouldKnow_) return false;
+    if (!enterClaim_ || !enterClaim_->listening || !enterClaim_->action || stuffYouShouldKnow_) return false;
     // A copy, because the action may replace itself.
-    std::function{enterListener_}();
+    std::function{enterClaim_->action}();
     return true;
 }

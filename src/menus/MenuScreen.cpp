@@ -13,8 +13,5 @@ void MenuScreen::setEnterAction(std::function<void()> action) {
 void MenuScreen::visibleChecker() {
     if (isShowing() == wasVisible_) return;
     wasVisible_ = !wasVisible_;
-    if (wasVisible_)
-        app_.setEnterListener(this, enterAction_);
-    else
-        app_.removeEnterListener(this);
+    enterClaim_ = wasVisible_ ? app_.claimEnterKey(enterAction_) : platform::Listener{};
 }

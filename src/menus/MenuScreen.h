@@ -34,5 +34,5 @@ private:
     std::string caption_;
     std::function<void()> enterAction_;
     bool wasVisible_ = false;
-    platform::Listener frames_;
+    platform::Listener frames_, enterClaim_;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/Device.h"
 #include "platform/Geometry.h"
+#include "platform/Signal.h"
 #include "rules/Constants.h"
 
 class AudioMaster;
@@ -54,9 +55,8 @@ public:
     /// When a profile was last entered.
     virtual platform::Millis timeProfileWasLastSet() const = 0;
 
-    /// What Enter and Escape do: one action at a time, and the owner says whose it is.
-    virtual void setEnterListener(const void* owner, std::function<void()> action) = 0;
-    virtual void removeEnterListener(const void* owner) = 0;
+    /// What Enter and Escape do: the latest claim, for as long as its listener is kept.
+    virtual platform::Listener claimEnterKey(std::function<void()> action) = 0;
 
     /// A window tells when it starts to show, and when it has hidden.
     virtual void windowShowing() = 0;
