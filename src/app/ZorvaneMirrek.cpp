@@ -178,7 +178,7 @@ void ZorvaneMirrek::pauseGameDueToExit() {
 }
 
 void ZorvaneMirrek::raise(C::AudioEvent event) {
-    audioMaster_->event(event).triggered = true;
+    audioMaster_->raise(event);
 }
 
 void ZorvaneMirrek::withdraw(C::AudioEvent event) {

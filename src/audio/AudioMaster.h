@@ -26,6 +26,8 @@ public:
 
     AudioMasterEvent& event(C::AudioEvent id) { return *sfxAudioEvents_[id]; }
     const AudioMasterEvent& event(C::AudioEvent id) const { return *sfxAudioEvents_[id]; }
+    /// Asks for the event's sound in this display frame.
+    void raise(C::AudioEvent id) { event(id).triggered = true; }
     /// In display order.
     std::vector<AudioMasterEvent*> getSortedList();
     SoundCatalogue& sfx() { return sfx_; }

@@ -42,8 +42,6 @@ public:
     virtual void reloadCurrentGame() = 0;
     virtual void reflectProfileConfig(C::ConfigSection section) = 0;
     virtual void toggleSpeed() = 0;
-    /// Asks for the event's sound in this display frame.
-    virtual void raise(C::AudioEvent event) = 0;
     /// The callback gets the picked mod string, or none when nothing changed.
     virtual void viewModMap(const std::string& modString, std::function<void(std::optional<std::string>)> picked) = 0;
     virtual void viewSFXPicker(C::AudioEvent event) = 0;

@@ -2,6 +2,7 @@
 
 #include "app/storage/Profile.h"
 #include "app/storage/Storage.h"
+#include "audio/AudioMaster.h"
 #include "game/Game.h"
 #include "menus/Menu.h"
 #include "menus/Shell.h"
@@ -77,7 +78,7 @@ void MenuScreenEndOfGame::askForName() {
     const bool confirming = app_.window(C::MENU_TYPE_GAME).showAreYouSure;
     justGotHighScore_ = !confirming;
     gotoAndStop(confirming ? ConfirmNewGame : NameEntry);
-    app_.raise(confirming ? C::AUDIO_EVENT_CONFIRM_NEW_GAME : C::AUDIO_EVENT_GOT_HIGHSCORE);
+    app_.audioMaster().raise(confirming ? C::AUDIO_EVENT_CONFIRM_NEW_GAME : C::AUDIO_EVENT_GOT_HIGHSCORE);
     confirm_.checkbox.setTicked(false);
     nameEntry_.scoretxt.setText(summaryOf(*app_.currentGame()));
 
@@ -101,7 +102,8 @@ NameField& MenuScreenEndOfGame::nameField() {
 }
 
 void MenuScreenEndOfGame::showGameOver() {
-    app_.raise(justGotHighScore_ ? C::AUDIO_EVENT_GAME_OVER_GOT_HIGHSCORE : C::AUDIO_EVENT_GAME_OVER_NO_HIGHSCORE);
+    app_.audioMaster().raise(justGotHighScore_ ? C::AUDIO_EVENT_GAME_OVER_GOT_HIGHSCORE
+                                               : C::AUDIO_EVENT_GAME_OVER_NO_HIGHSCORE);
     gotoAndStop(GameOver);
     gameOver_.buttonnewgame.setLabel(app_.profile()->progress.getCurrentRoom().empty() ? "NEW GAME" : "PLAY ROOM");
     reminder_.start(*app_.profile());

@@ -2,6 +2,7 @@
 
 #include "app/storage/Profile.h"
 #include "art/Results.h"
+#include "audio/AudioMaster.h"
 #include "game/Game.h"
 #include "menus/Menu.h"
 #include "menus/MenuScreenMain.h"
@@ -34,7 +35,7 @@ void RoomResult::show(Game& game) {
     roomCleared_ =
         !RoomsAndMissions::hasRoomBeenLost(game, game.room()) && RoomsAndMissions::hasRoomBeenWon(game, game.room());
     if (roomCleared_) RoomsAndMissions::clearRoom(game.room(), profile.progress);
-    app_.raise(roomCleared_ ? C::AUDIO_EVENT_ROOM_CLEARED : C::AUDIO_EVENT_ROOM_OVER);
+    app_.audioMaster().raise(roomCleared_ ? C::AUDIO_EVENT_ROOM_CLEARED : C::AUDIO_EVENT_ROOM_OVER);
 
     layout.gameovertxt.setHtml(roomCleared_ ? tinted("Room Cleared!", art::mark::completed) : "-- Room Lost --");
     reminder_.start(profile, roomCleared_ ? std::optional(art::mark::completedSoft) : std::nullopt);
