@@ -68,7 +68,6 @@ void ZorvaneMirrek::updatePosition(int horizontalStretch, int verticalStretch) {
 void ZorvaneMirrek::setup(int profileId, bool autoEnter) {
     storage_->profileA.set(setting::lastProfileUsed, profileId);
     profile_ = std::make_unique<Profile>(*storage_, profileId);
-    timeProfileWasLastSet_ = platform::clockMs();
     redrawBackground();
     if (dummyGame_) dummyGame_->setCurrentSpeed(profile_->get(setting::speed));
     resumeSavedGame();

@@ -53,7 +53,6 @@ public:
     bool currentlyEnteringName() const { return currentlyEnteringName_; }
     void typingName(bool typing) override { currentlyEnteringName_ = typing; }
     C::Purpose deviceBtnPurpose() const { return deviceBtnPurpose_; }
-    platform::Millis timeProfileWasLastSet() const override { return timeProfileWasLastSet_; }
 
     void raise(C::AudioEvent event) override;
     void withdraw(C::AudioEvent event) override;
@@ -127,7 +126,6 @@ private:
     std::unique_ptr<SFXPicker> sfxPicker_;
     std::unique_ptr<FpsMeter> fpsMeter_;
     ScreenDimming dimming_{*this};
-    platform::Millis timeProfileWasLastSet_ = 0;
     bool currentlyEnteringName_ = false;
     C::Purpose deviceBtnPurpose_ = C::PURPOSE_NOTHING;
     std::optional<bool> forcedFullscreenSetting_;

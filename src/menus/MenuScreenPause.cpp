@@ -12,8 +12,9 @@ MenuScreenPause::MenuScreenPause(Shell& app) : MenuScreen(app, "") {
 }
 
 void MenuScreenPause::refresh() {
-    reminder_.start(*app_.profile());
-    const bool justResumed = platform::clockMs() - app_.timeProfileWasLastSet() < 1000;
+    const Profile& profile = *app_.profile();
+    reminder_.start(profile);
+    const bool justResumed = platform::clockMs() - profile.enteredAt() < 1000;
     if (justResumed) reminder_.finish();
 }
 

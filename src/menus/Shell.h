@@ -50,8 +50,6 @@ public:
     /// A game runs and is not over, and no name entry, main window, high scores or mod map stands in the way of a
     /// pause.
     virtual bool isOkToTogglePause() const = 0;
-    /// When a profile was last entered.
-    virtual platform::Millis timeProfileWasLastSet() const = 0;
 
     /// What Enter and Escape do: the latest claim, for as long as its listener is kept.
     virtual platform::Listener claimEnterKey(std::function<void()> action) = 0;

@@ -10,6 +10,7 @@
 #include "app/storage/ProfileProgress.h"
 #include "app/storage/WallPictures.h"
 #include "game/EnteredProfile.h"
+#include "platform/Runtime.h"
 
 namespace platform {
 class Node;
@@ -42,6 +43,8 @@ public:
     void useRecommendedGraphics();
     /// True the first time that it is asked, then false for ever.
     bool shouldShowStuffYouShouldKnow();
+    /// By the clock of the run.
+    platform::Millis enteredAt() const { return enteredAt_; }
 
     void haveNowSeenConfigMenu() { stopGlowing(setting::glowingConfigButton); }
     void haveNowSeenModMapMenu() { stopGlowing(setting::glowingModMapButton); }
@@ -78,4 +81,5 @@ private:
     void stopGlowing(const Setting<bool>& glowing);
 
     bool haveSetName_ = false;
+    platform::Millis enteredAt_ = platform::clockMs();
 };
