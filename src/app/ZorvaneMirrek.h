@@ -50,8 +50,8 @@ public:
     Menu& window(C::MenuType type) const override;
     const TheMouseCursor& cursor() const { return *cursor_; }
     bool isShowingScreen(C::MenuSlot screen) const;
-    bool currentlyEnteringName() const { return currentlyEnteringName_; }
-    void typingName(bool typing) override { currentlyEnteringName_ = typing; }
+    /// While a name is typed, the keys are letters and not commands.
+    bool currentlyEnteringName() const;
     C::Purpose deviceBtnPurpose() const { return deviceBtnPurpose_; }
 
     void raise(C::AudioEvent event) override;
@@ -126,7 +126,6 @@ private:
     std::unique_ptr<SFXPicker> sfxPicker_;
     std::unique_ptr<FpsMeter> fpsMeter_;
     ScreenDimming dimming_{*this};
-    bool currentlyEnteringName_ = false;
     C::Purpose deviceBtnPurpose_ = C::PURPOSE_NOTHING;
     std::optional<bool> forcedFullscreenSetting_;
 

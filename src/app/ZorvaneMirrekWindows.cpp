@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "menus/Menu.h"
 #include "menus/ModMap.h"
+#include "menus/results/MenuScreenEndOfGame.h"
 #include "menus/settings/MenuScreenConfig.h"
 
 namespace {
@@ -69,8 +70,12 @@ bool ZorvaneMirrek::noMenuIsVisible() const {
 }
 
 bool ZorvaneMirrek::isOkToTogglePause() const {
-    return !currentlyEnteringName_ && currentGame_ && currentGame_->isRunning() && !currentGame_->isOver() &&
+    return !currentlyEnteringName() && currentGame_ && currentGame_->isRunning() && !currentGame_->isOver() &&
            !mainMenu_->visible && !highScoresMenu_->visible && !isVisible(modMap_.get());
+}
+
+bool ZorvaneMirrek::currentlyEnteringName() const {
+    return gameMenu_ && gameMenu_->accessMenuScreenEndOfGame().isTakingName();
 }
 
 bool ZorvaneMirrek::anOverlayIsShowing() const {

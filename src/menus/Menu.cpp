@@ -153,3 +153,7 @@ void Menu::drop() {
 MenuScreenConfig& Menu::accessMenuScreenConfig() const {
     return static_cast<MenuScreenConfig&>(*screens_[C::MENU_SCREEN_CONFIG]);
 }
+
+MenuScreenEndOfGame& Menu::accessMenuScreenEndOfGame() const {
+    return static_cast<MenuScreenEndOfGame&>(*screens_[C::MENU_SCREEN_END_OF_GAME]);
+}

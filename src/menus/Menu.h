@@ -10,6 +10,7 @@
 
 class MenuScreen;
 class MenuScreenConfig;
+class MenuScreenEndOfGame;
 class MenuScreenMain;
 class Shell;
 
@@ -36,6 +37,7 @@ public:
     platform::Size size() const { return size_; }
     MenuScreenMain& accessMenuScreenMain() const;
     MenuScreenConfig& accessMenuScreenConfig() const;
+    MenuScreenEndOfGame& accessMenuScreenEndOfGame() const;
 
     /// On the game window: a new game was asked for while a free game is unfinished.
     bool showAreYouSure = false;

@@ -45,8 +45,6 @@ public:
     /// The callback gets the picked mod string, or none when nothing changed.
     virtual void viewModMap(const std::string& modString, std::function<void(std::optional<std::string>)> picked) = 0;
     virtual void viewSFXPicker(C::AudioEvent event) = 0;
-    /// While a name is typed, the keys are letters and not commands.
-    virtual void typingName(bool typing) = 0;
     /// A game runs and is not over, and no name entry, main window, high scores or mod map stands in the way of a
     /// pause.
     virtual bool isOkToTogglePause() const = 0;

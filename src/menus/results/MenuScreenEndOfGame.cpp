@@ -84,7 +84,6 @@ void MenuScreenEndOfGame::askForName() {
 
     const bool nameIsInDoubt = profile.getName().empty() || (!confirming && profile.haveNotYetConfirmedGuestName());
     nameField().open(profile.getName(), nameIsInDoubt);
-    app_.typingName(true);
     // Whatever takes the screen away, the letter keys must become commands again.
     watchingNameEntry_ = platform::onFrame([this] {
         if (!isShowing()) endNameEntry();
@@ -94,7 +93,6 @@ void MenuScreenEndOfGame::askForName() {
 void MenuScreenEndOfGame::endNameEntry() {
     watchingNameEntry_.stop();
     nameField().close();
-    app_.typingName(false);
 }
 
 NameField& MenuScreenEndOfGame::nameField() {

@@ -14,6 +14,8 @@ public:
 
     void refresh() override;
     platform::Size size() const override;
+    /// While a name is typed, the keys are letters and not commands.
+    bool isTakingName() const { return static_cast<bool>(watchingNameEntry_); }
 
 private:
     void askForName();
@@ -36,5 +38,7 @@ private:
     RoomResult roomResult_{app_, frame(RoomEnded)};
     ProfileReminder reminder_{gameOver_.gameovertxt, gameOver_.profilenametxt};
     bool justGotHighScore_ = false;
-    platform::Listener keyPressUnderWay_, watchingNameEntry_;
+    platform::Listener keyPressUnderWay_;
+    /// From the opening of the name field to its closing.
+    platform::Listener watchingNameEntry_;
 };
