@@ -8,7 +8,7 @@
 #include "app/ScreenDimming.h"
 #include "app/storage/Profile.h"
 #include "game/Host.h"
-#include "menus/Shell.h"
+#include "menus/WindowHost.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
 
@@ -29,8 +29,8 @@ class Static;
 }
 
 /// The application object: owns the storage, the audio master, the entered profile, the games and the menus. Play
-/// sees it as a `Host`, the windows and their screens as a `Shell`.
-class ZorvaneMirrek final : public platform::Node, public Host, public Shell {
+/// sees it as a `Host`, the windows as a `WindowHost` and their screens as a `Shell`.
+class ZorvaneMirrek final : public platform::Node, public Host, public WindowHost {
 public:
     ZorvaneMirrek();
     ~ZorvaneMirrek() override;
@@ -78,7 +78,10 @@ public:
     bool noMenuIsVisible() const override;
     /// The mod map or the sound picker lies over everything.
     bool anOverlayIsShowing() const;
-    bool isOkToTogglePause() const override;
+    /// A game runs and is not over, and no name entry, main window, high scores or mod map stands in the way of a
+    /// pause.
+    bool isOkToTogglePause() const;
+    void resumeFromPause() override;
     void windowShowing() override;
     void windowHidden() override;
     /// The callback gets the picked mod string, or none when nothing changed.

@@ -74,6 +74,12 @@ bool ZorvaneMirrek::isOkToTogglePause() const {
            !mainMenu_->visible && !highScoresMenu_->visible && !isVisible(modMap_.get());
 }
 
+void ZorvaneMirrek::resumeFromPause() {
+    if (!isOkToTogglePause()) return;
+    currentGame_->setGamePaused(false);
+    gameMenu_->hide();
+}
+
 bool ZorvaneMirrek::currentlyEnteringName() const {
     return gameMenu_ && gameMenu_->accessMenuScreenEndOfGame().isTakingName();
 }

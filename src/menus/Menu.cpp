@@ -12,7 +12,7 @@
 #include "menus/MenuScreenPause.h"
 #include "menus/MenuScreenRoomsAndMissions.h"
 #include "menus/MenuScreenSelectProfile.h"
-#include "menus/Shell.h"
+#include "menus/WindowHost.h"
 #include "menus/results/MenuScreenEndOfGame.h"
 #include "menus/results/MenuScreenEndOfLevel.h"
 #include "menus/results/MenuScreenHighscores.h"
@@ -52,7 +52,7 @@ const Slot& rowOf(C::MenuSlot slot) {
 
 }
 
-Menu::Menu(Shell& app, C::MenuType type) : app_(app), type_(type) {
+Menu::Menu(WindowHost& app, C::MenuType type) : app_(app), type_(type) {
     visible = false;
     addChild(frame_);
     for (Cover* handle : {&cover_, &topcover_}) {

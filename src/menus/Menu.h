@@ -12,12 +12,12 @@ class MenuScreen;
 class MenuScreenConfig;
 class MenuScreenEndOfGame;
 class MenuScreenMain;
-class Shell;
+class WindowHost;
 
 /// A window that shows one of its screens at a time, sized to it and centred on the game area.
 class Menu : public platform::Node {
 public:
-    Menu(Shell& app, C::MenuType type);
+    Menu(WindowHost& app, C::MenuType type);
     ~Menu() override;
 
     /// The kind of window that holds a screen.
@@ -51,7 +51,7 @@ private:
     void startDrag(platform::Point stagePoint);
     void drop();
 
-    Shell& app_;
+    WindowHost& app_;
     C::MenuType type_;
     Decoration frame_;
     /// What the frame was last drawn for.

@@ -1,14 +1,12 @@
 #include "menus/MenuScreenPause.h"
 
 #include "app/storage/Profile.h"
-#include "game/Game.h"
-#include "menus/Menu.h"
 #include "menus/Shell.h"
 
 MenuScreenPause::MenuScreenPause(Shell& app) : MenuScreen(app, "") {
-    layout_.buttonunpause.onClick([this] { unpausing(); });
+    layout_.buttonunpause.onClick([this] { app_.resumeFromPause(); });
     layout_.buttonmenu.onClick([this] { app_.showScreen(C::MENU_SCREEN_MAIN); });
-    setEnterAction([this] { unpausing(); });
+    setEnterAction([this] { app_.resumeFromPause(); });
 }
 
 void MenuScreenPause::refresh() {
@@ -16,10 +14,4 @@ void MenuScreenPause::refresh() {
     reminder_.start(profile);
     const bool justResumed = platform::clockMs() - profile.enteredAt() < 1000;
     if (justResumed) reminder_.finish();
-}
-
-void MenuScreenPause::unpausing() {
-    if (!app_.isOkToTogglePause()) return;
-    app_.currentGame()->setGamePaused(false);
-    app_.window(C::MENU_TYPE_GAME).hide();
 }

@@ -12,8 +12,6 @@ public:
     platform::Size size() const override { return PauseLayout::size; }
 
 private:
-    void unpausing();
-
     PauseLayout layout_{*this};
     ProfileReminder reminder_{layout_.pausedtxt, layout_.profilenametxt, 10, 9};
 };

@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/Device.h"
-#include "platform/Geometry.h"
 #include "platform/Signal.h"
 #include "rules/Constants.h"
 
@@ -15,18 +13,16 @@ class Menu;
 class Profile;
 class Storage;
 
-namespace platform {
-class Node;
-}
-
-/// All that the windows and their screens need from the program around them, as `Host` is all that play needs.
+/// All that the screens need from the program around them, as `Host` is all that play needs.
 class Shell {
 public:
     /// None while no profile is entered.
     virtual Profile* profile() const = 0;
     /// The real game; none while the attract game runs.
     virtual Game* currentGame() const = 0;
+    /// What all profiles share: the other profiles' seals, the high scores, the mods played.
     virtual Storage& storage() const = 0;
+    /// The sound events, which a screen raises, and the sounds that the player picks for them.
     virtual AudioMaster& audioMaster() const = 0;
     /// The window of that kind.
     virtual Menu& window(C::MenuType type) const = 0;
@@ -38,26 +34,19 @@ public:
     /// Leaves the profile for the profile screen.
     virtual void profileSelection() = 0;
     virtual void startNewGame() = 0;
+    /// Sets the paused game going and closes the pause, unless a name entry, the main window, the high scores or
+    /// the mod map stands in the way.
+    virtual void resumeFromPause() = 0;
     /// Builds the game again from where it was, for settings that change its pictures.
     virtual void reloadCurrentGame() = 0;
     virtual void reflectProfileConfig(C::ConfigSection section) = 0;
     virtual void toggleSpeed() = 0;
+
     /// The callback gets the picked mod string, or none when nothing changed.
     virtual void viewModMap(const std::string& modString, std::function<void(std::optional<std::string>)> picked) = 0;
     virtual void viewSFXPicker(C::AudioEvent event) = 0;
-    /// A game runs and is not over, and no name entry, main window, high scores or mod map stands in the way of a
-    /// pause.
-    virtual bool isOkToTogglePause() const = 0;
-
     /// What Enter and Escape do: the latest claim, for as long as its listener is kept.
     virtual platform::Listener claimEnterKey(std::function<void()> action) = 0;
-
-    /// A window tells when it starts to show, and when it has hidden.
-    virtual void windowShowing() = 0;
-    virtual void windowHidden() = 0;
-    virtual bool noMenuIsVisible() const = 0;
-    /// Centres a window on the game area, shrunk as far as a stretch would push its buttons off the stage.
-    virtual void centreInView(platform::Node& window, platform::Size size) const = 0;
 
 protected:
     ~Shell() = default;
