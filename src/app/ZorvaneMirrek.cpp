@@ -91,7 +91,7 @@ void ZorvaneMirrek::profileSelection() {
     profile_.reset();
     deviceBtnPurpose_ = C::PURPOSE_NOTHING;
     // Without a game there is no end of it to go back to.
-    highScoresMenu_->showGameOverUponClose = false;
+    highScoresMenu_->forgetReturnToEndOfGame();
     gameMenu_->hide();
     highScoresMenu_->hide();
     mainMenu_->show(C::MENU_SCREEN_SELECT_PROFILE);
@@ -112,7 +112,7 @@ void ZorvaneMirrek::resumeSavedGame() {
 }
 
 void ZorvaneMirrek::playGame(const SavedGame* saved) {
-    highScoresMenu_->showGameOverUponClose = false;
+    highScoresMenu_->forgetReturnToEndOfGame();
     for (Menu* window : {gameMenu_.get(), mainMenu_.get(), highScoresMenu_.get()}) window->hide();
     if (modMap_) modMap_->visible = false;
     dummyGame_.reset();

@@ -92,13 +92,19 @@ void Menu::show(C::MenuSlot slot) {
 }
 
 void Menu::hide() {
-    if (showGameOverUponClose) app_.showScreen(C::MENU_SCREEN_END_OF_GAME);
+    if (returnsToEndOfGame_) app_.showScreen(C::MENU_SCREEN_END_OF_GAME);
     if (currentScreen_) currentScreen_->visible = false;
     visible = false;
     // The high scores can outlast the main window that they were opened from, and the game must wait for both.
     Game* const game = app_.currentGame();
     if (game && game->gamePaused() && type_ != C::MENU_TYPE_GAME && app_.noMenuIsVisible()) game->setGamePaused(false);
     app_.windowHidden();
+}
+
+void Menu::showForMainScreen(C::MenuSlot slot) {
+    showingForMainScreen_ = true;
+    show(slot);
+    showingForMainScreen_ = false;
 }
 
 bool Menu::isShowingScreen(C::MenuSlot slot) const {

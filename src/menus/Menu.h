@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "menus/widgets/Cover.h"
 #include "menus/widgets/Decoration.h"
@@ -39,12 +40,21 @@ public:
     MenuScreenConfig& accessMenuScreenConfig() const;
     MenuScreenEndOfGame& accessMenuScreenEndOfGame() const;
 
-    /// On the game window: a new game was asked for while a free game is unfinished.
-    bool showAreYouSure = false;
+    /// On the game window: a new game was asked for while a free game is unfinished, so the end of that game comes
+    /// first, asks the player to confirm, and the new game follows it.
+    void letNewGameFollow() { newGameFollows_ = true; }
+    void letNoNewGameFollow() { newGameFollows_ = false; }
+    bool newGameFollows() const { return newGameFollows_; }
+
     /// On the high-score window: closing it leads back to the end of the game.
-    bool showGameOverUponClose = false;
-    /// On the high-score window, while the main screen opens it: a game that is over no longer chooses the tables.
-    bool openingFromMainScreen = false;
+    void returnToEndOfGameOnClose() { returnsToEndOfGame_ = true; }
+    /// Says whether closing would have led back.
+    bool forgetReturnToEndOfGame() { return std::exchange(returnsToEndOfGame_, false); }
+
+    /// On the high-score window: shows the screen as the main screen asks for it, where a game that is over no
+    /// longer chooses the tables.
+    void showForMainScreen(C::MenuSlot slot);
+    bool overGameChoosesTables() const { return !showingForMainScreen_; }
 
 private:
     void addScreen(C::MenuSlot slot);
@@ -64,4 +74,5 @@ private:
     platform::Listener dragging_, dropping_;
     /// Listens for a press while the window is out of sight.
     platform::Listener recalling_;
+    bool newGameFollows_ = false, returnsToEndOfGame_ = false, showingForMainScreen_ = false;
 };

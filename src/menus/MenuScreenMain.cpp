@@ -49,7 +49,7 @@ std::string flanking(const std::string& level) {
 
 void playButtonLogic(Shell& app) {
     if (!isFreeGameInPlay(app.currentGame())) return app.startNewGame();
-    app.window(C::MENU_TYPE_GAME).showAreYouSure = true;
+    app.window(C::MENU_TYPE_GAME).letNewGameFollow();
     app.showScreen(C::MENU_SCREEN_END_OF_GAME);
     app.window(C::MENU_TYPE_MAIN).hide();
 }
@@ -185,8 +185,5 @@ void MenuScreenMain::stepRoom(bool forward) {
 }
 
 void MenuScreenMain::viewHighScores() {
-    Menu& window = app_.window(C::MENU_TYPE_HIGHSCORES);
-    window.openingFromMainScreen = true;
-    app_.showScreen(C::MENU_SCREEN_HIGHSCORES);
-    window.openingFromMainScreen = false;
+    app_.window(C::MENU_TYPE_HIGHSCORES).showForMainScreen(C::MENU_SCREEN_HIGHSCORES);
 }

@@ -219,7 +219,7 @@ TEST(EndOfGame, AskingForANewGameEndsTheRunningOneAsThePlayerChooses) {
         EXPECT_EQ(play.raised(C::AUDIO_EVENT_GAME_OVER_NO_HIGHSCORE), !choice.newGameFollows);
         EXPECT_TRUE(isBooked(play, choice.score));
         EXPECT_EQ(hallOfFame(play).size(), choice.score > 0 ? 1u : 0u);
-        EXPECT_FALSE(play.app().window(C::MENU_TYPE_GAME).showAreYouSure);
+        EXPECT_FALSE(play.app().window(C::MENU_TYPE_GAME).newGameFollows());
     }
 }
 

@@ -53,9 +53,8 @@ void MenuScreenEndOfGame::refresh() {
         return bookGame();
     }
 
-    const bool nameWasTaken =
-        std::exchange(app_.window(C::MENU_TYPE_HIGHSCORES).showGameOverUponClose, false) || game.hasEnded();
-    const bool newGameWanted = app_.window(C::MENU_TYPE_GAME).showAreYouSure;
+    const bool nameWasTaken = app_.window(C::MENU_TYPE_HIGHSCORES).forgetReturnToEndOfGame() || game.hasEnded();
+    const bool newGameWanted = app_.window(C::MENU_TYPE_GAME).newGameFollows();
     if (!nameWasTaken && (newGameWanted || currentHighScores(app_).fits(game.roundedScore()))) {
         return askForName();
     }
@@ -75,7 +74,7 @@ platform::Size MenuScreenEndOfGame::size() const {
 
 void MenuScreenEndOfGame::askForName() {
     const Profile& profile = *app_.profile();
-    const bool confirming = app_.window(C::MENU_TYPE_GAME).showAreYouSure;
+    const bool confirming = app_.window(C::MENU_TYPE_GAME).newGameFollows();
     justGotHighScore_ = !confirming;
     gotoAndStop(confirming ? ConfirmNewGame : NameEntry);
     app_.audioMaster().raise(confirming ? C::AUDIO_EVENT_CONFIRM_NEW_GAME : C::AUDIO_EVENT_GOT_HIGHSCORE);
@@ -132,15 +131,15 @@ void MenuScreenEndOfGame::buttonOk(bool closeHighScores) {
     Menu& window = app_.window(C::MENU_TYPE_GAME);
     const bool confirming = currentFrame() == ConfirmNewGame;
     game.over(Game::EndScreen::Skip);
-    if (confirming && confirm_.checkbox.isTicked()) window.showAreYouSure = false;
+    if (confirming && confirm_.checkbox.isTicked()) window.letNoNewGameFollow();
 
     const bool fits = currentHighScores(app_).fits(game.roundedScore());
     app_.profile()->setName(*playerName, confirming);
     if (fits) insertHighScore(*playerName);
     bookGame();
 
-    if (window.showAreYouSure && (!fits || closeHighScores)) return startConfirmedGame();
-    app_.window(C::MENU_TYPE_HIGHSCORES).showGameOverUponClose = true;
+    if (window.newGameFollows() && (!fits || closeHighScores)) return startConfirmedGame();
+    app_.window(C::MENU_TYPE_HIGHSCORES).returnToEndOfGameOnClose();
     if (closeHighScores) return window.show(C::MENU_SCREEN_END_OF_GAME);
     window.hide();
     app_.showScreen(C::MENU_SCREEN_HIGHSCORES);
@@ -174,13 +173,13 @@ void MenuScreenEndOfGame::bookGame() {
 }
 
 void MenuScreenEndOfGame::startConfirmedGame() {
-    app_.window(C::MENU_TYPE_GAME).showAreYouSure = false;
+    app_.window(C::MENU_TYPE_GAME).letNoNewGameFollow();
     app_.startNewGame();
 }
 
 void MenuScreenEndOfGame::cancelNewGame() {
     Menu& window = app_.window(C::MENU_TYPE_GAME);
-    window.showAreYouSure = false;
+    window.letNoNewGameFollow();
     app_.showScreen(C::MENU_SCREEN_MAIN);
     endNameEntry();
 

@@ -55,8 +55,8 @@ MenuScreenHighscores::MenuScreenHighscores(Shell& app) : MenuScreen(app, "HIGH S
 HighScores& currentHighScores(Shell& app) {
     HighScoreBook& book = app.storage().highScores;
     const Game* game = app.currentGame();
-    const bool fromMainScreen = app.window(C::MENU_TYPE_HIGHSCORES).openingFromMainScreen;
-    if (game && !(fromMainScreen && game->isOver())) return book.getInstanceOf(game->modStr());
+    const bool overGameChooses = app.window(C::MENU_TYPE_HIGHSCORES).overGameChoosesTables();
+    if (game && (!game->isOver() || overGameChooses)) return book.getInstanceOf(game->modStr());
     const Profile* profile = app.profile();
     return book.getInstanceOf(profile ? profile->mods.getModString() : "");
 }
