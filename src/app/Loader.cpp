@@ -19,8 +19,9 @@ constexpr double fadeInTime = 250;
 
 }
 
-Loader::Loader(ZorvaneMirrek& app)
+Loader::Loader(ZorvaneMirrek& app, Steps& steps)
     : app_(app),
+      steps_(steps),
       loadingContinueAfter_(platform::clockMs() + waitBeforeStep[0]),
       loading_(std::make_unique<art::LoadingClip>()),
       frames_(platform::onFrame([this] { tick(); })) {
@@ -44,11 +45,11 @@ void Loader::tick() {
 
 void Loader::openStorageAndSound() {
     if (C::isPC()) pictureCount_.emplace();
-    app_.makeAudioMaster();
+    steps_.makeAudioMaster();
     iniRequest_ = platform::loadText(platform::folders().application / "ZVC.ini", [this](const auto& text) {
         if (text) app_.audioMaster().init(*text);
     });
-    app_.makeStorage().memory.put("statupToken", static_cast<double>(platform::clockMs()));
+    steps_.makeStorage().memory.put("statupToken", static_cast<double>(platform::clockMs()));
 }
 
 void Loader::buildPictures(std::initializer_list<C::Gfx> kinds) {
@@ -60,13 +61,13 @@ void Loader::buildPictures(std::initializer_list<C::Gfx> kinds) {
 void Loader::makeWindowsAndFirstGame() {
     Storage& storage = app_.storage();
     storage.backgrounds.NUMBER_OF_IMG = pictureCount_ ? *pictureCount_->result() : C::REAL_NUMBER_OF_IMG;
-    app_.makeWindows();
+    steps_.makeWindows();
     if (const int last = storage.profileA.get(setting::lastProfileUsed); last >= 0) {
         const Profile preloadingItsPicture(storage, last, true);
         if (storage.profileA.get(setting::autoEnterLastProfile)) app_.setup(last, true);
     }
     if (!app_.currentGame()) {
-        app_.makeDummyGame(storage.profileA);
+        steps_.makeDummyGame(storage.profileA);
         if (app_.profile()) app_.dummyGame()->setCurrentSpeed(app_.profile()->get(setting::speed));
     }
     shownGame()->alpha = 0;
@@ -76,7 +77,7 @@ void Loader::finish() {
     frames_ = platform::onFrame([this, start = platform::clockMs()] { fadeIn(start); });
     if (!app_.profile()) app_.profileSelection();
     app_.pointer().listenToPresses();
-    app_.makeSureMenusAreOnTop();
+    steps_.makeSureMenusAreOnTop();
 }
 
 void Loader::fadeIn(platform::Millis start) {

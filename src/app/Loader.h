@@ -11,12 +11,29 @@
 #include "rules/Constants.h"
 
 class Game;
+class ProfileMemory;
+class Storage;
 class ZorvaneMirrek;
 
 /// Start-up: the costly work in steps, at most one a frame, so that the loading clip can show its progress.
 class Loader {
 public:
-    explicit Loader(ZorvaneMirrek& app);
+    /// What only loading makes of the application object, which implements it privately and hands it to its loader.
+    class Steps {
+    public:
+        virtual void makeAudioMaster() = 0;
+        virtual Storage& makeStorage() = 0;
+        /// The windows and the cursor.
+        virtual void makeWindows() = 0;
+        virtual void makeDummyGame(ProfileMemory& settings) = 0;
+        /// Above the games, and the cursor above all.
+        virtual void makeSureMenusAreOnTop() = 0;
+
+    protected:
+        ~Steps() = default;
+    };
+
+    Loader(ZorvaneMirrek& app, Steps& steps);
 
     /// Until the first game has faded in.
     bool isRunning() const { return loading_ != nullptr; }
@@ -31,6 +48,7 @@ private:
     Game* shownGame() const;
 
     ZorvaneMirrek& app_;
+    Steps& steps_;
     int loadStep_ = 0;
     platform::Millis loadingContinueAfter_;
     std::unique_ptr<art::LoadingClip> loading_;

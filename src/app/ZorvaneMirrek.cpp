@@ -22,7 +22,7 @@
 ZorvaneMirrek::ZorvaneMirrek() : lasting_(std::make_unique<Lasting>()) {
     zvc = this;
     platform::stage().addChild(*this);
-    loader_ = std::make_unique<Loader>(*this);
+    loader_ = std::make_unique<Loader>(*this, static_cast<Loader::Steps&>(*this));
     updatePosition(0, 0);
     pointer_ = std::make_unique<PointerRouting>(*this);
 }

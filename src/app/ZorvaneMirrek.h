@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Loader.h"
 #include "app/ScreenDimming.h"
 #include "app/storage/Profile.h"
 #include "game/Host.h"
@@ -14,7 +15,6 @@
 
 class AudioMaster;
 class FpsMeter;
-class Loader;
 class Menu;
 class ModMap;
 class PointerRouting;
@@ -29,8 +29,9 @@ class Static;
 }
 
 /// The application object: owns the storage, the audio master, the entered profile, the games and the menus. Play
-/// sees it as a `Host`, the windows as a `WindowHost` and their screens as a `Shell`.
-class ZorvaneMirrek final : public platform::Node, public Host, public WindowHost {
+/// sees it as a `Host`, the windows as a `WindowHost` and their screens as a `Shell`; only its loader sees its
+/// `Loader::Steps`.
+class ZorvaneMirrek final : public platform::Node, public Host, public WindowHost, private Loader::Steps {
 public:
     ZorvaneMirrek();
     ~ZorvaneMirrek() override;
@@ -106,16 +107,15 @@ public:
     void centreInView(platform::Node& window, platform::Size size) const override;
 
 private:
-    /// The steps of loading.
-    friend class Loader;
-    void makeAudioMaster();
-    Storage& makeStorage();
-    void makeWindows();
+    void makeAudioMaster() override;
+    Storage& makeStorage() override;
+    void makeWindows() override;
+    void makeDummyGame(ProfileMemory& settings) override;
+    void makeSureMenusAreOnTop() override;
+
     Menu& windowOf(C::MenuSlot screen) const;
     void playGame(const SavedGame* saved);
-    void makeDummyGame(ProfileMemory& settings);
     void fadeInDummyGame();
-    void makeSureMenusAreOnTop();
     void applyGeneralSettings();
     void applyControlSettings();
     void applyGraphicsSettings();
