@@ -1,9 +1,15 @@
 #include "menus/MenuScreen.h"
 
+#include "menus/Menu.h"
 #include "menus/Shell.h"
 #include "platform/Runtime.h"
 
 MenuScreen::MenuScreen(Shell& app, std::string caption) : app_(app), caption_(std::move(caption)) {}
+
+Menu& MenuScreen::window() const {
+    // A window adds each of its screens as its child when it makes it.
+    return static_cast<Menu&>(*parent());
+}
 
 void MenuScreen::setEnterAction(std::function<void()> action) {
     enterAction_ = std::move(action);

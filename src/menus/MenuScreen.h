@@ -5,6 +5,7 @@
 
 #include "platform/Node.h"
 
+class Menu;
 class Shell;
 
 /// What a window shows. The window draws the panel behind it, and is dragged wherever no control takes the press.
@@ -19,6 +20,8 @@ public:
     virtual platform::Size size() const = 0;
     /// For the title bar.
     const std::string& caption() const { return caption_; }
+    /// The window that holds the screen.
+    Menu& window() const;
 
 protected:
     MenuScreen(Shell& app, std::string caption);

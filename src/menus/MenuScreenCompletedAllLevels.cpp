@@ -6,7 +6,7 @@
 
 MenuScreenCompletedAllLevels::MenuScreenCompletedAllLevels(Shell& app) : MenuScreen(app, "CONTAINMENT COMPLETE") {
     layout_.buttonclose.onClick([this] {
-        app_.window(C::MENU_TYPE_HIGHSCORES).hide();
+        window().hide();
         app_.showScreen(C::MENU_SCREEN_END_OF_GAME);
     });
 }

@@ -73,7 +73,7 @@ MenuScreenMain::MenuScreenMain(Shell& app) : MenuScreen(app, "MAIN MENU"), layou
     layout.buttonchangeprofile.onClick([this] { app_.profileSelection(); });
     layout.buttonhelp.onClick([this] { app_.showScreen(C::MENU_SCREEN_HELP); });
     layout.buttonconfig.onClick([this] { app_.showScreen(C::MENU_SCREEN_CONFIG); });
-    layout.buttonclose.onClick([this] { app_.window(C::MENU_TYPE_MAIN).hide(); });
+    layout.buttonclose.onClick([this] { window().hide(); });
 }
 
 MenuScreenMain::~MenuScreenMain() = default;
@@ -176,7 +176,7 @@ void MenuScreenMain::viewModMap() {
 void MenuScreenMain::leaveRoom() {
     app_.profile()->progress.setCurrentRoom("");
     refresh();
-    app_.window(C::MENU_TYPE_MAIN).takeCareOfAppearance();
+    window().takeCareOfAppearance();
 }
 
 void MenuScreenMain::stepRoom(bool forward) {

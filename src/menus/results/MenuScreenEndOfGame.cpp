@@ -54,7 +54,7 @@ void MenuScreenEndOfGame::refresh() {
     }
 
     const bool nameWasTaken = app_.window(C::MENU_TYPE_HIGHSCORES).forgetReturnToEndOfGame() || game.hasEnded();
-    const bool newGameWanted = app_.window(C::MENU_TYPE_GAME).newGameFollows();
+    const bool newGameWanted = window().newGameFollows();
     if (!nameWasTaken && (newGameWanted || currentHighScores(app_).fits(game.roundedScore()))) {
         return askForName();
     }
@@ -74,7 +74,7 @@ platform::Size MenuScreenEndOfGame::size() const {
 
 void MenuScreenEndOfGame::askForName() {
     const Profile& profile = *app_.profile();
-    const bool confirming = app_.window(C::MENU_TYPE_GAME).newGameFollows();
+    const bool confirming = window().newGameFollows();
     justGotHighScore_ = !confirming;
     gotoAndStop(confirming ? ConfirmNewGame : NameEntry);
     app_.audioMaster().raise(confirming ? C::AUDIO_EVENT_CONFIRM_NEW_GAME : C::AUDIO_EVENT_GOT_HIGHSCORE);
@@ -128,20 +128,20 @@ void MenuScreenEndOfGame::buttonOk(bool closeHighScores) {
     endNameEntry();
 
     Game& game = *app_.currentGame();
-    Menu& window = app_.window(C::MENU_TYPE_GAME);
+    Menu& gameWindow = window();
     const bool confirming = currentFrame() == ConfirmNewGame;
     game.over(Game::EndScreen::Skip);
-    if (confirming && confirm_.checkbox.isTicked()) window.letNoNewGameFollow();
+    if (confirming && confirm_.checkbox.isTicked()) gameWindow.letNoNewGameFollow();
 
     const bool fits = currentHighScores(app_).fits(game.roundedScore());
     app_.profile()->setName(*playerName, confirming);
     if (fits) insertHighScore(*playerName);
     bookGame();
 
-    if (window.newGameFollows() && (!fits || closeHighScores)) return startConfirmedGame();
+    if (gameWindow.newGameFollows() && (!fits || closeHighScores)) return startConfirmedGame();
     app_.window(C::MENU_TYPE_HIGHSCORES).returnToEndOfGameOnClose();
-    if (closeHighScores) return window.show(C::MENU_SCREEN_END_OF_GAME);
-    window.hide();
+    if (closeHighScores) return gameWindow.show(C::MENU_SCREEN_END_OF_GAME);
+    gameWindow.hide();
     app_.showScreen(C::MENU_SCREEN_HIGHSCORES);
 }
 
@@ -173,27 +173,27 @@ void MenuScreenEndOfGame::bookGame() {
 }
 
 void MenuScreenEndOfGame::startConfirmedGame() {
-    app_.window(C::MENU_TYPE_GAME).letNoNewGameFollow();
+    window().letNoNewGameFollow();
     app_.startNewGame();
 }
 
 void MenuScreenEndOfGame::cancelNewGame() {
-    Menu& window = app_.window(C::MENU_TYPE_GAME);
-    window.letNoNewGameFollow();
+    Menu& gameWindow = window();
+    gameWindow.letNoNewGameFollow();
     app_.showScreen(C::MENU_SCREEN_MAIN);
     endNameEntry();
 
     const Game* game = app_.currentGame();
     if (game && !game->isRunning() && !game->isOver()) {
-        window.show(C::MENU_SCREEN_END_OF_LEVEL);
+        gameWindow.show(C::MENU_SCREEN_END_OF_LEVEL);
     } else if (game && game->gamePaused()) {
-        window.show(C::MENU_SCREEN_PAUSE);
+        gameWindow.show(C::MENU_SCREEN_PAUSE);
     } else {
-        window.hide();
+        gameWindow.hide();
     }
 }
 
 void MenuScreenEndOfGame::showMainMenu() {
-    app_.window(C::MENU_TYPE_GAME).hide();
+    window().hide();
     app_.showScreen(C::MENU_SCREEN_MAIN);
 }

@@ -105,7 +105,7 @@ void MenuScreenEndOfLevel::nextLevel() {
     // Beneath another window the level would run where the player cannot reach it.
     const bool covered = app_.window(C::MENU_TYPE_MAIN).visible || app_.window(C::MENU_TYPE_HIGHSCORES).visible;
     if (!isShowing() || covered || !app_.currentGame()->isNextLevelReady()) return;
-    app_.window(C::MENU_TYPE_GAME).hide();
+    window().hide();
     app_.currentGame()->showNextLevel();
     layout_.myrecords.stopSwitchingBetweenOldAndNewRecord();
 }

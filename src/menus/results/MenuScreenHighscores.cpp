@@ -155,7 +155,7 @@ void MenuScreenHighscores::chooseOtherMods() {
 
 void MenuScreenHighscores::doClose() {
     automaticChange_.stop();
-    app_.window(C::MENU_TYPE_HIGHSCORES).hide();
+    window().hide();
 }
 
 void MenuScreenHighscores::startSelection(const platform::PointerEvent& press) {
