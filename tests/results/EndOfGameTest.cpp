@@ -96,6 +96,19 @@ TEST(EndOfGame, AFittingScoreTakesANameThenShowsTheHighScoresThenGameOver) {
     EXPECT_EQ(hallOfFame(play)[0].name, "pmfbw");
 }
 
+TEST(EndOfGame, EnterClosesTheHighScoresThatTheNameLedToAndThenStartsANewGame) {
+    auto play = atGameOver(1234.5);
+    play.wait(350);
+    play.type("ann");
+    play.key(Key::Enter);
+    ASSERT_TRUE(play.showsScreen(C::MENU_SCREEN_HIGHSCORES));
+    play.key(Key::Enter);
+    ASSERT_TRUE(showsGameOver(play));
+    // The high scores let go of Enter only after the game over has taken it.
+    play.key(Key::Enter);
+    EXPECT_TRUE(runsANewGame(play));
+}
+
 TEST(EndOfGame, TheSecondButtonSkipsTheHighScoresAndAnEmptyNameGivesTheSeal) {
     SavedGame saved = outOfTime(500);
     saved.milliSecondsPlayed = 65'000;
