@@ -9,6 +9,7 @@
 #include "game/Host.h"
 #include "game/SavedGame.h"
 #include "game/SeparationLines.h"
+#include "platform/Chance.h"
 #include "playfield/DestructionPool.h"
 #include "playfield/Missile.h"
 #include "playfield/PlayArea.h"
@@ -64,7 +65,7 @@ void Level::highlightHighlightedAreas() {
     if (const auto& lava = game_.lavaString()) {
         zones_.highlightLava(*lava);
     } else {
-        zones_.highlightLava(distributeLava(rules.mods()));
+        zones_.highlightLava(distributeLava(rules.mods(), platform::playChance()));
         if (rules.lavaMoves()) game_.setLavaMoving();
     }
 }

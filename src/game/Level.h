@@ -74,6 +74,7 @@ public:
     C::Outcome outcome() const { return outcome_; }
     /// The number of key frames whose work has begun.
     int keyFrameNumber() const override { return keyFrameNumber_; }
+    platform::Millis clockMs() const override { return platform::clockMs(); }
     bool isPastOpeningKeyFrames() const { return keyFrameNumber_ >= 3; }
     /// The first key frame has begun.
     bool started() const { return started_; }

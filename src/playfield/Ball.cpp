@@ -46,7 +46,7 @@ Ball::Ball(PlayArea& playArea, C::Gfx kind, int index)
 }
 
 void Ball::randomizeDirection() {
-    moveDirection = C::DIAGONAL_DIRECTIONS[platform::randomBelow(C::DIAGONAL_DIRECTIONS.size())];
+    moveDirection = C::DIAGONAL_DIRECTIONS[grid_.chance().below(C::DIAGONAL_DIRECTIONS.size())];
     newDirection_ = moveDirectionLastTimeNotStuck_ = moveDirection;
 }
 

@@ -32,7 +32,7 @@ PlayArea::PlayArea(int numberOfBalls, Level& owner, Game& ownersGame, int scale)
       game(ownersGame),
       renderScale(scale),
       usingTwoWallbuilders(game.rulebook().useYellowGreenWallbuilder()),
-      grid(BoardRules::of(game.rulebook(), level.isReal()), &level, scale),
+      grid(BoardRules::of(game.rulebook(), level.isReal()), &level, scale, platform::playChance()),
       destructionPool_(std::make_unique<DestructionPool>(scale)) {
     // The direction button is the only thing here that takes the pointer.
     addChild(dirTogglerHolder_);
