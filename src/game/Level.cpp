@@ -4,13 +4,14 @@
 
 #include "game/AfterImages.h"
 #include "game/BoardView.h"
+#include "game/DestructionPool.h"
 #include "game/EnteredProfile.h"
 #include "game/Game.h"
 #include "game/Host.h"
+#include "game/PlayfieldView.h"
 #include "game/SavedGame.h"
 #include "game/SeparationLines.h"
 #include "platform/Chance.h"
-#include "playfield/DestructionPool.h"
 #include "playfield/Missile.h"
 #include "playfield/PlayArea.h"
 #include "playfield/Wallbuilder.h"
@@ -35,12 +36,14 @@ Level::Level(Game& game, int number, WallLook walls, const SavedGame* saved)
                                                  [this] { return game_.isCurrentSpeedFast(); });
     playArea_ = std::make_unique<PlayArea>(game.rulebook().getNumberOfBallsAtTheStartOfLevel(number), *this, game,
                                            renderScale());
-    playArea_->setScale(1.0 / renderScale());
+    playfieldView_ = std::make_unique<PlayfieldView>(*playArea_);
+    playfieldView_->setScale(1.0 / renderScale());
     addChild(*afterImages_);
     addChild(zoneLayer_);
-    addChild(*playArea_);
+    addChild(*playfieldView_);
 
     if (saved) restore(*saved);
+    playfieldView_->show();
     highlightHighlightedAreas();
     if (!player) return;
     hurryUpEndSpin_ = player->settings().get(setting::hurryUpEndOfGameAndLevelBallSpin);
@@ -168,6 +171,7 @@ void Level::deployWallbuildersASAP(int column, int row, bool vertical) {
 }
 
 void Level::update(bool renderStep, bool fast) {
+    ++stepsPlayed_;
     if (!endSpin_)
         playStep(renderStep, fast);
     else if (!endSpin_->isOver())
@@ -181,7 +185,8 @@ void Level::update(bool renderStep, bool fast) {
     if (renderStep && std::exchange(reRenderHighlightsDueToLava_, false)) renderHighlights();
     zoneLayer_.churn(renderStep);
     if (std::exchange(playAutoFillSoundUnlessWon, false)) soundAutoFill();
-    playArea_->destructionPool().updateDestructionVisualEffects(fast, renderStep);
+    playfieldView_->destructionPool().updateDestructionVisualEffects(fast, renderStep);
+    playfieldView_->show();
 }
 
 void Level::playStep(bool renderStep, bool fast) {
@@ -244,6 +249,10 @@ void Level::soundAutoFill() {
     } else {
         zvc->raise(C::AUDIO_EVENT_AUTOFILL);
     }
+}
+
+void Level::showEndDestroyed(EndColour colour, double centreX, double centreY) {
+    playfieldView_->destructionPool().makeDestructionVisualEffect(colour, centreX, centreY);
 }
 
 void Level::updateEndLevelGraphics() {

@@ -34,6 +34,25 @@ TEST(Atoms, BounceOffWallsEdgesAndEachOther) {
     }
 }
 
+TEST(Atoms, AreDrawnWhereTheyStandAndLeaveNothingBehind) {
+    auto play = resume(boardOf({{{5, 5}, SE}}));
+    const Ball& atom = *play.level().playArea().balls.front();
+    const int scale = play.level().renderScale();
+    // The middle of the cell at which the atom is drawn now, on a stage at a scale of one.
+    const auto middle = [&] {
+        return std::pair{static_cast<int>(atom.x) / scale + C::CELL_WIDTH / 2,
+                         static_cast<int>(atom.y) / scale + C::CELL_HEIGHT / 2};
+    };
+    const auto [startX, startY] = middle();
+    const platform::Bitmap before = play.picture(896, 480);
+    play.keyFrames(4);
+    const auto [nowX, nowY] = middle();
+    ASSERT_GT(nowX - startX, 2 * C::CELL_WIDTH);
+    const platform::Bitmap after = play.picture(896, 480);
+    EXPECT_NE(after.pixel(nowX, nowY), before.pixel(nowX, nowY));
+    EXPECT_NE(after.pixel(startX, startY), before.pixel(startX, startY));
+}
+
 TEST(Atoms, OneThatLeavesACellDoesNotWipeOutAnotherThatHasJustMovedIn) {
     auto play = resume(boardOf({{{5, 5}, NE}, {{7, 5}, NW}, {{8, 6}, NW}}));
     play.keyFrames();
