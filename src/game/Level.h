@@ -78,7 +78,9 @@ public:
     C::Outcome outcome() const { return outcome_; }
     /// The number of key frames whose work has begun.
     int keyFrameNumber() const override { return keyFrameNumber_; }
-    platform::Millis clockMs() const override { return 1 + stepsPlayed_ * 1000 / 120; }
+    /// The time of play, counted in logic steps: it stands while the game is paused, and runs faster while the player
+    /// speeds the game up.
+    platform::Millis clockMs() const override;
     bool isPastOpeningKeyFrames() const { return keyFrameNumber_ >= 3; }
     /// The first key frame has begun.
     bool started() const { return started_; }
@@ -159,6 +161,7 @@ private:
     bool gameOverCheckNextKeyFrame_ = false;
 
     int keyFrameNumber_ = 0;
+    /// Logic steps run since the level was made.
     long long stepsPlayed_ = 0;
     bool started_ = false;
     bool firstKeyframe_ = true;

@@ -54,12 +54,12 @@ void PlayfieldView::bringHUDToFront() {
 }
 
 void PlayfieldView::show() {
-    // An atom is stuck under it.
-    if (playArea_.grid.hudShouldBeBroughtToFront && !hudBroughtToFront_) bringHUDToFront();
     for (std::size_t index = 0; index < ends_.size(); ++index) showEnd(*playArea_.ends()[index], *ends_[index]);
     arrangeAtoms();
     for (const auto& atom : playArea_.balls) showAtom(*atom, *atoms_.at(atom->serial));
+    // Missiles are launched as ends go out, before the atoms move and one gets stuck under the heads-up display.
     for (const EndColour colour : allEndColours) showMissile(colour);
+    if (playArea_.grid.hudShouldBeBroughtToFront && !hudBroughtToFront_) bringHUDToFront();
 }
 
 /// A missile is drawn above everything on the board from the moment it is made ready, and again from each launch.
