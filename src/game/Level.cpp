@@ -43,6 +43,7 @@ Level::Level(Game& game, int number, WallLook walls, const SavedGame* saved)
     addChild(*playfieldView_);
 
     if (saved) restore(*saved);
+    playfieldView_->passOnAfterImages(*afterImages_);
     playfieldView_->show();
     highlightHighlightedAreas();
     if (!player) return;
@@ -187,6 +188,7 @@ void Level::update(bool renderStep, bool fast) {
     else
         game_.over(Game::EndScreen::Show);
 
+    playfieldView_->passOnAfterImages(*afterImages_);
     if (!hold_.standsStill()) afterImages_->showNewGhosts();
     if (renderStep && std::exchange(reRenderHighlightsDueToLava_, false)) renderHighlights();
     zoneLayer_.churn(renderStep);

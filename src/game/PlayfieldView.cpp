@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "art/Sheet.h"
+#include "game/AfterImages.h"
 #include "game/DestructionPool.h"
+#include "game/EnteredProfile.h"
+#include "game/Host.h"
+#include "game/Lasting.h"
 #include "platform/Numbers.h"
 #include "platform/Runtime.h"
 #include "playfield/Ball.h"
@@ -16,6 +21,10 @@ namespace {
 
 /// How long a new atom takes to fade in, at fast speed; slow speed takes twice as long.
 constexpr double fadeInMs = 300;
+
+bool playerLikesFades() {
+    return zvc->profile() && zvc->profile()->settings().get(setting::doFadeAtoms);
+}
 
 }
 
@@ -89,6 +98,18 @@ void PlayfieldView::showMissile(EndColour colour) {
     shown->holder.visible = missile->visible;
 }
 
+void PlayfieldView::passOnAfterImages(AfterImages& afterImages) {
+    const bool wanted = playerLikesFades();
+    for (const PlayArea::AfterImage& ghost : std::exchange(playArea_.afterImages, {})) {
+        if (!wanted) continue;
+        const auto sheet = zvc->lasting().pictures.sheet(ghost.kind, renderScale_);
+        afterImages.addGhost(platform::truncate(ghost.cellX + Ball::pictureInset * renderScale_),
+                             platform::truncate(ghost.cellY),
+                             sheet->frame(platform::truncate(sheet->frameCount() * ghost.turn)), ghost.lifetimeMs,
+                             C::GHOST_TYPE_BALL, ghost.startAlpha);
+    }
+}
+
 void PlayfieldView::follow(const MovingThing& thing, Shown& shown) const {
     shown.holder.x = thing.x;
     shown.holder.y = thing.y;
@@ -131,7 +152,7 @@ void PlayfieldView::arrangeAtoms() {
         if (atoms_.contains(atom->serial)) continue;
         Shown& shown = *atoms_.emplace(atom->serial, std::make_unique<Shown>()).first->second;
         shown.holder.takesPointer = false;
-        if (atom->fadesIn()) shown.fadingSince = platform::clockMs();
+        if (atom->fadesIn() && playerLikesFades()) shown.fadingSince = platform::clockMs();
         changed = true;
     }
     changed |= std::erase_if(atoms_, [&](const auto& entry) { return !std::ranges::count(present, entry.first); }) > 0;

@@ -10,6 +10,7 @@
 #include "rules/Constants.h"
 #include "rules/EndColour.h"
 
+class AfterImages;
 class Animation;
 class Ball;
 class DestructionPool;
@@ -28,6 +29,8 @@ public:
 
     /// Brings the pictures up to date with the play field.
     void show();
+    /// Hands the after-images that the atoms asked for to the level's, if the player likes them.
+    void passOnAfterImages(AfterImages& afterImages);
     void attachStuff(platform::Node& hud, platform::Node& directionToggler);
     void bringHUDToFront();
     DestructionPool& destructionPool() { return *destructionPool_; }

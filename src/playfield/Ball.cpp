@@ -4,11 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "art/Sheet.h"
-#include "game/AfterImages.h"
-#include "game/EnteredProfile.h"
 #include "game/Host.h"
-#include "game/Lasting.h"
 #include "game/Level.h"
 #include "platform/Numbers.h"
 #include "platform/Runtime.h"
@@ -18,10 +14,6 @@
 namespace {
 
 constexpr double secondsPerStep = 1.0 / 120;
-
-bool playerLikesFades() {
-    return zvc->profile() && zvc->profile()->settings().get(setting::doFadeAtoms);
-}
 
 std::optional<C::AudioEvent> captureSound(C::Gfx kind) {
     switch (kind) {
@@ -161,14 +153,9 @@ void Ball::countCaptureTime(double seconds, bool keyFrameNow) {
 }
 
 void Ball::fadeIn() {
-    fadesIn_ = playerLikesFades();
+    fadesIn_ = true;
 }
 
 void Ball::leaveAfterImage(double cellX, double cellY, int lifetimeMs, double startAlpha) const {
-    if (!playerLikesFades()) return;
-    const auto sheet = zvc->lasting().pictures.sheet(gfxAppearance, renderScale_);
-    const auto frame = sheet->frame(platform::truncate(sheet->frameCount() * turn_));
-    playArea_.level.afterImages().addGhost(platform::truncate(cellX + pictureInset * renderScale_),
-                                           platform::truncate(cellY), frame, lifetimeMs, C::GHOST_TYPE_BALL,
-                                           startAlpha);
+    playArea_.afterImages.push_back({cellX, cellY, gfxAppearance, turn_, lifetimeMs, startAlpha});
 }

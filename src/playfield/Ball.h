@@ -44,13 +44,13 @@ public:
 
     /// One logic step of the picture's spin and of the capture time.
     void updateAnimation(bool slow, bool spinning, bool frozen, bool keyFrameNow);
-    /// If the player likes that. The atom is in play from the start.
+    /// Asks to be seen fading in, if the player likes that. The atom is in play from the start.
     void fadeIn();
-    /// Leaves a fading copy of the picture with its cell's corner at the given place, if the player likes that.
+    /// Asks for a fading copy of its picture with its cell's corner at the given place, if the player likes that.
     void leaveAfterImage(double cellX, double cellY, int lifetimeMs, double startAlpha) const;
     /// How far its picture has turned, as a share of a full turn.
     double turn() const { return turn_; }
-    /// It was told to fade in when it came.
+    /// It asked to fade in when it came.
     bool fadesIn() const { return fadesIn_; }
     /// The game runs at slow speed, which slows the fade too.
     bool isOnHalvedSpeed() const { return halvedSpeed_; }

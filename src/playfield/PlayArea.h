@@ -89,6 +89,16 @@ public:
     std::vector<std::unique_ptr<Ball>> balls;
     Deployment deployment{*this};
     SpecialAtoms specialAtoms{*this};
+    /// A fading copy of an atom's picture that play asks for, at the corner of the atom's cell, in pixels at the render
+    /// scale. The view takes them away.
+    struct AfterImage {
+        double cellX, cellY;
+        C::Gfx kind;
+        double turn;
+        int lifetimeMs;
+        double startAlpha;
+    };
+    std::vector<AfterImage> afterImages;
     /// The key frame in which any atom last teleported out of a jam; none right after time was frozen.
     std::optional<int> lastTimeTeleportedBecauseOfHugging = 0;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/storage/Profile.h"
 #include "playfield/Ball.h"
 #include "playfield/Scenes.h"
 
@@ -101,6 +102,23 @@ TEST(Atoms, TeleportOutOfAJamWhenTheirModsSaySo) {
         EXPECT_EQ(play.raised(C::AUDIO_EVENT_BALL_TELEPORT), each.teleports);
         EXPECT_EQ(play.atoms().size(), board.atoms.size());
     }
+}
+
+TEST(Atoms, OneThatTeleportsLeavesAnAfterImageIfThePlayerLikesFades) {
+    Board board;
+    board.mods = "FRE";
+    park(board, {10, 10});
+    const auto leftBehind = [&](bool fades) {
+        auto play = Driver::resuming(
+            board, {.configure = [fades](Profile& profile) { profile.set(setting::doFadeAtoms, fades); }});
+        play.keyFrames(10);
+        EXPECT_NE(play.contentAt({10, 10}), C::CONTENT_BALL);
+        // Until the atom is seen to have left.
+        play.frames(8);
+        return play.picture(896, 480).pixel(10 * C::CELL_WIDTH + C::CELL_WIDTH / 2,
+                                            10 * C::CELL_HEIGHT + C::CELL_HEIGHT / 2);
+    };
+    EXPECT_NE(leftBehind(true), leftBehind(false));
 }
 
 TEST(Atoms, ThoseInASmallSpaceBounceInSilence) {
