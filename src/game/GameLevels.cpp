@@ -6,6 +6,7 @@
 #include "game/HUD.h"
 #include "game/Host.h"
 #include "game/Level.h"
+#include "game/PlayfieldView.h"
 #include "game/Targeter.h"
 #include "playfield/PlayArea.h"
 #include "rules/Rulebook.h"
@@ -98,7 +99,7 @@ void Game::showLevel(std::unique_ptr<Level> level) {
         targeter_ = std::make_unique<Targeter>(*level, *dirToggler_, renderScale_);
         dirToggler_->init(*targeter_);
     }
-    level->playArea().attachStuff(*hud_, *dirToggler_);
+    level->playfieldView().attachStuff(*hud_, *dirToggler_);
     currentLevel_ = std::move(level);
 
     addChild(*currentLevel_);
@@ -158,7 +159,7 @@ void Game::endOfLevel() {
     // Building a level takes a while; the screen comes first.
     theNextLevelIsReady_ = false;
     nextLevelPreparation_ = platform::onNextFrame([this] { prepareNewLevel(); });
-    currentLevel_->playArea().bringHUDToFront();
+    currentLevel_->playfieldView().bringHUDToFront();
     zvc->showScreen(C::MENU_SCREEN_END_OF_LEVEL);
     gameRunning_ = false;
     targeter_->beGone();
@@ -171,7 +172,7 @@ void Game::over(EndScreen screen) {
     if (gameOver_) return;
     gameOver_ = true;
     addToTotal();
-    currentLevel_->playArea().bringHUDToFront();
+    currentLevel_->playfieldView().bringHUDToFront();
     gameRunning_ = false;
     targeter_->beGone();
     saveState(Saving::ToKeep);

@@ -5,6 +5,7 @@
 #include "game/HUD.h"
 #include "game/Host.h"
 #include "game/Level.h"
+#include "game/PlayfieldView.h"
 #include "game/SavedGame.h"
 #include "game/Targeter.h"
 #include "playfield/PlayArea.h"
@@ -91,7 +92,7 @@ void Game::comeBack(C::Outcome savedOutcome) {
         return zvc->showScreen(C::MENU_SCREEN_PAUSE);
     }
 
-    level.playArea().bringHUDToFront();
+    level.playfieldView().bringHUDToFront();
     if (gameOver_) {
         zvc->showScreen(C::MENU_SCREEN_END_OF_GAME);
     } else {

@@ -4,12 +4,14 @@
 
 #include "game/AfterImages.h"
 #include "game/BoardView.h"
+#include "game/DestructionPool.h"
 #include "game/EnteredProfile.h"
 #include "game/Game.h"
 #include "game/Host.h"
+#include "game/PlayfieldView.h"
 #include "game/SavedGame.h"
 #include "game/SeparationLines.h"
-#include "playfield/DestructionPool.h"
+#include "platform/Chance.h"
 #include "playfield/Missile.h"
 #include "playfield/PlayArea.h"
 #include "playfield/Wallbuilder.h"
@@ -34,12 +36,15 @@ Level::Level(Game& game, int number, WallLook walls, const SavedGame* saved)
                                                  [this] { return game_.isCurrentSpeedFast(); });
     playArea_ = std::make_unique<PlayArea>(game.rulebook().getNumberOfBallsAtTheStartOfLevel(number), *this, game,
                                            renderScale());
-    playArea_->setScale(1.0 / renderScale());
+    playfieldView_ = std::make_unique<PlayfieldView>(*playArea_);
+    playfieldView_->setScale(1.0 / renderScale());
     addChild(*afterImages_);
     addChild(zoneLayer_);
-    addChild(*playArea_);
+    addChild(*playfieldView_);
 
     if (saved) restore(*saved);
+    playfieldView_->passOnAfterImages(*afterImages_);
+    playfieldView_->show();
     highlightHighlightedAreas();
     if (!player) return;
     hurryUpEndSpin_ = player->settings().get(setting::hurryUpEndOfGameAndLevelBallSpin);
@@ -64,7 +69,7 @@ void Level::highlightHighlightedAreas() {
     if (const auto& lava = game_.lavaString()) {
         zones_.highlightLava(*lava);
     } else {
-        zones_.highlightLava(distributeLava(rules.mods()));
+        zones_.highlightLava(distributeLava(rules.mods(), platform::playChance()));
         if (rules.lavaMoves()) game_.setLavaMoving();
     }
 }
@@ -166,7 +171,14 @@ void Level::deployWallbuildersASAP(int column, int row, bool vertical) {
     queuedDeployment_ = {C::colRowToCellNumber(column, row), vertical};
 }
 
+platform::Millis Level::clockMs() const {
+    constexpr int stepsPerSecond = 120;
+    // From 1, so that nothing waits on the level's very first moment.
+    return 1 + stepsPlayed_ * 1000 / stepsPerSecond;
+}
+
 void Level::update(bool renderStep, bool fast) {
+    ++stepsPlayed_;
     if (!endSpin_)
         playStep(renderStep, fast);
     else if (!endSpin_->isOver())
@@ -176,11 +188,13 @@ void Level::update(bool renderStep, bool fast) {
     else
         game_.over(Game::EndScreen::Show);
 
+    playfieldView_->passOnAfterImages(*afterImages_);
     if (!hold_.standsStill()) afterImages_->showNewGhosts();
     if (renderStep && std::exchange(reRenderHighlightsDueToLava_, false)) renderHighlights();
     zoneLayer_.churn(renderStep);
     if (std::exchange(playAutoFillSoundUnlessWon, false)) soundAutoFill();
-    playArea_->destructionPool().updateDestructionVisualEffects(fast, renderStep);
+    playfieldView_->destructionPool().updateDestructionVisualEffects(fast, renderStep);
+    playfieldView_->show();
 }
 
 void Level::playStep(bool renderStep, bool fast) {
@@ -243,6 +257,10 @@ void Level::soundAutoFill() {
     } else {
         zvc->raise(C::AUDIO_EVENT_AUTOFILL);
     }
+}
+
+void Level::showEndDestroyed(EndColour colour, double centreX, double centreY) {
+    playfieldView_->destructionPool().makeDestructionVisualEffect(colour, centreX, centreY);
 }
 
 void Level::updateEndLevelGraphics() {

@@ -20,6 +20,7 @@ class AfterImages;
 class BoardView;
 class Game;
 class PlayArea;
+class PlayfieldView;
 class EnteredProfile;
 struct SavedGame;
 
@@ -36,6 +37,9 @@ public:
     int renderScale() const;
     const WallLook& walls() const { return walls_; }
     PlayArea& playArea() const { return *playArea_; }
+    PlayfieldView& playfieldView() const { return *playfieldView_; }
+    /// A destroyed end crashes, in pixels at the render scale.
+    void showEndDestroyed(EndColour colour, double centreX, double centreY);
     LevelLayers& layers() const { return *layers_; }
     BoardView& boardView() const { return *boardView_; }
     AfterImages& afterImages() const { return *afterImages_; }
@@ -74,6 +78,9 @@ public:
     C::Outcome outcome() const { return outcome_; }
     /// The number of key frames whose work has begun.
     int keyFrameNumber() const override { return keyFrameNumber_; }
+    /// The time of play, counted in logic steps: it stands while the game is paused, and runs faster while the player
+    /// speeds the game up.
+    platform::Millis clockMs() const override;
     bool isPastOpeningKeyFrames() const { return keyFrameNumber_ >= 3; }
     /// The first key frame has begun.
     bool started() const { return started_; }
@@ -154,6 +161,8 @@ private:
     bool gameOverCheckNextKeyFrame_ = false;
 
     int keyFrameNumber_ = 0;
+    /// Logic steps run since the level was made.
+    long long stepsPlayed_ = 0;
     bool started_ = false;
     bool firstKeyframe_ = true;
     std::optional<Deployment> queuedDeployment_;
@@ -168,5 +177,7 @@ private:
     std::unique_ptr<BoardView> boardView_;
     std::unique_ptr<AfterImages> afterImages_;
     std::unique_ptr<PlayArea> playArea_;
+    /// Holds pictures inside the play field, so it goes first.
+    std::unique_ptr<PlayfieldView> playfieldView_;
     platform::Listener wallPictureRequest_;
 };

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <utility>
 
+#include "platform/Chance.h"
 #include "platform/Inputs.h"
 #include "platform/Node.h"
 #include "platform/Numbers.h"
@@ -20,6 +21,16 @@ std::uint64_t nextBits(std::uint64_t& state) {
     bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
     return bits ^ bits >> 31;
 }
+
+double unitOf(std::uint64_t bits) {
+    return double(bits >> 11) * 0x1p-53;
+}
+
+/// Holds nothing: it reads the runtime's stream.
+class RuntimePlayChance final : public Chance {
+public:
+    double next() override { return random(); }
+};
 
 }
 
@@ -46,7 +57,7 @@ void Runtime::seed(std::uint64_t randomSeed) {
 }
 
 double Runtime::nextRandom(bool decor) {
-    return double(nextBits(decor ? decorChance_ : playChance_) >> 11) * 0x1p-53;
+    return unitOf(nextBits(decor ? decorChance_ : playChance_));
 }
 
 void Runtime::runFrame() {
@@ -113,6 +124,19 @@ double decorRandom() {
 
 int randomBelow(std::size_t count) {
     return truncate(random() * static_cast<double>(count));
+}
+
+int Chance::below(std::size_t count) {
+    return truncate(next() * static_cast<double>(count));
+}
+
+Chance& playChance() {
+    static RuntimePlayChance chance;
+    return chance;
+}
+
+double SeededChance::next() {
+    return unitOf(nextBits(state_));
 }
 
 int decorRandomBelow(std::size_t count) {

@@ -65,7 +65,6 @@ void PlayArea::moveAtoms(bool frozen, bool turboOnly) {
 }
 
 void PlayArea::otherRegularLogic() {
-    if (grid.hudShouldBeBroughtToFront && !hudBroughtToFront_) bringHUDToFront();
     specialAtoms.addAndRemoveAsRequested();
     for (const auto& ball : balls) {
         const auto colour = std::exchange(ball->bouncedOnWallbuilder, std::nullopt);

@@ -1,26 +1,19 @@
 #include "playfield/Ball.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
-#include "game/AfterImages.h"
-#include "game/EnteredProfile.h"
 #include "game/Host.h"
 #include "game/Level.h"
 #include "platform/Numbers.h"
+#include "platform/Runtime.h"
 #include "playfield/PlayArea.h"
-#include "rules/Animation.h"
 #include "rules/Rulebook.h"
 
 namespace {
 
-/// The round picture is narrower than its cell.
-constexpr int pictureInset = 4;
 constexpr double secondsPerStep = 1.0 / 120;
-
-bool playerLikesFades() {
-    return zvc->profile() && zvc->profile()->settings().get(setting::doFadeAtoms);
-}
 
 std::optional<C::AudioEvent> captureSound(C::Gfx kind) {
     switch (kind) {
@@ -33,20 +26,20 @@ std::optional<C::AudioEvent> captureSound(C::Gfx kind) {
 
 }
 
-Ball::Ball(PlayArea& playArea, C::Gfx kind, int index)
+Ball::Ball(PlayArea& playArea, C::Gfx kind, int index, int serialNumber)
     : MovingThing(playArea.grid, C::CONTENT_BALL, kind, playArea.renderScale),
       gfxAppearance(kind),
       myBallsIndex(index),
+      serial(serialNumber),
       playArea_(playArea),
       radiation_(playArea.rulebook().ballEmitsRadiation()) {
     randomizeDirection();
     placeAnew(grid_.getNumberOfRandomEmptyCell());
-    animation_->x = pictureInset * renderScale_;
     allowStuckTeleportsByKind();
 }
 
 void Ball::randomizeDirection() {
-    moveDirection = C::DIAGONAL_DIRECTIONS[platform::randomBelow(C::DIAGONAL_DIRECTIONS.size())];
+    moveDirection = C::DIAGONAL_DIRECTIONS[grid_.chance().below(C::DIAGONAL_DIRECTIONS.size())];
     newDirection_ = moveDirectionLastTimeNotStuck_ = moveDirection;
 }
 
@@ -55,14 +48,15 @@ void Ball::restore(int cell, C::Direction direction, C::Gfx kind) {
     placeAnew(cell);
     setGfxAppearance(kind);
     // Otherwise all atoms would spin in step.
-    animation_->update(platform::decorRandom());
+    spin(platform::decorRandom());
 }
 
 void Ball::setGfxAppearance(C::Gfx kind) {
     if (kind == gfxAppearance) return;
     gfxAppearance = kind;
-    replacePicture(kind);
-    animation_->x = pictureInset * renderScale_;
+    // A new kind starts its turn afresh.
+    picture = kind;
+    turn_ = 0;
     allowStuckTeleportsByKind();
 }
 
@@ -130,12 +124,17 @@ C::BallDestroyed* Ball::pendingRemoval() const {
 void Ball::updateAnimation(bool slow, bool spinning, bool frozen, bool keyFrameNow) {
     halvedSpeed_ = slow;
     if (spinning) {
-        animation_->update(secondsPerStep);
+        spin(secondsPerStep);
         return;
     }
     const double seconds = slow ? secondsPerStep / 2 : secondsPerStep;
     if (isCaptured()) countCaptureTime(seconds, keyFrameNow);
-    if (isCaptured() || !frozen) animation_->update(seconds * turnsPerSecond());
+    if (isCaptured() || !frozen) spin(seconds * turnsPerSecond());
+}
+
+void Ball::spin(double share) {
+    turn_ += share;
+    turn_ -= std::floor(turn_);
 }
 
 double Ball::turnsPerSecond() const {
@@ -154,20 +153,9 @@ void Ball::countCaptureTime(double seconds, bool keyFrameNow) {
 }
 
 void Ball::fadeIn() {
-    if (!playerLikesFades()) return;
-    fadeInStarted_ = platform::clockMs();
-    alpha = 0;
-    fading_ = platform::onFrame([this] { doFadeIn(); });
-}
-
-void Ball::doFadeIn() {
-    const double share = static_cast<double>(platform::clockMs() - fadeInStarted_) / (halvedSpeed_ ? 600 : 300);
-    alpha = std::min(share, 1.0);
-    if (share > 1) fading_.stop();
+    fadesIn_ = true;
 }
 
 void Ball::leaveAfterImage(double cellX, double cellY, int lifetimeMs, double startAlpha) const {
-    if (!playerLikesFades()) return;
-    playArea_.level.afterImages().addGhost(platform::truncate(cellX + animation_->x), platform::truncate(cellY),
-                                           animation_->getBitmapData(), lifetimeMs, C::GHOST_TYPE_BALL, startAlpha);
+    playArea_.afterImages.push_back({cellX, cellY, gfxAppearance, turn_, lifetimeMs, startAlpha});
 }

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "platform/Runtime.h"
 #include "playfield/DashScanner.h"
 #include "playfield/MovingThing.h"
 #include "rules/EndColour.h"
@@ -14,8 +13,11 @@ class PlayArea;
 /// The passes are in BallMovement.cpp, the kinds and their states in Ball.cpp.
 class Ball final : public MovingThing {
 public:
+    /// The round picture is narrower than its cell, in game pixels from the cell's left.
+    static constexpr int pictureInset = 4;
+
     /// The atom starts in a random empty cell, heading in a random direction. See PlayArea::addBall.
-    Ball(PlayArea& playArea, C::Gfx kind, int index);
+    Ball(PlayArea& playArea, C::Gfx kind, int index, int serialNumber);
 
     /// Takes the place of an atom of a saved board.
     void restore(int cell, C::Direction direction, C::Gfx kind);
@@ -42,15 +44,23 @@ public:
 
     /// One logic step of the picture's spin and of the capture time.
     void updateAnimation(bool slow, bool spinning, bool frozen, bool keyFrameNow);
-    /// If the player likes that. The atom is in play from the start.
+    /// Asks to be seen fading in, if the player likes that. The atom is in play from the start.
     void fadeIn();
-    /// Leaves a fading copy of the picture with its cell's corner at the given place, if the player likes that.
+    /// Asks for a fading copy of its picture with its cell's corner at the given place, if the player likes that.
     void leaveAfterImage(double cellX, double cellY, int lifetimeMs, double startAlpha) const;
+    /// How far its picture has turned, as a share of a full turn.
+    double turn() const { return turn_; }
+    /// It asked to fade in when it came.
+    bool fadesIn() const { return fadesIn_; }
+    /// The game runs at slow speed, which slows the fade too.
+    bool isOnHalvedSpeed() const { return halvedSpeed_; }
 
     /// The atom's kind. Change it with setGfxAppearance.
     C::Gfx gfxAppearance;
     /// Its place in the order of creation.
     int myBallsIndex;
+    /// Which of the level's atoms it is, in the order in which they came; it never changes.
+    const int serial;
     /// How many second passes in a row it has not moved.
     int timeStuck = 0;
     bool insideSmallSpace = false;
@@ -87,7 +97,7 @@ private:
     C::BallDestroyed* pendingRemoval() const;
     double turnsPerSecond() const;
     void countCaptureTime(double seconds, bool keyFrameNow);
-    void doFadeIn();
+    void spin(double share);
 
     PlayArea& playArea_;
     const bool radiation_;
@@ -122,6 +132,6 @@ private:
     int captureUpdateAnimationCntKeyframes_ = 0;
 
     bool halvedSpeed_ = false;
-    platform::Millis fadeInStarted_ = 0;
-    platform::Listener fading_;
+    double turn_ = 0;
+    bool fadesIn_ = false;
 };

@@ -11,7 +11,6 @@
 #include "playfield/Ball.h"
 #include "playfield/PlayArea.h"
 #include "playfield/Wallbuilder.h"
-#include "rules/Animation.h"
 
 namespace {
 
@@ -46,15 +45,10 @@ EndColour huntedColour(C::Gfx gfx) {
 
 Missile::Missile(C::Gfx gfx, PlayArea& playArea) : playArea_(playArea) {
     setGfx(gfx);
-    visible = false;
 }
-
-Missile::~Missile() = default;
 
 void Missile::setGfx(C::Gfx gfx) {
     gfx_ = gfx;
-    animation_ = std::make_unique<Animation>(gfx, playArea_.renderScale);
-    addChild(*animation_);
 }
 
 MissileState Missile::state() const {
@@ -100,7 +94,7 @@ void Missile::doLaunchMissile(const Ball& missileBall) {
     x = missileBall.x + (C::CELL_WIDTH / 2 - reach) * playArea_.renderScale;
     y = missileBall.y + (C::CELL_HEIGHT / 2 - reach) * playArea_.renderScale;
     setAngle(chooseLaunchAngle(missileBall));
-    playArea_.addChild(*this);
+    ++launches_;
     visible = true;
 }
 
@@ -146,7 +140,6 @@ void Missile::turn(double limit) {
 
 void Missile::setAngle(double degrees) {
     angle_ = degrees;
-    animation_->setBitmapIndex(platform::roundHalfUp(angle_) % 360);
 }
 
 void Missile::fly(double distance) {

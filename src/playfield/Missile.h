@@ -1,21 +1,18 @@
 #pragma once
 
-#include <memory>
-
 #include "game/MissileState.h"
-#include "platform/Node.h"
+#include "platform/Geometry.h"
 
-class Animation;
 class Ball;
 class PlayArea;
 class Wallbuilder;
 
 /// Homes in on the end of its colour and stuns any end that it strikes. It survives one wall, and is visible while
-/// it flies.
-class Missile final : public platform::Node {
+/// it flies. It is plain state; a view in the game reads where it is and which way it points.
+class Missile final {
 public:
     Missile(C::Gfx gfx, PlayArea& playArea);
-    ~Missile() override;
+    Missile(const Missile&) = delete;
 
     /// Launches from the missile atom, unless that is stuck or has no end in its space.
     void appearIfHidden(const Ball& missileBall);
@@ -25,7 +22,19 @@ public:
     MissileState state() const;
     void restore(const MissileState& saved);
 
+    C::Gfx gfx() const { return gfx_; }
+    /// Degrees clockwise from north.
+    double angle() const { return angle_; }
+    /// How often it has been launched: each launch shows it above all else on the board.
+    int launches() const { return launches_; }
+
+    /// The corner of its picture, at the render scale.
+    double x = 0, y = 0;
+    bool visible = false;
+
 private:
+    platform::Point position() const { return {x, y}; }
+    void setPosition(platform::Point point) { x = point.x, y = point.y; }
     void setGfx(C::Gfx gfx);
     const Wallbuilder* myWallbuilder() const;
     void doLaunchMissile(const Ball& missileBall);
@@ -42,8 +51,8 @@ private:
     void explode(C::AudioEvent sound);
 
     PlayArea& playArea_;
-    std::unique_ptr<Animation> animation_;
     C::Gfx gfx_ = C::GFX_MISSILE_RED;
+    int launches_ = 0;
     bool gotTarget_ = false;
     /// How sharply it can turn; this and the acceleration grow in flight.
     double theMaxTurn_ = 4;

@@ -1,19 +1,11 @@
 #include "playfield/MovingThing.h"
 
-#include "rules/Animation.h"
 #include "rules/Grid.h"
 
-MovingThing::MovingThing(Grid& grid, C::Content content, C::Gfx picture, int renderScale)
-    : typeContent(content), grid_(grid), renderScale_(renderScale) {
-    replacePicture(picture);
-}
+MovingThing::MovingThing(Grid& grid, C::Content content, C::Gfx look, int renderScale)
+    : typeContent(content), picture(look), grid_(grid), renderScale_(renderScale) {}
 
 MovingThing::~MovingThing() = default;
-
-void MovingThing::replacePicture(C::Gfx picture) {
-    animation_ = std::make_unique<Animation>(picture, renderScale_);
-    addChild(*animation_);
-}
 
 void MovingThing::updatePosition(int cell) {
     if (onlyUpdatePositionIfTargetCellHasContentNothing && !grid_.isEmpty(cell)) return;

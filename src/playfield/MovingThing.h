@@ -1,23 +1,23 @@
 #pragma once
 
-#include <memory>
-
-#include "platform/Node.h"
+#include "platform/Geometry.h"
 #include "rules/Constants.h"
 
-class Animation;
 class Grid;
 
-/// Something that occupies a cell and moves from cell to cell at key frames: an atom or a wallbuilder end.
-class MovingThing : public platform::Node {
+/// Something that occupies a cell and moves from cell to cell at key frames: an atom or a wallbuilder end. It is
+/// plain state; a view in the game reads where and how it shows.
+class MovingThing {
 public:
-    ~MovingThing() override;
+    MovingThing(const MovingThing&) = delete;
+    MovingThing& operator=(const MovingThing&) = delete;
+    virtual ~MovingThing();
 
     /// Moves the thing into the cell, on the board at once and on the screen during the coming key frame.
     virtual void updatePosition(int cell);
     /// Puts the thing into the cell as if it were new: it stands still, and the cell that it was in is left alone.
     void placeAnew(int cell);
-    /// Draws the thing at the share t of its way through the key frame.
+    /// Puts the thing at the share t of its way through the key frame.
     void interpolate(double t);
 
     /// What the thing writes into the cell that it occupies.
@@ -30,12 +30,20 @@ public:
     C::Direction moveDirection = C::DIRECTION_NONE;
     bool onlyUpdatePositionIfTargetCellHasContentNothing = false;
 
-protected:
-    MovingThing(Grid& grid, C::Content content, C::Gfx picture, int renderScale);
+    /// Where it stands now, at the render scale: the corner of its cell as it moves from the old to the desired.
+    double x = 0, y = 0;
+    platform::Point position() const { return {x, y}; }
+    /// How it shows. An end is out while it is visible and opaque.
+    bool visible = true;
+    double alpha = 1;
+    /// The kind of picture; an end also says its frame, and how much larger than its cell it is drawn.
+    C::Gfx picture;
+    int pictureFrame = 0;
+    double pictureScale = 1;
 
-    void replacePicture(C::Gfx picture);
+protected:
+    MovingThing(Grid& grid, C::Content content, C::Gfx look, int renderScale);
 
     Grid& grid_;
     const int renderScale_;
-    std::unique_ptr<Animation> animation_;
 };

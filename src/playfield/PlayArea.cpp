@@ -5,7 +5,6 @@
 #include "game/Game.h"
 #include "game/Level.h"
 #include "playfield/Ball.h"
-#include "playfield/DestructionPool.h"
 #include "playfield/Missile.h"
 #include "playfield/Wallbuilder.h"
 #include "playfield/Wallcrawler.h"
@@ -32,18 +31,12 @@ PlayArea::PlayArea(int numberOfBalls, Level& owner, Game& ownersGame, int scale)
       game(ownersGame),
       renderScale(scale),
       usingTwoWallbuilders(game.rulebook().useYellowGreenWallbuilder()),
-      grid(BoardRules::of(game.rulebook(), level.isReal()), &level, scale),
-      destructionPool_(std::make_unique<DestructionPool>(scale)) {
-    // The direction button is the only thing here that takes the pointer.
-    addChild(dirTogglerHolder_);
+      grid(BoardRules::of(game.rulebook(), level.isReal()), &level, scale, platform::playChance()) {
     for (const EndColour colour : allEndColours) {
         if (colour >= EndColour::Yellow && !usingTwoWallbuilders) break;
         ends_[colour] = std::make_unique<Wallbuilder>(*this, colour);
         endsInPlay_.push_back(end(colour));
-        addChildClickThrough(*end(colour));
     }
-    addChildClickThrough(*destructionPool_);
-    addChildClickThrough(hudHolder_);
 
     layStage();
     if (!rulebook().useCourse().empty() && !rulebook().ignoreCourseBalls()) return;
@@ -59,11 +52,6 @@ const Rulebook& PlayArea::rulebook() const {
 
 bool PlayArea::isTimeFrozen() const {
     return game.freeze().isOn();
-}
-
-void PlayArea::addChildClickThrough(platform::Node& child) {
-    child.takesPointer = false;
-    addChild(child);
 }
 
 void PlayArea::layStage() {
@@ -117,19 +105,8 @@ void PlayArea::showWallcrawler(int cell) {
     if (red.wallcrawler() && !red.isBuilding()) red.wallcrawler()->land(cell);
 }
 
-void PlayArea::attachStuff(platform::Node& hud, platform::Node& directionToggler) {
-    hudHolder_.addChild(hud);
-    dirTogglerHolder_.addChild(directionToggler);
-}
-
-void PlayArea::bringHUDToFront() {
-    hudBroughtToFront_ = true;
-    addChild(hudHolder_);
-}
-
 Ball& PlayArea::addBall(C::Gfx kind) {
-    balls.push_back(std::make_unique<Ball>(*this, kind, getCurrentAmountOfBalls()));
-    addChildClickThrough(*balls.back());
+    balls.push_back(std::make_unique<Ball>(*this, kind, getCurrentAmountOfBalls(), ballsMade_++));
     return *balls.back();
 }
 
@@ -191,7 +168,6 @@ void PlayArea::prepareMissiles() {
         const bool huntsRed = each->colour == EndColour::Blue && rulebook().wallcrawlerMode();
         missiles_[each->colour] =
             std::make_unique<Missile>(missilePictures[huntsRed ? EndColour::Red : each->colour], *this);
-        addChildClickThrough(*missile(each->colour));
     }
 }
 

@@ -5,34 +5,31 @@
 #include <string>
 #include <vector>
 
-#include "platform/Node.h"
 #include "playfield/Deployment.h"
 #include "playfield/SpecialAtoms.h"
 #include "rules/EndColour.h"
 #include "rules/Grid.h"
 
 class Ball;
-class DestructionPool;
 class Game;
 class Level;
 class Missile;
 class Rulebook;
 class Wallbuilder;
 
-/// One level's board and all that moves on it, drawn at the render scale. The level drives it.
-/// The atom step is in AtomStep.cpp.
-class PlayArea final : public platform::Node {
+/// One level's board and all that moves on it, measured at the render scale. The level drives it, and a view in the
+/// game shows it. The atom step is in AtomStep.cpp.
+class PlayArea final {
 public:
     PlayArea(int numberOfBalls, Level& owner, Game& ownersGame, int scale);
-    ~PlayArea() override;
+    PlayArea(const PlayArea&) = delete;
+    ~PlayArea();
 
     /// Lays a saved board over the fresh one.
     void restore(const std::string& boardText);
     /// Fills the spaces that a level's stage and first atoms leave empty.
     void startFill();
     void showWallcrawler(int cell);
-    void attachStuff(platform::Node& hud, platform::Node& directionToggler);
-    void bringHUDToFront();
 
     /// A new atom in a random empty cell, last in the list and on top of the display.
     Ball& addBall(C::Gfx kind);
@@ -83,7 +80,6 @@ public:
 
     bool isTimeFrozen() const;
     const Rulebook& rulebook() const;
-    DestructionPool& destructionPool() { return *destructionPool_; }
 
     Level& level;
     Game& game;
@@ -93,6 +89,16 @@ public:
     std::vector<std::unique_ptr<Ball>> balls;
     Deployment deployment{*this};
     SpecialAtoms specialAtoms{*this};
+    /// A fading copy of an atom's picture that play asks for, at the corner of the atom's cell, in pixels at the render
+    /// scale. The view takes them away.
+    struct AfterImage {
+        double cellX, cellY;
+        C::Gfx kind;
+        double turn;
+        int lifetimeMs;
+        double startAlpha;
+    };
+    std::vector<AfterImage> afterImages;
     /// The key frame in which any atom last teleported out of a jam; none right after time was frozen.
     std::optional<int> lastTimeTeleportedBecauseOfHugging = 0;
 
@@ -100,7 +106,6 @@ private:
     void layStage();
     void rehouseBuriedAtoms();
     bool isOnBoard(const Ball& ball) const;
-    void addChildClickThrough(platform::Node& child);
 
     void chooseDirections(bool frozen, bool turboOnly);
     void noteAtomsInSmallSpaces();
@@ -110,13 +115,11 @@ private:
     void sortMostStuckFirst();
     void restoreCreationOrder();
 
-    platform::Node dirTogglerHolder_;
-    platform::Node hudHolder_;
-    bool hudBroughtToFront_ = false;
+    /// Atoms made so far, which numbers the next.
+    int ballsMade_ = 0;
     PerEnd<std::unique_ptr<Wallbuilder>> ends_;
     std::vector<Wallbuilder*> endsInPlay_;
     PerEnd<std::unique_ptr<Missile>> missiles_;
-    std::unique_ptr<DestructionPool> destructionPool_;
     /// Key frames since the attract game last gained an atom.
     int ballStep_ = 0;
 };

@@ -36,9 +36,9 @@ void doGhostingOfBall(const Ball& atom, C::BallDestroyed reason) {
 }
 
 template <class T>
-void thinOutAtRandom(std::vector<T>& items, std::size_t keep) {
+void thinOutAtRandom(std::vector<T>& items, std::size_t keep, platform::Chance& chance) {
     while (items.size() > keep) {
-        items[platform::randomBelow(items.size())] = items.back();
+        items[chance.below(items.size())] = items.back();
         items.pop_back();
     }
 }
@@ -119,7 +119,7 @@ void SpecialAtoms::useFreezeBall(C::BallDestroyed reason) {
     if (!atom) return;
     if (!atom->isCaptured()) doGhostingOfBall(*atom, reason);
     if (atom->isCaptured() || playArea_.isTimeFrozen()) playArea_.level.playUnfreezeSoundWhenZeroUnlessWon = 2;
-    timeTheFreezeAtomLastDisappeared_ = platform::clockMs();
+    timeTheFreezeAtomLastDisappeared_ = playArea_.grid.clockMs();
     game.freeze().end();
     playArea_.removeBall(*atom);
 }
@@ -153,7 +153,7 @@ void SpecialAtoms::crashSensitiveAtoms() {
 
 bool SpecialAtoms::earnsFreezeAtom(int cellsFilled) {
     const bool justHadOne = timeTheFreezeAtomLastDisappeared_ &&
-                            platform::clockMs() - *timeTheFreezeAtomLastDisappeared_ <= msBetweenFreezeAtoms;
+                            playArea_.grid.clockMs() - *timeTheFreezeAtomLastDisappeared_ <= msBetweenFreezeAtoms;
     if (!playArea_.rulebook().canGetFreezeBalls() || playArea_.isTimeFrozen() || justHadOne || playArea_.level.won)
         return false;
     return !aFrozenSpaceIsStillOpen() && cellsFilled >= cellsToEarnFreezeAtom(playArea_.game.freeze().atomsUsed()) &&
@@ -171,11 +171,11 @@ bool SpecialAtoms::aFrozenSpaceIsStillOpen() {
 
 void SpecialAtoms::teleportNonGeneralBallsIntoSomeOfTheseCells(std::vector<int> cells) {
     const int others = playArea_.getCurrentAmountOfBalls() - 1;
-    thinOutAtRandom(cells, std::max(platform::truncate(others * shareOfAtomsPulled), 1));
+    thinOutAtRandom(cells, std::max(platform::truncate(others * shareOfAtomsPulled), 1), playArea_.grid.chance());
 
     std::vector<Ball*> pulled;
     for (const auto& atom : playArea_.balls)
         if (atom->gfxAppearance != C::GFX_BALL_GENERAL && !atom->isCaptured()) pulled.push_back(atom.get());
-    thinOutAtRandom(pulled, cells.size());
+    thinOutAtRandom(pulled, cells.size(), playArea_.grid.chance());
     for (std::size_t i = 0; i < pulled.size(); ++i) pulled[i]->teleportToOnNextUpdate(cells[i], true);
 }

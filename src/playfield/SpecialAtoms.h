@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Runtime.h"
+#include "platform/Device.h"
 #include "rules/Constants.h"
 
 class Ball;

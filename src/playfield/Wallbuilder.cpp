@@ -3,16 +3,15 @@
 #include <cmath>
 #include <utility>
 
+#include "art/StillFrames.h"
 #include "game/Game.h"
 #include "game/HUD.h"
 #include "game/Host.h"
 #include "game/Level.h"
 #include "playfield/Ball.h"
-#include "playfield/DestructionPool.h"
 #include "playfield/PlayArea.h"
 #include "playfield/WallPath.h"
 #include "playfield/Wallcrawler.h"
-#include "rules/Animation.h"
 #include "rules/BoardEffects.h"
 #include "rules/Rulebook.h"
 
@@ -45,7 +44,7 @@ Wallbuilder::Wallbuilder(PlayArea& playArea, EndColour endColour)
       playArea_(playArea),
       game_(playArea.game) {
     if (colour == EndColour::Red && game_.steering().wallcrawlerMode())
-        wallcrawler_ = std::make_unique<Wallcrawler>(*this, *animation_, playArea);
+        wallcrawler_ = std::make_unique<Wallcrawler>(*this, playArea);
     fixAnimation(Look::Plain);
     visible = false;
 }
@@ -53,7 +52,7 @@ Wallbuilder::Wallbuilder(PlayArea& playArea, EndColour endColour)
 Wallbuilder::~Wallbuilder() = default;
 
 void Wallbuilder::fixAnimation(Look look) {
-    animation_->setBitmapIndex(still::end(colour, grid_.sensitiveWallbuilderEnds, look == Look::Stunned));
+    pictureFrame = still::end(colour, grid_.sensitiveWallbuilderEnds, look == Look::Stunned);
 }
 
 bool Wallbuilder::isBuilding() const {
@@ -250,8 +249,8 @@ void Wallbuilder::withdraw(bool completed) {
     grid_.removeFromCell(typeContent, oldGridPosition);
     if (playArea_.usingTwoWallbuilders && lifeTime_ == 1) playArea_.deployment.noteEndLeftAtOnce(colour);
     if (!completed)
-        playArea_.destructionPool().makeDestructionVisualEffect(colour, x + C::CELL_WIDTH / 2 * renderScale_,
-                                                                y + C::CELL_HEIGHT / 2 * renderScale_);
+        playArea_.level.showEndDestroyed(colour, x + C::CELL_WIDTH / 2 * renderScale_,
+                                         y + C::CELL_HEIGHT / 2 * renderScale_);
     if (wallcrawler_)
         wallcrawler_->turnIntoSpirit(completed);
     else

@@ -28,8 +28,8 @@ bool isBesideWall(const Grid& grid, int cell) {
 
 }
 
-Wallcrawler::Wallcrawler(Wallbuilder& end, platform::Node& picture, PlayArea& playArea)
-    : end_(end), picture_(picture), playArea_(playArea), grid_(playArea.grid), game_(playArea.game) {}
+Wallcrawler::Wallcrawler(Wallbuilder& end, PlayArea& playArea)
+    : end_(end), playArea_(playArea), grid_(playArea.grid), game_(playArea.game) {}
 
 void Wallcrawler::land(int cell) {
     end_.visible = true;
@@ -48,9 +48,7 @@ void Wallcrawler::landWallcrawlerVisually() {
     const double left =
         std::max(1 - static_cast<double>(platform::clockMs() - *wallcrawlerLandingStarted_) / landingMs, 0.0);
     const double excess = (landingScale - 1) * std::pow(left, 6);
-    picture_.setScale(1 + excess);
-    picture_.x = -excess * C::CELL_WIDTH * playArea_.renderScale / 2;
-    picture_.y = -excess * C::CELL_HEIGHT * playArea_.renderScale / 2;
+    end_.pictureScale = 1 + excess;
     if (left == 0) landing_.stop();
 }
 

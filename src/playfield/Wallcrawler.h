@@ -14,7 +14,7 @@ class Wallbuilder;
 /// board and passes through everything; it starts to build when it leaves the side of a wall for open space.
 class Wallcrawler {
 public:
-    Wallcrawler(Wallbuilder& end, platform::Node& picture, PlayArea& playArea);
+    Wallcrawler(Wallbuilder& end, PlayArea& playArea);
 
     /// Puts the spirit down in the cell.
     void land(int cell);
@@ -37,7 +37,6 @@ private:
     void landWallcrawlerVisually();
 
     Wallbuilder& end_;
-    platform::Node& picture_;
     PlayArea& playArea_;
     const Grid& grid_;
     Game& game_;

@@ -25,6 +25,10 @@ void Animation::update(double step) {
     setBitmapIndex(platform::truncate(sheet_->frameCount() * animationPercentage_));
 }
 
+void Animation::showTurn(double share) {
+    setBitmapIndex(platform::truncate(sheet_->frameCount() * share));
+}
+
 void Animation::rebuildStillGfx() {
     sheet_->setFloor(getStillGfxBgType());
 }

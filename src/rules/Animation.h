@@ -20,6 +20,8 @@ public:
     void setBitmapIndex(int frame);
     /// Advances the cycle of frames by a fraction of a full turn.
     void update(double step);
+    /// Shows the frame at this share of a full turn.
+    void showTurn(double share);
     const platform::SharedBitmap& getBitmapData() const { return bitmap(); }
 
     /// Gives the still sheet the entered profile's floor. The ends follow by themselves; the board must be repainted.

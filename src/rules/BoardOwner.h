@@ -3,6 +3,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/Device.h"
+
 class Grid;
 class Rulebook;
 
@@ -31,6 +33,8 @@ public:
     virtual void cellLooksChanged(const Grid& grid, int cell) = 0;
     /// The one now being worked, by which a shield knows the key frame of its hit.
     virtual int keyFrameNumber() const = 0;
+    /// The game's clock, by which the general keeps its pause between pulls.
+    virtual platform::Millis clockMs() const = 0;
     virtual void shieldTookHit() = 0;
     /// A pending wall has turned black.
     virtual void wallBuilt() = 0;

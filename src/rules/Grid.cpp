@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/Runtime.h"
 #include "playfield/Ball.h"
 #include "rules/Rulebook.h"
 
@@ -25,12 +24,13 @@ BoardRules BoardRules::of(const Rulebook& rulebook, bool realLevel) {
             .realLevel = realLevel};
 }
 
-Grid::Grid(const BoardRules& rulesInForce, BoardOwner* owner, int renderScale)
+Grid::Grid(const BoardRules& rulesInForce, BoardOwner* owner, int renderScale, platform::Chance& chance)
     : walls(*this, rulesInForce.shieldedWalls),
       rules(*this, rulesInForce),
       sensitiveWallbuilderEnds(rulesInForce.sensitiveWallbuilderEnds),
       drawBlackWall(rulesInForce.drawBlackWall),
       owner_(owner),
+      chance_(&chance),
       renderScale_(renderScale),
       realLevel_(rulesInForce.realLevel) {
     cells.reserve(C::CELLS);
@@ -52,6 +52,8 @@ Grid::Grid(const Grid& other)
       bonusBallRemovalPendingDestroyedBecause(other.bonusBallRemovalPendingDestroyedBecause),
       freezeBallRemovalPendingDestroyedBecause(other.freezeBallRemovalPendingDestroyedBecause),
       owner_(nullptr),
+      chance_(other.chance_),
+      ownClockMs_(other.clockMs()),
       renderScale_(other.renderScale_),
       realLevel_(other.realLevel_),
       firstRandomEmptyCell_(other.firstRandomEmptyCell_) {}
@@ -91,7 +93,7 @@ int Grid::getNumberOfRandomEmptyCell() {
 int Grid::doGetNumberOfRandomEmptyCell() const {
     constexpr int guesses = 100;
     for (int guess = 0; guess < guesses; ++guess) {
-        const int cell = platform::randomBelow(C::CELLS);
+        const int cell = chance_->below(C::CELLS);
         if (isEmpty(cell)) return cell;
     }
     // On a full board the atom takes the place of a wall.
@@ -129,7 +131,7 @@ int Grid::getClosestEmptyCellNumberNextToGivenCellNumber(int cell, int distance)
             consider(-ring, down);
             consider(ring, down);
         }
-        if (!empty.empty()) return empty[platform::randomBelow(empty.size())];
+        if (!empty.empty()) return empty[chance_->below(empty.size())];
     }
     return cell;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/Chance.h"
 #include "rules/BoardOwner.h"
 #include "rules/Cell.h"
 #include "rules/Geometry.h"
@@ -16,11 +17,12 @@ class MovingThing;
 /// The board of one level: what stands where, and what an atom runs into.
 class Grid {
 public:
-    /// Without an owner the board plays on unseen and unheard.
-    Grid(const BoardRules& rulesInForce, BoardOwner* owner, int renderScale);
+    /// Without an owner the board plays on unseen and unheard. Where new atoms start and where stuck ones jump to is
+    /// drawn from `chance`.
+    Grid(const BoardRules& rulesInForce, BoardOwner* owner, int renderScale, platform::Chance& chance);
     /// The copy has no owner, and stays in the key frame in which it was copied. Its cells still name the atoms and
     /// ends of the original: it can tell what stands where and which spaces there are, but what moves or captures them
-    /// acts on the original's.
+    /// acts on the original's. It draws from the same chance until it is given its own.
     Grid(const Grid& other);
     Grid& operator=(const Grid&) = delete;
 
@@ -83,6 +85,13 @@ public:
 
     /// Tells the owner that the cell may look different, though its content has not changed.
     void cellLooksChanged(int cell) const;
+    /// From here on the board draws from this chance, which must outlive it.
+    void drawFrom(platform::Chance& chance) { chance_ = &chance; }
+    /// What the board, and all that plays on it, draws from.
+    platform::Chance& chance() const { return *chance_; }
+    /// The owner's clock; a board without an owner keeps its own, which stands where it was copied until it is set.
+    platform::Millis clockMs() const { return owner_ ? owner_->clockMs() : ownClockMs_; }
+    void setClock(platform::Millis now) { ownClockMs_ = now; }
     /// Whom the board tells what it does not settle by itself; none for a board that plays unseen.
     BoardOwner* owner() const { return owner_; }
     /// Takes stock as though black wall had come or gone, as after the board has been painted afresh.
@@ -99,6 +108,8 @@ private:
     void enter(MovingThing& thing, Cell& cell);
 
     BoardOwner* owner_;
+    platform::Chance* chance_;
+    platform::Millis ownClockMs_ = 0;
     /// Where, in pixels, an atom or end that enters a cell is to be drawn.
     const int renderScale_;
     const bool realLevel_;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Runtime.h"
+#include "platform/Chance.h"
 #include "rules/Constants.h"
 #include "rules/ModSet.h"
 #include "rules/ZoneKeys.h"
@@ -38,25 +38,25 @@ constexpr std::string_view roomPattern =
 static_assert(roomPattern.size() == C::CELLS);
 static_assert(std::ranges::count(roomPattern, stillLava) == 2 * usualAmount, "It must take the most lava there can be");
 
-int randomCell() {
-    return platform::randomBelow(C::CELLS);
+int randomCell(platform::Chance& chance) {
+    return chance.below(C::CELLS);
 }
 
-int freeCellAnywhere(std::string_view lava) {
-    int cell = randomCell();
-    while (lava[cell] != noLava) cell = (cell + (platform::random() < 0.5 ? 1 : C::COLUMNS)) % C::CELLS;
+int freeCellAnywhere(std::string_view lava, platform::Chance& chance) {
+    int cell = randomCell(chance);
+    while (lava[cell] != noLava) cell = (cell + (chance.next() < 0.5 ? 1 : C::COLUMNS)) % C::CELLS;
     return cell;
 }
 
-int freeCellOfRoomPattern(std::string_view lava) {
-    int cell = randomCell();
+int freeCellOfRoomPattern(std::string_view lava, platform::Chance& chance) {
+    int cell = randomCell(chance);
     while (roomPattern[cell] != stillLava || lava[cell] == stillLava) cell = (cell + 1) % C::CELLS;
     return cell;
 }
 
 }
 
-std::string distributeLava(const ModSet& mods) {
+std::string distributeLava(const ModSet& mods, platform::Chance& chance) {
     const auto isOn = [&](const C::LavaKind& kind) { return mods.has(kind.mod); };
     const int total = mods.has("BRN") ? 2 * usualAmount : usualAmount;
 
@@ -65,7 +65,7 @@ std::string distributeLava(const ModSet& mods) {
         if (!isOn(kind)) continue;
         const bool keepsToPattern = kind.letter == stillLava && mods.has("R13");
         for (auto left = total / std::ranges::count_if(C::LAVA_KINDS, isOn); left > 0; --left) {
-            lava[keepsToPattern ? freeCellOfRoomPattern(lava) : freeCellAnywhere(lava)] = kind.letter;
+            lava[keepsToPattern ? freeCellOfRoomPattern(lava, chance) : freeCellAnywhere(lava, chance)] = kind.letter;
         }
     }
     return lava;

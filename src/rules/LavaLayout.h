@@ -4,5 +4,9 @@
 
 class ModSet;
 
-/// A fresh, random lava string for a level with these mods.
-std::string distributeLava(const ModSet& mods);
+namespace platform {
+class Chance;
+}
+
+/// A fresh lava string for a level with these mods, drawn from the chance.
+std::string distributeLava(const ModSet& mods, platform::Chance& chance);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bitset>
 
-#include "platform/Runtime.h"
 #include "playfield/Ball.h"
 #include "rules/Grid.h"
 
@@ -115,11 +114,11 @@ void SpaceRules::captureFreezeAtom(Ball& atom, int cell) {
 }
 
 void SpaceRules::pullAtomsToGeneral(int cell) {
-    if (isTimeFrozen() || platform::clockMs() <= generalMayTeleportAgainAfterThisTime_) return;
+    if (isTimeFrozen() || grid_.clockMs() <= generalMayTeleportAgainAfterThisTime_) return;
     std::vector<int> room = emptyCellsAround(grid_, cell);
     if (room.empty()) return;
 
-    generalMayTeleportAgainAfterThisTime_ = platform::clockMs() + generalsPause;
+    generalMayTeleportAgainAfterThisTime_ = grid_.clockMs() + generalsPause;
     if (BoardOwner* owner = grid_.owner()) owner->generalPullsAtomsInto(std::move(room));
 }
 

@@ -1,6 +1,5 @@
 #include "stages/Courses.h"
 
-#include "platform/Runtime.h"
 #include "playfield/Ball.h"
 #include "playfield/PlayArea.h"
 #include "rules/Rulebook.h"
@@ -12,7 +11,7 @@ constexpr std::size_t atomCodeLength = 3;
 void addBall(PlayArea& playArea, std::string_view atomCode, int cell) {
     Ball& ball = playArea.addBall(atomCode[0] == 'B' ? C::GFX_BALL_BLUEWHITE : C::GFX_BALL);
     if (atomCode[1] != '-') {
-        const bool west = atomCode[2] == '-' ? platform::random() < 0.5 : atomCode[2] == 'W';
+        const bool west = atomCode[2] == '-' ? playArea.grid.chance().next() < 0.5 : atomCode[2] == 'W';
         if (atomCode[1] == 'N')
             ball.moveDirection = west ? C::DIRECTION_NORTH_WEST : C::DIRECTION_NORTH_EAST;
         else

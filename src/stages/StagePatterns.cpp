@@ -1,7 +1,6 @@
 #include "stages/StagePatterns.h"
 
 #include "platform/Numbers.h"
-#include "platform/Runtime.h"
 #include "rules/Geometry.h"
 
 namespace {
@@ -81,9 +80,9 @@ constexpr int bandWidth = 3;
 constexpr std::size_t leastWallsOfAStage = 56;
 constexpr std::size_t largestSmallAddition = 20;
 
-WallSet randomPattern() {
+WallSet randomPattern(platform::Chance& chance) {
     const auto patterns = StagePatterns::PATTERNS;
-    return patterns[platform::randomBelow(patterns.size())].walls();
+    return patterns[chance.below(patterns.size())].walls();
 }
 
 bool hasXAroundEdgeAndInCenter(const WallSet& walls) {
@@ -127,12 +126,12 @@ WallSet StagePatterns::title() {
     return walls;
 }
 
-WallSet StagePatterns::getRandomMap() {
-    WallSet walls = randomPattern();
+WallSet StagePatterns::getRandomMap(platform::Chance& chance) {
+    WallSet walls = randomPattern(chance);
     // A large pattern has to wait for two small ones, so that it does not make up the stage by itself.
     int smallAdditions = 0;
     do {
-        const WallSet joined = walls | randomPattern();
+        const WallSet joined = walls | randomPattern(chance);
         const bool small = joined.count() - walls.count() <= largestSmallAddition;
         if (small || smallAdditions >= 2) walls = joined;
         if (small) ++smallAdditions;

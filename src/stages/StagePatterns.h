@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/Chance.h"
 #include "rules/Constants.h"
 
 /// The cells that are black wall, by cell number.
@@ -39,8 +40,8 @@ namespace StagePatterns {
 extern const std::span<const StagePattern> PATTERNS;
 
 WallSet title();
-/// A union of random patterns, with at least 56 walls, some in the border band and some outside it.
-WallSet getRandomMap();
+/// A union of patterns drawn from the chance, with at least 56 walls, some in the border band and some outside it.
+WallSet getRandomMap(platform::Chance& chance);
 /// One of four lines that run inward from an edge, chosen by a number from 0 to below 1.
 WallSet helpfulStart(double chance);
 WallSet frame(int rows, int columns);

@@ -1,10 +1,10 @@
-#include "playfield/DestructionPool.h"
+#include "game/DestructionPool.h"
 
 #include <gtest/gtest.h>
 
 #include "art/Effects.h"
+#include "game/DestructionEffects.h"
 #include "game/Lasting.h"
-#include "playfield/DestructionEffects.h"
 #include "support/Driver.h"
 
 namespace {

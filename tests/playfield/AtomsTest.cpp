@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/storage/Profile.h"
 #include "playfield/Ball.h"
 #include "playfield/Scenes.h"
 
@@ -32,6 +33,25 @@ TEST(Atoms, BounceOffWallsEdgesAndEachOther) {
         play.keyFrames();
         EXPECT_EQ(play.atoms(), each.next) << each.what;
     }
+}
+
+TEST(Atoms, AreDrawnWhereTheyStandAndLeaveNothingBehind) {
+    auto play = resume(boardOf({{{5, 5}, SE}}));
+    const Ball& atom = *play.level().playArea().balls.front();
+    const int scale = play.level().renderScale();
+    // The middle of the cell at which the atom is drawn now, on a stage at a scale of one.
+    const auto middle = [&] {
+        return std::pair{static_cast<int>(atom.x) / scale + C::CELL_WIDTH / 2,
+                         static_cast<int>(atom.y) / scale + C::CELL_HEIGHT / 2};
+    };
+    const auto [startX, startY] = middle();
+    const platform::Bitmap before = play.picture(896, 480);
+    play.keyFrames(4);
+    const auto [nowX, nowY] = middle();
+    ASSERT_GT(nowX - startX, 2 * C::CELL_WIDTH);
+    const platform::Bitmap after = play.picture(896, 480);
+    EXPECT_NE(after.pixel(nowX, nowY), before.pixel(nowX, nowY));
+    EXPECT_NE(after.pixel(startX, startY), before.pixel(startX, startY));
 }
 
 TEST(Atoms, OneThatLeavesACellDoesNotWipeOutAnotherThatHasJustMovedIn) {
@@ -82,6 +102,23 @@ TEST(Atoms, TeleportOutOfAJamWhenTheirModsSaySo) {
         EXPECT_EQ(play.raised(C::AUDIO_EVENT_BALL_TELEPORT), each.teleports);
         EXPECT_EQ(play.atoms().size(), board.atoms.size());
     }
+}
+
+TEST(Atoms, OneThatTeleportsLeavesAnAfterImageIfThePlayerLikesFades) {
+    Board board;
+    board.mods = "FRE";
+    park(board, {10, 10});
+    const auto leftBehind = [&](bool fades) {
+        auto play = Driver::resuming(
+            board, {.configure = [fades](Profile& profile) { profile.set(setting::doFadeAtoms, fades); }});
+        play.keyFrames(10);
+        EXPECT_NE(play.contentAt({10, 10}), C::CONTENT_BALL);
+        // Until the atom is seen to have left.
+        play.frames(8);
+        return play.picture(896, 480).pixel(10 * C::CELL_WIDTH + C::CELL_WIDTH / 2,
+                                            10 * C::CELL_HEIGHT + C::CELL_HEIGHT / 2);
+    };
+    EXPECT_NE(leftBehind(true), leftBehind(false));
 }
 
 TEST(Atoms, ThoseInASmallSpaceBounceInSilence) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/LevelLayers.h"
+#include "platform/Runtime.h"
 #include "playfield/Ball.h"
 #include "playfield/PlayArea.h"
+#include "rules/LavaLayout.h"
+#include "rules/ModSet.h"
 #include "rules/WallContact.h"
 #include "support/Driver.h"
 
@@ -190,4 +193,38 @@ TEST(Board, ACopyPlaysApartFromTheOriginalUnseenAndUnheard) {
     EXPECT_EQ(paintAt(play, wall), paintedWall);
     EXPECT_EQ(play.game().numberOfBlackCells(), blackCells);
     EXPECT_FALSE(play.raised(C::AUDIO_EVENT_BOUNCE_SHIELD) || play.raised(C::AUDIO_EVENT_AREA_BUILT));
+}
+
+TEST(Board, ACopyGivenItsOwnChanceDrawsFromItAndLeavesThePlayStreamAlone) {
+    const auto drawsOf = [](const Grid& original, std::uint64_t seed) {
+        Grid copy(original);
+        platform::SeededChance chance(seed);
+        copy.drawFrom(chance);
+        std::vector<int> cells;
+        for (int draw = 0; draw < 8; ++draw) {
+            cells.push_back(copy.getNumberOfRandomEmptyCell());
+            cells.push_back(copy.getClosestEmptyCellNumberNextToGivenCellNumber(Spot{10, 10}.cell(), 2));
+        }
+        return cells;
+    };
+    // The next draw of the play stream, after a copy has drawn from its own chance, or not.
+    const auto nextPlayDraw = [&](bool copyDraws) {
+        auto play = Driver::resuming(twoRooms);
+        if (copyDraws) {
+            EXPECT_EQ(drawsOf(gridOf(play), 7), drawsOf(gridOf(play), 7));
+            EXPECT_NE(drawsOf(gridOf(play), 7), drawsOf(gridOf(play), 8));
+        }
+        return platform::random();
+    };
+    EXPECT_EQ(nextPlayDraw(true), nextPlayDraw(false));
+}
+
+TEST(Board, LavaIsDrawnFromTheChanceItIsGiven) {
+    for (const char* mods : {"LAV", "LAVR13", "LAVHMLBRN"}) {
+        const ModSet set(mods);
+        platform::SeededChance first(3), again(3), other(4);
+        const std::string lava = distributeLava(set, first);
+        EXPECT_EQ(distributeLava(set, again), lava) << mods;
+        EXPECT_NE(distributeLava(set, other), lava) << mods;
+    }
 }

@@ -68,10 +68,10 @@ TEST(StagePatterns, HaveTheirSizesPlacesAndSymmetry) {
 }
 
 TEST(StagePatterns, ARandomStageIsSymmetricAndFillsBothBandAndMiddle) {
-    const Driver givesChance;
+    platform::SeededChance chance(1);
     std::set<std::string> stages;
     for (int draw = 0; draw < 200; ++draw) {
-        const WallSet walls = getRandomMap();
+        const WallSet walls = getRandomMap(chance);
         EXPECT_GE(walls.count(), 56u);
         EXPECT_TRUE((walls & middle).any() && (walls & ~middle).any());
         EXPECT_EQ(walls, halfTurned(walls));

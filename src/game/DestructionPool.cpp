@@ -1,10 +1,10 @@
-#include "playfield/DestructionPool.h"
+#include "game/DestructionPool.h"
 
 #include "art/Effects.h"
+#include "game/DestructionEffects.h"
 #include "game/EnteredProfile.h"
 #include "game/Host.h"
 #include "platform/Runtime.h"
-#include "playfield/DestructionEffects.h"
 
 namespace {
 

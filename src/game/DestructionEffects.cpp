@@ -1,4 +1,4 @@
-#include "playfield/DestructionEffects.h"
+#include "game/DestructionEffects.h"
 
 #include <algorithm>
 #include <cmath>

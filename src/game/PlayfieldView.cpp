@@ -1,0 +1,162 @@
+#include "game/PlayfieldView.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "art/Sheet.h"
+#include "game/AfterImages.h"
+#include "game/DestructionPool.h"
+#include "game/EnteredProfile.h"
+#include "game/Host.h"
+#include "game/Lasting.h"
+#include "platform/Numbers.h"
+#include "platform/Runtime.h"
+#include "playfield/Ball.h"
+#include "playfield/Missile.h"
+#include "playfield/PlayArea.h"
+#include "playfield/Wallbuilder.h"
+#include "rules/Animation.h"
+
+namespace {
+
+/// How long a new atom takes to fade in, at fast speed; slow speed takes twice as long.
+constexpr double fadeInMs = 300;
+
+bool playerLikesFades() {
+    return zvc->profile() && zvc->profile()->settings().get(setting::doFadeAtoms);
+}
+
+}
+
+PlayfieldView::PlayfieldView(PlayArea& playArea)
+    : playArea_(playArea),
+      renderScale_(playArea.renderScale),
+      destructionPool_(std::make_unique<DestructionPool>(renderScale_)) {
+    // The direction button is the only thing here that takes the pointer; missiles come on top of the rest.
+    addChild(dirTogglerHolder_);
+    for (platform::Node* layer :
+         {&endsLayer_, static_cast<platform::Node*>(destructionPool_.get()), &hudHolder_, &atomsLayer_}) {
+        layer->takesPointer = false;
+        addChild(*layer);
+    }
+    for (const Wallbuilder* end : playArea.ends()) {
+        Shown& shown = *ends_.emplace_back(std::make_unique<Shown>());
+        shown.kind = end->picture;
+        shown.picture = std::make_unique<Animation>(end->picture, renderScale_);
+        shown.holder.takesPointer = false;
+        shown.holder.addChild(*shown.picture);
+        endsLayer_.addChild(shown.holder);
+    }
+    show();
+}
+
+PlayfieldView::~PlayfieldView() = default;
+
+void PlayfieldView::attachStuff(platform::Node& hud, platform::Node& directionToggler) {
+    hudHolder_.addChild(hud);
+    dirTogglerHolder_.addChild(directionToggler);
+}
+
+void PlayfieldView::bringHUDToFront() {
+    hudBroughtToFront_ = true;
+    addChild(hudHolder_);
+}
+
+void PlayfieldView::show() {
+    for (std::size_t index = 0; index < ends_.size(); ++index) showEnd(*playArea_.ends()[index], *ends_[index]);
+    arrangeAtoms();
+    for (const auto& atom : playArea_.balls) showAtom(*atom, *atoms_.at(atom->serial));
+    // Missiles are launched as ends go out, before the atoms move and one gets stuck under the heads-up display.
+    for (const EndColour colour : allEndColours) showMissile(colour);
+    if (playArea_.grid.hudShouldBeBroughtToFront && !hudBroughtToFront_) bringHUDToFront();
+}
+
+/// A missile is drawn above everything on the board from the moment it is made ready, and again from each launch.
+void PlayfieldView::showMissile(EndColour colour) {
+    const Missile* missile = playArea_.missile(colour);
+    std::unique_ptr<Shown>& shown = missiles_[colour];
+    if (!missile) {
+        shown.reset();
+        return;
+    }
+    if (!shown || shown->missile != missile) {
+        shown = std::make_unique<Shown>();
+        shown->missile = missile;
+        shown->launches = missile->launches();
+        shown->holder.takesPointer = false;
+        addChild(shown->holder);
+    }
+    if (std::exchange(shown->launches, missile->launches()) != missile->launches()) addChild(shown->holder);
+    if (shown->kind != missile->gfx()) {
+        shown->kind = missile->gfx();
+        shown->picture = std::make_unique<Animation>(missile->gfx(), renderScale_);
+        shown->holder.addChild(*shown->picture);
+    }
+    shown->picture->setBitmapIndex(platform::roundHalfUp(missile->angle()) % 360);
+    shown->holder.x = missile->x;
+    shown->holder.y = missile->y;
+    shown->holder.visible = missile->visible;
+}
+
+void PlayfieldView::passOnAfterImages(AfterImages& afterImages) {
+    const bool wanted = playerLikesFades();
+    for (const PlayArea::AfterImage& ghost : std::exchange(playArea_.afterImages, {})) {
+        if (!wanted) continue;
+        const auto sheet = zvc->lasting().pictures.sheet(ghost.kind, renderScale_);
+        afterImages.addGhost(platform::truncate(ghost.cellX + Ball::pictureInset * renderScale_),
+                             platform::truncate(ghost.cellY),
+                             sheet->frame(platform::truncate(sheet->frameCount() * ghost.turn)), ghost.lifetimeMs,
+                             C::GHOST_TYPE_BALL, ghost.startAlpha);
+    }
+}
+
+void PlayfieldView::follow(const MovingThing& thing, Shown& shown) const {
+    shown.holder.x = thing.x;
+    shown.holder.y = thing.y;
+    shown.holder.visible = thing.visible;
+    shown.holder.alpha = thing.alpha;
+}
+
+void PlayfieldView::showEnd(const MovingThing& end, Shown& shown) const {
+    follow(end, shown);
+    Animation& picture = *shown.picture;
+    picture.setBitmapIndex(end.pictureFrame);
+    // A larger picture stays centred on its cell.
+    const double excess = end.pictureScale - 1;
+    picture.setScale(end.pictureScale);
+    picture.x = -excess * C::CELL_WIDTH * renderScale_ / 2;
+    picture.y = -excess * C::CELL_HEIGHT * renderScale_ / 2;
+}
+
+void PlayfieldView::showAtom(const Ball& atom, Shown& shown) const {
+    follow(atom, shown);
+    if (shown.kind != atom.picture) {
+        shown.kind = atom.picture;
+        shown.picture = std::make_unique<Animation>(atom.picture, renderScale_);
+        shown.picture->x = Ball::pictureInset * renderScale_;
+        shown.holder.addChild(*shown.picture);
+    }
+    shown.picture->showTurn(atom.turn());
+    if (!shown.fadingSince) return;
+    const double share =
+        static_cast<double>(platform::clockMs() - *shown.fadingSince) / (atom.isOnHalvedSpeed() ? 2 : 1) / fadeInMs;
+    shown.holder.alpha = std::min(share, 1.0);
+    if (share > 1) shown.fadingSince.reset();
+}
+
+void PlayfieldView::arrangeAtoms() {
+    bool changed = false;
+    std::vector<int> present;
+    for (const auto& atom : playArea_.balls) {
+        present.push_back(atom->serial);
+        if (atoms_.contains(atom->serial)) continue;
+        Shown& shown = *atoms_.emplace(atom->serial, std::make_unique<Shown>()).first->second;
+        shown.holder.takesPointer = false;
+        if (atom->fadesIn() && playerLikesFades()) shown.fadingSince = platform::clockMs();
+        changed = true;
+    }
+    changed |= std::erase_if(atoms_, [&](const auto& entry) { return !std::ranges::count(present, entry.first); }) > 0;
+    if (!changed) return;
+    atomsLayer_.removeAllChildren();
+    for (const auto& [serial, shown] : atoms_) atomsLayer_.addChild(shown->holder);
+}
