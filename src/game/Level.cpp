@@ -171,14 +171,7 @@ void Level::deployWallbuildersASAP(int column, int row, bool vertical) {
     queuedDeployment_ = {C::colRowToCellNumber(column, row), vertical};
 }
 
-platform::Millis Level::clockMs() const {
-    constexpr int stepsPerSecond = 120;
-    // From 1, so that nothing waits on the level's very first moment.
-    return 1 + stepsPlayed_ * 1000 / stepsPerSecond;
-}
-
 void Level::update(bool renderStep, bool fast) {
-    ++stepsPlayed_;
     if (!endSpin_)
         playStep(renderStep, fast);
     else if (!endSpin_->isOver())

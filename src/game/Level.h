@@ -78,9 +78,8 @@ public:
     C::Outcome outcome() const { return outcome_; }
     /// The number of key frames whose work has begun.
     int keyFrameNumber() const override { return keyFrameNumber_; }
-    /// The time of play, counted in logic steps: it stands while the game is paused, and runs faster while the player
-    /// speeds the game up.
-    platform::Millis clockMs() const override;
+    /// The program's millisecond clock, by which the general keeps its pause between pulls.
+    platform::Millis clockMs() const override { return platform::clockMs(); }
     bool isPastOpeningKeyFrames() const { return keyFrameNumber_ >= 3; }
     /// The first key frame has begun.
     bool started() const { return started_; }
@@ -161,8 +160,6 @@ private:
     bool gameOverCheckNextKeyFrame_ = false;
 
     int keyFrameNumber_ = 0;
-    /// Logic steps run since the level was made.
-    long long stepsPlayed_ = 0;
     bool started_ = false;
     bool firstKeyframe_ = true;
     std::optional<Deployment> queuedDeployment_;
