@@ -51,9 +51,6 @@ inline const std::map<std::string_view, std::string_view> roomsOfExactTiming{
      "the wallcrawler alone must wall each of the four atoms and the missile atom into a space of its own within a "
      "minute, and with sensitive ends any atom that touches it takes one of the two lives, so a run of steps a key "
      "frame off meets an atom"},
-    {"R1L",
-     "a blue atom leaves the prison only by teleport, which needs it boxed in on all four diagonals beside another "
-     "atom, and it stands in a strip one cell wide for a single key frame"},
     {"R1S",
      "the blue atom must pass four doors that turn red in the step in which an atom leaves them, and an atom in red "
      "loses, so each wall that keeps an atom from bouncing back must close between its leaving and its return"},
