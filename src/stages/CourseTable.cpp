@@ -229,13 +229,14 @@ constexpr StageMap miniRooms =
     "..O...X...O..XX..O...X...O.."
     "......X......XX......X......";
 
-// The cage is sealed; the red atom in it keeps it from being filled.
+// The cage is sealed; the red atom in it keeps it from being filled. Its floor runs on as a ledge, and one wall from
+// the ledge to the bottom shuts the corner under the cage, where the blue atom and the free red one are pinned.
 constexpr StageMap cell =
-    ".......................X...."
-    ".......................X...."
-    ".......................X...."
-    ".....O.................X...."
-    ".......................X...."
+    "............................"
+    "............................"
+    "............................"
+    ".....O......................"
+    "............................"
     "......................XXXX.."
     ".....................X....X."
     ".....................X....X."
@@ -243,7 +244,7 @@ constexpr StageMap cell =
     ".....................X....X."
     ".....................X....X."
     ".....................X..O.X."
-    "......................XXXX.."
+    ".................XXXXXXXXX.."
     "............................"
     "............................"
     "............O..............."
