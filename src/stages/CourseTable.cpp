@@ -69,23 +69,24 @@ constexpr StageMap plus2 =
     ".............XX............."
     ".............XX.............";
 
-// Two grottoes and a crawl between them, with a stray of each colour in the wrong one.
+// Two grottoes and a crawl between them, with a stray of each colour in an alcove of the wrong one. Shut the alcoves
+// and the crawl, and the four groups stand apart.
 constexpr StageMap cave =
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
-    "XXXXXXXXXXXXXXXXXXXX..XXXXXX"
-    "XXXXX...XXXXXXXXXXX.....XXXX"
-    "XXXXX.O..XXXXXXXXX....O..XXX"
-    "XXX.......XXXXXXX........XXX"
-    "XXX.O......XXXXX....O...XXXX"
-    "XX.........X...........OXXXX"
-    "XX......O.............XXXXXX"
-    "XXX................O...XXXXX"
-    "XXXX..O..XXXXX...XX....XXXXX"
-    "XXXX....XXXXXXXXXXXX..XXXXXX"
-    "XXXXX..XXXXXXXXXXXXXXXXXXXXX"
+    "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
+    "XXXX.....XXXXXXXXXXXXXXXXXXX"
+    "XXX..O....O.XXXXXXX......XXX"
+    "XXX.........XXXXXXX......XXX"
+    "XXX.O....XXXXXXXXXX......XXX"
+    "XXX....O.............O...XXX"
+    "XXX......................XXX"
+    "XXX......XXXXXXXXXX.O....XXX"
+    "XXX......XXXXXXX.......O.XXX"
+    "XXX......XXXXXXX.O.......XXX"
+    "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
@@ -228,13 +229,14 @@ constexpr StageMap miniRooms =
     "..O...X...O..XX..O...X...O.."
     "......X......XX......X......";
 
-// The cage is sealed; the red atom in it keeps it from being filled.
+// The cage is sealed; the red atom in it keeps it from being filled. Its floor runs on as a ledge, and one wall from
+// the ledge to the bottom shuts the corner under the cage, where the blue atom and the free red one are pinned.
 constexpr StageMap cell =
-    ".......................X...."
-    ".......................X...."
-    ".......................X...."
-    ".....O.................X...."
-    ".......................X...."
+    "............................"
+    "............................"
+    "............................"
+    ".....O......................"
+    "............................"
     "......................XXXX.."
     ".....................X....X."
     ".....................X....X."
@@ -242,7 +244,7 @@ constexpr StageMap cell =
     ".....................X....X."
     ".....................X....X."
     ".....................X..O.X."
-    "......................XXXX.."
+    ".................XXXXXXXXX.."
     "............................"
     "............................"
     "............O..............."
@@ -251,28 +253,29 @@ constexpr StageMap cell =
     "............................"
     "............................";
 
-// The niches along the prison wall are for squeezing atoms together.
+// The niches along the prison wall are for squeezing atoms together. The wall is a single cell thick, so a blue atom
+// that is stuck against another in a niche, with every cell around them filled, jumps through it.
 constexpr StageMap cell2 =
-    "..................XX........"
-    "..................XX..O....."
+    "...................X......XX"
+    "...................X..O....."
     "...............XXXXX........"
-    "....O.............XX........"
-    "..................XX........"
+    "....O..............X........"
+    "...................X..XXXXXX"
     "...............XXXXX..XXXXXX"
-    "..........O.......XX........"
-    "..................XX........"
+    "..........O........X........"
+    "...................X........"
     "...............XXXXX........"
-    "...O..............XX........"
-    "...........O......XX........"
+    "...O...............X........"
+    "...........O.......X........"
     "...............XXXXX........"
-    "..................XX..XXXXXX"
-    "......O...........XX........"
+    "...................X..XXXXXX"
+    "......O............X..XXXXXX"
     "...............XXXXX........"
-    "..................XX........"
-    "..................XX........"
+    "...................X........"
+    "...................X........"
     "...............XXXXX.....O.."
-    "..................XX........"
-    "..................XX........";
+    "...................X........"
+    "...................X........";
 
 constexpr StageMap miniRooms2 =
     ".....X.....X....X.....X....."

@@ -51,12 +51,10 @@ inline const std::map<std::string_view, std::string_view> roomsOfExactTiming{
      "the wallcrawler alone must wall each of the four atoms and the missile atom into a space of its own within a "
      "minute, and with sensitive ends any atom that touches it takes one of the two lives, so a run of steps a key "
      "frame off meets an atom"},
-    {"R1L",
-     "a blue atom leaves the prison only by teleport, which needs it boxed in on all four diagonals beside another "
-     "atom, and it stands in a strip one cell wide for a single key frame"},
     {"R1S",
-     "the blue atom must pass four doors that turn red in the step in which an atom leaves them, and an atom in red "
-     "loses, so each wall that keeps an atom from bouncing back must close between its leaving and its return"},
+     "the blue atom is steered through the maze by single wall cells laid beside it as it passes, and it must pass "
+     "four doors that turn red in the step in which an atom leaves them; an atom in red loses, so each cell that "
+     "turns it or keeps it from bouncing back must be laid between its leaving and its return"},
     {"R6V",
      "the level ends once half is cleared, so the build that ends it must take two fifths at once with all seven "
      "atoms on its small side, while the general pulls atoms about at random and missiles stun the ends in flight"},
