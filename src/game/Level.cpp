@@ -34,8 +34,9 @@ Level::Level(Game& game, int number, WallLook walls, const SavedGame* saved)
     boardView_ = std::make_unique<BoardView>(*layers_);
     afterImages_ = std::make_unique<AfterImages>(renderScale(), player ? &player->settings() : nullptr,
                                                  [this] { return game_.isCurrentSpeedFast(); });
-    playArea_ = std::make_unique<PlayArea>(game.rulebook().getNumberOfBallsAtTheStartOfLevel(number), *this, game,
-                                           renderScale());
+    playArea_ = std::make_unique<PlayArea>(
+        game.rulebook().getNumberOfBallsAtTheStartOfLevel(number), *this, game.rulebook(),
+        PlayfieldRules{.realLevel = isReal(), .speedModifier = gameSpeedModifierLowerIsFaster}, renderScale());
     playfieldView_ = std::make_unique<PlayfieldView>(*playArea_);
     playfieldView_->setScale(1.0 / renderScale());
     addChild(*afterImages_);

@@ -12,7 +12,7 @@
 #include "game/Zones.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
-#include "rules/BoardOwner.h"
+#include "playfield/PlayfieldOwner.h"
 #include "rules/Constants.h"
 #include "rules/EndColour.h"
 
@@ -25,7 +25,7 @@ class EnteredProfile;
 struct SavedGame;
 
 /// One level: its play field and pictures, the order of work in a key frame, and how it ends.
-class Level : public platform::Node, public BoardOwner {
+class Level : public platform::Node, public PlayfieldOwner {
 public:
     /// With `saved`, the level takes its board, missiles and hold from there.
     Level(Game& game, int number, WallLook walls, const SavedGame* saved = nullptr);
@@ -74,6 +74,43 @@ public:
     void freezeAtomCaught(int keyFrames, int deployments) override;
     void generalPullsAtomsInto(std::vector<int> cells) override;
     void hideDeadWallcrawler();
+
+    // What the play field tells its level and asks of it; in LevelPlayfield.cpp.
+    void raise(C::AudioEvent event) override;
+    bool isRaised(C::AudioEvent event) const override;
+    bool bouncesAloud(bool insideSmallSpace) const override;
+    const Stroke& stroke() const override;
+    Steering& steering() override;
+    std::optional<std::span<const int>> pathAwaitingEnds() const override;
+    void endsDeployedOnPath() override;
+    std::optional<int>& lastLaunchAngle() override;
+    bool levelStarted() const override { return started_; }
+    bool levelWon() const override { return won; }
+    bool zoneHas(int cell, C::HighlightAttribute attribute) const override;
+    int blackCells() const override;
+    void blackCellsCounted(int count) override { reportBlackCells(count); }
+    void captureBegan() override { ++capturesInProgress; }
+    void captureGone() override { --capturesInProgress; }
+    void victoryWaitsOneKeyFrame() override { delayVictoryOneKeyFrame = true; }
+    void gameOverZoneEntered(bool seenArriving) override;
+    void destroyEndHalfway(EndColour colour, bool destroy) override { destroyHalfway[colour] = destroy; }
+    void unfreezeSoundIn(int keyFrames) override { playUnfreezeSoundWhenZeroUnlessWon = keyFrames; }
+    void lifeLost() override;
+    void drawingBonusCleared() override;
+    void endDestroyedAt(EndColour colour, double centreX, double centreY) override;
+    void wallSucceededEffect(EndColour colour, bool shielded) override;
+    void wallFailedEffect(std::span<const int> path, int extraCell, int hitCell, EndColour colour,
+                          bool shielded) override;
+    void deploymentWeighed(double risk) override;
+    void deploymentCounted() override;
+    void atomBouncedOnEnd() override;
+    void drawingBonusEarned(int cells) override;
+    void bonusAtomCaught(bool whileFrozen) override;
+    void livesGained(int lives) override;
+    void freezeAtomCameIn(int keyFramesToCatch) override;
+    void freezeEnded() override;
+    void freezeDeploymentSpent() override;
+    int freezeAtomsUsed() const override;
 
     C::Outcome outcome() const { return outcome_; }
     /// The number of key frames whose work has begun.

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/Game.h"
 #include "playfield/Ball.h"
 #include "playfield/PlayArea.h"
 #include "playfield/Wallbuilder.h"
@@ -39,7 +38,7 @@ void PlayArea::sortMostStuckFirst() {
 void PlayArea::noteAtomsInSmallSpaces() {
     for (const auto& ball : balls)
         ball->insideSmallSpace =
-            game.numberOfBlackCells() > 0 &&
+            owner_->blackCells() > 0 &&
             grid.spaces.getNumberOfCellsInArea(ball->oldGridPosition, cellsDueToAnAtom) < spareCellsOfALargeSpace;
 }
 
@@ -68,7 +67,7 @@ void PlayArea::otherRegularLogic() {
     specialAtoms.addAndRemoveAsRequested();
     for (const auto& ball : balls) {
         const auto colour = std::exchange(ball->bouncedOnWallbuilder, std::nullopt);
-        if (colour && end(*colour)->visible) game.roomRun().countBounceOnEnd();
+        if (colour && end(*colour)->visible) owner_->atomBouncedOnEnd();
     }
 }
 

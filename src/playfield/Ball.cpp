@@ -4,8 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "game/Host.h"
-#include "game/Level.h"
 #include "platform/Numbers.h"
 #include "platform/Runtime.h"
 #include "playfield/PlayArea.h"
@@ -87,8 +85,8 @@ void Ball::dashLogic() {
     if (sighting.leapTo) {
         doTeleportTo_ = sighting.leapTo;
         dashTeleport_ = true;
-    } else if (sighting.isNew && playArea_.level.started()) {
-        zvc->raise(C::AUDIO_EVENT_DASH);
+    } else if (sighting.isNew && playArea_.owner().levelStarted()) {
+        playArea_.owner().raise(C::AUDIO_EVENT_DASH);
     }
 }
 
@@ -98,7 +96,7 @@ void Ball::noAdrenalineTurboModeDueToTimeFreeze() {
 }
 
 void Ball::setAsCaptured(bool whileFrozen) {
-    if (!std::exchange(increasedCapturesInProcess, true)) ++playArea_.level.capturesInProgress;
+    if (!std::exchange(increasedCapturesInProcess, true)) playArea_.owner().captureBegan();
     capturedWhileFrozen = whileFrozen;
     captured_ = 1;
     if (C::BallDestroyed* removal = pendingRemoval()) *removal = C::BALL_DESTROYED_NOT;
@@ -149,7 +147,7 @@ double Ball::turnsPerSecond() const {
 void Ball::countCaptureTime(double seconds, bool keyFrameNow) {
     captured_ += seconds;
     if (!keyFrameNow || ++captureUpdateAnimationCntKeyframes_ != 2) return;
-    if (const auto sound = captureSound(gfxAppearance)) zvc->raise(*sound);
+    if (const auto sound = captureSound(gfxAppearance)) playArea_.owner().raise(*sound);
 }
 
 void Ball::fadeIn() {

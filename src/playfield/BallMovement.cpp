@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/Host.h"
-#include "game/Level.h"
 #include "playfield/Ball.h"
 #include "playfield/Diagonals.h"
 #include "playfield/PlayArea.h"
@@ -123,13 +121,14 @@ void Ball::collisionWithPendingWallLogic(const C::MoveCells& move) {
 }
 
 void Ball::raiseBounceSounds() const {
-    if (bumpedIntoWallbuilder) zvc->raise(C::AUDIO_EVENT_BOUNCE_WALLBUILDER);
-    if (bumpedIntoAtom && bouncesAloud()) zvc->raise(C::AUDIO_EVENT_BOUNCE_ATOM);
-    if (bumpedIntoWall && bouncesAloud()) zvc->raise(C::AUDIO_EVENT_BOUNCE_WALL);
+    PlayfieldOwner& owner = playArea_.owner();
+    if (bumpedIntoWallbuilder) owner.raise(C::AUDIO_EVENT_BOUNCE_WALLBUILDER);
+    if (bumpedIntoAtom && bouncesAloud()) owner.raise(C::AUDIO_EVENT_BOUNCE_ATOM);
+    if (bumpedIntoWall && bouncesAloud()) owner.raise(C::AUDIO_EVENT_BOUNCE_WALL);
 }
 
 bool Ball::bouncesAloud() const {
-    return zvc->currentGame() && !(insideSmallSpace && zvc->profile() && zvc->insanityPrevention());
+    return playArea_.owner().bouncesAloud(insideSmallSpace);
 }
 
 void Ball::maybeTeleportBecauseStuck() {
@@ -138,7 +137,7 @@ void Ball::maybeTeleportBecauseStuck() {
     timesStuck = playArea_.rulebook().noStuckAllowed() || touchesAnotherAtom() ? timesStuck + 1 : 0;
     if (timesStuck < stuckPassesBeforeTeleport) return;
 
-    const int now = playArea_.level.keyFrameNumber();
+    const int now = playArea_.owner().keyFrameNumber();
     std::optional<int>& lastTeleport = playArea_.lastTimeTeleportedBecauseOfHugging;
     if (!lastTeleport) lastTeleport = now;
     if (now < *lastTeleport + keyFramesBetweenStuckTeleports) return;
@@ -185,7 +184,7 @@ void Ball::tryToMove() {
     const C::Content content = grid_.getCellContent(target);
     if (content == C::CONTENT_BALL) {
         stuck_ = true;
-        if (bouncesAloud()) zvc->raise(C::AUDIO_EVENT_BOUNCE_ATOM);
+        if (bouncesAloud()) playArea_.owner().raise(C::AUDIO_EVENT_BOUNCE_ATOM);
         return;
     }
 
@@ -199,12 +198,12 @@ void Ball::tryToMove() {
 }
 
 void Ball::announceTeleport() {
-    zvc->raise(teleportingToGeneral_ ? C::AUDIO_EVENT_BALL_TELEPORT_GENERAL
-               : dashTeleport_       ? C::AUDIO_EVENT_BALL_TELEPORT_DASH
-                                     : C::AUDIO_EVENT_BALL_TELEPORT);
+    playArea_.owner().raise(teleportingToGeneral_ ? C::AUDIO_EVENT_BALL_TELEPORT_GENERAL
+                            : dashTeleport_       ? C::AUDIO_EVENT_BALL_TELEPORT_DASH
+                                                  : C::AUDIO_EVENT_BALL_TELEPORT);
     leaveAfterImage(x, y, 1000, 0.5);
     grid_.teleportOccurred = true;
-    playArea_.level.delayVictoryOneKeyFrame = true;
+    playArea_.owner().victoryWaitsOneKeyFrame();
 }
 
 void Ball::stayInCell(bool frozen) {

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "game/Game.h"
 #include "game/Host.h"
-#include "game/Level.h"
 #include "playfield/PlayArea.h"
 #include "playfield/Wallbuilder.h"
 #include "rules/Rulebook.h"
@@ -44,7 +42,7 @@ bool Deployment::shouldRedAndBlueBeDeployed() {
 void Deployment::deployWallbuilders(int cell, bool vertical) {
     const Rulebook& rulebook = playArea_.rulebook();
     const EndColour first = deployRedAndBlue_ ? EndColour::Red : EndColour::Yellow;
-    const C::Direction stroke = zvc->stroke().strokeDirection;
+    const C::Direction stroke = playArea_.owner().stroke().strokeDirection;
     const bool firstLeads = rulebook.drawingWalls() || stroke == C::DIRECTION_NORTH || stroke == C::DIRECTION_WEST;
     const EndColour leader = firstLeads ? first : partnerOf(first);
 
@@ -58,10 +56,10 @@ void Deployment::deployWallbuilders(int cell, bool vertical) {
 
     if (playArea_.isTimeFrozen()) spendFreezeAllowance(placed > 0);
     if (placed > 0)
-        playArea_.game.roomRun().countDeployment();
+        playArea_.owner().deploymentCounted();
     else
         raiseFailureSound();
-    if (DrawnPath& path = playArea_.level.drawnPath(); path.isPendingDeployment()) path.finishedDeployingWallbuilders();
+    if (playArea_.owner().pathAwaitingEnds()) playArea_.owner().endsDeployedOnPath();
 }
 
 bool Deployment::place(EndColour colour, int cell, bool vertical) {
@@ -80,12 +78,12 @@ bool Deployment::place(EndColour colour, int cell, bool vertical) {
 void Deployment::spendFreezeAllowance(bool placedAny) {
     int& vainPresses = timesPressedWithoutDeploymentDuringFreezeTime_;
     vainPresses = placedAny ? 0 : vainPresses + 1;
-    if (placedAny || vainPresses >= vainPressesThatCost) playArea_.game.freeze().spendDeployment();
+    if (placedAny || vainPresses >= vainPressesThatCost) playArea_.owner().freezeDeploymentSpent();
 }
 
 void Deployment::raiseFailureSound() const {
     const bool allBusy = std::ranges::all_of(playArea_.ends(), [](const Wallbuilder* end) { return end->visible; });
-    zvc->raise(allBusy ? C::AUDIO_EVENT_DEPLOY_FAIL_ALL_BUSY : C::AUDIO_EVENT_DEPLOY_FAIL_NO_ROOM);
+    playArea_.owner().raise(allBusy ? C::AUDIO_EVENT_DEPLOY_FAIL_ALL_BUSY : C::AUDIO_EVENT_DEPLOY_FAIL_NO_ROOM);
 }
 
 void Deployment::noteEndLeftAtOnce(EndColour colour) {

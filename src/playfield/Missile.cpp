@@ -4,9 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "game/Host.h"
-#include "game/Lasting.h"
-#include "game/Level.h"
 #include "platform/Numbers.h"
 #include "playfield/Ball.h"
 #include "playfield/PlayArea.h"
@@ -82,12 +79,13 @@ void Missile::appearIfHidden(const Ball& missileBall) {
 }
 
 void Missile::doLaunchMissile(const Ball& missileBall) {
-    if (zvc->isRaised(C::AUDIO_EVENT_MISSILE_SOLO_LAUNCH)) zvc->raise(C::AUDIO_EVENT_MISSILE_DUAL_LAUNCH);
-    zvc->raise(C::AUDIO_EVENT_MISSILE_SOLO_LAUNCH);
+    PlayfieldOwner& owner = playArea_.owner();
+    if (owner.isRaised(C::AUDIO_EVENT_MISSILE_SOLO_LAUNCH)) owner.raise(C::AUDIO_EVENT_MISSILE_DUAL_LAUNCH);
+    owner.raise(C::AUDIO_EVENT_MISSILE_SOLO_LAUNCH);
 
     gotTarget_ = true;
     // From 1 at the normal length of a key frame to 2 at half of it.
-    valueModifier_ = 3 - 2 * playArea_.level.gameSpeedModifierLowerIsFaster;
+    valueModifier_ = 3 - 2 * playArea_.rules.speedModifier;
     acceleration_ = 1;
     theMaxTurn_ = maxTurnAtLaunch;
     hasBounced_ = false;
@@ -100,7 +98,7 @@ void Missile::doLaunchMissile(const Ball& missileBall) {
 
 /// The first of a pair leaves at right angles to its line of sight, the second in the opposite direction.
 int Missile::chooseLaunchAngle(const Ball& missileBall) {
-    std::optional<int>& lastLaunchAngle = zvc->lasting().lastLaunchAngle;
+    std::optional<int>& lastLaunchAngle = playArea_.owner().lastLaunchAngle();
     if (lastLaunchAngle) return (*std::exchange(lastLaunchAngle, std::nullopt) + 180) % 360;
 
     bool clockwise = true;
@@ -116,7 +114,7 @@ double Missile::getDesiredAngle() {
     const Wallbuilder* end = myWallbuilder();
     const bool hadTarget = std::exchange(gotTarget_, end != nullptr);
     if (!end) return angle_;
-    if (!hadTarget) zvc->raise(C::AUDIO_EVENT_MISSILE_NEW_TARGET);
+    if (!hadTarget) playArea_.owner().raise(C::AUDIO_EVENT_MISSILE_NEW_TARGET);
     const double across = end->x + C::CELL_WIDTH / 2 * playArea_.renderScale - pivot().x;
     const double down = end->y + C::CELL_HEIGHT / 2 * playArea_.renderScale - pivot().y;
     return wrapDegrees(std::atan2(down, across) * degreesPerRadian + 90);
@@ -188,7 +186,7 @@ void Missile::bounceOrExplode() {
         explode(C::AUDIO_EVENT_MISSILE_EXPLODE_WALL);
         return;
     }
-    zvc->raise(C::AUDIO_EVENT_MISSILE_BOUNCE);
+    playArea_.owner().raise(C::AUDIO_EVENT_MISSILE_BOUNCE);
     // Pivot and tip change places.
     setPosition(ahead(position(), reach * playArea_.renderScale));
     setAngle(wrapDegrees(angle_ - 180));
@@ -196,7 +194,7 @@ void Missile::bounceOrExplode() {
 }
 
 void Missile::explode(C::AudioEvent sound) {
-    zvc->raise(sound);
+    playArea_.owner().raise(sound);
     visible = false;
-    zvc->lasting().lastLaunchAngle.reset();
+    playArea_.owner().lastLaunchAngle().reset();
 }

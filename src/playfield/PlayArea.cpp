@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "game/Game.h"
-#include "game/Level.h"
 #include "playfield/Ball.h"
 #include "playfield/Missile.h"
 #include "playfield/Wallbuilder.h"
@@ -26,12 +24,14 @@ constexpr PerEnd<C::Gfx> missilePictures{
 
 }
 
-PlayArea::PlayArea(int numberOfBalls, Level& owner, Game& ownersGame, int scale)
-    : level(owner),
-      game(ownersGame),
+PlayArea::PlayArea(int numberOfBalls, PlayfieldOwner& owner, const Rulebook& book, const PlayfieldRules& rules,
+                   int scale)
+    : rules(rules),
       renderScale(scale),
-      usingTwoWallbuilders(game.rulebook().useYellowGreenWallbuilder()),
-      grid(BoardRules::of(game.rulebook(), level.isReal()), &level, scale, platform::playChance()) {
+      usingTwoWallbuilders(book.useYellowGreenWallbuilder()),
+      grid(BoardRules::of(book, rules.realLevel), &owner, scale, platform::playChance()),
+      owner_(&owner),
+      rulebook_(&book) {
     for (const EndColour colour : allEndColours) {
         if (colour >= EndColour::Yellow && !usingTwoWallbuilders) break;
         ends_[colour] = std::make_unique<Wallbuilder>(*this, colour);
@@ -47,15 +47,15 @@ PlayArea::PlayArea(int numberOfBalls, Level& owner, Game& ownersGame, int scale)
 PlayArea::~PlayArea() = default;
 
 const Rulebook& PlayArea::rulebook() const {
-    return game.rulebook();
+    return *rulebook_;
 }
 
 bool PlayArea::isTimeFrozen() const {
-    return game.freeze().isOn();
+    return owner_->timeIsFrozen();
 }
 
 void PlayArea::layStage() {
-    GridDummyDrawer::stamp(grid, {.titleOrMap = !level.isReal(),
+    GridDummyDrawer::stamp(grid, {.titleOrMap = !rules.realLevel,
                                   .randomMap = rulebook().useMaps(),
                                   .helpfulStart = rulebook().useHelpfulStart(),
                                   .frameRows = rulebook().getTopBottomPadding(),
@@ -94,7 +94,7 @@ void PlayArea::restore(const std::string& boardText) {
 }
 
 void PlayArea::startFill() {
-    if (!level.isReal()) return;
+    if (!rules.realLevel) return;
     grid.rules.makeCellsNotInTheSameSpaceAsABallOrWallbuilderBlack();
     grid.rules.checkForMinimumAreasAndTurnThemBlack();
     grid.rules.checkIfCapturableBallsWereCaptured();
@@ -111,7 +111,7 @@ Ball& PlayArea::addBall(C::Gfx kind) {
 }
 
 void PlayArea::removeBall(Ball& ball) {
-    if (ball.increasedCapturesInProcess) --level.capturesInProgress;
+    if (ball.increasedCapturesInProcess) owner_->captureGone();
     grid.placeContentInCell(C::CONTENT_NOTHING, ball.oldGridPosition);
     std::iter_swap(std::ranges::find(balls, &ball, &std::unique_ptr<Ball>::get), balls.end() - 1);
     balls.pop_back();
@@ -119,7 +119,7 @@ void PlayArea::removeBall(Ball& ball) {
     grid.rules.checkForMinimumAreasAndTurnThemBlack();
     grid.rules.makeCellsNotInTheSameSpaceAsABallOrWallbuilderBlack();
     grid.rules.checkIfCapturableBallsWereCaptured();
-    level.reportBlackCells(grid.countNumberOfBlackCells());
+    owner_->blackCellsCounted(grid.countNumberOfBlackCells());
 }
 
 void PlayArea::ensureAmountOfBallsExists(int count) {

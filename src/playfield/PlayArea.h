@@ -6,22 +6,21 @@
 #include <vector>
 
 #include "playfield/Deployment.h"
+#include "playfield/PlayfieldOwner.h"
 #include "playfield/SpecialAtoms.h"
 #include "rules/EndColour.h"
 #include "rules/Grid.h"
 
 class Ball;
-class Game;
-class Level;
 class Missile;
 class Rulebook;
 class Wallbuilder;
 
-/// One level's board and all that moves on it, measured at the render scale. The level drives it, and a view in the
-/// game shows it. The atom step is in AtomStep.cpp.
+/// One level's board and all that moves on it, measured at the render scale. It is given the rules in force and tells
+/// its owner, the level, what it does not settle itself; a view in the game shows it. The atom step is in AtomStep.cpp.
 class PlayArea final {
 public:
-    PlayArea(int numberOfBalls, Level& owner, Game& ownersGame, int scale);
+    PlayArea(int numberOfBalls, PlayfieldOwner& owner, const Rulebook& book, const PlayfieldRules& rules, int scale);
     PlayArea(const PlayArea&) = delete;
     ~PlayArea();
 
@@ -81,8 +80,9 @@ public:
     bool isTimeFrozen() const;
     const Rulebook& rulebook() const;
 
-    Level& level;
-    Game& game;
+    PlayfieldOwner& owner() const { return *owner_; }
+
+    const PlayfieldRules rules;
     const int renderScale;
     const bool usingTwoWallbuilders;
     Grid grid;
@@ -122,4 +122,7 @@ private:
     PerEnd<std::unique_ptr<Missile>> missiles_;
     /// Key frames since the attract game last gained an atom.
     int ballStep_ = 0;
+    PlayfieldOwner* owner_;
+    /// The rules in force, which outlive the play field.
+    const Rulebook* rulebook_;
 };

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/Game.h"
-#include "game/Host.h"
-#include "game/Level.h"
 #include "platform/Numbers.h"
 #include "playfield/Ball.h"
 #include "playfield/PlayArea.h"
@@ -21,17 +18,17 @@ int cellsToEarnFreezeAtom(int alreadyUsed) {
     return 28 + 12 * alreadyUsed;
 }
 
-void makeBallFadeIn(Ball& atom) {
+void makeBallFadeIn(Ball& atom, PlayfieldOwner& owner) {
     atom.fadeIn();
-    zvc->raise(C::AUDIO_EVENT_BALL_APPEAR);
+    owner.raise(C::AUDIO_EVENT_BALL_APPEAR);
 }
 
-void doGhostingOfBall(const Ball& atom, C::BallDestroyed reason) {
+void doGhostingOfBall(const Ball& atom, C::BallDestroyed reason, PlayfieldOwner& owner) {
     atom.leaveAfterImage(atom.oldX, atom.oldY, 500, 1);
     switch (reason) {
-    case C::BALL_DESTROYED_BECAUSE_PENDING_WALL: zvc->raise(C::AUDIO_EVENT_BALL_DISAPPEAR_PENDING_WALL); break;
-    case C::BALL_DESTROYED_BECAUSE_WALLBUILDER: zvc->raise(C::AUDIO_EVENT_BALL_DISAPPEAR_WALLBUILDER); break;
-    default: zvc->raise(C::AUDIO_EVENT_BALL_DISAPPEAR_OTHER);
+    case C::BALL_DESTROYED_BECAUSE_PENDING_WALL: owner.raise(C::AUDIO_EVENT_BALL_DISAPPEAR_PENDING_WALL); break;
+    case C::BALL_DESTROYED_BECAUSE_WALLBUILDER: owner.raise(C::AUDIO_EVENT_BALL_DISAPPEAR_WALLBUILDER); break;
+    default: owner.raise(C::AUDIO_EVENT_BALL_DISAPPEAR_OTHER);
     }
 }
 
@@ -81,46 +78,47 @@ void SpecialAtoms::useBonusBall(C::BallDestroyed reason) {
     Ball* atom = playArea_.firstBallOfKind(C::GFX_BALL_BONUS);
     if (!atom) return;
     if (atom->isCaptured())
-        playArea_.game.giveBountyFromBonusBall(atom->capturedWhileFrozen);
+        playArea_.owner().bonusAtomCaught(atom->capturedWhileFrozen);
     else
-        doGhostingOfBall(*atom, reason);
+        doGhostingOfBall(*atom, reason, playArea_.owner());
     playArea_.removeBall(*atom);
 }
 
 void SpecialAtoms::useMedkitBall(C::BallDestroyed reason) {
     if (reason == C::BALL_DESTROYED_NOT) {
         Ball* added = addWhenNoEndIsOut(C::GFX_BALL_MEDKIT, persistInAddingMedkitBall);
-        if (added && !medkitballAddedOnFirstKeyframe) makeBallFadeIn(*added);
+        if (added && !medkitballAddedOnFirstKeyframe) makeBallFadeIn(*added, playArea_.owner());
         return;
     }
     persistInAddingMedkitBall = false;
     Ball* atom = playArea_.firstBallOfKind(C::GFX_BALL_MEDKIT);
     if (!atom) return;
     if (atom->isCaptured()) {
-        zvc->raise(atom->capturedWhileFrozen ? C::AUDIO_EVENT_DOUBLE_LIFEGAIN : C::AUDIO_EVENT_NORMAL_LIFEGAIN);
-        playArea_.game.increaseLivesAndShowIt(atom->capturedWhileFrozen ? 2 : 1);
+        playArea_.owner().raise(atom->capturedWhileFrozen ? C::AUDIO_EVENT_DOUBLE_LIFEGAIN
+                                                          : C::AUDIO_EVENT_NORMAL_LIFEGAIN);
+        playArea_.owner().livesGained(atom->capturedWhileFrozen ? 2 : 1);
     } else {
-        doGhostingOfBall(*atom, reason);
+        doGhostingOfBall(*atom, reason, playArea_.owner());
     }
     playArea_.removeBall(*atom);
 }
 
 void SpecialAtoms::useFreezeBall(C::BallDestroyed reason) {
-    Game& game = playArea_.game;
+    PlayfieldOwner& owner = playArea_.owner();
     if (reason == C::BALL_DESTROYED_NOT) {
         Ball* added = addWhenNoEndIsOut(C::GFX_BALL_FREEZE, persistInAddingFreezeBall);
         if (!added) return;
-        makeBallFadeIn(*added);
-        game.freeze().atomCameIn(keyFramesToCatchFreezeAtom);
+        makeBallFadeIn(*added, playArea_.owner());
+        owner.freezeAtomCameIn(keyFramesToCatchFreezeAtom);
         return;
     }
     persistInAddingFreezeBall = false;
     Ball* atom = playArea_.firstBallOfKind(C::GFX_BALL_FREEZE);
     if (!atom) return;
-    if (!atom->isCaptured()) doGhostingOfBall(*atom, reason);
-    if (atom->isCaptured() || playArea_.isTimeFrozen()) playArea_.level.playUnfreezeSoundWhenZeroUnlessWon = 2;
+    if (!atom->isCaptured()) doGhostingOfBall(*atom, reason, playArea_.owner());
+    if (atom->isCaptured() || playArea_.isTimeFrozen()) owner.unfreezeSoundIn(2);
     timeTheFreezeAtomLastDisappeared_ = playArea_.grid.clockMs();
-    game.freeze().end();
+    owner.freezeEnded();
     playArea_.removeBall(*atom);
 }
 
@@ -154,9 +152,10 @@ void SpecialAtoms::crashSensitiveAtoms() {
 bool SpecialAtoms::earnsFreezeAtom(int cellsFilled) {
     const bool justHadOne = timeTheFreezeAtomLastDisappeared_ &&
                             playArea_.grid.clockMs() - *timeTheFreezeAtomLastDisappeared_ <= msBetweenFreezeAtoms;
-    if (!playArea_.rulebook().canGetFreezeBalls() || playArea_.isTimeFrozen() || justHadOne || playArea_.level.won)
+    if (!playArea_.rulebook().canGetFreezeBalls() || playArea_.isTimeFrozen() || justHadOne ||
+        playArea_.owner().levelWon())
         return false;
-    return !aFrozenSpaceIsStillOpen() && cellsFilled >= cellsToEarnFreezeAtom(playArea_.game.freeze().atomsUsed()) &&
+    return !aFrozenSpaceIsStillOpen() && cellsFilled >= cellsToEarnFreezeAtom(playArea_.owner().freezeAtomsUsed()) &&
            !playArea_.firstBallOfKind(C::GFX_BALL_FREEZE);
 }
 

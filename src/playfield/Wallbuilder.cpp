@@ -4,15 +4,12 @@
 #include <utility>
 
 #include "art/StillFrames.h"
-#include "game/Game.h"
-#include "game/HUD.h"
 #include "game/Host.h"
-#include "game/Level.h"
+#include "game/Steering.h"
 #include "playfield/Ball.h"
 #include "playfield/PlayArea.h"
 #include "playfield/WallPath.h"
 #include "playfield/Wallcrawler.h"
-#include "rules/BoardEffects.h"
 #include "rules/Rulebook.h"
 
 namespace {
@@ -25,11 +22,11 @@ constexpr int stuckCountOfAStandstill = 4;
 constexpr int keyFramesStunned = 10;
 
 std::optional<WallPath::Share> shareOfDrawnPath(const PlayArea& playArea, EndColour colour) {
-    const DrawnPath& path = playArea.level.drawnPath();
-    if (!path.isPendingDeployment()) return std::nullopt;
-    if (!playArea.rulebook().canDeployMoreThanOneWallbuilderEndAtATime()) return WallPath::whole(path.cells());
+    const auto path = playArea.owner().pathAwaitingEnds();
+    if (!path) return std::nullopt;
+    if (!playArea.rulebook().canDeployMoreThanOneWallbuilderEndAtATime()) return WallPath::whole(*path);
     const bool leads = colour == EndColour::Red || colour == EndColour::Yellow;
-    return leads ? WallPath::firstHalf(path.cells()) : WallPath::secondHalf(path.cells());
+    return leads ? WallPath::firstHalf(*path) : WallPath::secondHalf(*path);
 }
 
 int updatesPerKeyFrame(const Rulebook& rulebook) {
@@ -42,8 +39,8 @@ Wallbuilder::Wallbuilder(PlayArea& playArea, EndColour endColour)
     : MovingThing(playArea.grid, endContent(endColour), C::GFX_STILL, playArea.renderScale),
       colour(endColour),
       playArea_(playArea),
-      game_(playArea.game) {
-    if (colour == EndColour::Red && game_.steering().wallcrawlerMode())
+      owner_(playArea.owner()) {
+    if (colour == EndColour::Red && owner_.steering().wallcrawlerMode())
         wallcrawler_ = std::make_unique<Wallcrawler>(*this, playArea);
     fixAnimation(Look::Plain);
     visible = false;
@@ -74,24 +71,24 @@ bool Wallbuilder::deploy(int cell, C::Direction direction) {
     drawingBonus_.open();
     shakeOffStun();
 
-    game_.steering().followPath(colour, share ? std::optional(share->way) : std::nullopt);
-    moveDirection = rulebook.canDeployMoreThanOneWallbuilderEndAtATime() ? direction : zvc->stroke().strokeDirection;
+    owner_.steering().followPath(colour, share ? std::optional(share->way) : std::nullopt);
+    moveDirection = rulebook.canDeployMoreThanOneWallbuilderEndAtATime() ? direction : owner_.stroke().strokeDirection;
     oldGridPosition = C::NO_CELL;
     updatePosition(cell);
     visible = true;
 
     weighDeployment();
-    if (rulebook.shouldLoseLifeWhenWallbuilderEndDeploy()) game_.setLives(game_.lives() - 1);
-    game_.hud().clearBonus(C::BONUS_TYPE_DRAWING);
-    zvc->raise(C::AUDIO_EVENT_WALLBUILDER_DEPLOYED);
+    if (rulebook.shouldLoseLifeWhenWallbuilderEndDeploy()) owner_.lifeLost();
+    owner_.drawingBonusCleared();
+    owner_.raise(C::AUDIO_EVENT_WALLBUILDER_DEPLOYED);
     return true;
 }
 
 /// The riskier the deployment, the more it counts towards the speed that the level was played at.
 void Wallbuilder::weighDeployment() {
     const double atoms = grid_.spaces.getNumberOfBallsInSpaceOfGivenCellDividedByTheTotalNumberOfBalls(oldGridPosition);
-    const double open = 1 - static_cast<double>(game_.numberOfBlackCells()) / C::CELLS;
-    game_.totals().weighDeployment(game_.isCurrentSpeedFast(), atoms * open);
+    const double open = 1 - static_cast<double>(owner_.blackCells()) / C::CELLS;
+    owner_.deploymentWeighed(atoms * open);
 }
 
 void Wallbuilder::restore(int cell, C::Direction direction) {
@@ -107,16 +104,14 @@ void Wallbuilder::updatePosition(int cell) {
 }
 
 void Wallbuilder::sufferZone(int cell) {
-    Level& level = playArea_.level;
-    if (level.zones().hasAttribute(cell, C::HIGHLIGHT_ATTRIBUTE_DESTROY_WALLBUILDER_IF_WALLBUILDER_ENTER)) {
+    if (owner_.zoneHas(cell, C::HIGHLIGHT_ATTRIBUTE_DESTROY_WALLBUILDER_IF_WALLBUILDER_ENTER)) {
         if (isShielded())
             grid_.walls.hit(colour, cell);
         else
             wentIntoDestructionHighlight_ = true;
-    } else if (level.zones().hasAttribute(cell, C::HIGHLIGHT_ATTRIBUTE_GAME_OVER_IF_WALLBUILDER_ENTER)) {
-        level.gameOverPending = true;
+    } else if (owner_.zoneHas(cell, C::HIGHLIGHT_ATTRIBUTE_GAME_OVER_IF_WALLBUILDER_ENTER)) {
         // The player gets to see the end arrive.
-        if (oldGridPosition != C::NO_CELL) level.delayGameOverOneKeyFrame = true;
+        owner_.gameOverZoneEntered(oldGridPosition != C::NO_CELL);
     }
 }
 
@@ -134,7 +129,7 @@ void Wallbuilder::update() {
 
 void Wallbuilder::buildStep() {
     ++lifeTime_;
-    const std::optional<std::string>& way = game_.steering().pathOf(colour);
+    const std::optional<std::string>& way = owner_.steering().pathOf(colour);
     if (way) moveDirection = WallPath::nextDirection(*way).value_or(moveDirection);
     const int next = C::getNumberOfCellNextToGivenCell(oldGridPosition, moveDirection);
     const C::Content ahead = way && WallPath::isUsedUp(*way) ? C::CONTENT_BLACK_WALL : grid_.getCellContent(next);
@@ -149,7 +144,7 @@ void Wallbuilder::buildStep() {
         meetAtom(next);
     } else if (ahead == C::CONTENT_BLACK_WALL || ahead == C::CONTENT_NOTHING) {
         hitBallLastUpdateToo_ = false;
-        game_.steering().stepAlongPath(colour);
+        owner_.steering().stepAlongPath(colour);
         buildWall();
         if (ahead == C::CONTENT_BLACK_WALL)
             succeed();
@@ -178,7 +173,7 @@ void Wallbuilder::meetAtom(int cell) {
         desiredX = grid_.cells[cell].left(renderScale_);
         desiredY = grid_.cells[cell].top(renderScale_);
         fixAnimation(Look::Stunned);
-        playArea_.level.destroyHalfway[colour] = true;
+        owner_.destroyEndHalfway(colour, true);
     }
 }
 
@@ -213,24 +208,23 @@ void Wallbuilder::fail(Failure cause, int origin) {
     const bool arrived = std::abs(x - desiredX) < C::CELL_WIDTH / 4 * renderScale_ &&
                          std::abs(y - desiredY) < C::CELL_HEIGHT / 4 * renderScale_;
     if (arrived) builtWallIndexes_.push_back(oldGridPosition);
-    BoardEffects::wallbuilderFailFadeEffect(playArea_.level, builtWallIndexes_, arrived ? oldGridPosition : C::NO_CELL,
-                                            origin, colour, isShielded());
+    owner_.wallFailedEffect(builtWallIndexes_, arrived ? oldGridPosition : C::NO_CELL, origin, colour, isShielded());
     grid_.walls.manipulate(colour, false);
-    if (playArea_.rulebook().shouldLoseLifeWhenWallbuilderEndFail()) game_.setLives(game_.lives() - 1);
+    if (playArea_.rulebook().shouldLoseLifeWhenWallbuilderEndFail()) owner_.lifeLost();
     withdraw(false);
-    zvc->raise(lava ? C::AUDIO_EVENT_WALLBUILDER_LAVA : C::AUDIO_EVENT_WALLBUILDER_DESTROYED);
+    owner_.raise(lava ? C::AUDIO_EVENT_WALLBUILDER_LAVA : C::AUDIO_EVENT_WALLBUILDER_DESTROYED);
 }
 
 void Wallbuilder::succeed() {
     if (lifeTime_ > 1) completedSuccessfully = true;
-    const int blackBefore = game_.numberOfBlackCells();
-    BoardEffects::wallbuilderSuccessFadeEffect(playArea_.level, colour, isShielded());
+    const int blackBefore = owner_.blackCells();
+    owner_.wallSucceededEffect(colour, isShielded());
     grid_.walls.manipulate(colour, true);
     grid_.rules.checkForMinimumAreasAndTurnThemBlack();
     grid_.rules.checkIfCapturableBallsWereCaptured();
     grid_.rules.makeCellsNotInTheSameSpaceAsABallOrWallbuilderBlack();
-    playArea_.level.reportBlackCells(grid_.countNumberOfBlackCells());
-    const int gained = game_.numberOfBlackCells() - blackBefore;
+    owner_.blackCellsCounted(grid_.countNumberOfBlackCells());
+    const int gained = owner_.blackCells() - blackBefore;
 
     const int filled = gained - static_cast<int>(builtWallIndexes_.size());
     const bool freezeAtomDue = deployedWhileTimeWasNotFrozen_ && playArea_.specialAtoms.earnsFreezeAtom(filled);
@@ -245,21 +239,20 @@ void Wallbuilder::succeed() {
 
 void Wallbuilder::withdraw(bool completed) {
     grid_.walls.forgetHits(colour);
-    playArea_.level.destroyHalfway[colour] = false;
+    owner_.destroyEndHalfway(colour, false);
     grid_.removeFromCell(typeContent, oldGridPosition);
     if (playArea_.usingTwoWallbuilders && lifeTime_ == 1) playArea_.deployment.noteEndLeftAtOnce(colour);
     if (!completed)
-        playArea_.level.showEndDestroyed(colour, x + C::CELL_WIDTH / 2 * renderScale_,
-                                         y + C::CELL_HEIGHT / 2 * renderScale_);
+        owner_.endDestroyedAt(colour, x + C::CELL_WIDTH / 2 * renderScale_, y + C::CELL_HEIGHT / 2 * renderScale_);
     if (wallcrawler_)
         wallcrawler_->turnIntoSpirit(completed);
     else
         visible = false;
-    if (const int cells = drawingBonus_.cellsEarned(); cells > 0) game_.giveBountyFromDrawingComplex(cells);
+    if (const int cells = drawingBonus_.cellsEarned(); cells > 0) owner_.drawingBonusEarned(cells);
 }
 
 bool Wallbuilder::isWithinPath(const C::MoveCells& move, int n) const {
-    const std::optional<std::string>& path = game_.steering().pathOf(colour);
+    const std::optional<std::string>& path = owner_.steering().pathOf(colour);
     std::string_view way = path ? std::string_view(*path) : std::string_view();
     const bool standsStill = stunned_ > 0 || stuckCount_ > stuckCountOfAStandstill;
     int cell = oldGridPosition;

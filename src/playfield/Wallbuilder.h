@@ -9,7 +9,7 @@
 #include "rules/EndColour.h"
 #include "rules/Geometry.h"
 
-class Game;
+class PlayfieldOwner;
 class PlayArea;
 class Wallcrawler;
 
@@ -59,7 +59,7 @@ private:
     void fixAnimation(Look look);
 
     PlayArea& playArea_;
-    Game& game_;
+    PlayfieldOwner& owner_;
     std::unique_ptr<Wallcrawler> wallcrawler_;
 
     /// Updates in which it was held up, over its whole build.

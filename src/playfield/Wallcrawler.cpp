@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "game/Game.h"
 #include "game/Host.h"
+#include "game/Steering.h"
 #include "playfield/PlayArea.h"
 #include "playfield/Wallbuilder.h"
 
@@ -29,7 +29,7 @@ bool isBesideWall(const Grid& grid, int cell) {
 }
 
 Wallcrawler::Wallcrawler(Wallbuilder& end, PlayArea& playArea)
-    : end_(end), playArea_(playArea), grid_(playArea.grid), game_(playArea.game) {}
+    : end_(end), playArea_(playArea), grid_(playArea.grid), owner_(playArea.owner()) {}
 
 void Wallcrawler::land(int cell) {
     end_.visible = true;
@@ -55,16 +55,16 @@ void Wallcrawler::landWallcrawlerVisually() {
 void Wallcrawler::turnIntoSpirit(bool completed) {
     if (!completed)
         isMovingFromStroke_ = true;
-    else if (!game_.steering().listensToStroke())
+    else if (!owner_.steering().listensToStroke())
         isMovingFromStroke_ = false;
     land(end_.oldGridPosition);
-    if (completed && game_.steering().listensToStroke()) updateSpiritPosition();
+    if (completed && owner_.steering().listensToStroke()) updateSpiritPosition();
 }
 
 void Wallcrawler::steer() {
     if (!voice_) voice_.emplace(end_, grid_);
-    const Stroke& stroke = zvc->stroke();
-    if (game_.steering().listensToStroke() && stroke.didSetStrokeDirectionThisPress) {
+    const Stroke& stroke = owner_.stroke();
+    if (owner_.steering().listensToStroke() && stroke.didSetStrokeDirectionThisPress) {
         if (!isMovingFromStroke_) firstSpiritMove_ = isMovingFromStroke_ = true;
         takeStrokeDirection();
         if (!end_.isBuilding()) updateSpiritPosition();
@@ -77,7 +77,7 @@ void Wallcrawler::steer() {
 }
 
 void Wallcrawler::takeStrokeDirection() {
-    const C::Direction wanted = zvc->stroke().strokeDirection;
+    const C::Direction wanted = owner_.stroke().strokeDirection;
     if (end_.isBuilding()) {
         const C::Content there = grid_.getCellContent(C::getNumberOfCellNextToGivenCell(end_.oldGridPosition, wanted));
         if (wanted == C::reverseDirection(end_.moveDirection) || there == wallContent(end_.colour)) return;
@@ -86,7 +86,7 @@ void Wallcrawler::takeStrokeDirection() {
 }
 
 void Wallcrawler::updateSpiritPosition() {
-    const int cell = *game_.steering().spiritCell();
+    const int cell = *owner_.steering().spiritCell();
     const int target = C::getNumberOfCellNextToGivenCell(cell, end_.moveDirection);
     switch (chooseStep(cell, target)) {
     case Step::Stop: stop(); break;
@@ -101,12 +101,12 @@ void Wallcrawler::updateSpiritPosition() {
 Wallcrawler::Step Wallcrawler::chooseStep(int cell, int target) const {
     if (target == C::NO_CELL) return Step::Stop;
     // A tap that is over before the key frame still gets its first step.
-    const bool released = firstSpiritMove_ ? !game_.steering().listensToStroke() : !game_.steering().isStrokeHeld();
+    const bool released = firstSpiritMove_ ? !owner_.steering().listensToStroke() : !owner_.steering().isStrokeHeld();
     if (released && isAtAWallFace(cell, target)) return Step::Stop;
 
     const bool roundsCorner =
         !isBesideWall(grid_, target) && hasWall(grid_, target, C::DIAGONAL_DIRECTIONS) && isBesideWall(grid_, cell);
-    if (roundsCorner && !game_.steering().listensToStroke()) return Step::Stop;
+    if (roundsCorner && !owner_.steering().listensToStroke()) return Step::Stop;
 
     const bool headsIntoTheOpen = !hasWall(grid_, target, C::AXIS_DIRECTIONS, end_.moveDirection);
     if (hasBeenNextToBlackWallAndCanBeDeployed_ && headsIntoTheOpen)
@@ -127,14 +127,14 @@ void Wallcrawler::emerge(int cell) {
         return;
     }
     end_.alpha = 1;
-    game_.steering().spiritEmerged();
+    owner_.steering().spiritEmerged();
     playArea_.launchMissile(EndColour::Red);
     playArea_.launchMissile(EndColour::Blue);
 }
 
 void Wallcrawler::glideTo(int cell) {
     if (isBesideWall(grid_, cell)) hasBeenNextToBlackWallAndCanBeDeployed_ = true;
-    game_.steering().moveSpiritTo(cell);
+    owner_.steering().moveSpiritTo(cell);
     standStill();
     end_.desiredX = grid_.cells[cell].left(playArea_.renderScale);
     end_.desiredY = grid_.cells[cell].top(playArea_.renderScale);

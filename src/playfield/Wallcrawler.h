@@ -5,7 +5,7 @@
 #include "platform/Runtime.h"
 #include "playfield/WallcrawlerVoice.h"
 
-class Game;
+class PlayfieldOwner;
 class Grid;
 class PlayArea;
 class Wallbuilder;
@@ -39,7 +39,7 @@ private:
     Wallbuilder& end_;
     PlayArea& playArea_;
     const Grid& grid_;
-    Game& game_;
+    PlayfieldOwner& owner_;
 
     bool isMovingFromStroke_ = false;
     bool firstSpiritMove_ = false;
