@@ -78,6 +78,8 @@ public:
     // What the play field tells its level and asks of it; in LevelPlayfield.cpp.
     void raise(C::AudioEvent event) override;
     bool isRaised(C::AudioEvent event) const override;
+    void withdraw(C::AudioEvent event) override;
+    bool isPlaying(C::AudioEvent event) const override;
     bool bouncesAloud(bool insideSmallSpace) const override;
     const Stroke& stroke() const override;
     Steering& steering() override;

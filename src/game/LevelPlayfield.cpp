@@ -13,6 +13,14 @@ bool Level::isRaised(C::AudioEvent event) const {
     return zvc->isRaised(event);
 }
 
+void Level::withdraw(C::AudioEvent event) {
+    zvc->withdraw(event);
+}
+
+bool Level::isPlaying(C::AudioEvent event) const {
+    return zvc->isCurrentlyPlaying(event);
+}
+
 bool Level::bouncesAloud(bool insideSmallSpace) const {
     return zvc->currentGame() && !(insideSmallSpace && zvc->profile() && zvc->insanityPrevention());
 }

@@ -29,15 +29,20 @@ Ball::Ball(PlayArea& playArea, C::Gfx kind, int index, int serialNumber)
       gfxAppearance(kind),
       myBallsIndex(index),
       serial(serialNumber),
-      playArea_(playArea),
+      playArea_(&playArea),
       radiation_(playArea.rulebook().ballEmitsRadiation()) {
     randomizeDirection();
-    placeAnew(grid_.getNumberOfRandomEmptyCell());
+    placeAnew(grid_->getNumberOfRandomEmptyCell());
     allowStuckTeleportsByKind();
 }
 
+Ball::Ball(const Ball& other, PlayArea& playArea) : Ball(other) {
+    playArea_ = &playArea;
+    moveOnto(playArea.grid);
+}
+
 void Ball::randomizeDirection() {
-    moveDirection = C::DIAGONAL_DIRECTIONS[grid_.chance().below(C::DIAGONAL_DIRECTIONS.size())];
+    moveDirection = C::DIAGONAL_DIRECTIONS[grid_->chance().below(C::DIAGONAL_DIRECTIONS.size())];
     newDirection_ = moveDirectionLastTimeNotStuck_ = moveDirection;
 }
 
@@ -59,7 +64,7 @@ void Ball::setGfxAppearance(C::Gfx kind) {
 }
 
 void Ball::allowStuckTeleportsByKind() {
-    const Rulebook& rulebook = playArea_.rulebook();
+    const Rulebook& rulebook = playArea_->rulebook();
     const bool kindMay =
         gfxAppearance == C::GFX_BALL_BLUEWHITE || rulebook.notOnlyBlueWhiteButAllBallAppearancesCanTeleport();
     if (kindMay && (rulebook.noStuckAllowed() || rulebook.noHuggingAllowed()))
@@ -80,13 +85,13 @@ bool Ball::determineIfInAdrenalineTurboMode(bool adrenalineAtomAlone) {
 }
 
 void Ball::dashLogic() {
-    const auto sighting = dash_.scan(playArea_, oldGridPosition, moveDirection, stuck_, adrenalineTurboMode_);
+    const auto sighting = dash_.scan(*playArea_, oldGridPosition, moveDirection, stuck_, adrenalineTurboMode_);
     if (sighting.spotted) adrenalineTurboMode_ = true;
     if (sighting.leapTo) {
         doTeleportTo_ = sighting.leapTo;
         dashTeleport_ = true;
-    } else if (sighting.isNew && playArea_.owner().levelStarted()) {
-        playArea_.owner().raise(C::AUDIO_EVENT_DASH);
+    } else if (sighting.isNew && playArea_->owner().levelStarted()) {
+        playArea_->owner().raise(C::AUDIO_EVENT_DASH);
     }
 }
 
@@ -96,7 +101,7 @@ void Ball::noAdrenalineTurboModeDueToTimeFreeze() {
 }
 
 void Ball::setAsCaptured(bool whileFrozen) {
-    if (!std::exchange(increasedCapturesInProcess, true)) playArea_.owner().captureBegan();
+    if (!std::exchange(increasedCapturesInProcess, true)) playArea_->owner().captureBegan();
     capturedWhileFrozen = whileFrozen;
     captured_ = 1;
     if (C::BallDestroyed* removal = pendingRemoval()) *removal = C::BALL_DESTROYED_NOT;
@@ -112,9 +117,9 @@ void Ball::destoyedBecause(C::BallDestroyed reason) {
 
 C::BallDestroyed* Ball::pendingRemoval() const {
     switch (gfxAppearance) {
-    case C::GFX_BALL_MEDKIT: return &grid_.medkitBallRemovalPendingDestroyedBecause;
-    case C::GFX_BALL_BONUS: return &grid_.bonusBallRemovalPendingDestroyedBecause;
-    case C::GFX_BALL_FREEZE: return &grid_.freezeBallRemovalPendingDestroyedBecause;
+    case C::GFX_BALL_MEDKIT: return &grid_->medkitBallRemovalPendingDestroyedBecause;
+    case C::GFX_BALL_BONUS: return &grid_->bonusBallRemovalPendingDestroyedBecause;
+    case C::GFX_BALL_FREEZE: return &grid_->freezeBallRemovalPendingDestroyedBecause;
     default: return nullptr;
     }
 }
@@ -147,7 +152,7 @@ double Ball::turnsPerSecond() const {
 void Ball::countCaptureTime(double seconds, bool keyFrameNow) {
     captured_ += seconds;
     if (!keyFrameNow || ++captureUpdateAnimationCntKeyframes_ != 2) return;
-    if (const auto sound = captureSound(gfxAppearance)) playArea_.owner().raise(*sound);
+    if (const auto sound = captureSound(gfxAppearance)) playArea_->owner().raise(*sound);
 }
 
 void Ball::fadeIn() {
@@ -155,5 +160,5 @@ void Ball::fadeIn() {
 }
 
 void Ball::leaveAfterImage(double cellX, double cellY, int lifetimeMs, double startAlpha) const {
-    playArea_.afterImages.push_back({cellX, cellY, gfxAppearance, turn_, lifetimeMs, startAlpha});
+    playArea_->afterImages.push_back({cellX, cellY, gfxAppearance, turn_, lifetimeMs, startAlpha});
 }

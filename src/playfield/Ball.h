@@ -18,6 +18,8 @@ public:
 
     /// The atom starts in a random empty cell, heading in a random direction. See PlayArea::addBall.
     Ball(PlayArea& playArea, C::Gfx kind, int index, int serialNumber);
+    /// The same atom in a copy of its play field.
+    Ball(const Ball& other, PlayArea& playArea);
 
     /// Takes the place of an atom of a saved board.
     void restore(int cell, C::Direction direction, C::Gfx kind);
@@ -73,6 +75,8 @@ public:
     bool bumpedIntoWallbuilder = false, bumpedIntoAtom = false, bumpedIntoWall = false;
 
 private:
+    Ball(const Ball&) = default;
+
     void decideMove();
     bool slipsPastSides(const C::MoveCells& move);
     std::optional<C::MoveCells> calculateDirectionAndCheckIfStuck();
@@ -99,7 +103,7 @@ private:
     void countCaptureTime(double seconds, bool keyFrameNow);
     void spin(double share);
 
-    PlayArea& playArea_;
+    PlayArea* playArea_;
     const bool radiation_;
 
     bool stuck_ = false;

@@ -29,9 +29,9 @@ void Ball::firstPass(bool frozen) {
     teleportDestination_.reset();
     const std::optional<int> queued = std::exchange(doTeleportTo_, std::nullopt);
 
-    if (queued && !grid_.isBlack(*queued)) {
+    if (queued && !grid_->isBlack(*queued)) {
         teleportDestination_ = queued;
-        grid_.teleportOccurred = true;
+        grid_->teleportOccurred = true;
     } else if (isCaptured()) {
         stuck_ = true;
         // The freeze atom stays for as long as the freeze lasts.
@@ -41,7 +41,7 @@ void Ball::firstPass(bool frozen) {
         destoyedBecause(C::BALL_DESTROYED_BECAUSE_PENDING_WALL);
     } else if (frozen) {
         stuck_ = true;
-        playArea_.lastTimeTeleportedBecauseOfHugging.reset();
+        playArea_->lastTimeTeleportedBecauseOfHugging.reset();
     } else {
         decideMove();
     }
@@ -63,10 +63,10 @@ void Ball::decideMove() {
 
 bool Ball::slipsPastSides(const C::MoveCells& move) {
     // A shield bounces the atom only by taking its hit, so it must not keep the hit from being counted.
-    grid_.walls.pretendShieldDoesntBounce = true;
-    const bool bounces = grid_.makesBallBounce(*this, grid_.getCellContent(move.verticalSide)) ||
-                         grid_.makesBallBounce(*this, grid_.getCellContent(move.horizontalSide));
-    grid_.walls.pretendShieldDoesntBounce = false;
+    grid_->walls.pretendShieldDoesntBounce = true;
+    const bool bounces = grid_->makesBallBounce(*this, grid_->getCellContent(move.verticalSide)) ||
+                         grid_->makesBallBounce(*this, grid_->getCellContent(move.horizontalSide));
+    grid_->walls.pretendShieldDoesntBounce = false;
     return !bounces;
 }
 
@@ -78,8 +78,8 @@ std::optional<C::MoveCells> Ball::calculateDirectionAndCheckIfStuck() {
     for (int k = 0; k <= reversal;) {
         const C::MoveCells move = C::getDestinationCellAndPassthroughCells(oldGridPosition, candidates[k]);
         const C::BallBehaviour verdict =
-            grid_.ballBounceCheck(*this, grid_.getCellContent(move.target), grid_.getCellContent(move.verticalSide),
-                                  grid_.getCellContent(move.horizontalSide));
+            grid_->ballBounceCheck(*this, grid_->getCellContent(move.target), grid_->getCellContent(move.verticalSide),
+                                   grid_->getCellContent(move.horizontalSide));
         if (verdict == C::BALL_BEHAVIOUR_MOVE) {
             newDirection_ = candidates[k];
             return move;
@@ -99,7 +99,7 @@ std::optional<C::MoveCells> Ball::calculateDirectionAndCheckIfStuck() {
 void Ball::noteEndAmong(const C::MoveCells& move) {
     for (const EndColour colour : allEndColours) {
         for (const int cell : {move.target, move.verticalSide, move.horizontalSide}) {
-            if (grid_.getCellContent(cell) != endContent(colour)) continue;
+            if (grid_->getCellContent(cell) != endContent(colour)) continue;
             bouncedOnWallbuilder = colour;
             return;
         }
@@ -107,7 +107,7 @@ void Ball::noteEndAmong(const C::MoveCells& move) {
 }
 
 void Ball::pushAtomIn(int cell) {
-    Ball* other = grid_.getInhabitantIfBallDirect(cell);
+    Ball* other = grid_->getInhabitantIfBallDirect(cell);
     if (!other || other->stuck_) return;
     other->moveDirection = moveDirection;
     other->redoFirstPass_ = true;
@@ -115,30 +115,30 @@ void Ball::pushAtomIn(int cell) {
 
 void Ball::collisionWithPendingWallLogic(const C::MoveCells& move) {
     if (!PendingWalls::ballIsWeakAgainstPendingWall(gfxAppearance))
-        grid_.walls.redBlueYellowGreenWallDestructionCheck(move);
-    else if (playArea_.touchesPendingWall(move))
+        grid_->walls.redBlueYellowGreenWallDestructionCheck(move);
+    else if (playArea_->touchesPendingWall(move))
         stuck_ = addRemovalPendingNextUpdateUnlessCaptured_ = true;
 }
 
 void Ball::raiseBounceSounds() const {
-    PlayfieldOwner& owner = playArea_.owner();
+    PlayfieldOwner& owner = playArea_->owner();
     if (bumpedIntoWallbuilder) owner.raise(C::AUDIO_EVENT_BOUNCE_WALLBUILDER);
     if (bumpedIntoAtom && bouncesAloud()) owner.raise(C::AUDIO_EVENT_BOUNCE_ATOM);
     if (bumpedIntoWall && bouncesAloud()) owner.raise(C::AUDIO_EVENT_BOUNCE_WALL);
 }
 
 bool Ball::bouncesAloud() const {
-    return playArea_.owner().bouncesAloud(insideSmallSpace);
+    return playArea_->owner().bouncesAloud(insideSmallSpace);
 }
 
 void Ball::maybeTeleportBecauseStuck() {
     if (!timesStuckBeforeTeleportation_) return;
     int& timesStuck = *timesStuckBeforeTeleportation_;
-    timesStuck = playArea_.rulebook().noStuckAllowed() || touchesAnotherAtom() ? timesStuck + 1 : 0;
+    timesStuck = playArea_->rulebook().noStuckAllowed() || touchesAnotherAtom() ? timesStuck + 1 : 0;
     if (timesStuck < stuckPassesBeforeTeleport) return;
 
-    const int now = playArea_.owner().keyFrameNumber();
-    std::optional<int>& lastTeleport = playArea_.lastTimeTeleportedBecauseOfHugging;
+    const int now = playArea_->owner().keyFrameNumber();
+    std::optional<int>& lastTeleport = playArea_->lastTimeTeleportedBecauseOfHugging;
     if (!lastTeleport) lastTeleport = now;
     if (now < *lastTeleport + keyFramesBetweenStuckTeleports) return;
 
@@ -151,16 +151,16 @@ void Ball::maybeTeleportBecauseStuck() {
 
 bool Ball::touchesAnotherAtom() const {
     return std::ranges::any_of(C::AXIS_DIRECTIONS, [this](C::Direction side) {
-        return grid_.getInhabitantIfBall(oldGridPosition, side) != nullptr;
+        return grid_->getInhabitantIfBall(oldGridPosition, side) != nullptr;
     });
 }
 
 int Ball::findWayOutOfJam() {
     // Each jump that does not set the atom free is followed by a longer one.
-    const int cell = grid_.getClosestEmptyCellNumberNextToGivenCellNumber(oldGridPosition, ++hugTeleportDistance_);
+    const int cell = grid_->getClosestEmptyCellNumberNextToGivenCellNumber(oldGridPosition, ++hugTeleportDistance_);
     if (cell != oldGridPosition) return cell;
     hugTeleportDistance_ = 1;
-    return grid_.getClosestEmptyCellNumberNextToGivenCellNumber(oldGridPosition, hugTeleportDistance_);
+    return grid_->getClosestEmptyCellNumberNextToGivenCellNumber(oldGridPosition, hugTeleportDistance_);
 }
 
 void Ball::secondPass(bool frozen) {
@@ -181,35 +181,35 @@ void Ball::tryToMove() {
         hugTeleportDistance_ = 0;
     }
     const int target = teleportDestination_.value_or(C::getNumberOfCellNextToGivenCell(oldGridPosition, newDirection_));
-    const C::Content content = grid_.getCellContent(target);
+    const C::Content content = grid_->getCellContent(target);
     if (content == C::CONTENT_BALL) {
         stuck_ = true;
-        if (bouncesAloud()) playArea_.owner().raise(C::AUDIO_EVENT_BOUNCE_ATOM);
+        if (bouncesAloud()) playArea_->owner().raise(C::AUDIO_EVENT_BOUNCE_ATOM);
         return;
     }
 
     if (std::exchange(teleportDestination_, std::nullopt)) announceTeleport();
     moveDirectionLastTimeNotStuck_ = moveDirection = newDirection_;
     previousOldGridPosition_ = oldGridPosition;
-    for (Wallbuilder* end : playArea_.ends())
+    for (Wallbuilder* end : playArea_->ends())
         if (content == wallContent(end->colour) || content == end->typeContent)
             end->fail(Wallbuilder::Failure::Hit, target);
     updatePosition(target);
 }
 
 void Ball::announceTeleport() {
-    playArea_.owner().raise(teleportingToGeneral_ ? C::AUDIO_EVENT_BALL_TELEPORT_GENERAL
-                            : dashTeleport_       ? C::AUDIO_EVENT_BALL_TELEPORT_DASH
-                                                  : C::AUDIO_EVENT_BALL_TELEPORT);
+    playArea_->owner().raise(teleportingToGeneral_ ? C::AUDIO_EVENT_BALL_TELEPORT_GENERAL
+                             : dashTeleport_       ? C::AUDIO_EVENT_BALL_TELEPORT_DASH
+                                                   : C::AUDIO_EVENT_BALL_TELEPORT);
     leaveAfterImage(x, y, 1000, 0.5);
-    grid_.teleportOccurred = true;
-    playArea_.owner().victoryWaitsOneKeyFrame();
+    grid_->teleportOccurred = true;
+    playArea_->owner().victoryWaitsOneKeyFrame();
 }
 
 void Ball::stayInCell(bool frozen) {
     bouncedOnWallbuilder.reset();
     // The board had forgotten this atom, so another may have moved in meanwhile.
-    Ball* intruder = grid_.getInhabitantIfBallDirect(oldGridPosition);
+    Ball* intruder = grid_->getInhabitantIfBallDirect(oldGridPosition);
     if (intruder && intruder != this) intruder->rollBack(frozen);
     if (!frozen && !addRemovalPendingNextUpdateUnlessCaptured_) {
         moveDirection = reverseWhenStuck_ ? C::reverseDirection(moveDirection) : flipNorthAndSouth(moveDirection);
@@ -219,7 +219,7 @@ void Ball::stayInCell(bool frozen) {
     updatePosition(oldGridPosition);
 
     if (liesUnderHud(oldGridPosition) && ++timeStuckOnTopOrBottomRow_ > stuckPassesUnderHudTolerated)
-        grid_.hudShouldBeBroughtToFront = true;
+        grid_->hudShouldBeBroughtToFront = true;
     ++timeStuck;
 }
 

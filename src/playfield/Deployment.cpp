@@ -15,7 +15,7 @@ constexpr int vainPressesThatCost = 3;
 }
 
 bool Deployment::isOut(EndColour colour) const {
-    return playArea_.end(colour)->visible;
+    return playArea_->end(colour)->visible;
 }
 
 int& Deployment::timesLaunchedJustOne(EndColour ofPair) {
@@ -25,7 +25,7 @@ int& Deployment::timesLaunchedJustOne(EndColour ofPair) {
 
 bool Deployment::shouldRedAndBlueBeDeployed() {
     deployRedAndBlue_ = true;
-    if (!playArea_.usingTwoWallbuilders) return true;
+    if (!playArea_->usingTwoWallbuilders) return true;
 
     const int redAndBlueOut = isOut(EndColour::Red) + isOut(EndColour::Blue);
     const int yellowAndGreenOut = isOut(EndColour::Yellow) + isOut(EndColour::Green);
@@ -40,9 +40,9 @@ bool Deployment::shouldRedAndBlueBeDeployed() {
 }
 
 void Deployment::deployWallbuilders(int cell, bool vertical) {
-    const Rulebook& rulebook = playArea_.rulebook();
+    const Rulebook& rulebook = playArea_->rulebook();
     const EndColour first = deployRedAndBlue_ ? EndColour::Red : EndColour::Yellow;
-    const C::Direction stroke = playArea_.owner().stroke().strokeDirection;
+    const C::Direction stroke = playArea_->owner().stroke().strokeDirection;
     const bool firstLeads = rulebook.drawingWalls() || stroke == C::DIRECTION_NORTH || stroke == C::DIRECTION_WEST;
     const EndColour leader = firstLeads ? first : partnerOf(first);
 
@@ -54,12 +54,12 @@ void Deployment::deployWallbuilders(int cell, bool vertical) {
     justOne = placed == 1 ? justOne + 1 : 0;
     timesLaunchedJustOne(deployRedAndBlue_ ? EndColour::Yellow : EndColour::Red) = 0;
 
-    if (playArea_.isTimeFrozen()) spendFreezeAllowance(placed > 0);
+    if (playArea_->isTimeFrozen()) spendFreezeAllowance(placed > 0);
     if (placed > 0)
-        playArea_.owner().deploymentCounted();
+        playArea_->owner().deploymentCounted();
     else
         raiseFailureSound();
-    if (playArea_.owner().pathAwaitingEnds()) playArea_.owner().endsDeployedOnPath();
+    if (playArea_->owner().pathAwaitingEnds()) playArea_->owner().endsDeployedOnPath();
 }
 
 bool Deployment::place(EndColour colour, int cell, bool vertical) {
@@ -67,23 +67,23 @@ bool Deployment::place(EndColour colour, int cell, bool vertical) {
     C::Direction direction = vertical ? C::DIRECTION_NORTH : C::DIRECTION_WEST;
     if (colour == EndColour::Blue || colour == EndColour::Green) {
         direction = C::reverseDirection(direction);
-        if (playArea_.rulebook().canDeployMoreThanOneWallbuilderEndAtATime())
+        if (playArea_->rulebook().canDeployMoreThanOneWallbuilderEndAtATime())
             cell = C::getNumberOfCellNextToGivenCell(cell, direction);
     }
-    if (!playArea_.end(colour)->deploy(cell, direction)) return false;
-    playArea_.launchMissile(colour);
+    if (!playArea_->end(colour)->deploy(cell, direction)) return false;
+    playArea_->launchMissile(colour);
     return true;
 }
 
 void Deployment::spendFreezeAllowance(bool placedAny) {
     int& vainPresses = timesPressedWithoutDeploymentDuringFreezeTime_;
     vainPresses = placedAny ? 0 : vainPresses + 1;
-    if (placedAny || vainPresses >= vainPressesThatCost) playArea_.owner().freezeDeploymentSpent();
+    if (placedAny || vainPresses >= vainPressesThatCost) playArea_->owner().freezeDeploymentSpent();
 }
 
 void Deployment::raiseFailureSound() const {
-    const bool allBusy = std::ranges::all_of(playArea_.ends(), [](const Wallbuilder* end) { return end->visible; });
-    playArea_.owner().raise(allBusy ? C::AUDIO_EVENT_DEPLOY_FAIL_ALL_BUSY : C::AUDIO_EVENT_DEPLOY_FAIL_NO_ROOM);
+    const bool allBusy = std::ranges::all_of(playArea_->ends(), [](const Wallbuilder* end) { return end->visible; });
+    playArea_->owner().raise(allBusy ? C::AUDIO_EVENT_DEPLOY_FAIL_ALL_BUSY : C::AUDIO_EVENT_DEPLOY_FAIL_NO_ROOM);
 }
 
 void Deployment::noteEndLeftAtOnce(EndColour colour) {

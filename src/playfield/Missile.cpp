@@ -40,7 +40,11 @@ EndColour huntedColour(C::Gfx gfx) {
 
 }
 
-Missile::Missile(C::Gfx gfx, PlayArea& playArea) : playArea_(playArea) {
+Missile::Missile(const Missile& other, PlayArea& playArea) : Missile(other) {
+    playArea_ = &playArea;
+}
+
+Missile::Missile(C::Gfx gfx, PlayArea& playArea) : playArea_(&playArea) {
     setGfx(gfx);
 }
 
@@ -49,15 +53,15 @@ void Missile::setGfx(C::Gfx gfx) {
 }
 
 MissileState Missile::state() const {
-    const int scale = playArea_.renderScale;
+    const int scale = playArea_->renderScale;
     return {gfx_, visible, x / scale, y / scale, theMaxTurn_, angle_, acceleration_, valueModifier_, hasBounced_};
 }
 
 void Missile::restore(const MissileState& saved) {
     if (saved.gfx != gfx_) setGfx(saved.gfx);
     if (!saved.inFlight) return;
-    x = saved.x * playArea_.renderScale;
-    y = saved.y * playArea_.renderScale;
+    x = saved.x * playArea_->renderScale;
+    y = saved.y * playArea_->renderScale;
     theMaxTurn_ = saved.theMaxTurn;
     acceleration_ = saved.acceleration;
     valueModifier_ = saved.valueModifier;
@@ -68,29 +72,29 @@ void Missile::restore(const MissileState& saved) {
 
 /// None unless the end of the missile's colour is building.
 const Wallbuilder* Missile::myWallbuilder() const {
-    const Wallbuilder* end = playArea_.end(huntedColour(gfx_));
+    const Wallbuilder* end = playArea_->end(huntedColour(gfx_));
     return end && end->isBuilding() ? end : nullptr;
 }
 
 void Missile::appearIfHidden(const Ball& missileBall) {
     if (!visible && missileBall.timeStuck < timeStuckThatJams &&
-        playArea_.grid.spaces.thereIsConstructionInSameAreaAs(missileBall.oldGridPosition))
+        playArea_->grid.spaces.thereIsConstructionInSameAreaAs(missileBall.oldGridPosition))
         doLaunchMissile(missileBall);
 }
 
 void Missile::doLaunchMissile(const Ball& missileBall) {
-    PlayfieldOwner& owner = playArea_.owner();
+    PlayfieldOwner& owner = playArea_->owner();
     if (owner.isRaised(C::AUDIO_EVENT_MISSILE_SOLO_LAUNCH)) owner.raise(C::AUDIO_EVENT_MISSILE_DUAL_LAUNCH);
     owner.raise(C::AUDIO_EVENT_MISSILE_SOLO_LAUNCH);
 
     gotTarget_ = true;
     // From 1 at the normal length of a key frame to 2 at half of it.
-    valueModifier_ = 3 - 2 * playArea_.rules.speedModifier;
+    valueModifier_ = 3 - 2 * playArea_->rules.speedModifier;
     acceleration_ = 1;
     theMaxTurn_ = maxTurnAtLaunch;
     hasBounced_ = false;
-    x = missileBall.x + (C::CELL_WIDTH / 2 - reach) * playArea_.renderScale;
-    y = missileBall.y + (C::CELL_HEIGHT / 2 - reach) * playArea_.renderScale;
+    x = missileBall.x + (C::CELL_WIDTH / 2 - reach) * playArea_->renderScale;
+    y = missileBall.y + (C::CELL_HEIGHT / 2 - reach) * playArea_->renderScale;
     setAngle(chooseLaunchAngle(missileBall));
     ++launches_;
     visible = true;
@@ -98,7 +102,7 @@ void Missile::doLaunchMissile(const Ball& missileBall) {
 
 /// The first of a pair leaves at right angles to its line of sight, the second in the opposite direction.
 int Missile::chooseLaunchAngle(const Ball& missileBall) {
-    std::optional<int>& lastLaunchAngle = playArea_.owner().lastLaunchAngle();
+    std::optional<int>& lastLaunchAngle = playArea_->owner().lastLaunchAngle();
     if (lastLaunchAngle) return (*std::exchange(lastLaunchAngle, std::nullopt) + 180) % 360;
 
     bool clockwise = true;
@@ -114,9 +118,9 @@ double Missile::getDesiredAngle() {
     const Wallbuilder* end = myWallbuilder();
     const bool hadTarget = std::exchange(gotTarget_, end != nullptr);
     if (!end) return angle_;
-    if (!hadTarget) playArea_.owner().raise(C::AUDIO_EVENT_MISSILE_NEW_TARGET);
-    const double across = end->x + C::CELL_WIDTH / 2 * playArea_.renderScale - pivot().x;
-    const double down = end->y + C::CELL_HEIGHT / 2 * playArea_.renderScale - pivot().y;
+    if (!hadTarget) playArea_->owner().raise(C::AUDIO_EVENT_MISSILE_NEW_TARGET);
+    const double across = end->x + C::CELL_WIDTH / 2 * playArea_->renderScale - pivot().x;
+    const double down = end->y + C::CELL_HEIGHT / 2 * playArea_->renderScale - pivot().y;
     return wrapDegrees(std::atan2(down, across) * degreesPerRadian + 90);
 }
 
@@ -125,7 +129,7 @@ void Missile::update(bool slow) {
     const double pace = slow ? valueModifier_ / 2 : valueModifier_;
     turn(theMaxTurn_ * pace / 2);
     theMaxTurn_ = std::min(theMaxTurn_ + 0.2 * pace, topMaxTurn);
-    fly(acceleration_ * pace * playArea_.renderScale);
+    fly(acceleration_ * pace * playArea_->renderScale);
     acceleration_ = std::min(acceleration_ + 0.045 * pace, topAcceleration);
 }
 
@@ -154,13 +158,13 @@ platform::Point Missile::ahead(platform::Point from, double distance) const {
 }
 
 platform::Point Missile::pivot() const {
-    return {x + reach * playArea_.renderScale, y + reach * playArea_.renderScale};
+    return {x + reach * playArea_->renderScale, y + reach * playArea_->renderScale};
 }
 
 void Missile::collisionDetection() {
-    const int scale = playArea_.renderScale;
+    const int scale = playArea_->renderScale;
     const platform::Point tip = ahead(pivot(), reach * scale);
-    for (Wallbuilder* end : playArea_.ends()) {
+    for (Wallbuilder* end : playArea_->ends()) {
         const bool struck = end->isBuilding() && tip.x > end->x && tip.x <= end->x + C::CELL_WIDTH * scale &&
                             tip.y > end->y && tip.y <= end->y + C::CELL_HEIGHT * scale;
         if (!struck) continue;
@@ -172,13 +176,13 @@ void Missile::collisionDetection() {
 }
 
 bool Missile::isInWall(platform::Point point) const {
-    const double column = point.x / (C::CELL_WIDTH * playArea_.renderScale);
-    const double row = point.y / (C::CELL_HEIGHT * playArea_.renderScale);
+    const double column = point.x / (C::CELL_WIDTH * playArea_->renderScale);
+    const double row = point.y / (C::CELL_HEIGHT * playArea_->renderScale);
     if (column < 0 || column >= C::COLUMNS || row < 0 || row >= C::ROWS) return true;
     // A cell's right and bottom edges belong to it, its left and top edges do not.
     const int cell =
         C::colRowToCellNumber(platform::truncate(std::ceil(column)) - 1, platform::truncate(std::ceil(row)) - 1);
-    return cell != C::NO_CELL && playArea_.grid.isBlack(cell);
+    return cell != C::NO_CELL && playArea_->grid.isBlack(cell);
 }
 
 void Missile::bounceOrExplode() {
@@ -186,15 +190,15 @@ void Missile::bounceOrExplode() {
         explode(C::AUDIO_EVENT_MISSILE_EXPLODE_WALL);
         return;
     }
-    playArea_.owner().raise(C::AUDIO_EVENT_MISSILE_BOUNCE);
+    playArea_->owner().raise(C::AUDIO_EVENT_MISSILE_BOUNCE);
     // Pivot and tip change places.
-    setPosition(ahead(position(), reach * playArea_.renderScale));
+    setPosition(ahead(position(), reach * playArea_->renderScale));
     setAngle(wrapDegrees(angle_ - 180));
     collisionDetection();
 }
 
 void Missile::explode(C::AudioEvent sound) {
-    playArea_.owner().raise(sound);
+    playArea_->owner().raise(sound);
     visible = false;
-    playArea_.owner().lastLaunchAngle().reset();
+    playArea_->owner().lastLaunchAngle().reset();
 }

@@ -12,7 +12,8 @@ class Wallbuilder;
 class Missile final {
 public:
     Missile(C::Gfx gfx, PlayArea& playArea);
-    Missile(const Missile&) = delete;
+    /// The same missile in a copy of its play field.
+    Missile(const Missile& other, PlayArea& playArea);
 
     /// Launches from the missile atom, unless that is stuck or has no end in its space.
     void appearIfHidden(const Ball& missileBall);
@@ -33,6 +34,8 @@ public:
     bool visible = false;
 
 private:
+    Missile(const Missile&) = default;
+
     platform::Point position() const { return {x, y}; }
     void setPosition(platform::Point point) { x = point.x, y = point.y; }
     void setGfx(C::Gfx gfx);
@@ -50,7 +53,7 @@ private:
     void bounceOrExplode();
     void explode(C::AudioEvent sound);
 
-    PlayArea& playArea_;
+    PlayArea* playArea_;
     C::Gfx gfx_ = C::GFX_MISSILE_RED;
     int launches_ = 0;
     bool gotTarget_ = false;

@@ -9,7 +9,6 @@ class Grid;
 /// plain state; a view in the game reads where and how it shows.
 class MovingThing {
 public:
-    MovingThing(const MovingThing&) = delete;
     MovingThing& operator=(const MovingThing&) = delete;
     virtual ~MovingThing();
 
@@ -43,7 +42,10 @@ public:
 
 protected:
     MovingThing(Grid& grid, C::Content content, C::Gfx look, int renderScale);
+    /// A copy still stands on the original's board until it is moved onto its own.
+    MovingThing(const MovingThing&) = default;
+    void moveOnto(Grid& grid) { grid_ = &grid; }
 
-    Grid& grid_;
+    Grid* grid_;
     const int renderScale_;
 };

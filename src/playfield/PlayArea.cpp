@@ -44,6 +44,45 @@ PlayArea::PlayArea(int numberOfBalls, PlayfieldOwner& owner, const Rulebook& boo
     for (int i = 0; i < numberOfBalls; ++i) addBall(twoGroups && i % 2 == 1 ? C::GFX_BALL_BLUEWHITE : C::GFX_BALL);
 }
 
+PlayArea::PlayArea(const PlayArea& other, PlayfieldOwner& owner)
+    : rules(other.rules),
+      renderScale(other.renderScale),
+      usingTwoWallbuilders(other.usingTwoWallbuilders),
+      grid(other.grid),
+      deployment(other.deployment, *this),
+      specialAtoms(other.specialAtoms, *this),
+      afterImages(other.afterImages),
+      lastTimeTeleportedBecauseOfHugging(other.lastTimeTeleportedBecauseOfHugging),
+      ballsMade_(other.ballsMade_),
+      ballStep_(other.ballStep_),
+      owner_(&owner),
+      rulebook_(other.rulebook_) {
+    grid.ownedBy(&owner);
+    for (const auto& ball : other.balls) balls.push_back(std::make_unique<Ball>(*ball, *this));
+    for (const Wallbuilder* each : other.ends()) {
+        ends_[each->colour] = std::make_unique<Wallbuilder>(*each, *this);
+        endsInPlay_.push_back(end(each->colour));
+    }
+    for (const EndColour colour : allEndColours)
+        if (const Missile* missile = other.missile(colour))
+            missiles_[colour] = std::make_unique<Missile>(*missile, *this);
+    nameOwnThingsInCells(other);
+}
+
+/// The copied cells name the original's atoms and ends; each is replaced by its copy, which keeps the same place in
+/// the lists.
+void PlayArea::nameOwnThingsInCells(const PlayArea& original) {
+    const auto copyOf = [&](const MovingThing* thing) -> MovingThing* {
+        for (std::size_t i = 0; i < balls.size(); ++i)
+            if (original.balls[i].get() == thing) return balls[i].get();
+        for (const Wallbuilder* each : original.ends())
+            if (each == thing) return end(each->colour);
+        return nullptr;
+    };
+    for (Cell& cell : grid.cells)
+        if (cell.inhabitant) cell.inhabitant = copyOf(cell.inhabitant);
+}
+
 PlayArea::~PlayArea() = default;
 
 const Rulebook& PlayArea::rulebook() const {

@@ -21,7 +21,11 @@ class Wallbuilder;
 class PlayArea final {
 public:
     PlayArea(int numberOfBalls, PlayfieldOwner& owner, const Rulebook& book, const PlayfieldRules& rules, int scale);
+    /// A copy that plays on for another owner, with atoms, ends and missiles of its own in the same state. Its board
+    /// draws from the original's chance until it is given its own.
+    PlayArea(const PlayArea& other, PlayfieldOwner& owner);
     PlayArea(const PlayArea&) = delete;
+    PlayArea& operator=(const PlayArea&) = delete;
     ~PlayArea();
 
     /// Lays a saved board over the fresh one.
@@ -104,6 +108,7 @@ public:
 
 private:
     void layStage();
+    void nameOwnThingsInCells(const PlayArea& original);
     void rehouseBuriedAtoms();
     bool isOnBoard(const Ball& ball) const;
 

@@ -25,6 +25,8 @@ class PlayfieldOwner : public BoardOwner {
 public:
     virtual void raise(C::AudioEvent event) = 0;
     virtual bool isRaised(C::AudioEvent event) const = 0;
+    virtual void withdraw(C::AudioEvent event) = 0;
+    virtual bool isPlaying(C::AudioEvent event) const = 0;
     /// An atom's bounce may be heard: in a game, and not from a small space if the player keeps those quiet.
     virtual bool bouncesAloud(bool insideSmallSpace) const = 0;
     /// The player's stroke, whose direction new ends and the wallcrawler follow.

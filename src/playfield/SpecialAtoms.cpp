@@ -43,14 +43,14 @@ void thinOutAtRandom(std::vector<T>& items, std::size_t keep, platform::Chance& 
 }
 
 Ball* SpecialAtoms::add(C::Gfx kind) {
-    if (playArea_.firstBallOfKind(kind)) return nullptr;
-    Ball& atom = playArea_.addBall(kind);
-    playArea_.grid.rules.checkForMinimumAreasAndTurnThemBlack();
+    if (playArea_->firstBallOfKind(kind)) return nullptr;
+    Ball& atom = playArea_->addBall(kind);
+    playArea_->grid.rules.checkForMinimumAreasAndTurnThemBlack();
     return &atom;
 }
 
 Ball* SpecialAtoms::addWhenNoEndIsOut(C::Gfx kind, bool& persist) {
-    persist = !playArea_.noWallbuildersOut();
+    persist = !playArea_->noWallbuildersOut();
     return persist ? nullptr : add(kind);
 }
 
@@ -67,7 +67,7 @@ void SpecialAtoms::useAdrenalineBall() {
 }
 
 void SpecialAtoms::useMissileBall() {
-    if (add(C::GFX_BALL_MISSILE)) playArea_.prepareMissiles();
+    if (add(C::GFX_BALL_MISSILE)) playArea_->prepareMissiles();
 }
 
 void SpecialAtoms::useBonusBall(C::BallDestroyed reason) {
@@ -75,51 +75,51 @@ void SpecialAtoms::useBonusBall(C::BallDestroyed reason) {
         add(C::GFX_BALL_BONUS);
         return;
     }
-    Ball* atom = playArea_.firstBallOfKind(C::GFX_BALL_BONUS);
+    Ball* atom = playArea_->firstBallOfKind(C::GFX_BALL_BONUS);
     if (!atom) return;
     if (atom->isCaptured())
-        playArea_.owner().bonusAtomCaught(atom->capturedWhileFrozen);
+        playArea_->owner().bonusAtomCaught(atom->capturedWhileFrozen);
     else
-        doGhostingOfBall(*atom, reason, playArea_.owner());
-    playArea_.removeBall(*atom);
+        doGhostingOfBall(*atom, reason, playArea_->owner());
+    playArea_->removeBall(*atom);
 }
 
 void SpecialAtoms::useMedkitBall(C::BallDestroyed reason) {
     if (reason == C::BALL_DESTROYED_NOT) {
         Ball* added = addWhenNoEndIsOut(C::GFX_BALL_MEDKIT, persistInAddingMedkitBall);
-        if (added && !medkitballAddedOnFirstKeyframe) makeBallFadeIn(*added, playArea_.owner());
+        if (added && !medkitballAddedOnFirstKeyframe) makeBallFadeIn(*added, playArea_->owner());
         return;
     }
     persistInAddingMedkitBall = false;
-    Ball* atom = playArea_.firstBallOfKind(C::GFX_BALL_MEDKIT);
+    Ball* atom = playArea_->firstBallOfKind(C::GFX_BALL_MEDKIT);
     if (!atom) return;
     if (atom->isCaptured()) {
-        playArea_.owner().raise(atom->capturedWhileFrozen ? C::AUDIO_EVENT_DOUBLE_LIFEGAIN
-                                                          : C::AUDIO_EVENT_NORMAL_LIFEGAIN);
-        playArea_.owner().livesGained(atom->capturedWhileFrozen ? 2 : 1);
+        playArea_->owner().raise(atom->capturedWhileFrozen ? C::AUDIO_EVENT_DOUBLE_LIFEGAIN
+                                                           : C::AUDIO_EVENT_NORMAL_LIFEGAIN);
+        playArea_->owner().livesGained(atom->capturedWhileFrozen ? 2 : 1);
     } else {
-        doGhostingOfBall(*atom, reason, playArea_.owner());
+        doGhostingOfBall(*atom, reason, playArea_->owner());
     }
-    playArea_.removeBall(*atom);
+    playArea_->removeBall(*atom);
 }
 
 void SpecialAtoms::useFreezeBall(C::BallDestroyed reason) {
-    PlayfieldOwner& owner = playArea_.owner();
+    PlayfieldOwner& owner = playArea_->owner();
     if (reason == C::BALL_DESTROYED_NOT) {
         Ball* added = addWhenNoEndIsOut(C::GFX_BALL_FREEZE, persistInAddingFreezeBall);
         if (!added) return;
-        makeBallFadeIn(*added, playArea_.owner());
+        makeBallFadeIn(*added, playArea_->owner());
         owner.freezeAtomCameIn(keyFramesToCatchFreezeAtom);
         return;
     }
     persistInAddingFreezeBall = false;
-    Ball* atom = playArea_.firstBallOfKind(C::GFX_BALL_FREEZE);
+    Ball* atom = playArea_->firstBallOfKind(C::GFX_BALL_FREEZE);
     if (!atom) return;
-    if (!atom->isCaptured()) doGhostingOfBall(*atom, reason, playArea_.owner());
-    if (atom->isCaptured() || playArea_.isTimeFrozen()) owner.unfreezeSoundIn(2);
-    timeTheFreezeAtomLastDisappeared_ = playArea_.grid.clockMs();
+    if (!atom->isCaptured()) doGhostingOfBall(*atom, reason, playArea_->owner());
+    if (atom->isCaptured() || playArea_->isTimeFrozen()) owner.unfreezeSoundIn(2);
+    timeTheFreezeAtomLastDisappeared_ = playArea_->grid.clockMs();
     owner.freezeEnded();
-    playArea_.removeBall(*atom);
+    playArea_->removeBall(*atom);
 }
 
 void SpecialAtoms::addAndRemoveAsRequested() {
@@ -127,23 +127,23 @@ void SpecialAtoms::addAndRemoveAsRequested() {
     if (persistInAddingFreezeBall) useFreezeBall(C::BALL_DESTROYED_NOT);
     if (std::exchange(removeMedkitBallOnNextUpdateUnlessItIsCaptured, false)) {
         // A medkit atom that is still waiting to come in has missed its time too.
-        const Ball* atom = playArea_.firstBallOfKind(C::GFX_BALL_MEDKIT);
+        const Ball* atom = playArea_->firstBallOfKind(C::GFX_BALL_MEDKIT);
         if (!atom || !atom->isCaptured()) useMedkitBall(C::BALL_DESTROYED_BECAUSE_TIMEOUT);
     }
     if (std::exchange(removeFreezeBallOnNextUpdateUnlessItIsCaptured, false)) {
-        const Ball* atom = playArea_.firstBallOfKind(C::GFX_BALL_FREEZE);
+        const Ball* atom = playArea_->firstBallOfKind(C::GFX_BALL_FREEZE);
         if (atom && !atom->isCaptured()) useFreezeBall(C::BALL_DESTROYED_BECAUSE_TIMEOUT);
     }
 }
 
 void SpecialAtoms::crashSensitiveAtoms() {
-    for (const auto& atom : playArea_.balls) atom->checkIfDidCrashIntoPendingWallAfterAll();
+    for (const auto& atom : playArea_->balls) atom->checkIfDidCrashIntoPendingWallAfterAll();
     const auto removeIfDue = [this](C::BallDestroyed& reason, void (SpecialAtoms::*use)(C::BallDestroyed)) {
         if (reason == C::BALL_DESTROYED_NOT) return;
         (this->*use)(reason);
         reason = C::BALL_DESTROYED_NOT;
     };
-    Grid& grid = playArea_.grid;
+    Grid& grid = playArea_->grid;
     removeIfDue(grid.medkitBallRemovalPendingDestroyedBecause, &SpecialAtoms::useMedkitBall);
     removeIfDue(grid.bonusBallRemovalPendingDestroyedBecause, &SpecialAtoms::useBonusBall);
     removeIfDue(grid.freezeBallRemovalPendingDestroyedBecause, &SpecialAtoms::useFreezeBall);
@@ -151,17 +151,17 @@ void SpecialAtoms::crashSensitiveAtoms() {
 
 bool SpecialAtoms::earnsFreezeAtom(int cellsFilled) {
     const bool justHadOne = timeTheFreezeAtomLastDisappeared_ &&
-                            playArea_.grid.clockMs() - *timeTheFreezeAtomLastDisappeared_ <= msBetweenFreezeAtoms;
-    if (!playArea_.rulebook().canGetFreezeBalls() || playArea_.isTimeFrozen() || justHadOne ||
-        playArea_.owner().levelWon())
+                            playArea_->grid.clockMs() - *timeTheFreezeAtomLastDisappeared_ <= msBetweenFreezeAtoms;
+    if (!playArea_->rulebook().canGetFreezeBalls() || playArea_->isTimeFrozen() || justHadOne ||
+        playArea_->owner().levelWon())
         return false;
-    return !aFrozenSpaceIsStillOpen() && cellsFilled >= cellsToEarnFreezeAtom(playArea_.owner().freezeAtomsUsed()) &&
-           !playArea_.firstBallOfKind(C::GFX_BALL_FREEZE);
+    return !aFrozenSpaceIsStillOpen() && cellsFilled >= cellsToEarnFreezeAtom(playArea_->owner().freezeAtomsUsed()) &&
+           !playArea_->firstBallOfKind(C::GFX_BALL_FREEZE);
 }
 
 /// The space that one freeze atom leaves behind must not pay for the next. Marks are dropped as their cells close.
 bool SpecialAtoms::aFrozenSpaceIsStillOpen() {
-    for (Cell& cell : playArea_.grid.cells) {
+    for (Cell& cell : playArea_->grid.cells) {
         if (cell.frozen && !cell.isBlack()) return true;
         cell.frozen = false;
     }
@@ -169,12 +169,12 @@ bool SpecialAtoms::aFrozenSpaceIsStillOpen() {
 }
 
 void SpecialAtoms::teleportNonGeneralBallsIntoSomeOfTheseCells(std::vector<int> cells) {
-    const int others = playArea_.getCurrentAmountOfBalls() - 1;
-    thinOutAtRandom(cells, std::max(platform::truncate(others * shareOfAtomsPulled), 1), playArea_.grid.chance());
+    const int others = playArea_->getCurrentAmountOfBalls() - 1;
+    thinOutAtRandom(cells, std::max(platform::truncate(others * shareOfAtomsPulled), 1), playArea_->grid.chance());
 
     std::vector<Ball*> pulled;
-    for (const auto& atom : playArea_.balls)
+    for (const auto& atom : playArea_->balls)
         if (atom->gfxAppearance != C::GFX_BALL_GENERAL && !atom->isCaptured()) pulled.push_back(atom.get());
-    thinOutAtRandom(pulled, cells.size(), playArea_.grid.chance());
+    thinOutAtRandom(pulled, cells.size(), playArea_->grid.chance());
     for (std::size_t i = 0; i < pulled.size(); ++i) pulled[i]->teleportToOnNextUpdate(cells[i], true);
 }

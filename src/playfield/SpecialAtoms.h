@@ -12,7 +12,9 @@ class PlayArea;
 /// Brings in the special atoms, at most one of a kind, and takes the weak ones away again.
 class SpecialAtoms {
 public:
-    explicit SpecialAtoms(PlayArea& playArea) : playArea_(playArea) {}
+    explicit SpecialAtoms(PlayArea& playArea) : playArea_(&playArea) {}
+    /// The same requests and allowances in a copy of the play field.
+    SpecialAtoms(const SpecialAtoms& other, PlayArea& playArea) : SpecialAtoms(other) { playArea_ = &playArea; }
 
     void useGeneralBall();
     void useDashBall();
@@ -43,12 +45,14 @@ public:
     bool removeFreezeBallOnNextUpdateUnlessItIsCaptured = false;
 
 private:
+    SpecialAtoms(const SpecialAtoms&) = default;
+
     /// None if the kind is already in play.
     Ball* add(C::Gfx kind);
     /// Also none, with a request to try again, while an end is out.
     Ball* addWhenNoEndIsOut(C::Gfx kind, bool& persist);
     bool aFrozenSpaceIsStillOpen();
 
-    PlayArea& playArea_;
+    PlayArea* playArea_;
     std::optional<platform::Millis> timeTheFreezeAtomLastDisappeared_;
 };

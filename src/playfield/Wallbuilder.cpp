@@ -38,18 +38,38 @@ int updatesPerKeyFrame(const Rulebook& rulebook) {
 Wallbuilder::Wallbuilder(PlayArea& playArea, EndColour endColour)
     : MovingThing(playArea.grid, endContent(endColour), C::GFX_STILL, playArea.renderScale),
       colour(endColour),
-      playArea_(playArea),
-      owner_(playArea.owner()) {
-    if (colour == EndColour::Red && owner_.steering().wallcrawlerMode())
+      playArea_(&playArea) {
+    if (colour == EndColour::Red && owner().steering().wallcrawlerMode())
         wallcrawler_ = std::make_unique<Wallcrawler>(*this, playArea);
     fixAnimation(Look::Plain);
     visible = false;
 }
 
+Wallbuilder::Wallbuilder(const Wallbuilder& other, PlayArea& playArea)
+    : MovingThing(other),
+      colour(other.colour),
+      completedSuccessfully(other.completedSuccessfully),
+      playArea_(&playArea),
+      wallcrawler_(other.wallcrawler_ ? std::make_unique<Wallcrawler>(*other.wallcrawler_, *this, playArea) : nullptr),
+      stuckCount_(other.stuckCount_),
+      lifeTime_(other.lifeTime_),
+      builtWallIndexes_(other.builtWallIndexes_),
+      deployedWhileTimeWasNotFrozen_(other.deployedWhileTimeWasNotFrozen_),
+      hitBallLastUpdateToo_(other.hitBallLastUpdateToo_),
+      wentIntoDestructionHighlight_(other.wentIntoDestructionHighlight_),
+      stunned_(other.stunned_),
+      drawingBonus_(other.drawingBonus_) {
+    moveOnto(playArea.grid);
+}
+
+PlayfieldOwner& Wallbuilder::owner() const {
+    return playArea_->owner();
+}
+
 Wallbuilder::~Wallbuilder() = default;
 
 void Wallbuilder::fixAnimation(Look look) {
-    pictureFrame = still::end(colour, grid_.sensitiveWallbuilderEnds, look == Look::Stunned);
+    pictureFrame = still::end(colour, grid_->sensitiveWallbuilderEnds, look == Look::Stunned);
 }
 
 bool Wallbuilder::isBuilding() const {
@@ -57,38 +77,39 @@ bool Wallbuilder::isBuilding() const {
 }
 
 bool Wallbuilder::deploy(int cell, C::Direction direction) {
-    const Rulebook& rulebook = playArea_.rulebook();
-    const auto share = shareOfDrawnPath(playArea_, colour);
+    const Rulebook& rulebook = playArea_->rulebook();
+    const auto share = shareOfDrawnPath(*playArea_, colour);
     if (share) cell = share->startCell;
-    if (!grid_.isEmpty(cell)) return false;
+    if (!grid_->isEmpty(cell)) return false;
 
     wentIntoDestructionHighlight_ = hitBallLastUpdateToo_ = completedSuccessfully = false;
-    grid_.walls.forgetHits(colour);
+    grid_->walls.forgetHits(colour);
     stuckCount_ = stuckCountAtStart[colour];
     lifeTime_ = 0;
     builtWallIndexes_.clear();
-    deployedWhileTimeWasNotFrozen_ = !playArea_.isTimeFrozen();
+    deployedWhileTimeWasNotFrozen_ = !playArea_->isTimeFrozen();
     drawingBonus_.open();
     shakeOffStun();
 
-    owner_.steering().followPath(colour, share ? std::optional(share->way) : std::nullopt);
-    moveDirection = rulebook.canDeployMoreThanOneWallbuilderEndAtATime() ? direction : owner_.stroke().strokeDirection;
+    owner().steering().followPath(colour, share ? std::optional(share->way) : std::nullopt);
+    moveDirection = rulebook.canDeployMoreThanOneWallbuilderEndAtATime() ? direction : owner().stroke().strokeDirection;
     oldGridPosition = C::NO_CELL;
     updatePosition(cell);
     visible = true;
 
     weighDeployment();
-    if (rulebook.shouldLoseLifeWhenWallbuilderEndDeploy()) owner_.lifeLost();
-    owner_.drawingBonusCleared();
-    owner_.raise(C::AUDIO_EVENT_WALLBUILDER_DEPLOYED);
+    if (rulebook.shouldLoseLifeWhenWallbuilderEndDeploy()) owner().lifeLost();
+    owner().drawingBonusCleared();
+    owner().raise(C::AUDIO_EVENT_WALLBUILDER_DEPLOYED);
     return true;
 }
 
 /// The riskier the deployment, the more it counts towards the speed that the level was played at.
 void Wallbuilder::weighDeployment() {
-    const double atoms = grid_.spaces.getNumberOfBallsInSpaceOfGivenCellDividedByTheTotalNumberOfBalls(oldGridPosition);
-    const double open = 1 - static_cast<double>(owner_.blackCells()) / C::CELLS;
-    owner_.deploymentWeighed(atoms * open);
+    const double atoms =
+        grid_->spaces.getNumberOfBallsInSpaceOfGivenCellDividedByTheTotalNumberOfBalls(oldGridPosition);
+    const double open = 1 - static_cast<double>(owner().blackCells()) / C::CELLS;
+    owner().deploymentWeighed(atoms * open);
 }
 
 void Wallbuilder::restore(int cell, C::Direction direction) {
@@ -104,19 +125,19 @@ void Wallbuilder::updatePosition(int cell) {
 }
 
 void Wallbuilder::sufferZone(int cell) {
-    if (owner_.zoneHas(cell, C::HIGHLIGHT_ATTRIBUTE_DESTROY_WALLBUILDER_IF_WALLBUILDER_ENTER)) {
+    if (owner().zoneHas(cell, C::HIGHLIGHT_ATTRIBUTE_DESTROY_WALLBUILDER_IF_WALLBUILDER_ENTER)) {
         if (isShielded())
-            grid_.walls.hit(colour, cell);
+            grid_->walls.hit(colour, cell);
         else
             wentIntoDestructionHighlight_ = true;
-    } else if (owner_.zoneHas(cell, C::HIGHLIGHT_ATTRIBUTE_GAME_OVER_IF_WALLBUILDER_ENTER)) {
+    } else if (owner().zoneHas(cell, C::HIGHLIGHT_ATTRIBUTE_GAME_OVER_IF_WALLBUILDER_ENTER)) {
         // The player gets to see the end arrive.
-        owner_.gameOverZoneEntered(oldGridPosition != C::NO_CELL);
+        owner().gameOverZoneEntered(oldGridPosition != C::NO_CELL);
     }
 }
 
 bool Wallbuilder::isShielded() const {
-    return grid_.walls.hasIntactShield(colour);
+    return grid_->walls.hasIntactShield(colour);
 }
 
 void Wallbuilder::update() {
@@ -129,10 +150,10 @@ void Wallbuilder::update() {
 
 void Wallbuilder::buildStep() {
     ++lifeTime_;
-    const std::optional<std::string>& way = owner_.steering().pathOf(colour);
+    const std::optional<std::string>& way = owner().steering().pathOf(colour);
     if (way) moveDirection = WallPath::nextDirection(*way).value_or(moveDirection);
     const int next = C::getNumberOfCellNextToGivenCell(oldGridPosition, moveDirection);
-    const C::Content ahead = way && WallPath::isUsedUp(*way) ? C::CONTENT_BLACK_WALL : grid_.getCellContent(next);
+    const C::Content ahead = way && WallPath::isUsedUp(*way) ? C::CONTENT_BLACK_WALL : grid_->getCellContent(next);
     if (stunned_ == 0) shakeOffStun();
 
     if (std::exchange(wentIntoDestructionHighlight_, false)) {
@@ -144,7 +165,7 @@ void Wallbuilder::buildStep() {
         meetAtom(next);
     } else if (ahead == C::CONTENT_BLACK_WALL || ahead == C::CONTENT_NOTHING) {
         hitBallLastUpdateToo_ = false;
-        owner_.steering().stepAlongPath(colour);
+        owner().steering().stepAlongPath(colour);
         buildWall();
         if (ahead == C::CONTENT_BLACK_WALL)
             succeed();
@@ -158,8 +179,8 @@ void Wallbuilder::buildStep() {
 
 void Wallbuilder::meetAtom(int cell) {
     // With brakes, the atom gets one update to clear the way.
-    hitBallLastUpdateToo_ = !hitBallLastUpdateToo_ && playArea_.rulebook().wallbuilderHasBreaks();
-    Ball* atom = grid_.getInhabitantIfBallDirect(cell);
+    hitBallLastUpdateToo_ = !hitBallLastUpdateToo_ && playArea_->rulebook().wallbuilderHasBreaks();
+    Ball* atom = grid_->getInhabitantIfBallDirect(cell);
     if (hitBallLastUpdateToo_) {
         stuckLogic();
     } else if (atom && PendingWalls::ballIsWeakAgainstPendingWall(atom->gfxAppearance)) {
@@ -170,10 +191,10 @@ void Wallbuilder::meetAtom(int cell) {
     } else if (stuckLogic()) {
         // The end is seen to run into the atom; the level destroys it when it is half-way there.
         buildWall();
-        desiredX = grid_.cells[cell].left(renderScale_);
-        desiredY = grid_.cells[cell].top(renderScale_);
+        desiredX = grid_->cells[cell].left(renderScale_);
+        desiredY = grid_->cells[cell].top(renderScale_);
         fixAnimation(Look::Stunned);
-        owner_.destroyEndHalfway(colour, true);
+        owner().destroyEndHalfway(colour, true);
     }
 }
 
@@ -188,12 +209,12 @@ bool Wallbuilder::stuckLogic() {
 }
 
 void Wallbuilder::buildWall() {
-    grid_.placeContentInCell(wallContent(colour), oldGridPosition);
+    grid_->placeContentInCell(wallContent(colour), oldGridPosition);
     builtWallIndexes_.push_back(oldGridPosition);
 }
 
 void Wallbuilder::stun() {
-    stunned_ = keyFramesStunned * updatesPerKeyFrame(playArea_.rulebook());
+    stunned_ = keyFramesStunned * updatesPerKeyFrame(playArea_->rulebook());
     fixAnimation(Look::Stunned);
 }
 
@@ -208,61 +229,61 @@ void Wallbuilder::fail(Failure cause, int origin) {
     const bool arrived = std::abs(x - desiredX) < C::CELL_WIDTH / 4 * renderScale_ &&
                          std::abs(y - desiredY) < C::CELL_HEIGHT / 4 * renderScale_;
     if (arrived) builtWallIndexes_.push_back(oldGridPosition);
-    owner_.wallFailedEffect(builtWallIndexes_, arrived ? oldGridPosition : C::NO_CELL, origin, colour, isShielded());
-    grid_.walls.manipulate(colour, false);
-    if (playArea_.rulebook().shouldLoseLifeWhenWallbuilderEndFail()) owner_.lifeLost();
+    owner().wallFailedEffect(builtWallIndexes_, arrived ? oldGridPosition : C::NO_CELL, origin, colour, isShielded());
+    grid_->walls.manipulate(colour, false);
+    if (playArea_->rulebook().shouldLoseLifeWhenWallbuilderEndFail()) owner().lifeLost();
     withdraw(false);
-    owner_.raise(lava ? C::AUDIO_EVENT_WALLBUILDER_LAVA : C::AUDIO_EVENT_WALLBUILDER_DESTROYED);
+    owner().raise(lava ? C::AUDIO_EVENT_WALLBUILDER_LAVA : C::AUDIO_EVENT_WALLBUILDER_DESTROYED);
 }
 
 void Wallbuilder::succeed() {
     if (lifeTime_ > 1) completedSuccessfully = true;
-    const int blackBefore = owner_.blackCells();
-    owner_.wallSucceededEffect(colour, isShielded());
-    grid_.walls.manipulate(colour, true);
-    grid_.rules.checkForMinimumAreasAndTurnThemBlack();
-    grid_.rules.checkIfCapturableBallsWereCaptured();
-    grid_.rules.makeCellsNotInTheSameSpaceAsABallOrWallbuilderBlack();
-    owner_.blackCellsCounted(grid_.countNumberOfBlackCells());
-    const int gained = owner_.blackCells() - blackBefore;
+    const int blackBefore = owner().blackCells();
+    owner().wallSucceededEffect(colour, isShielded());
+    grid_->walls.manipulate(colour, true);
+    grid_->rules.checkForMinimumAreasAndTurnThemBlack();
+    grid_->rules.checkIfCapturableBallsWereCaptured();
+    grid_->rules.makeCellsNotInTheSameSpaceAsABallOrWallbuilderBlack();
+    owner().blackCellsCounted(grid_->countNumberOfBlackCells());
+    const int gained = owner().blackCells() - blackBefore;
 
     const int filled = gained - static_cast<int>(builtWallIndexes_.size());
-    const bool freezeAtomDue = deployedWhileTimeWasNotFrozen_ && playArea_.specialAtoms.earnsFreezeAtom(filled);
-    playArea_.recheckIfSensitiveBallsReallyDidGetDestroyedByRunningIntoAPendingWall();
-    if (playArea_.rulebook().drawingWalls()) {
-        Wallbuilder& partner = *playArea_.end(partnerOf(colour));
+    const bool freezeAtomDue = deployedWhileTimeWasNotFrozen_ && playArea_->specialAtoms.earnsFreezeAtom(filled);
+    playArea_->recheckIfSensitiveBallsReallyDidGetDestroyedByRunningIntoAPendingWall();
+    if (playArea_->rulebook().drawingWalls()) {
+        Wallbuilder& partner = *playArea_->end(partnerOf(colour));
         drawingBonus_.noteCompletion(gained, partner.visible ? &partner.drawingBonus_ : nullptr);
     }
     withdraw(true);
-    if (freezeAtomDue) playArea_.specialAtoms.persistInAddingFreezeBall = true;
+    if (freezeAtomDue) playArea_->specialAtoms.persistInAddingFreezeBall = true;
 }
 
 void Wallbuilder::withdraw(bool completed) {
-    grid_.walls.forgetHits(colour);
-    owner_.destroyEndHalfway(colour, false);
-    grid_.removeFromCell(typeContent, oldGridPosition);
-    if (playArea_.usingTwoWallbuilders && lifeTime_ == 1) playArea_.deployment.noteEndLeftAtOnce(colour);
+    grid_->walls.forgetHits(colour);
+    owner().destroyEndHalfway(colour, false);
+    grid_->removeFromCell(typeContent, oldGridPosition);
+    if (playArea_->usingTwoWallbuilders && lifeTime_ == 1) playArea_->deployment.noteEndLeftAtOnce(colour);
     if (!completed)
-        owner_.endDestroyedAt(colour, x + C::CELL_WIDTH / 2 * renderScale_, y + C::CELL_HEIGHT / 2 * renderScale_);
+        owner().endDestroyedAt(colour, x + C::CELL_WIDTH / 2 * renderScale_, y + C::CELL_HEIGHT / 2 * renderScale_);
     if (wallcrawler_)
         wallcrawler_->turnIntoSpirit(completed);
     else
         visible = false;
-    if (const int cells = drawingBonus_.cellsEarned(); cells > 0) owner_.drawingBonusEarned(cells);
+    if (const int cells = drawingBonus_.cellsEarned(); cells > 0) owner().drawingBonusEarned(cells);
 }
 
 bool Wallbuilder::isWithinPath(const C::MoveCells& move, int n) const {
-    const std::optional<std::string>& path = owner_.steering().pathOf(colour);
+    const std::optional<std::string>& path = owner().steering().pathOf(colour);
     std::string_view way = path ? std::string_view(*path) : std::string_view();
     const bool standsStill = stunned_ > 0 || stuckCount_ > stuckCountOfAStandstill;
     int cell = oldGridPosition;
     C::Direction direction = moveDirection;
-    for (int steps = n * updatesPerKeyFrame(playArea_.rulebook()); steps > 0; --steps) {
+    for (int steps = n * updatesPerKeyFrame(playArea_->rulebook()); steps > 0; --steps) {
         if (cell == move.target || cell == move.verticalSide || cell == move.horizontalSide) return true;
         direction = WallPath::nextDirection(way).value_or(direction);
         if (!way.empty()) way.remove_prefix(1);
         cell = C::getNumberOfCellNextToGivenCell(cell, direction);
-        if (standsStill || grid_.isBlack(cell)) break;
+        if (standsStill || grid_->isBlack(cell)) break;
     }
     return false;
 }

@@ -18,6 +18,8 @@ class Wallcrawler;
 class Wallbuilder final : public MovingThing {
 public:
     Wallbuilder(PlayArea& playArea, EndColour endColour);
+    /// The same end, and its wallcrawler, in a copy of its play field.
+    Wallbuilder(const Wallbuilder& other, PlayArea& playArea);
     ~Wallbuilder() override;
 
     /// False, and nothing happens, unless the start cell is empty. A drawn path that waits overrides both arguments.
@@ -57,9 +59,9 @@ private:
     void shakeOffStun();
     enum class Look { Plain, Stunned };
     void fixAnimation(Look look);
+    PlayfieldOwner& owner() const;
 
-    PlayArea& playArea_;
-    PlayfieldOwner& owner_;
+    PlayArea* playArea_;
     std::unique_ptr<Wallcrawler> wallcrawler_;
 
     /// Updates in which it was held up, over its whole build.

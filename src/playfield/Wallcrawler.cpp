@@ -29,11 +29,24 @@ bool isBesideWall(const Grid& grid, int cell) {
 }
 
 Wallcrawler::Wallcrawler(Wallbuilder& end, PlayArea& playArea)
-    : end_(end), playArea_(playArea), grid_(playArea.grid), owner_(playArea.owner()) {}
+    : end_(&end), playArea_(&playArea), grid_(&playArea.grid) {}
+
+Wallcrawler::Wallcrawler(const Wallcrawler& other, Wallbuilder& end, PlayArea& playArea)
+    : end_(&end),
+      playArea_(&playArea),
+      grid_(&playArea.grid),
+      isMovingFromStroke_(other.isMovingFromStroke_),
+      firstSpiritMove_(other.firstSpiritMove_),
+      hasBeenNextToBlackWallAndCanBeDeployed_(other.hasBeenNextToBlackWallAndCanBeDeployed_),
+      wallcrawlerLandingStarted_(other.wallcrawlerLandingStarted_) {}
+
+PlayfieldOwner& Wallcrawler::owner() const {
+    return playArea_->owner();
+}
 
 void Wallcrawler::land(int cell) {
-    end_.visible = true;
-    end_.alpha = spiritAlpha;
+    end_->visible = true;
+    end_->alpha = spiritAlpha;
     hasBeenNextToBlackWallAndCanBeDeployed_ = false;
     glideTo(cell);
     standStill();
@@ -48,27 +61,27 @@ void Wallcrawler::landWallcrawlerVisually() {
     const double left =
         std::max(1 - static_cast<double>(platform::clockMs() - *wallcrawlerLandingStarted_) / landingMs, 0.0);
     const double excess = (landingScale - 1) * std::pow(left, 6);
-    end_.pictureScale = 1 + excess;
+    end_->pictureScale = 1 + excess;
     if (left == 0) landing_.stop();
 }
 
 void Wallcrawler::turnIntoSpirit(bool completed) {
     if (!completed)
         isMovingFromStroke_ = true;
-    else if (!owner_.steering().listensToStroke())
+    else if (!owner().steering().listensToStroke())
         isMovingFromStroke_ = false;
-    land(end_.oldGridPosition);
-    if (completed && owner_.steering().listensToStroke()) updateSpiritPosition();
+    land(end_->oldGridPosition);
+    if (completed && owner().steering().listensToStroke()) updateSpiritPosition();
 }
 
 void Wallcrawler::steer() {
-    if (!voice_) voice_.emplace(end_, grid_);
-    const Stroke& stroke = owner_.stroke();
-    if (owner_.steering().listensToStroke() && stroke.didSetStrokeDirectionThisPress) {
+    if (!voice_) voice_.emplace(*end_, *grid_, owner());
+    const Stroke& stroke = owner().stroke();
+    if (owner().steering().listensToStroke() && stroke.didSetStrokeDirectionThisPress) {
         if (!isMovingFromStroke_) firstSpiritMove_ = isMovingFromStroke_ = true;
         takeStrokeDirection();
-        if (!end_.isBuilding()) updateSpiritPosition();
-    } else if (isMovingFromStroke_ && !end_.isBuilding()) {
+        if (!end_->isBuilding()) updateSpiritPosition();
+    } else if (isMovingFromStroke_ && !end_->isBuilding()) {
         if (stroke.strokeDirectionIsOld)
             stop();
         else
@@ -77,17 +90,18 @@ void Wallcrawler::steer() {
 }
 
 void Wallcrawler::takeStrokeDirection() {
-    const C::Direction wanted = owner_.stroke().strokeDirection;
-    if (end_.isBuilding()) {
-        const C::Content there = grid_.getCellContent(C::getNumberOfCellNextToGivenCell(end_.oldGridPosition, wanted));
-        if (wanted == C::reverseDirection(end_.moveDirection) || there == wallContent(end_.colour)) return;
+    const C::Direction wanted = owner().stroke().strokeDirection;
+    if (end_->isBuilding()) {
+        const C::Content there =
+            grid_->getCellContent(C::getNumberOfCellNextToGivenCell(end_->oldGridPosition, wanted));
+        if (wanted == C::reverseDirection(end_->moveDirection) || there == wallContent(end_->colour)) return;
     }
-    end_.moveDirection = wanted;
+    end_->moveDirection = wanted;
 }
 
 void Wallcrawler::updateSpiritPosition() {
-    const int cell = *owner_.steering().spiritCell();
-    const int target = C::getNumberOfCellNextToGivenCell(cell, end_.moveDirection);
+    const int cell = *owner().steering().spiritCell();
+    const int target = C::getNumberOfCellNextToGivenCell(cell, end_->moveDirection);
     switch (chooseStep(cell, target)) {
     case Step::Stop: stop(); break;
     case Step::Wait: standStill(); break;
@@ -101,49 +115,49 @@ void Wallcrawler::updateSpiritPosition() {
 Wallcrawler::Step Wallcrawler::chooseStep(int cell, int target) const {
     if (target == C::NO_CELL) return Step::Stop;
     // A tap that is over before the key frame still gets its first step.
-    const bool released = firstSpiritMove_ ? !owner_.steering().listensToStroke() : !owner_.steering().isStrokeHeld();
+    const bool released = firstSpiritMove_ ? !owner().steering().listensToStroke() : !owner().steering().isStrokeHeld();
     if (released && isAtAWallFace(cell, target)) return Step::Stop;
 
     const bool roundsCorner =
-        !isBesideWall(grid_, target) && hasWall(grid_, target, C::DIAGONAL_DIRECTIONS) && isBesideWall(grid_, cell);
-    if (roundsCorner && !owner_.steering().listensToStroke()) return Step::Stop;
+        !isBesideWall(*grid_, target) && hasWall(*grid_, target, C::DIAGONAL_DIRECTIONS) && isBesideWall(*grid_, cell);
+    if (roundsCorner && !owner().steering().listensToStroke()) return Step::Stop;
 
-    const bool headsIntoTheOpen = !hasWall(grid_, target, C::AXIS_DIRECTIONS, end_.moveDirection);
+    const bool headsIntoTheOpen = !hasWall(*grid_, target, C::AXIS_DIRECTIONS, end_->moveDirection);
     if (hasBeenNextToBlackWallAndCanBeDeployed_ && headsIntoTheOpen)
-        return isBesideWall(grid_, cell) ? Step::Emerge : Step::Wait;
+        return isBesideWall(*grid_, cell) ? Step::Emerge : Step::Wait;
     return Step::Glide;
 }
 
 /// Whether the spirit has just crossed between wall and open space, or is about to.
 bool Wallcrawler::isAtAWallFace(int cell, int target) const {
-    const int behind = C::getNumberOfCellNextToGivenCell(cell, C::reverseDirection(end_.moveDirection));
-    if (grid_.isEmpty(cell)) return grid_.isBlack(behind) || (grid_.isBlack(target) && grid_.isEmpty(behind));
-    return grid_.isBlack(cell) && (grid_.isEmpty(target) || grid_.isEmpty(behind));
+    const int behind = C::getNumberOfCellNextToGivenCell(cell, C::reverseDirection(end_->moveDirection));
+    if (grid_->isEmpty(cell)) return grid_->isBlack(behind) || (grid_->isBlack(target) && grid_->isEmpty(behind));
+    return grid_->isBlack(cell) && (grid_->isEmpty(target) || grid_->isEmpty(behind));
 }
 
 void Wallcrawler::emerge(int cell) {
-    if (!end_.deploy(cell, end_.moveDirection)) {
+    if (!end_->deploy(cell, end_->moveDirection)) {
         stop();
         return;
     }
-    end_.alpha = 1;
-    owner_.steering().spiritEmerged();
-    playArea_.launchMissile(EndColour::Red);
-    playArea_.launchMissile(EndColour::Blue);
+    end_->alpha = 1;
+    owner().steering().spiritEmerged();
+    playArea_->launchMissile(EndColour::Red);
+    playArea_->launchMissile(EndColour::Blue);
 }
 
 void Wallcrawler::glideTo(int cell) {
-    if (isBesideWall(grid_, cell)) hasBeenNextToBlackWallAndCanBeDeployed_ = true;
-    owner_.steering().moveSpiritTo(cell);
+    if (isBesideWall(*grid_, cell)) hasBeenNextToBlackWallAndCanBeDeployed_ = true;
+    owner().steering().moveSpiritTo(cell);
     standStill();
-    end_.desiredX = grid_.cells[cell].left(playArea_.renderScale);
-    end_.desiredY = grid_.cells[cell].top(playArea_.renderScale);
+    end_->desiredX = grid_->cells[cell].left(playArea_->renderScale);
+    end_->desiredY = grid_->cells[cell].top(playArea_->renderScale);
 }
 
 void Wallcrawler::standStill() {
-    end_.oldX = end_.desiredX;
-    end_.oldY = end_.desiredY;
-    end_.interpolate(0);
+    end_->oldX = end_->desiredX;
+    end_->oldY = end_->desiredY;
+    end_->interpolate(0);
 }
 
 void Wallcrawler::stop() {

@@ -15,6 +15,9 @@ class Wallbuilder;
 class Wallcrawler {
 public:
     Wallcrawler(Wallbuilder& end, PlayArea& playArea);
+    /// The same wallcrawler, for the same end in a copy of the play field. It is unheard until it is next steered, and
+    /// a landing under way goes on unseen.
+    Wallcrawler(const Wallcrawler& other, Wallbuilder& end, PlayArea& playArea);
 
     /// Puts the spirit down in the cell.
     void land(int cell);
@@ -36,10 +39,11 @@ private:
     void stop();
     void landWallcrawlerVisually();
 
-    Wallbuilder& end_;
-    PlayArea& playArea_;
-    const Grid& grid_;
-    PlayfieldOwner& owner_;
+    PlayfieldOwner& owner() const;
+
+    Wallbuilder* end_;
+    PlayArea* playArea_;
+    const Grid* grid_;
 
     bool isMovingFromStroke_ = false;
     bool firstSpiritMove_ = false;

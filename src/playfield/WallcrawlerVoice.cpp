@@ -1,6 +1,6 @@
 #include "playfield/WallcrawlerVoice.h"
 
-#include "game/Host.h"
+#include "playfield/PlayfieldOwner.h"
 #include "playfield/Wallbuilder.h"
 #include "rules/Grid.h"
 
@@ -24,8 +24,8 @@ int cellsBeforeBlackWall(const Grid& grid, int cell, C::Direction direction) {
 
 }
 
-WallcrawlerVoice::WallcrawlerVoice(const Wallbuilder& end, const Grid& grid)
-    : end_(end), grid_(grid), frames_(platform::onFrame([this] { wallcrawlerAudioManager(); })) {}
+WallcrawlerVoice::WallcrawlerVoice(const Wallbuilder& end, const Grid& grid, PlayfieldOwner& owner)
+    : end_(end), grid_(grid), owner_(owner), frames_(platform::onFrame([this] { wallcrawlerAudioManager(); })) {}
 
 void WallcrawlerVoice::wallcrawlerAudioManager() {
     followMovement();
@@ -49,9 +49,9 @@ void WallcrawlerVoice::followMovement() {
 void WallcrawlerVoice::announceWall() {
     const int run = cellsBeforeBlackWall(grid_, end_.oldGridPosition, end_.moveDirection);
     if (run >= cellsWorthAnEmergeNoise && isLongerAgo(lastTimeSaidEmerge_, MS_REQUIRED_BETWEEN_EMERGE_NOISE) &&
-        !zvc->isCurrentlyPlaying(C::AUDIO_EVENT_WALLCRAWLER_MOVE)) {
-        zvc->raise(C::AUDIO_EVENT_WALLCRAWLER_EMERGE);
-        zvc->withdraw(C::AUDIO_EVENT_WALLCRAWLER_MOVE);
+        !owner_.isPlaying(C::AUDIO_EVENT_WALLCRAWLER_MOVE)) {
+        owner_.raise(C::AUDIO_EVENT_WALLCRAWLER_EMERGE);
+        owner_.withdraw(C::AUDIO_EVENT_WALLCRAWLER_MOVE);
         lastTimeSaidMove_ = lastTimeSaidEmerge_ = platform::clockMs();
     } else if (run >= cellsWorthAMoveNoise) {
         sayMoveIfOk();
@@ -60,6 +60,6 @@ void WallcrawlerVoice::announceWall() {
 
 void WallcrawlerVoice::sayMoveIfOk() {
     if (!isLongerAgo(lastTimeSaidMove_, MS_REQUIRED_BETWEEN_MOVE_NOISE)) return;
-    zvc->raise(C::AUDIO_EVENT_WALLCRAWLER_MOVE);
+    owner_.raise(C::AUDIO_EVENT_WALLCRAWLER_MOVE);
     lastTimeSaidMove_ = platform::clockMs();
 }

@@ -6,12 +6,13 @@
 #include "platform/Runtime.h"
 
 class Grid;
+class PlayfieldOwner;
 class Wallbuilder;
 
 /// Watches the wallcrawler every frame, and now and then lets it be heard as it sets off or starts a wall.
 class WallcrawlerVoice {
 public:
-    WallcrawlerVoice(const Wallbuilder& end, const Grid& grid);
+    WallcrawlerVoice(const Wallbuilder& end, const Grid& grid, PlayfieldOwner& owner);
 
 private:
     void wallcrawlerAudioManager();
@@ -21,6 +22,7 @@ private:
 
     const Wallbuilder& end_;
     const Grid& grid_;
+    PlayfieldOwner& owner_;
     /// Frames until it may speak.
     int coolDown_ = 10;
     std::optional<platform::Point> lastSeenAt_;

@@ -22,7 +22,8 @@ public:
     Grid(const BoardRules& rulesInForce, BoardOwner* owner, int renderScale, platform::Chance& chance);
     /// The copy has no owner, and stays in the key frame in which it was copied. Its cells still name the atoms and
     /// ends of the original: it can tell what stands where and which spaces there are, but what moves or captures them
-    /// acts on the original's. It draws from the same chance until it is given its own.
+    /// acts on the original's, until a copy of the play field names its own in them. It draws from the same chance
+    /// until it is given its own.
     Grid(const Grid& other);
     Grid& operator=(const Grid&) = delete;
 
@@ -94,6 +95,8 @@ public:
     void setClock(platform::Millis now) { ownClockMs_ = now; }
     /// Whom the board tells what it does not settle by itself; none for a board that plays unseen.
     BoardOwner* owner() const { return owner_; }
+    /// From here on the board tells this owner, and reads its clock.
+    void ownedBy(BoardOwner* owner) { owner_ = owner; }
     /// Takes stock as though black wall had come or gone, as after the board has been painted afresh.
     void takeStockAgain();
 
