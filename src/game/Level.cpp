@@ -223,11 +223,8 @@ void Level::keyFrameStep(bool fast) {
 }
 
 void Level::halfStep() {
-    if (atLeastOneBallIsInAdrenalineTurboMode_)
-        playArea_->moveBallsAndMaybeHaveWallbuildersFail(
-            isFrozen() ? PlayArea::Logic::Frozen : PlayArea::Logic::Running, PlayArea::Atoms::TurboOnly);
-    halfwayDestructionCheck();
-    if (game_.rulebook().turboWallbuilders()) playArea_->moveWallbuilders();
+    playArea_->playHalfKeyFrame(isFrozen() ? PlayArea::Logic::Frozen : PlayArea::Logic::Running,
+                                atLeastOneBallIsInAdrenalineTurboMode_);
     checkBoard(Adrenaline::Skip);
 }
 

@@ -95,7 +95,6 @@ public:
     void captureGone() override { --capturesInProgress; }
     void victoryWaitsOneKeyFrame() override { delayVictoryOneKeyFrame = true; }
     void gameOverZoneEntered(bool seenArriving) override;
-    void destroyEndHalfway(EndColour colour, bool destroy) override { destroyHalfway[colour] = destroy; }
     void unfreezeSoundIn(int keyFrames) override { playUnfreezeSoundWhenZeroUnlessWon = keyFrames; }
     void lifeLost() override;
     void drawingBonusCleared() override;
@@ -139,7 +138,6 @@ public:
     bool delayGameOverOneKeyFrame = false;
     int capturesInProgress = 0;
     /// The ends that have run into an atom.
-    PerEnd<bool> destroyHalfway{};
     int playUnfreezeSoundWhenZeroUnlessWon = 0;
     bool playAutoFillSoundUnlessWon = false;
 
@@ -169,7 +167,6 @@ private:
     void keyframeLogic(bool fast);
     void runTime(bool fast);
     void deployQueued();
-    void halfwayDestructionCheck();
     void medkitBallLogic();
     void autoSave();
     void decideOutcome();

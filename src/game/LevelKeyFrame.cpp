@@ -25,11 +25,7 @@ void Level::keyframeLogic(bool fast) {
     runTime(fast);
     if (game_.isLavaMoving() && zones_.moveLava()) reRenderHighlightsDueToLava_ = true;
     deployQueued();
-    playArea_->moveBallsAndMaybeHaveWallbuildersFail(isFrozen() ? PlayArea::Logic::Frozen : PlayArea::Logic::Running,
-                                                     PlayArea::Atoms::All);
-    halfwayDestructionCheck();
-    playArea_->moveWallbuilders();
-    playArea_->specialAtoms.crashSensitiveAtoms();
+    playArea_->playKeyFrame(isFrozen() ? PlayArea::Logic::Frozen : PlayArea::Logic::Running);
     medkitBallLogic();
     adrenalineLogic();
     if (isReal()) {
@@ -55,13 +51,6 @@ void Level::runTime(bool fast) {
 void Level::deployQueued() {
     const auto queued = std::exchange(queuedDeployment_, std::nullopt);
     if (queued && !won && !gameOverPending) playArea_->deployment.deployWallbuilders(queued->cell, queued->vertical);
-}
-
-void Level::halfwayDestructionCheck() {
-    // One end at a time; the next one's turn comes half a key frame later.
-    for (Wallbuilder* end : playArea_->ends())
-        if (std::exchange(destroyHalfway[end->colour], false))
-            return end->fail(Wallbuilder::Failure::Hit, end->oldGridPosition);
 }
 
 void Level::medkitBallLogic() {

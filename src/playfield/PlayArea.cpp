@@ -55,6 +55,7 @@ PlayArea::PlayArea(const PlayArea& other, PlayfieldOwner& owner)
       lastTimeTeleportedBecauseOfHugging(other.lastTimeTeleportedBecauseOfHugging),
       ballsMade_(other.ballsMade_),
       ballStep_(other.ballStep_),
+      destroyHalfway_(other.destroyHalfway_),
       owner_(&owner),
       rulebook_(other.rulebook_) {
     grid.ownedBy(&owner);
@@ -194,6 +195,26 @@ bool PlayArea::holdsPendingWall(int cell) const {
 bool PlayArea::touchesPendingWall(const C::MoveCells& move) const {
     return holdsPendingWall(move.target) || holdsPendingWall(move.verticalSide) ||
            holdsPendingWall(move.horizontalSide);
+}
+
+void PlayArea::playKeyFrame(Logic logic) {
+    moveBallsAndMaybeHaveWallbuildersFail(logic, Atoms::All);
+    failAnEndHitHalfway();
+    moveWallbuilders();
+    specialAtoms.crashSensitiveAtoms();
+}
+
+void PlayArea::playHalfKeyFrame(Logic logic, bool turboAtomsAbout) {
+    if (turboAtomsAbout) moveBallsAndMaybeHaveWallbuildersFail(logic, Atoms::TurboOnly);
+    failAnEndHitHalfway();
+    if (rulebook().turboWallbuilders()) moveWallbuilders();
+}
+
+/// One end at a time; the next one's turn comes half a key frame later.
+void PlayArea::failAnEndHitHalfway() {
+    for (Wallbuilder* each : ends())
+        if (std::exchange(destroyHalfway_[each->colour], false))
+            return each->fail(Wallbuilder::Failure::Hit, each->oldGridPosition);
 }
 
 void PlayArea::moveWallbuilders() {

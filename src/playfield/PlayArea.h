@@ -63,6 +63,16 @@ public:
     /// The atom step. Between key frames only the atoms in turbo mode take it.
     enum class Logic { Frozen, Running };
     enum class Atoms { All, TurboOnly };
+    /// The play field's own share of a key frame: the atoms and then the ends move, an end that was hit half-way is
+    /// lost, and sensitive atoms that touch pending wall crash.
+    void playKeyFrame(Logic logic);
+    /// Half-way between key frames: atoms in turbo mode (if the level has any) and turbo ends move, and an end that was
+    /// hit half-way is lost.
+    void playHalfKeyFrame(Logic logic, bool turboAtomsAbout);
+    /// The end's wall was hit where it is to be cut half-way, or no longer.
+    void destroyEndHalfway(EndColour colour, bool destroy) { destroyHalfway_[colour] = destroy; }
+    bool isEndToBeDestroyedHalfway(EndColour colour) const { return destroyHalfway_[colour]; }
+
     void moveBallsAndMaybeHaveWallbuildersFail(Logic logic, Atoms atoms);
     void moveWallbuilders();
     void recheckIfSensitiveBallsReallyDidGetDestroyedByRunningIntoAPendingWall();
@@ -119,6 +129,7 @@ private:
     void otherRegularLogic();
     void sortMostStuckFirst();
     void restoreCreationOrder();
+    void failAnEndHitHalfway();
 
     /// Atoms made so far, which numbers the next.
     int ballsMade_ = 0;
@@ -127,6 +138,7 @@ private:
     PerEnd<std::unique_ptr<Missile>> missiles_;
     /// Key frames since the attract game last gained an atom.
     int ballStep_ = 0;
+    PerEnd<bool> destroyHalfway_{};
     PlayfieldOwner* owner_;
     /// The rules in force, which outlive the play field.
     const Rulebook* rulebook_;

@@ -53,8 +53,6 @@ public:
     virtual void victoryWaitsOneKeyFrame() = 0;
     /// An end entered a zone that ends the game; the player may get to see it arrive.
     virtual void gameOverZoneEntered(bool seenArriving) = 0;
-    /// The end's wall was hit and is to be cut halfway, or no longer.
-    virtual void destroyEndHalfway(EndColour colour, bool destroy) = 0;
     /// The freeze ends and its sound waits for so many key frames.
     virtual void unfreezeSoundIn(int keyFrames) = 0;
 

@@ -194,7 +194,7 @@ void Wallbuilder::meetAtom(int cell) {
         desiredX = grid_->cells[cell].left(renderScale_);
         desiredY = grid_->cells[cell].top(renderScale_);
         fixAnimation(Look::Stunned);
-        owner().destroyEndHalfway(colour, true);
+        playArea_->destroyEndHalfway(colour, true);
     }
 }
 
@@ -260,7 +260,7 @@ void Wallbuilder::succeed() {
 
 void Wallbuilder::withdraw(bool completed) {
     grid_->walls.forgetHits(colour);
-    owner().destroyEndHalfway(colour, false);
+    playArea_->destroyEndHalfway(colour, false);
     grid_->removeFromCell(typeContent, oldGridPosition);
     if (playArea_->usingTwoWallbuilders && lifeTime_ == 1) playArea_->deployment.noteEndLeftAtOnce(colour);
     if (!completed)

@@ -87,7 +87,7 @@ TEST(Resuming, AGameSavesItselfEveryMinute) {
 TEST(Resuming, TheWallOfAnEndThatWasSavedWhileCrashingIsRemoved) {
     auto play = Driver::resuming(quietBoard());
     play.deploy({6, 0}, Horizontal);
-    play.waitUntil([&] { return play.level().destroyHalfway[EndColour::Red]; });
+    play.waitUntil([&] { return play.level().playArea().isEndToBeDestroyedHalfway(EndColour::Red); });
     ASSERT_EQ(play.contentAt({1, 0}), C::CONTENT_RED_WALL);
 
     play.restartAndResume();

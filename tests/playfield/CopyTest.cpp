@@ -28,7 +28,6 @@ public:
 
     void plays(PlayArea& field) { field_ = &field; }
     void nextKeyFrame() { ++keyFrame_; }
-    bool takeHalfway(EndColour colour) { return std::exchange(halfway_[colour], false); }
     const std::string& told() const { return told_; }
 
     void cellLooksChanged(const Grid&, int) override {}
@@ -64,7 +63,6 @@ public:
     void captureGone() override { note("capture gone"); }
     void victoryWaitsOneKeyFrame() override { note("victory waits"); }
     void gameOverZoneEntered(bool) override { note("game over zone"); }
-    void destroyEndHalfway(EndColour colour, bool destroy) override { halfway_[colour] = destroy; }
     void unfreezeSoundIn(int keyFrames) override { note("unfreeze in", keyFrames); }
     void lifeLost() override { note("life lost"); }
     void drawingBonusCleared() override {}
@@ -96,7 +94,6 @@ private:
     Steering steering_;
     Stroke stroke_;
     std::optional<int> lastLaunchAngle_;
-    PerEnd<bool> halfway_{};
     std::string told_;
 };
 
@@ -135,14 +132,7 @@ void playKeyFrames(PlayArea& field, StandIn& owner, int count, Presses presses =
             const int cell = (i == 2 ? Spot{12, 10} : Spot{6, 15}).cell();
             if (field.grid.isEmpty(cell)) field.deployment.deployWallbuilders(cell, i == 2);
         }
-        field.moveBallsAndMaybeHaveWallbuildersFail(PlayArea::Logic::Running, PlayArea::Atoms::All);
-        for (Wallbuilder* end : field.ends())
-            if (owner.takeHalfway(end->colour)) {
-                end->fail(Wallbuilder::Failure::Hit, end->oldGridPosition);
-                break;
-            }
-        field.moveWallbuilders();
-        field.specialAtoms.crashSensitiveAtoms();
+        field.playKeyFrame(PlayArea::Logic::Running);
         field.updateAnimations({.keyFrameNow = true});
         field.interpolateBalls(1, 1);
         field.interpolateWallbuilders(1);

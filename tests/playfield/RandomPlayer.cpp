@@ -39,7 +39,7 @@ void checkBoard(const Game& game) {
         if (!end->isBuilding())
             require(grid.cellsHolding(wallContent(end->colour)).empty() && grid.cellsHolding(end->typeContent).empty(),
                     "an end that is in leaves nothing on the board");
-        else if (!level.destroyHalfway[end->colour])
+        else if (!field.isEndToBeDestroyedHalfway(end->colour))
             require(grid.cells[end->oldGridPosition].inhabitant == end, "an end that is out stands in its cell");
     }
 }
