@@ -50,10 +50,11 @@ public:
     /// An atom began to be captured, or one that was is gone.
     virtual void captureBegan() = 0;
     virtual void captureGone() = 0;
+    /// An atom has jumped: whether the level is won is asked one key frame later.
     virtual void victoryWaitsOneKeyFrame() = 0;
     /// An end entered a zone that ends the game; the player may get to see it arrive.
     virtual void gameOverZoneEntered(bool seenArriving) = 0;
-    /// The freeze ends and its sound waits for so many key frames.
+    /// The freeze atom is gone: the sound of time running again is due in so many key frames, unless the level is won.
     virtual void unfreezeSoundIn(int keyFrames) = 0;
 
     virtual void lifeLost() = 0;
