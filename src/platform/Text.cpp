@@ -13,11 +13,11 @@ std::vector<TextRun> plainRuns(std::string_view text) {
 }
 
 double textWidth(std::string_view text, const TextStyle& style) {
-    return TextLayout(plainRuns(text), style, {}).bounds().width;
+    return laidOut(plainRuns(text), style, {})->bounds().width;
 }
 
 Path textPath(std::string_view text, const TextStyle& style, Point anchor) {
-    return TextLayout(plainRuns(text), style, {}).outline().transformed(Matrix::translation(anchor.x, anchor.y));
+    return laidOut(plainRuns(text), style, {})->outline().transformed(Matrix::translation(anchor.x, anchor.y));
 }
 
 Text::Text(const TextStyle& style, const Rect& box, std::string_view text)
@@ -87,7 +87,7 @@ void Text::paint(Canvas& canvas) const {
 }
 
 const TextLayout& Text::layout() const {
-    if (!layout_) layout_ = std::make_unique<TextLayout>(runs_, style_, box_);
+    if (!layout_) layout_ = laidOut(runs_, style_, box_);
     return *layout_;
 }
 

@@ -53,7 +53,7 @@ private:
     TextStyle style_;
     Size box_;
     std::vector<TextRun> runs_;
-    mutable std::unique_ptr<TextLayout> layout_;
+    mutable std::shared_ptr<const TextLayout> layout_;
 };
 
 }

@@ -42,6 +42,54 @@ TEST(Texts, WrapAndShrinkIntoTheirBox) {
     EXPECT_GT(fitted.textHeight(), 20);
 }
 
+TEST(Texts, ShrinkToTheLargestStepThatFits) {
+    const TextStyle style = TextStyle{}.wrapped();
+    const Size box{120, 60};
+    const std::string words = "Fence the atoms in, one wall at a time. ";
+    for (const std::size_t repeats : {1, 2, 4, 8, 12, 16, 40}) {
+        std::string text;
+        for (std::size_t repeat = 0; repeat < repeats; ++repeat) text += words;
+        // Step by step, from the largest: the first scale whose wider lines fit, or the smallest.
+        double expected = 1;
+        const auto fitsAt = [&](double scale) {
+            const Text wider(style, {0, 0, box.width / scale, 0}, text);
+            const double room = std::min(box.width / wider.textWidth(), box.height / wider.textHeight());
+            expected = std::min(scale, room);
+            return room >= scale;
+        };
+        if (!fitsAt(1)) {
+            double scale = 1;
+            do scale *= 0.96;
+            while (!fitsAt(scale) && scale > 0.3);
+        }
+        const Text fitted(style.fitted(), {0, 0, box.width, box.height}, text);
+        EXPECT_NEAR(fitted.shrinkage(), expected, 1e-9) << repeats << " times";
+    }
+}
+
+TEST(Texts, AreLaidOutAfreshForEveryStyleBoxAndColour) {
+    const std::string words = "Fence the atoms in";
+    EXPECT_NEAR(textWidth(words, TextStyle{}.sized(28)), 2 * textWidth(words, {}), 1);
+    const Text narrow(TextStyle{}.wrapped(), {0, 0, 60, 0}, words), wide(TextStyle{}.wrapped(), {0, 0, 400, 0}, words);
+    EXPECT_GT(narrow.textHeight(), 2 * wide.textHeight());
+
+    const auto dominantChannel = [](const char* html) {
+        Text text(TextStyle{}.sized(40), {0, 0, 100, 50});
+        text.setHtml(html);
+        Bitmap picture(100, 50);
+        picture.draw(text);
+        double red = 0, blue = 0;
+        for (int y = 0; y < 50; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                red += picture.pixel(x, y).r, blue += picture.pixel(x, y).b;
+            }
+        }
+        return red > blue ? 'r' : 'b';
+    };
+    EXPECT_EQ(dominantChannel("<font color='#ff0000'>Atom</font>"), 'r');
+    EXPECT_EQ(dominantChannel("<font color='#0000ff'>Atom</font>"), 'b');
+}
+
 TEST(Texts, ShowTheCharactersTheyHoldAndKeepTheirKerning) {
     const TextStyle style;
     const auto width = [&](const char* text) { return textWidth(text, style); };

@@ -54,21 +54,29 @@ void playABit(Driver& play, Choices& choices) {
     }
 }
 
-/// Past the pause and the wait after it, a wall where the choices say, and a few key frames of it.
+/// Past the pause and the input gate after it, a wall where the choices say, and a key frame or two of it. Each frame
+/// draws the board and the counters again, so the frames are long: one to reach the gate and one for each key frame.
 void playOn(Driver& play, Choices& choices) {
-    if (play.showsScreen(C::MENU_SCREEN_PAUSE))
-        play.key(platform::Key{'P'});
-    else if (!play.app().noMenuIsVisible() && !play.showsScreen(C::MENU_SCREEN_MAIN))
+    if (play.showsScreen(C::MENU_SCREEN_PAUSE)) {
+        play.keyDown({platform::Key{'P'}});
+        play.keyUp({platform::Key{'P'}});
+    } else if (!play.app().noMenuIsVisible() && !play.showsScreen(C::MENU_SCREEN_MAIN)) {
+        platform::setFrameRate(10);
         play.key(platform::Key::Enter);
+    }
     if (!play.app().noMenuIsVisible()) return;
-    play.wait(900);
+    // The gate opens 875 ms after the pause.
+    platform::setFrameRate(1);
+    play.frames();
     const platform::Point from{choices.below(28) * 32.0, choices.below(20) * 24.0};
     play.moveTo(from);
     play.press();
+    // A key frame is 200 ms, or less when fast.
+    platform::setFrameRate(5);
     play.frames();
     play.moveTo(from + platform::Point{choices.below(3) * 150.0, 40});
     play.release();
-    play.wait(300);
+    play.frames();
 }
 
 /// A record of real play, and the room or mods that it was played with.

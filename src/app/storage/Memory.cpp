@@ -68,6 +68,8 @@ void Memory::flushDataToDiskImmediately() {
 void Memory::keep(const std::string& key, Value value) {
     const auto [found, isNew] = store_->entries.try_emplace(key, Store::Entry{{}, store_->records.size()});
     if (isNew) store_->records.emplace_back();
+    // Choosing mods stores every one of them, most as they were. Equal numbers may still be written apart, as 0 and -0.
+    if (!isNew && (value.isBoolean() || value.isText()) && found->second.value == value) return;
     // What the format cannot hold lasts for this run only, and does not keep the rest from being written.
     store_->records[found->second.place] = std::make_shared<std::string>(MemoryFormat::encode(key, value).value_or(""));
     found->second.value = std::move(value);

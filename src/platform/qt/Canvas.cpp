@@ -67,7 +67,9 @@ void Canvas::fill(const QPainterPath& outline, const Matrix& toPixels, const Ink
     const PixelRect part = visiblePart(toPixels.mapBounds({box.x(), box.y(), box.width(), box.height()}));
     if (part.isEmpty()) return;
     painter_.setTransform(toQt(toPixels.then(Matrix::translation(-area_.x, -area_.y))));
-    painter_.fillPath(outline, Qt::white);
+    // One brush for all, which the toolkit then need not take up again for every letter.
+    static const QBrush coverBrush(Qt::white);
+    painter_.fillPath(outline, coverBrush);
 
     Pixel* const first = target_.edit(part);
     Pixel* const firstCover = coverage_.edit({});

@@ -1,7 +1,9 @@
 #include "platform/qt/TextLayout.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include <QGlyphRun>
@@ -138,11 +140,19 @@ double room(Size text, Size box) {
 /// first that fits is found by halving, in a handful of layouts instead of thirty. The lines are left laid out at the
 /// scale that is returned: the first that fits, or the smallest.
 template <typename Spans>
-std::pair<double, Size> largestWrappedFit(QTextLayout& lines, const Spans& spans, const TextStyle& style, Size box) {
+std::pair<double, Size> largestWrappedFit(QTextLayout& lines, const Spans& spans, const TextStyle& style, Size box,
+                                          Size unscaled) {
     std::vector<double> scales;
     for (double scale = 1; scale > 0.3;) scales.push_back(scale *= 0.96);
     std::size_t low = 0, high = scales.size() - 1, laidOut = scales.size();
     Size size;
+    // At a smaller scale the lines are also longer and so fewer: the height goes about with the square of the scale. A
+    // text that would need less than the smallest step is tried there first, which is often the only layout it needs.
+    if (room(unscaled, box) < scales.back() * scales.back()) {
+        size = breakLines(lines, spans, style, box.width / scales.back());
+        if (room(size, box) < scales.back()) return {scales.back(), size};
+        laidOut = high;
+    }
     while (low < high) {
         const std::size_t middle = (low + high) / 2;
         size = breakLines(lines, spans, style, box.width / scales[middle]);
@@ -198,7 +208,9 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextStyle& style,
     double scale = 1;
     Size size = breakLines(lines, spans, style, box.width);
     if (style.shrinkToFit) {
-        if (style.wrap && room(size, box) < scale) std::tie(scale, size) = largestWrappedFit(lines, spans, style, box);
+        if (style.wrap && room(size, box) < scale) {
+            std::tie(scale, size) = largestWrappedFit(lines, spans, style, box, size);
+        }
         scale = std::min(scale, room(size, box));
     }
     scale_ = scale;
@@ -247,12 +259,43 @@ void TextLayout::placeMarks(const QTextLayout& lines, const std::vector<Span>& s
     }
 }
 
+std::shared_ptr<const TextLayout> laidOut(const std::vector<TextRun>& runs, const TextStyle& style, Size box) {
+    struct Key {
+        std::vector<TextRun> runs;
+        TextStyle style;
+        Size box;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& key) const {
+            std::size_t hash = std::hash<double>()(key.style.size) ^ std::hash<double>()(key.box.width) * 3 ^
+                               std::hash<double>()(key.box.height) * 5;
+            for (const TextRun& run : key.runs) hash = hash * 31 + std::hash<std::string>()(run.text);
+            return hash;
+        }
+    };
+    // A long text is seldom set twice, and would fill the memory.
+    constexpr std::size_t longestKept = 200, mostKept = 1000;
+    std::size_t length = 0;
+    for (const TextRun& run : runs) length += run.text.size();
+    if (length > longestKept) return std::make_shared<TextLayout>(runs, style, box);
+
+    static std::unordered_map<Key, std::shared_ptr<const TextLayout>, Hash> kept;
+    Key key{runs, style, box};
+    if (const auto found = kept.find(key); found != kept.end()) return found->second;
+    if (kept.size() >= mostKept) kept.clear();
+    const auto layout = std::make_shared<const TextLayout>(runs, style, box);
+    kept.emplace(std::move(key), layout);
+    return layout;
+}
+
 void TextLayout::paint(Canvas& canvas) const {
     for (const Mark& mark : marks_) canvas.fill(mark.outline, mark.placement, mark.colour);
 }
 
 Path TextLayout::outline() const {
-    Path path;
+    if (outline_) return *outline_;
+    Path& path = outline_.emplace();
     for (const Mark& mark : marks_) {
         const auto at = [&mark](int i) {
             return mark.placement.map({mark.outline.elementAt(i).x, mark.outline.elementAt(i).y});

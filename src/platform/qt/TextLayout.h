@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPainterPath>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/Html.h"
@@ -37,8 +39,14 @@ private:
                     double scale);
 
     std::vector<Mark> marks_;
+    /// Made when it is first asked for, since most texts are only painted.
+    mutable std::optional<Path> outline_;
     Rect bounds_;
     double scale_ = 1;
 };
+
+/// The same as a new layout. A game sets the same few labels again for every level and screen, so the layouts of short
+/// texts are kept for the run.
+std::shared_ptr<const TextLayout> laidOut(const std::vector<TextRun>& runs, const TextStyle& style, Size box);
 
 }
