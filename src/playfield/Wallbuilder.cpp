@@ -47,18 +47,11 @@ Wallbuilder::Wallbuilder(PlayArea& playArea, EndColour endColour)
 
 Wallbuilder::Wallbuilder(const Wallbuilder& other, PlayArea& playArea)
     : MovingThing(other),
+      WallbuilderProgress(other),
       colour(other.colour),
       completedSuccessfully(other.completedSuccessfully),
       playArea_(&playArea),
-      wallcrawler_(other.wallcrawler_ ? std::make_unique<Wallcrawler>(*other.wallcrawler_, *this, playArea) : nullptr),
-      stuckCount_(other.stuckCount_),
-      lifeTime_(other.lifeTime_),
-      builtWallIndexes_(other.builtWallIndexes_),
-      deployedWhileTimeWasNotFrozen_(other.deployedWhileTimeWasNotFrozen_),
-      hitBallLastUpdateToo_(other.hitBallLastUpdateToo_),
-      wentIntoDestructionHighlight_(other.wentIntoDestructionHighlight_),
-      stunned_(other.stunned_),
-      drawingBonus_(other.drawingBonus_) {
+      wallcrawler_(other.wallcrawler_ ? std::make_unique<Wallcrawler>(*other.wallcrawler_, *this, playArea) : nullptr) {
     moveOnto(playArea.grid);
 }
 

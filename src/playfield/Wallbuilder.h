@@ -13,9 +13,24 @@ class PlayfieldOwner;
 class PlayArea;
 class Wallcrawler;
 
+/// What an end has done on its wall so far: plain values, so that a copy of the play field takes them all at once.
+struct WallbuilderProgress {
+    /// Updates in which it was held up, over its whole build.
+    int stuckCount_ = 0;
+    int lifeTime_ = 0;
+    /// The cells of its pending wall, in the order in which it laid them.
+    std::vector<int> builtWallIndexes_;
+    bool deployedWhileTimeWasNotFrozen_ = false;
+    bool hitBallLastUpdateToo_ = false;
+    bool wentIntoDestructionHighlight_ = false;
+    /// Updates still to wait after a missile hit.
+    std::optional<int> stunned_;
+    DrawingBonus drawingBonus_;
+};
+
 /// One end of a wall under construction. It lays pending wall, a cell an update, until it meets black wall or is
 /// destroyed. It is visible while it is out.
-class Wallbuilder final : public MovingThing {
+class Wallbuilder final : public MovingThing, private WallbuilderProgress {
 public:
     Wallbuilder(PlayArea& playArea, EndColour endColour);
     /// The same end, and its wallcrawler, in a copy of its play field.
@@ -63,16 +78,4 @@ private:
 
     PlayArea* playArea_;
     std::unique_ptr<Wallcrawler> wallcrawler_;
-
-    /// Updates in which it was held up, over its whole build.
-    int stuckCount_ = 0;
-    int lifeTime_ = 0;
-    /// The cells of its pending wall, in the order in which it laid them.
-    std::vector<int> builtWallIndexes_;
-    bool deployedWhileTimeWasNotFrozen_ = false;
-    bool hitBallLastUpdateToo_ = false;
-    bool wentIntoDestructionHighlight_ = false;
-    /// Updates still to wait after a missile hit.
-    std::optional<int> stunned_;
-    DrawingBonus drawingBonus_;
 };
