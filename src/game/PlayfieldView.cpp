@@ -146,16 +146,20 @@ void PlayfieldView::showAtom(const Ball& atom, Shown& shown) const {
 
 void PlayfieldView::arrangeAtoms() {
     bool changed = false;
-    std::vector<int> present;
     for (const auto& atom : playArea_.balls) {
-        present.push_back(atom->serial);
         if (atoms_.contains(atom->serial)) continue;
         Shown& shown = *atoms_.emplace(atom->serial, std::make_unique<Shown>()).first->second;
         shown.holder.takesPointer = false;
         if (atom->fadesIn() && playerLikesFades()) shown.fadingSince = platform::clockMs();
         changed = true;
     }
-    changed |= std::erase_if(atoms_, [&](const auto& entry) { return !std::ranges::count(present, entry.first); }) > 0;
+    // Each atom has a serial of its own, so the view holds one that has gone exactly when it holds more than the field.
+    if (atoms_.size() > playArea_.balls.size()) {
+        std::erase_if(atoms_, [&](const auto& entry) {
+            return std::ranges::none_of(playArea_.balls, [&](const auto& atom) { return atom->serial == entry.first; });
+        });
+        changed = true;
+    }
     if (!changed) return;
     atomsLayer_.removeAllChildren();
     for (const auto& [serial, shown] : atoms_) atomsLayer_.addChild(shown->holder);
