@@ -69,29 +69,30 @@ double sizeOfLine(const QTextLine& line, const Spans& spans, double plainSize) {
     return size > 0 ? size : plainSize;
 }
 
+/// Breaks the lines again. The letters are shaped once for all the widths that are tried: the lines are only cleared
+/// between them, within one layout, since a new layout would shape the whole text again.
 template <typename Spans>
 Size breakLines(QTextLayout& lines, const Spans& spans, const TextStyle& style, double width) {
     constexpr double endless = 1e6;
     Size size;
-    lines.beginLayout();
+    lines.clearLayout();
     for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
         line.setLineWidth(style.wrap && width > 0 ? std::min(width * magnified, endless) : endless);
         size.width = std::max(size.width, line.naturalTextWidth() / magnified);
         size.height += sizeOfLine(line, spans, style.size) * style.lineHeight;
     }
-    lines.endLayout();
     return size;
 }
 
 /// A font may draw a character as another in some company, such as an "x" between digits as a multiplication sign.
-/// Such characters are shaped on their own, so that every text shows the characters that it holds.
+/// Such characters are shaped on their own, so that every text shows the characters that it holds. The lines are left
+/// broken only where the text breaks them.
 QList<QTextLayout::FormatRange> swappedCharacters(QTextLayout& lines, const QFont& font) {
     constexpr double endless = 1e6;
     const QRawFont own = QRawFont::fromFont(font);
     if (!own.isValid()) return {};
-    lines.beginLayout();
+    lines.clearLayout();
     for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) line.setLineWidth(endless);
-    lines.endLayout();
 
     QList<QTextLayout::FormatRange> alone;
     for (int index = 0; index < lines.lineCount(); ++index) {
@@ -201,8 +202,11 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextStyle& style,
     lines.setTextOption(option);
     lines.setFormats(formats);
     lines.setCacheEnabled(true);
+    lines.beginLayout();
     if (const auto swapped = swappedCharacters(lines, lines.font()); !swapped.isEmpty()) {
+        lines.endLayout();
         lines.setFormats(formats + swapped);
+        lines.beginLayout();
     }
 
     double scale = 1;
@@ -213,6 +217,7 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextStyle& style,
         }
         scale = std::min(scale, room(size, box));
     }
+    lines.endLayout();
     scale_ = scale;
     size = {size.width * scale, size.height * scale};
     bounds_ = {offset(style.align, box.width - size.width), offset(style.verticalAlign, box.height - size.height),
