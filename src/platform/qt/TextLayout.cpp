@@ -1,6 +1,7 @@
 #include "platform/qt/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <tuple>
 #include <unordered_map>
@@ -137,28 +138,56 @@ double room(Size text, Size box) {
 }
 
 /// Smaller letters also make longer lines, so wrapped text is tried in steps of 4 percent, down to 30 percent. A wider
-/// line never needs more lines, so the steps at which the text fits all follow those at which it does not, and the
-/// first that fits is found by halving, in a handful of layouts instead of thirty. The lines are left laid out at the
+/// line never needs more lines, so the steps at which the text fits all follow those at which it does not. At a smaller
+/// scale the lines are also longer and so fewer: the height goes about with the square of the scale. So the search
+/// starts at the step that the square root of the room foretells, and widens its steps away from there only as far as
+/// the first that fits needs, before halving: two or three layouts for most texts. The lines are left laid out at the
 /// scale that is returned: the first that fits, or the smallest.
 template <typename Spans>
 std::pair<double, Size> largestWrappedFit(QTextLayout& lines, const Spans& spans, const TextStyle& style, Size box,
                                           Size unscaled) {
     std::vector<double> scales;
     for (double scale = 1; scale > 0.3;) scales.push_back(scale *= 0.96);
-    std::size_t low = 0, high = scales.size() - 1, laidOut = scales.size();
+    const std::size_t last = scales.size() - 1;
+    std::size_t laidOut = scales.size();
     Size size;
-    // At a smaller scale the lines are also longer and so fewer: the height goes about with the square of the scale. A
-    // text that would need less than the smallest step is tried there first, which is often the only layout it needs.
-    if (room(unscaled, box) < scales.back() * scales.back()) {
-        size = breakLines(lines, spans, style, box.width / scales.back());
-        if (room(size, box) < scales.back()) return {scales.back(), size};
-        laidOut = high;
+    const auto fits = [&](std::size_t step) {
+        size = breakLines(lines, spans, style, box.width / scales[step]);
+        laidOut = step;
+        return room(size, box) >= scales[step];
+    };
+    const double foretold = std::sqrt(room(unscaled, box));
+    std::size_t guess = 0;
+    while (guess < last && scales[guess] > foretold) ++guess;
+    // The first that fits lies in [low, high]; the smallest step stands in when none does.
+    std::size_t low = 0, high = last;
+    if (fits(guess)) {
+        high = guess;
+        for (std::size_t stride = 1; high > low;) {
+            const std::size_t step = high > stride ? high - stride : 0;
+            if (!fits(step)) {
+                low = step + 1;
+                break;
+            }
+            high = step;
+            stride *= 2;
+        }
+    } else {
+        low = std::min(guess + 1, last);
+        for (std::size_t stride = 1; low < high;) {
+            const std::size_t step = std::min(last, low - 1 + stride);
+            if (step == last) break;
+            if (fits(step)) {
+                high = step;
+                break;
+            }
+            low = step + 1;
+            stride *= 2;
+        }
     }
     while (low < high) {
         const std::size_t middle = (low + high) / 2;
-        size = breakLines(lines, spans, style, box.width / scales[middle]);
-        laidOut = middle;
-        if (room(size, box) >= scales[middle])
+        if (fits(middle))
             high = middle;
         else
             low = middle + 1;
