@@ -137,16 +137,31 @@ double room(Size text, Size box) {
                     box.height > 0 && text.height > 0 ? box.height / text.height : 1);
 }
 
-/// Smaller letters also make longer lines, so wrapped text is tried in steps of 4 percent, down to 30 percent. A wider
-/// line never needs more lines, so the steps at which the text fits all follow those at which it does not. At a smaller
-/// scale the lines are also longer and so fewer: the height goes about with the square of the scale. So the search
-/// starts at the step that the square root of the room foretells, and widens its steps away from there only as far as
-/// the first that fits needs, before halving: two or three layouts for most texts. The lines are left laid out at the
-/// scale that is returned: the first that fits, or the smallest.
+/// What the lines broken only where the text breaks them foretell of its size in lines as wide as the box: each takes
+/// as many lines as its width needs.
+template <typename Spans>
+Size foreseenSize(const QTextLayout& lines, const Spans& spans, const TextStyle& style, double width) {
+    Size size;
+    for (int index = 0; index < lines.lineCount(); ++index) {
+        const QTextLine line = lines.lineAt(index);
+        const double natural = line.naturalTextWidth() / magnified;
+        const double needed = width > 0 ? std::max(1.0, natural / width) : 1;
+        size.width = std::max(size.width, width > 0 ? std::min(natural, width) : natural);
+        size.height += sizeOfLine(line, spans, style.size) * style.lineHeight * needed;
+    }
+    return size;
+}
+
+/// Smaller letters also make longer lines, so wrapped text is tried at its size and then in steps of 4 percent, down to
+/// 30 percent. A wider line never needs more lines, so the steps at which the text fits all follow those at which it
+/// does not. At a smaller scale the lines are also longer and so fewer: the height goes about with the square of the
+/// scale. So the search starts at the step that the square root of the foreseen room foretells, and widens its steps
+/// away from there only as far as the first that fits needs, before halving: two or three layouts for most texts. The
+/// lines are left laid out at the scale that is returned: the first that fits, or the smallest.
 template <typename Spans>
 std::pair<double, Size> largestWrappedFit(QTextLayout& lines, const Spans& spans, const TextStyle& style, Size box,
-                                          Size unscaled) {
-    std::vector<double> scales;
+                                          Size foreseen) {
+    std::vector<double> scales{1};
     for (double scale = 1; scale > 0.3;) scales.push_back(scale *= 0.96);
     const std::size_t last = scales.size() - 1;
     std::size_t laidOut = scales.size();
@@ -156,7 +171,7 @@ std::pair<double, Size> largestWrappedFit(QTextLayout& lines, const Spans& spans
         laidOut = step;
         return room(size, box) >= scales[step];
     };
-    const double foretold = std::sqrt(room(unscaled, box));
+    const double foretold = std::sqrt(room(foreseen, box));
     std::size_t guess = 0;
     while (guess < last && scales[guess] > foretold) ++guess;
     // The first that fits lies in [low, high]; the smallest step stands in when none does.
@@ -232,20 +247,21 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextStyle& style,
     lines.setFormats(formats);
     lines.setCacheEnabled(true);
     lines.beginLayout();
-    if (const auto swapped = swappedCharacters(lines, lines.font()); !swapped.isEmpty()) {
+    const auto swapped = swappedCharacters(lines, lines.font());
+    const Size foreseen = foreseenSize(lines, spans, style, box.width);
+    if (!swapped.isEmpty()) {
         lines.endLayout();
         lines.setFormats(formats + swapped);
         lines.beginLayout();
     }
 
     double scale = 1;
-    Size size = breakLines(lines, spans, style, box.width);
-    if (style.shrinkToFit) {
-        if (style.wrap && room(size, box) < scale) {
-            std::tie(scale, size) = largestWrappedFit(lines, spans, style, box, size);
-        }
-        scale = std::min(scale, room(size, box));
-    }
+    Size size;
+    if (style.shrinkToFit && style.wrap)
+        std::tie(scale, size) = largestWrappedFit(lines, spans, style, box, foreseen);
+    else
+        size = breakLines(lines, spans, style, box.width);
+    if (style.shrinkToFit) scale = std::min(scale, room(size, box));
     lines.endLayout();
     scale_ = scale;
     size = {size.width * scale, size.height * scale};
