@@ -45,26 +45,28 @@ TEST(Texts, WrapAndShrinkIntoTheirBox) {
 TEST(Texts, ShrinkToTheLargestStepThatFits) {
     const TextStyle style = TextStyle{}.wrapped();
     const Size box{120, 60};
-    const std::string words = "Fence the atoms in, one wall at a time. ";
-    for (const std::size_t repeats : {1, 2, 4, 8, 12, 16, 40}) {
-        std::string text;
-        for (std::size_t repeat = 0; repeat < repeats; ++repeat) text += words;
-        // Step by step, from the largest: the first scale whose wider lines fit, or the smallest.
-        double expected = 1;
-        const auto fitsAt = [&](double scale) {
-            const Text wider(style, {0, 0, box.width / scale, 0}, text);
-            const double room = std::min(box.width / wider.textWidth(), box.height / wider.textHeight());
-            expected = std::min(scale, room);
-            return room >= scale;
-        };
-        if (!fitsAt(1)) {
-            double scale = 1;
-            do scale *= 0.96;
-            while (!fitsAt(scale) && scale > 0.3);
+    // Short paragraphs too, whose lines do not join when they get wider: they need a smaller step than the height's
+    // usual fall with the square of the scale foretells.
+    for (const std::string words : {"Fence the atoms in, one wall at a time. ", "Fence the atoms in,\none wall.\n"})
+        for (const std::size_t repeats : {1, 2, 4, 8, 12, 16, 40}) {
+            std::string text;
+            for (std::size_t repeat = 0; repeat < repeats; ++repeat) text += words;
+            // Step by step, from the largest: the first scale whose wider lines fit, or the smallest.
+            double expected = 1;
+            const auto fitsAt = [&](double scale) {
+                const Text wider(style, {0, 0, box.width / scale, 0}, text);
+                const double room = std::min(box.width / wider.textWidth(), box.height / wider.textHeight());
+                expected = std::min(scale, room);
+                return room >= scale;
+            };
+            if (!fitsAt(1)) {
+                double scale = 1;
+                do scale *= 0.96;
+                while (!fitsAt(scale) && scale > 0.3);
+            }
+            const Text fitted(style.fitted(), {0, 0, box.width, box.height}, text);
+            EXPECT_NEAR(fitted.shrinkage(), expected, 1e-9) << repeats << " times " << words;
         }
-        const Text fitted(style.fitted(), {0, 0, box.width, box.height}, text);
-        EXPECT_NEAR(fitted.shrinkage(), expected, 1e-9) << repeats << " times";
-    }
 }
 
 TEST(Texts, AreLaidOutAfreshForEveryStyleBoxAndColour) {

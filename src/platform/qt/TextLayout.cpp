@@ -1,6 +1,7 @@
 #include "platform/qt/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <tuple>
 #include <unordered_map>
@@ -69,29 +70,30 @@ double sizeOfLine(const QTextLine& line, const Spans& spans, double plainSize) {
     return size > 0 ? size : plainSize;
 }
 
+/// Breaks the lines again. The letters are shaped once for all the widths that are tried: the lines are only cleared
+/// between them, within one layout, since a new layout would shape the whole text again.
 template <typename Spans>
 Size breakLines(QTextLayout& lines, const Spans& spans, const TextStyle& style, double width) {
     constexpr double endless = 1e6;
     Size size;
-    lines.beginLayout();
+    lines.clearLayout();
     for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
         line.setLineWidth(style.wrap && width > 0 ? std::min(width * magnified, endless) : endless);
         size.width = std::max(size.width, line.naturalTextWidth() / magnified);
         size.height += sizeOfLine(line, spans, style.size) * style.lineHeight;
     }
-    lines.endLayout();
     return size;
 }
 
 /// A font may draw a character as another in some company, such as an "x" between digits as a multiplication sign.
-/// Such characters are shaped on their own, so that every text shows the characters that it holds.
+/// Such characters are shaped on their own, so that every text shows the characters that it holds. The lines are left
+/// broken only where the text breaks them.
 QList<QTextLayout::FormatRange> swappedCharacters(QTextLayout& lines, const QFont& font) {
     constexpr double endless = 1e6;
     const QRawFont own = QRawFont::fromFont(font);
     if (!own.isValid()) return {};
-    lines.beginLayout();
+    lines.clearLayout();
     for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) line.setLineWidth(endless);
-    lines.endLayout();
 
     QList<QTextLayout::FormatRange> alone;
     for (int index = 0; index < lines.lineCount(); ++index) {
@@ -135,29 +137,72 @@ double room(Size text, Size box) {
                     box.height > 0 && text.height > 0 ? box.height / text.height : 1);
 }
 
-/// Smaller letters also make longer lines, so wrapped text is tried in steps of 4 percent, down to 30 percent. A wider
-/// line never needs more lines, so the steps at which the text fits all follow those at which it does not, and the
-/// first that fits is found by halving, in a handful of layouts instead of thirty. The lines are left laid out at the
-/// scale that is returned: the first that fits, or the smallest.
+/// What the lines broken only where the text breaks them foretell of its size in lines as wide as the box: each takes
+/// as many lines as its width needs.
+template <typename Spans>
+Size foreseenSize(const QTextLayout& lines, const Spans& spans, const TextStyle& style, double width) {
+    Size size;
+    for (int index = 0; index < lines.lineCount(); ++index) {
+        const QTextLine line = lines.lineAt(index);
+        const double natural = line.naturalTextWidth() / magnified;
+        const double needed = width > 0 ? std::max(1.0, natural / width) : 1;
+        size.width = std::max(size.width, width > 0 ? std::min(natural, width) : natural);
+        size.height += sizeOfLine(line, spans, style.size) * style.lineHeight * needed;
+    }
+    return size;
+}
+
+/// Smaller letters also make longer lines, so wrapped text is tried at its size and then in steps of 4 percent, down to
+/// 30 percent. A wider line never needs more lines, so the steps at which the text fits all follow those at which it
+/// does not. At a smaller scale the lines are also longer and so fewer: the height goes about with the square of the
+/// scale. So the search starts at the step that the square root of the foreseen room foretells, and widens its steps
+/// away from there only as far as the first that fits needs, before halving: two or three layouts for most texts. The
+/// lines are left laid out at the scale that is returned: the first that fits, or the smallest.
 template <typename Spans>
 std::pair<double, Size> largestWrappedFit(QTextLayout& lines, const Spans& spans, const TextStyle& style, Size box,
-                                          Size unscaled) {
-    std::vector<double> scales;
+                                          Size foreseen) {
+    std::vector<double> scales{1};
     for (double scale = 1; scale > 0.3;) scales.push_back(scale *= 0.96);
-    std::size_t low = 0, high = scales.size() - 1, laidOut = scales.size();
+    const std::size_t last = scales.size() - 1;
+    std::size_t laidOut = scales.size();
     Size size;
-    // At a smaller scale the lines are also longer and so fewer: the height goes about with the square of the scale. A
-    // text that would need less than the smallest step is tried there first, which is often the only layout it needs.
-    if (room(unscaled, box) < scales.back() * scales.back()) {
-        size = breakLines(lines, spans, style, box.width / scales.back());
-        if (room(size, box) < scales.back()) return {scales.back(), size};
-        laidOut = high;
+    const auto fits = [&](std::size_t step) {
+        size = breakLines(lines, spans, style, box.width / scales[step]);
+        laidOut = step;
+        return room(size, box) >= scales[step];
+    };
+    const double foretold = std::sqrt(room(foreseen, box));
+    std::size_t guess = 0;
+    while (guess < last && scales[guess] > foretold) ++guess;
+    // The first that fits lies in [low, high]; the smallest step stands in when none does.
+    std::size_t low = 0, high = last;
+    if (fits(guess)) {
+        high = guess;
+        for (std::size_t stride = 1; high > low;) {
+            const std::size_t step = high > stride ? high - stride : 0;
+            if (!fits(step)) {
+                low = step + 1;
+                break;
+            }
+            high = step;
+            stride *= 2;
+        }
+    } else {
+        low = std::min(guess + 1, last);
+        for (std::size_t stride = 1; low < high;) {
+            const std::size_t step = std::min(last, low - 1 + stride);
+            if (step == last) break;
+            if (fits(step)) {
+                high = step;
+                break;
+            }
+            low = step + 1;
+            stride *= 2;
+        }
     }
     while (low < high) {
         const std::size_t middle = (low + high) / 2;
-        size = breakLines(lines, spans, style, box.width / scales[middle]);
-        laidOut = middle;
-        if (room(size, box) >= scales[middle])
+        if (fits(middle))
             high = middle;
         else
             low = middle + 1;
@@ -201,18 +246,23 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextStyle& style,
     lines.setTextOption(option);
     lines.setFormats(formats);
     lines.setCacheEnabled(true);
-    if (const auto swapped = swappedCharacters(lines, lines.font()); !swapped.isEmpty()) {
+    lines.beginLayout();
+    const auto swapped = swappedCharacters(lines, lines.font());
+    const Size foreseen = foreseenSize(lines, spans, style, box.width);
+    if (!swapped.isEmpty()) {
+        lines.endLayout();
         lines.setFormats(formats + swapped);
+        lines.beginLayout();
     }
 
     double scale = 1;
-    Size size = breakLines(lines, spans, style, box.width);
-    if (style.shrinkToFit) {
-        if (style.wrap && room(size, box) < scale) {
-            std::tie(scale, size) = largestWrappedFit(lines, spans, style, box, size);
-        }
-        scale = std::min(scale, room(size, box));
-    }
+    Size size;
+    if (style.shrinkToFit && style.wrap)
+        std::tie(scale, size) = largestWrappedFit(lines, spans, style, box, foreseen);
+    else
+        size = breakLines(lines, spans, style, box.width);
+    if (style.shrinkToFit) scale = std::min(scale, room(size, box));
+    lines.endLayout();
     scale_ = scale;
     size = {size.width * scale, size.height * scale};
     bounds_ = {offset(style.align, box.width - size.width), offset(style.verticalAlign, box.height - size.height),
