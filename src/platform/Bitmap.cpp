@@ -17,6 +17,8 @@ std::uint64_t nextRevision() {
     return ++last;
 }
 
+bool painting = true;
+
 bool holdsNothing(const Bitmap& bitmap, const PixelRect& area) {
     Pixel any = 0;
     for (int y = area.y; y < area.bottom() && !any; ++y) {
@@ -28,6 +30,7 @@ bool holdsNothing(const Bitmap& bitmap, const PixelRect& area) {
 /// Calls `combine(targetRow, sourceRow, length)` for the rows of the area that lie within both bitmaps.
 template <typename Combine>
 void transfer(Bitmap& target, const Bitmap& source, const PixelRect& area, int x, int y, Combine combine) {
+    if (!painting) return;
     if (&target == &source) return transfer(target, Bitmap(source), area, x, y, combine);
     const int dx = x - area.x, dy = y - area.y;
     const PixelRect to = area.intersected(source.rect()).moved(dx, dy).intersected(target.rect());
@@ -50,8 +53,17 @@ Bitmap::Bitmap(int width, int height, Colour colour)
     if (colour.a) fill(colour);
 }
 
+void setPaintingPictures(bool on) {
+    painting = on;
+}
+
+bool paintsPictures() {
+    return painting;
+}
+
 Bitmap Bitmap::shaded(int width, int height, const std::function<Colour(int, int)>& shader) {
     Bitmap bitmap(width, height);
+    if (!painting) return bitmap;
     Pixel* out = bitmap.edit(bitmap.rect());
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) *out++ = premultiplied(shader(x, y));
@@ -68,6 +80,7 @@ Colour Bitmap::pixel(int x, int y) const {
 }
 
 void Bitmap::fill(const PixelRect& wanted, Colour colour) {
+    if (!painting) return;
     const auto fillRows = [this, value = premultiplied(colour)](const PixelRect& area) {
         Pixel* const pixels = edit(area);
         if (area.isEmpty()) return;
@@ -109,6 +122,7 @@ void Bitmap::blend(const Bitmap& source, const PixelRect& area, int x, int y, do
 }
 
 void Bitmap::keepThrough(const Bitmap& mask) {
+    if (!painting) return;
     transfer(*this, mask, mask.rect(), 0, 0, [](Pixel* to, const Pixel* from, int length) {
         forEachQuad(length, [=](int i, int count) {
             store(to + i, scaled(load(to + i, count), load(from + i, count) >> 24), count);

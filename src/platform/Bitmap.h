@@ -98,4 +98,10 @@ private:
 
 using SharedBitmap = std::shared_ptr<const Bitmap>;
 
+/// Off, every bitmap keeps its size but its own operations above (filling, copying, blending, drawing, blurring,
+/// glowing and shading) leave its pixels as they were. For a program that plays without ever looking at its pictures,
+/// such as a fuzz target, whose every input would otherwise pay for them. On unless turned off.
+void setPaintingPictures(bool on);
+bool paintsPictures();
+
 }
