@@ -48,9 +48,26 @@ Bitmap::Bitmap(int width, int height, Colour colour)
       height_(std::max(height, 0)),
       blockColumns_((width_ + blockSize - 1) / blockSize),
       revision_(nextRevision()),
-      pixels_(std::size_t(width_) * height_),
+      pixels_(new std::uint32_t[pixelCount()]),
       blocks_(std::size_t(blockColumns_) * ((height_ + blockSize - 1) / blockSize), Block{revision_, true}) {
+    if (!painting) return;
+    std::fill_n(pixels_.get(), pixelCount(), Pixel{});
     if (colour.a) fill(colour);
+}
+
+Bitmap::Bitmap(const Bitmap& other)
+    : width_(other.width_),
+      height_(other.height_),
+      blockColumns_(other.blockColumns_),
+      revision_(other.revision_),
+      pixels_(new std::uint32_t[pixelCount()]),
+      blocks_(other.blocks_) {
+    if (other.pixels_) std::copy_n(other.pixels_.get(), pixelCount(), pixels_.get());
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this != &other) *this = Bitmap(other);
+    return *this;
 }
 
 void setPaintingPictures(bool on) {
@@ -138,7 +155,7 @@ std::uint32_t* Bitmap::edit(const PixelRect& area) {
     for (int y = blocks.y; y < blocks.bottom(); ++y) {
         std::fill_n(&blocks_[y * blockColumns_ + blocks.x], blocks.width, Block{revision_, false});
     }
-    return pixels_.data();
+    return pixels_.get();
 }
 
 std::vector<PixelRect> Bitmap::changesSince(std::uint64_t revision) const {
