@@ -17,6 +17,8 @@ std::uint64_t nextRevision() {
     return ++last;
 }
 
+bool painting = true;
+
 bool holdsNothing(const Bitmap& bitmap, const PixelRect& area) {
     Pixel any = 0;
     for (int y = area.y; y < area.bottom() && !any; ++y) {
@@ -28,6 +30,7 @@ bool holdsNothing(const Bitmap& bitmap, const PixelRect& area) {
 /// Calls `combine(targetRow, sourceRow, length)` for the rows of the area that lie within both bitmaps.
 template <typename Combine>
 void transfer(Bitmap& target, const Bitmap& source, const PixelRect& area, int x, int y, Combine combine) {
+    if (!painting) return;
     if (&target == &source) return transfer(target, Bitmap(source), area, x, y, combine);
     const int dx = x - area.x, dy = y - area.y;
     const PixelRect to = area.intersected(source.rect()).moved(dx, dy).intersected(target.rect());
@@ -45,13 +48,39 @@ Bitmap::Bitmap(int width, int height, Colour colour)
       height_(std::max(height, 0)),
       blockColumns_((width_ + blockSize - 1) / blockSize),
       revision_(nextRevision()),
-      pixels_(std::size_t(width_) * height_),
+      pixels_(new std::uint32_t[pixelCount()]),
       blocks_(std::size_t(blockColumns_) * ((height_ + blockSize - 1) / blockSize), Block{revision_, true}) {
+    if (!painting) return;
+    std::fill_n(pixels_.get(), pixelCount(), Pixel{});
     if (colour.a) fill(colour);
+}
+
+Bitmap::Bitmap(const Bitmap& other)
+    : width_(other.width_),
+      height_(other.height_),
+      blockColumns_(other.blockColumns_),
+      revision_(other.revision_),
+      pixels_(new std::uint32_t[pixelCount()]),
+      blocks_(other.blocks_) {
+    if (other.pixels_) std::copy_n(other.pixels_.get(), pixelCount(), pixels_.get());
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this != &other) *this = Bitmap(other);
+    return *this;
+}
+
+void setPaintingPictures(bool on) {
+    painting = on;
+}
+
+bool paintsPictures() {
+    return painting;
 }
 
 Bitmap Bitmap::shaded(int width, int height, const std::function<Colour(int, int)>& shader) {
     Bitmap bitmap(width, height);
+    if (!painting) return bitmap;
     Pixel* out = bitmap.edit(bitmap.rect());
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) *out++ = premultiplied(shader(x, y));
@@ -68,6 +97,7 @@ Colour Bitmap::pixel(int x, int y) const {
 }
 
 void Bitmap::fill(const PixelRect& wanted, Colour colour) {
+    if (!painting) return;
     const auto fillRows = [this, value = premultiplied(colour)](const PixelRect& area) {
         Pixel* const pixels = edit(area);
         if (area.isEmpty()) return;
@@ -109,6 +139,7 @@ void Bitmap::blend(const Bitmap& source, const PixelRect& area, int x, int y, do
 }
 
 void Bitmap::keepThrough(const Bitmap& mask) {
+    if (!painting) return;
     transfer(*this, mask, mask.rect(), 0, 0, [](Pixel* to, const Pixel* from, int length) {
         forEachQuad(length, [=](int i, int count) {
             store(to + i, scaled(load(to + i, count), load(from + i, count) >> 24), count);
@@ -124,7 +155,7 @@ std::uint32_t* Bitmap::edit(const PixelRect& area) {
     for (int y = blocks.y; y < blocks.bottom(); ++y) {
         std::fill_n(&blocks_[y * blockColumns_ + blocks.x], blocks.width, Block{revision_, false});
     }
-    return pixels_.data();
+    return pixels_.get();
 }
 
 std::vector<PixelRect> Bitmap::changesSince(std::uint64_t revision) const {

@@ -30,6 +30,10 @@ struct Glow {
 class Bitmap {
 public:
     Bitmap(int width, int height, Colour colour = {});
+    Bitmap(const Bitmap& other);
+    Bitmap(Bitmap&&) noexcept = default;
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap& operator=(Bitmap&&) noexcept = default;
     /// A bitmap whose every pixel is computed from its column and row.
     static Bitmap shaded(int width, int height, const std::function<Colour(int x, int y)>& shader);
 
@@ -69,7 +73,7 @@ public:
     bool save(const std::filesystem::path& file, int quality = 90) const;
 
     /// Premultiplied 0xAARRGGBB, row after row.
-    const std::uint32_t* row(int y) const { return pixels_.data() + std::size_t(y) * width_; }
+    const std::uint32_t* row(int y) const { return pixels_.get() + std::size_t(y) * width_; }
     /// The first pixel of the bitmap, for writing within the area.
     std::uint32_t* edit(const PixelRect& area);
 
@@ -89,13 +93,22 @@ private:
 
     PixelRect blocksOf(const PixelRect& area) const;
     PixelRect areaOfBlock(int column, int row) const;
+    std::size_t pixelCount() const { return std::size_t(width_) * height_; }
 
     int width_, height_, blockColumns_;
     std::uint64_t revision_;
-    std::vector<std::uint32_t> pixels_;
+    /// Made without clearing, so that pictures that are never painted never touch their memory.
+    std::unique_ptr<std::uint32_t[]> pixels_;
     std::vector<Block> blocks_;
 };
 
 using SharedBitmap = std::shared_ptr<const Bitmap>;
+
+/// Off, every bitmap keeps its size but its own operations above (filling, copying, blending, drawing, blurring,
+/// glowing and shading) leave its pixels as they were, and a new one's pixels are not even cleared. For a program that
+/// plays without ever looking at its pictures, such as a fuzz target, whose every input would otherwise pay for them.
+/// On unless turned off.
+void setPaintingPictures(bool on);
+bool paintsPictures();
 
 }

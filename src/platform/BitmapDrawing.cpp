@@ -6,6 +6,7 @@
 namespace platform {
 
 void Bitmap::draw(const Bitmap& source, const Matrix& matrix) {
+    if (!paintsPictures()) return;
     const PixelRect area = PixelRect::around(matrix.mapBounds(source.rect().toRect())).intersected(rect());
     if (area.isEmpty()) return;
     // In bands, so that a picture the size of the board needs no second bitmap of that size.
@@ -18,11 +19,13 @@ void Bitmap::draw(const Bitmap& source, const Matrix& matrix) {
 }
 
 void Bitmap::draw(const Drawing& drawing, const Matrix& matrix) {
+    if (!paintsPictures()) return;
     const PixelRect area = PixelRect::around(matrix.mapBounds(drawing.paintedBounds())).grown(1).intersected(rect());
     if (!area.isEmpty()) Canvas(*this, area, matrix).draw(drawing);
 }
 
 void Bitmap::draw(const Node& node, const Matrix& matrix) {
+    if (!paintsPictures()) return;
     Compositor compositor;
     compositor.update(node, matrix, rect());
     compositor.paint(*this, rect(), 0, 0);

@@ -51,13 +51,14 @@ void blurLines(Pixel* first, int lines, std::size_t lineStep, int length, std::s
 
 void Bitmap::blur(const PixelRect& wanted, double boxWidth, double boxHeight) {
     const PixelRect area = wanted.intersected(rect());
-    if (area.isEmpty()) return;
+    if (area.isEmpty() || !paintsPictures()) return;
     Pixel* const corner = edit(area) + std::size_t(area.y) * width_ + area.x;
     blurLines(corner, area.height, width_, area.width, 1, boxWidth);
     blurLines(corner, area.width, 1, area.height, width_, boxHeight);
 }
 
 void Bitmap::glow(const Glow& glow) {
+    if (!paintsPictures()) return;
     Bitmap spread = *this;
     spread.blur(rect(), glow.blur, glow.blur);
     Bitmap result = shaded(width_, height_, [&](int x, int y) {

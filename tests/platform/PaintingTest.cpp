@@ -193,3 +193,28 @@ TEST(Bitmaps, BlurStaysInItsAreaAndGlowGoesBehind) {
     EXPECT_EQ(dot.pixel(9, 15), rgb(0xff0000));
     EXPECT_EQ(dot.pixel(0, 0).a, 0);
 }
+
+TEST(Bitmaps, UnpaintedTheyKeepTheirSizeAndPixelsUntilPaintingIsBack) {
+    Bitmap red(8, 8, rgb(0xff0000));
+    const Drawing square = Drawing().fill(Path::rect({0, 0, 8, 8}), rgb(0x00ff00));
+    {
+        setPaintingPictures(false);
+        struct Back {
+            ~Back() { setPaintingPictures(true); }
+        } back;
+        Bitmap made(5, 3, rgb(0x0000ff));
+        EXPECT_EQ(made.rect(), (PixelRect{0, 0, 5, 3}));
+        red.fill({0, 0, 4, 4}, rgb(0x0000ff));
+        red.copy(made, 0, 0);
+        red.blend(made, 0, 0);
+        red.draw(square);
+        red.blur(red.rect(), 3, 3);
+        red.glow({rgb(0xffffff), 4, 10});
+    }
+    EXPECT_EQ(red.pixel(0, 0), rgb(0xff0000));
+    EXPECT_EQ(Bitmap(red).pixel(7, 7), rgb(0xff0000));
+    Bitmap after(8, 8);
+    EXPECT_EQ(after.pixel(3, 3).a, 0);
+    after.draw(square);
+    EXPECT_EQ(after.pixel(3, 3), rgb(0x00ff00));
+}

@@ -2,6 +2,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/Bitmap.h"
 #include "rules/Mods.h"
 #include "stages/RoomsAndMissions.h"
 #include "support/Driver.h"
@@ -113,6 +114,8 @@ std::vector<Start> startsOfPlay(Driver& play) {
 
 /// Random bytes are hardly ever a record, so a real one is taken, spoilt in a few places, resumed and played on.
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+    // Nothing here looks at a picture, and painting them would cost more than the rest of each input.
+    [[maybe_unused]] static const bool unpainted = (platform::setPaintingPictures(false), true);
     static Driver play = Driver::atMainMenu({.withAssets = false, .configure = [](Profile& profile) {
                                                  profile.set(setting::gameRenderScale, 1);
                                                  profile.set(setting::targetFPS, 10);
