@@ -100,7 +100,8 @@ TEST(MenuWindows, EveryScreenIsCentredWithinTheGameArea) {
     for (const auto slot : {C::MENU_SCREEN_SELECT_PROFILE, C::MENU_SCREEN_MAIN, C::MENU_SCREEN_HELP,
                             C::MENU_SCREEN_CONFIG, C::MENU_SCREEN_ROOMS_AND_MISSIONS}) {
         play.app().showScreen(slot);
-        EXPECT_EQ(window.position() * 2 + Point{window.size().width, window.size().height}, Point{896, 480}) << slot;
+        const Point doubledCentre = window.position() * 2 + Point{window.size().width, window.size().height};
+        EXPECT_EQ(doubledCentre, (Point{896, 480})) << slot;
         EXPECT_TRUE(window.x >= 0 && window.y >= 0) << slot;
     }
     EXPECT_EQ(window.size().height, 27 + 425);
