@@ -88,6 +88,7 @@ struct Compositor::Entry {
     Place place{};
     std::optional<Path> mask;
     Raster raster;
+    ResamplingWeights weights;
 };
 
 Compositor::Compositor() = default;
@@ -171,6 +172,7 @@ void Compositor::visitContent(const Node& node, const Context& context, bool wit
     const bool looksNew = entry.look != look;
     if (looksNew) {
         entry.look = look;
+        entry.weights.forget();
         entry.raster.reset(PixelRect::around(look.matrix.mapBounds(painted)).grown(bitmap ? 0 : 1),
                            withGlow ? oneTile
                            : bitmap ? bitmapTileSize
@@ -228,7 +230,7 @@ void Compositor::paintItems(std::size_t first, std::size_t end, Bitmap& target, 
     }
 }
 
-std::optional<Bitmap> Compositor::render(const Entry& entry, const PixelRect& area) {
+std::optional<Bitmap> Compositor::render(Entry& entry, const PixelRect& area) {
     const Node& node = *entry.node;
     const Matrix& matrix = entry.look->matrix;
     const Matrix toTile = matrix.then(Matrix::translation(-area.x, -area.y));
@@ -238,7 +240,7 @@ std::optional<Bitmap> Compositor::render(const Entry& entry, const PixelRect& ar
     }
     Bitmap tile(area.width, area.height);
     switch (entry.look->kind) {
-    case Entry::Kind::Resampled: resample(*node.shownBitmap(), matrix, tile, area.x, area.y); break;
+    case Entry::Kind::Resampled: resample(*node.shownBitmap(), matrix, tile, area.x, area.y, &entry.weights); break;
     case Entry::Kind::Layer: tile.draw(Drawing().fill(*entry.mask, rgb(0xffffff)), toTile); break;
     case Entry::Kind::Vector: {
         Canvas canvas(tile, tile.rect(), toTile);
