@@ -214,7 +214,9 @@ void Compositor::paintItems(std::size_t first, std::size_t end, Bitmap& target, 
         const PixelRect part = items_[i].bounds.intersected(area);
         Entry& entry = *items_[i].entry;
         const Entry::Place& place = entry.place;
-        const Raster::Renderer renderer = [&entry](const PixelRect& tile) { return render(entry, tile); };
+        const Raster::Renderer renderer = [&entry](const PixelRect& tile, std::optional<Bitmap> last) {
+            return render(entry, tile, std::move(last));
+        };
         if (entry.look->kind != Entry::Kind::Layer) {
             entry.raster.paint(part.moved(-place.x, -place.y), target, place.x - x, place.y - y, place.alpha, renderer);
             continue;
@@ -230,7 +232,7 @@ void Compositor::paintItems(std::size_t first, std::size_t end, Bitmap& target, 
     }
 }
 
-std::optional<Bitmap> Compositor::render(Entry& entry, const PixelRect& area) {
+std::optional<Bitmap> Compositor::render(Entry& entry, const PixelRect& area, std::optional<Bitmap> last) {
     const Node& node = *entry.node;
     const Matrix& matrix = entry.look->matrix;
     const Matrix toTile = matrix.then(Matrix::translation(-area.x, -area.y));
@@ -238,7 +240,10 @@ std::optional<Bitmap> Compositor::render(Entry& entry, const PixelRect& area) {
         node.shownBitmap()->isKnownClear(reachOf(area, matrix.inverted()))) {
         return std::nullopt;
     }
-    Bitmap tile(area.width, area.height);
+    // Resampling sets every pixel, and clearing costs nothing where the last pixels were clear already.
+    const bool fits = last && last->width() == area.width && last->height() == area.height;
+    Bitmap tile = fits ? std::move(*last) : Bitmap(area.width, area.height);
+    if (fits && entry.look->kind != Entry::Kind::Resampled) tile.clear();
     switch (entry.look->kind) {
     case Entry::Kind::Resampled: resample(*node.shownBitmap(), matrix, tile, area.x, area.y, &entry.weights); break;
     case Entry::Kind::Layer: tile.draw(Drawing().fill(*entry.mask, rgb(0xffffff)), toTile); break;
