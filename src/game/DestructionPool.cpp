@@ -4,6 +4,7 @@
 #include "game/DestructionEffects.h"
 #include "game/EnteredProfile.h"
 #include "game/Host.h"
+#include "game/Lasting.h"
 #include "platform/Runtime.h"
 
 namespace {
@@ -103,8 +104,11 @@ void DestructionPool::scatterShapes(EndColour colour, platform::Point centre) {
 void DestructionPool::puffSmoke(EndColour colour, platform::Point centre) {
     prepareNewIfNeeded<PoofSmoke>(POOF_SMOKE_CNT);
     constexpr int outerPuffs = POOF_SMOKE_CNT - 1;
+    // Every level's first crash of a colour would paint its puff in the middle of play, so the run keeps them.
     platform::SharedBitmap& picture = puffs_[colour];
-    if (!picture) picture = std::make_shared<const platform::Bitmap>(art::paintSmokePuff(colour));
+    if (!picture)
+        picture = zvc->lasting().pictures.drawn("smoke puff " + std::to_string(static_cast<int>(colour)), renderScale_,
+                                                [colour] { return art::paintSmokePuff(colour); });
     const double baseAngle = 360 * platform::decorRandom();
     for (int puff = outerPuffs - 1; puff >= 0; --puff)
         handOut<PoofSmoke>().init(puff == 0, picture, centre, renderScale_, baseAngle + 360.0 * puff / outerPuffs);

@@ -26,6 +26,13 @@ HUDItem::HUDItem(std::string_view title, int theWidth, std::string_view firstVal
       numbers_(C::GFX_NUMBERS, renderScale),
       field_(std::make_shared<platform::Bitmap>((art::hudPadding + theWidth + overhang + art::hudPadding) * renderScale,
                                                 fieldHeight * renderScale)) {
+    // The haloed letters cost the most of a plate. A field can first show, or grow a digit and need a wider plate,
+    // in the middle of play, so the title is drawn here, and once for the run.
+    titlePicture_ = zvc->lasting().pictures.drawn("hud title " + title_, renderScale_, [this] {
+        platform::Bitmap letters((theTitleWidth_ + 2 * art::hudPadding) * renderScale_, field_->height());
+        letters.draw(art::drawHudTitle(title_), Matrix::scaling(renderScale_));
+        return letters;
+    });
     setBitmap(field_);
     seed(firstValue);
 }
@@ -53,9 +60,7 @@ const platform::Bitmap& HUDItem::titledPlate(int blockWidth) {
     const auto draw = [this, blockWidth] {
         platform::Bitmap plate((blockWidth + 2 * art::hudPadding) * renderScale_, field_->height());
         plate.draw(art::drawHudPlate(blockWidth), Matrix::scaling(renderScale_));
-        platform::Bitmap title((theTitleWidth_ + 2 * art::hudPadding) * renderScale_, field_->height());
-        title.draw(art::drawHudTitle(title_), Matrix::scaling(renderScale_));
-        plate.blend(title, 0, renderScale_);
+        plate.blend(*titlePicture_, 0, renderScale_);
         return plate;
     };
     plate_ =

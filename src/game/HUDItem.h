@@ -26,6 +26,7 @@ private:
     int theWidth_, theTitleWidth_, renderScale_;
     platform::Align align_;
     std::string title_;
+    std::shared_ptr<const platform::Bitmap> titlePicture_;
     /// Kept for the run, because the time changes in every key frame and its width hardly ever.
     std::shared_ptr<const platform::Bitmap> plate_;
     int plateBlockWidth_ = -1;

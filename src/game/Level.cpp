@@ -188,7 +188,11 @@ void Level::update(bool renderStep, bool fast) {
     zoneLayer_.churn(renderStep);
     if (std::exchange(playAutoFillSoundUnlessWon, false)) soundAutoFill();
     playfieldView_->destructionPool().updateDestructionVisualEffects(fast, renderStep);
-    playfieldView_->show();
+    // A level that stops here stays on the screen as it stands, without the frame's remaining steps.
+    if (renderStep || !game_.isRunning() || game_.gamePaused())
+        playfieldView_->show();
+    else
+        playfieldView_->showIfRestacked();
 }
 
 void Level::playStep(bool renderStep, bool fast) {

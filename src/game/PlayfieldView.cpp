@@ -71,6 +71,20 @@ void PlayfieldView::show() {
     if (playArea_.grid.hudShouldBeBroughtToFront && !hudBroughtToFront_) bringHUDToFront();
 }
 
+void PlayfieldView::showIfRestacked() {
+    if (restacked()) show();
+}
+
+bool PlayfieldView::restacked() const {
+    if (playArea_.grid.hudShouldBeBroughtToFront && !hudBroughtToFront_) return true;
+    return std::ranges::any_of(allEndColours, [this](EndColour colour) {
+        const Missile* missile = playArea_.missile(colour);
+        const Shown* shown = missiles_[colour].get();
+        if (!missile || !shown) return missile != nullptr || shown != nullptr;
+        return shown->missile != missile || shown->launches != missile->launches();
+    });
+}
+
 /// A missile is drawn above everything on the board from the moment it is made ready, and again from each launch.
 void PlayfieldView::showMissile(EndColour colour) {
     const Missile* missile = playArea_.missile(colour);

@@ -19,8 +19,8 @@ class MovingThing;
 class PlayArea;
 
 /// Shows the atoms, ends and missiles of a play field, at the render scale, with the crashes of ends, the heads-up
-/// display and the direction button among them. The play field is plain state; after each logic step the view reads
-/// where things stand and how they look, and keeps a picture for each.
+/// display and the direction button among them. The play field is plain state; before each frame that is drawn the
+/// view reads where things stand and how they look, and keeps a picture for each.
 class PlayfieldView final : public platform::Node {
 public:
     explicit PlayfieldView(PlayArea& playArea);
@@ -29,6 +29,10 @@ public:
 
     /// Brings the pictures up to date with the play field.
     void show();
+    /// For a logic step that no drawn frame follows: only what lies on top of what depends on the order of the steps,
+    /// so the pictures are brought up to date only if a missile was made ready or launched, or the heads-up display
+    /// is to come to the front.
+    void showIfRestacked();
     /// Hands the after-images that the atoms asked for to the level's, if the player likes them.
     void passOnAfterImages(AfterImages& afterImages);
     void attachStuff(platform::Node& hud, platform::Node& directionToggler);
@@ -51,6 +55,7 @@ private:
     void showAtom(const Ball& atom, Shown& shown) const;
     void follow(const MovingThing& thing, Shown& shown) const;
     void arrangeAtoms();
+    bool restacked() const;
     void showMissile(EndColour colour);
 
     PlayArea& playArea_;

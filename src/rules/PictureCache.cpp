@@ -4,6 +4,7 @@
 
 #include "art/Lava.h"
 #include "art/Sheet.h"
+#include "art/StillFrames.h"
 #include "platform/Bitmap.h"
 #include "rules/Animation.h"
 
@@ -15,8 +16,12 @@ std::shared_ptr<art::Sheet> PictureCache::sheet(C::Gfx kind, int renderScale) {
         return sheet;
     }
     sheet = std::make_shared<art::Sheet>(kind, renderScale, floor);
-    // The loader asks for this one. Every level opens with plain atoms in all phases of their turn.
+    // The loader asks for these. Every level opens with plain atoms in all phases of their turn, and its first wall
+    // lays red and blue pending wall in the middle of a key frame.
     if (kind == C::GFX_BALL) sheet->drawAllFrames();
+    if (kind == C::GFX_STILL)
+        for (const EndColour colour : {EndColour::Red, EndColour::Blue})
+            sheet->frame(still::pendingWall(colour, false));
     return sheet;
 }
 

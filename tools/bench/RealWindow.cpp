@@ -59,11 +59,12 @@ BENCHMARK(windowAtLevel50)->Apply(once);
 
 void windowLaunch(benchmark::State& state) {
     const RealDesktop desktop;
-    // Beside its title, profile selection is light where the loading screen is dark.
+    // The guest's button, the one light button of the profile bar, stands where the loading screen is dark. The
+    // board around the bar will not do: the title's letters are black wall.
     auto first = desktop.startGame();
-    const platform::Point beside = desktop.toScreen({150, 200});
+    const platform::Point guest = desktop.toScreen({570, 250});
     first.reset();
-    const auto isLight = [&] { return (desktop.colourOnScreen(beside) & 0xff00) > 0xe000; };
+    const auto isLight = [&] { return (desktop.colourOnScreen(guest) & 0xff00) > 0xe000; };
     for (auto _ : state) {
         eventually([&] { return !isLight(); });
         const auto start = Clock::now();

@@ -88,6 +88,7 @@ struct Compositor::Entry {
     Place place{};
     std::optional<Path> mask;
     Raster raster;
+    ResamplingWeights weights;
 };
 
 Compositor::Compositor() = default;
@@ -171,6 +172,7 @@ void Compositor::visitContent(const Node& node, const Context& context, bool wit
     const bool looksNew = entry.look != look;
     if (looksNew) {
         entry.look = look;
+        entry.weights.forget();
         entry.raster.reset(PixelRect::around(look.matrix.mapBounds(painted)).grown(bitmap ? 0 : 1),
                            withGlow ? oneTile
                            : bitmap ? bitmapTileSize
@@ -212,7 +214,9 @@ void Compositor::paintItems(std::size_t first, std::size_t end, Bitmap& target, 
         const PixelRect part = items_[i].bounds.intersected(area);
         Entry& entry = *items_[i].entry;
         const Entry::Place& place = entry.place;
-        const Raster::Renderer renderer = [&entry](const PixelRect& tile) { return render(entry, tile); };
+        const Raster::Renderer renderer = [&entry](const PixelRect& tile, std::optional<Bitmap> last) {
+            return render(entry, tile, std::move(last));
+        };
         if (entry.look->kind != Entry::Kind::Layer) {
             entry.raster.paint(part.moved(-place.x, -place.y), target, place.x - x, place.y - y, place.alpha, renderer);
             continue;
@@ -228,7 +232,7 @@ void Compositor::paintItems(std::size_t first, std::size_t end, Bitmap& target, 
     }
 }
 
-std::optional<Bitmap> Compositor::render(const Entry& entry, const PixelRect& area) {
+std::optional<Bitmap> Compositor::render(Entry& entry, const PixelRect& area, std::optional<Bitmap> last) {
     const Node& node = *entry.node;
     const Matrix& matrix = entry.look->matrix;
     const Matrix toTile = matrix.then(Matrix::translation(-area.x, -area.y));
@@ -236,9 +240,12 @@ std::optional<Bitmap> Compositor::render(const Entry& entry, const PixelRect& ar
         node.shownBitmap()->isKnownClear(reachOf(area, matrix.inverted()))) {
         return std::nullopt;
     }
-    Bitmap tile(area.width, area.height);
+    // Resampling sets every pixel, and clearing costs nothing where the last pixels were clear already.
+    const bool fits = last && last->width() == area.width && last->height() == area.height;
+    Bitmap tile = fits ? std::move(*last) : Bitmap(area.width, area.height);
+    if (fits && entry.look->kind != Entry::Kind::Resampled) tile.clear();
     switch (entry.look->kind) {
-    case Entry::Kind::Resampled: resample(*node.shownBitmap(), matrix, tile, area.x, area.y); break;
+    case Entry::Kind::Resampled: resample(*node.shownBitmap(), matrix, tile, area.x, area.y, &entry.weights); break;
     case Entry::Kind::Layer: tile.draw(Drawing().fill(*entry.mask, rgb(0xffffff)), toTile); break;
     case Entry::Kind::Vector: {
         Canvas canvas(tile, tile.rect(), toTile);

@@ -38,7 +38,7 @@ private:
     void visitContent(const Node& node, const Context& context, bool withGlow);
     Entry& entryFor(const Node& node, bool isLayer);
     void paintItems(std::size_t first, std::size_t end, Bitmap& target, const PixelRect& area, int x, int y);
-    static std::optional<Bitmap> render(const Entry& entry, const PixelRect& area);
+    static std::optional<Bitmap> render(Entry& entry, const PixelRect& area, std::optional<Bitmap> last);
 
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> entries_;
     std::vector<Item> items_;

@@ -1,5 +1,7 @@
 #include "platform/paint/Raster.h"
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -44,7 +46,7 @@ void Raster::invalidate(const PixelRect& area) {
 void Raster::paint(const PixelRect& area, Bitmap& target, int x, int y, double opacity, const Renderer& render) {
     forEachTile(area, [&](Tile& tile, const PixelRect& place) {
         if (!tile.isTrue) {
-            tile.pixels = render(place);
+            tile.pixels = render(place, std::move(tile.pixels));
             const Cover cover = tile.pixels ? coverOf(*tile.pixels) : Cover{};
             if (!cover.any) tile.pixels.reset();
             tile.isOpaque = cover.all;

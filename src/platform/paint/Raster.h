@@ -12,8 +12,9 @@ namespace platform {
 /// true. Painting is then only copying, and it skips the tiles that hold nothing.
 class Raster {
 public:
-    /// Gives the pixels of an area, or none if it knows that they are clear.
-    using Renderer = std::function<std::optional<Bitmap>(const PixelRect& area)>;
+    /// Gives the pixels of an area, or none if it knows that they are clear. It is handed the tile's last pixels, if
+    /// any, to draw into again.
+    using Renderer = std::function<std::optional<Bitmap>(const PixelRect& area, std::optional<Bitmap> last)>;
 
     /// Forgets all tiles.
     void reset(const PixelRect& bounds, int tileSize);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "platform/Numbers.h"
 #include "platform/paint/Pixels.h"
@@ -42,6 +45,41 @@ struct Taps {
     /// Tap after tap, each for all target pixels, and in both of their lanes.
     std::vector<Pixel> weights;
 };
+
+}
+
+struct ResamplingWeights::Kept {
+    struct Key {
+        int sourceLength;
+        double scale, offset;
+        int targetLength;
+        bool operator==(const Key&) const = default;
+    };
+
+    /// Before a piece, which may add two.
+    void makeRoom() {
+        // A picture has a few dozen columns and rows of pieces; one that has moved about may have left more.
+        if (all.size() >= 256) all.clear();
+    }
+
+    const Taps& find(int sourceLength, double scale, double offset, int targetLength) {
+        const Key key{sourceLength, scale, offset, targetLength};
+        for (const auto& [known, taps] : all)
+            if (known == key) return taps;
+        return all.emplace_back(key, Taps(sourceLength, scale, offset, targetLength)).second;
+    }
+
+    std::deque<std::pair<Key, Taps>> all;
+};
+
+ResamplingWeights::ResamplingWeights() : kept(std::make_unique<Kept>()) {}
+ResamplingWeights::~ResamplingWeights() = default;
+
+void ResamplingWeights::forget() {
+    kept->all.clear();
+}
+
+namespace {
 
 struct Sum {
     void add(Quad quad, Lanes weight) {
@@ -116,10 +154,18 @@ void filterDown(Rows source, int left, const Taps& taps, Pixel* out, int width, 
     }
 }
 
-void filter(const Bitmap& bitmap, const Matrix& matrix, Bitmap& target, int cornerX, int cornerY) {
+void filter(const Bitmap& bitmap, const Matrix& matrix, Bitmap& target, int cornerX, int cornerY,
+            ResamplingWeights* weights) {
     const int width = target.width(), height = target.height();
-    const Taps columns(bitmap.width(), matrix.a, matrix.tx - cornerX, width);
-    const Taps rows(bitmap.height(), matrix.d, matrix.ty - cornerY, height);
+    std::optional<Taps> madeAcross, madeDown;
+    if (weights) weights->kept->makeRoom();
+    const auto taps = [&](std::optional<Taps>& made, int sourceLength, double scale, double offset,
+                          int targetLength) -> const Taps& {
+        if (weights) return weights->kept->find(sourceLength, scale, offset, targetLength);
+        return made.emplace(sourceLength, scale, offset, targetLength);
+    };
+    const Taps& columns = taps(madeAcross, bitmap.width(), matrix.a, matrix.tx - cornerX, width);
+    const Taps& rows = taps(madeDown, bitmap.height(), matrix.d, matrix.ty - cornerY, height);
     const auto across = columns.count == 2 ? filterAcross<2> : filterAcross<0>;
     const auto down = rows.count == 2 ? filterDown<2> : filterDown<0>;
     const Rows source{bitmap.row(0), bitmap.width()};
@@ -138,7 +184,8 @@ void filter(const Bitmap& bitmap, const Matrix& matrix, Bitmap& target, int corn
 }
 
 /// Between the four nearest source pixels; beyond the source's edge lies nothing.
-void interpolate(const Bitmap& source, const Matrix& matrix, Bitmap& target, int cornerX, int cornerY) {
+void interpolate(const Bitmap& source, const Matrix& matrix, Bitmap& target, int cornerX, int cornerY,
+                 ResamplingWeights*) {
     const Matrix toSource = matrix.inverted();
     const unsigned width = source.width(), height = source.height();
     const Pixel* const pixels = source.row(0);
@@ -163,9 +210,10 @@ void interpolate(const Bitmap& source, const Matrix& matrix, Bitmap& target, int
 
 }
 
-void resample(const Bitmap& source, const Matrix& matrix, Bitmap& target, int cornerX, int cornerY) {
+void resample(const Bitmap& source, const Matrix& matrix, Bitmap& target, int cornerX, int cornerY,
+              ResamplingWeights* weights) {
     if (source.rect().isEmpty() || target.rect().isEmpty()) return;
-    (matrix.isUpright() ? filter : interpolate)(source, matrix, target, cornerX, cornerY);
+    (matrix.isUpright() ? filter : interpolate)(source, matrix, target, cornerX, cornerY, weights);
 }
 
 PixelRect reachOf(const PixelRect& sourceArea, const Matrix& matrix) {
