@@ -137,10 +137,7 @@ void Game::checkIfWinningConditionsAreMet(bool allowFinalBuild) {
 }
 
 bool Game::isWonByArea() const {
-    PlayArea& playArea = currentLevel_->playArea();
-    if (!hasEnoughBlacksToWin_ || currentLevel_->capturesInProgress > 0 || freeze_.isOn()) return false;
-    if (rulebook_->ballsMustBeInTheirOwnSpace() && !playArea.grid.spaces.areAllBallsInTheirOwnSpace()) return false;
-    return !rulebook_->redBallsMustNotBeMixedWithBlueBalls() || playArea.areRedBallsNotMixedWithBlueBalls();
+    return currentLevel_->isWonByArea(hasEnoughBlacksToWin_);
 }
 
 bool Game::onlyPlayedOnFastSpeed() const {
