@@ -22,7 +22,8 @@ class PlayfieldView;
 class EnteredProfile;
 struct SavedGame;
 
-/// One level: its play field and pictures, and how it ends. Its play is a `LevelPlay` that keeps its counts in the game.
+/// One level: its play field and pictures, and how it ends. Its play is a `LevelPlay` that keeps its counts in the
+/// game.
 class Level : public platform::Node, public LevelPlay {
 public:
     /// With `saved`, the level takes its board, missiles and hold from there.

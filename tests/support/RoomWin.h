@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/QuietLevel.h"
 #include "support/Driver.h"
 
 /// What the player does just before one key frame. Written "57:4,10S" for a flag that is flicked south on a cell,
@@ -78,6 +79,9 @@ std::vector<Slack> slackOf(const RoomWin& win, int limit);
 std::filesystem::path roomWinsFile();
 std::vector<RoomWin> readRoomWins();
 void writeRoomWins(std::vector<RoomWin> wins);
+
+/// Plays the next key frame of a quiet level, with the gesture before it passed on as the real controls would.
+void stepQuietly(QuietLevel& level, const Gesture* gesture = nullptr);
 
 /// A room in the real program, played a key frame at a time.
 class RoomReplay {
