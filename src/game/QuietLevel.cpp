@@ -36,6 +36,7 @@ QuietLevel::QuietLevel(const Level& level)
       field_(std::make_unique<PlayArea>(level.playArea(), *this)) {
     field_->grid.drawFrom(chance_);
     if (level.drawnPath().isPendingDeployment()) path_ = level.drawnPath().cells();
+    maze_ = RoomsAndMissions::mazeOf(level, level.game().room());
     for (int cell = 0; cell < C::CELLS; ++cell)
         zoneAttributes_[cell] = {level.zoneHas(cell, C::HIGHLIGHT_ATTRIBUTE_GAME_OVER_IF_WALLBUILDER_ENTER),
                                  level.zoneHas(cell, C::HIGHLIGHT_ATTRIBUTE_DESTROY_WALLBUILDER_IF_WALLBUILDER_ENTER)};
@@ -61,6 +62,7 @@ QuietLevel::QuietLevel(const QuietLevel& other)
       stroke_(other.stroke_),
       lastLaunchAngle_(other.lastLaunchAngle_),
       path_(other.path_),
+      maze_(other.maze_),
       zoneAttributes_(other.zoneAttributes_),
       frames_(other.frames_),
       microseconds_(other.microseconds_),
@@ -85,7 +87,10 @@ void QuietLevel::playFrame() {
     const int due = 1'000'000 + clockRemainder_, rate = platform::frameRate();
     microseconds_ += due / rate;
     clockRemainder_ = due % rate;
-    for (auto steps = frames_.stepsDue(clockMs(), false); steps > 0; --steps) playStep(steps == 1, fast_);
+    for (auto steps = frames_.stepsDue(clockMs(), false); steps > 0; --steps) {
+        if (maze_) RoomsAndMissions::playMaze(*maze_, roomRun_, *field_);
+        playStep(steps == 1, fast_);
+    }
 }
 
 void QuietLevel::flag(int cell, C::Direction flick) {

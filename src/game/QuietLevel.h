@@ -12,13 +12,14 @@
 #include "game/RoomRun.h"
 #include "game/Steering.h"
 #include "platform/Chance.h"
+#include "stages/RoomsAndMissions.h"
 
 class Level;
 
 /// A level played unseen and unheard: a copy of a real level's play field, stepped by the level's own rules, with
 /// copies of what the game counts. It draws what the play stream is to draw next, but from a stream of its own, and
-/// its clock runs on by the display frame; playing it leaves the real game as it was. A room's own goals and the
-/// maze's doors are not judged here: a level is won by area, or lost by time and lives.
+/// its clock runs on by the display frame; playing it leaves the real game as it was. The maze's doors and jump work
+/// as in the game, but a room's own goals are not judged here: a level is won by area, or lost by time and lives.
 class QuietLevel final : public LevelPlay {
 public:
     /// The level must be the game's current one.
@@ -107,6 +108,7 @@ private:
     Stroke stroke_;
     std::optional<int> lastLaunchAngle_;
     std::optional<std::vector<int>> path_;
+    std::optional<RoomsAndMissions::Maze> maze_;
     /// Per cell: whether an end that enters it ends the game, and whether it is destroyed.
     std::array<std::array<bool, 2>, C::CELLS> zoneAttributes_{};
     FrameClock frames_;

@@ -15,10 +15,11 @@
 namespace {
 
 /// All that play depends on and that the game counts: the board, each atom, end and missile, and the counts.
-std::string describe(const PlayArea& field, int keyFrame, int lives, int time, int blackCells, int deployments) {
+std::string describe(const PlayArea& field, int keyFrame, int lives, int time, int blackCells, const RoomRun& run) {
     std::string text = GridRepresentator::doExport(field.grid) + '\n';
     const auto add = [&](auto... values) { ((text += std::to_string(values) + ' '), ...), text += '\n'; };
-    add(keyFrame, lives, time, blackCells, deployments);
+    add(keyFrame, lives, time, blackCells, run.deployments(), run.bouncesOnEnds(), run.isGreenZoneArmed());
+    for (int joker = 0; joker < RoomRun::jokers; ++joker) add(run.joker(joker).value_or(-1));
     for (const auto& ball : field.balls)
         add(ball->serial, ball->oldGridPosition, ball->moveDirection, ball->gfxAppearance, ball->timeStuck,
             ball->isCaptured());
@@ -33,12 +34,12 @@ std::string describe(const PlayArea& field, int keyFrame, int lives, int time, i
 std::string describe(const Level& level) {
     const Game& game = level.game();
     return describe(level.playArea(), level.keyFrameNumber(), game.lives(), game.time(), game.numberOfBlackCells(),
-                    game.roomRun().deployments());
+                    game.roomRun());
 }
 
 std::string describe(const QuietLevel& level) {
     return describe(level.playArea(), level.keyFrameNumber(), level.livesLeft(), level.timeLeft(), level.blackCells(),
-                    level.roomRun().deployments());
+                    level.roomRun());
 }
 
 const Gesture* dueAt(const RoomWin& win, int keyFrame) {
@@ -77,6 +78,7 @@ TEST_P(AQuietLevel, PlaysARoomAsTheRealGameDoes) {
     EXPECT_NE(describe(ahead), atStart);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, AQuietLevel, testing::Values("R7K", "R62", "R2D", "R1G", "R6V", "R9L", "R42", "R91"));
+INSTANTIATE_TEST_SUITE_P(Rooms, AQuietLevel,
+                         testing::Values("R7K", "R62", "R2D", "R1G", "R6V", "R9L", "R42", "R91", "R1S"));
 
 }
