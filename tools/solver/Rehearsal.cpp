@@ -100,21 +100,27 @@ Rehearsal::~Rehearsal() = default;
 
 void Rehearsal::look() {
     const PlayArea& field = level_->playArea();
-    const std::vector<Atom> before = std::exchange(atoms_, {});
-    black = ~Area::board();
-    for (const Cell& cell : field.grid.cells)
-        if (cell.isBlack()) black.add(spotOf(cell.number));
+    Area board;
+    for (int row = 0; row < C::ROWS; ++row) {
+        std::uint32_t columns = 0;
+        for (int column = 0; column < C::COLUMNS; ++column)
+            columns |= static_cast<std::uint32_t>(field.grid.cells[row * C::COLUMNS + column].isBlack()) << column;
+        board.setRow(row, columns);
+    }
+    black = board | ~Area::board();
     occupied_ = {};
     teleporting.reset();
-    for (const auto& ball : field.balls) {
-        const Spot spot = spotOf(ball->oldGridPosition);
-        atoms_.push_back({spot, ball->gfxAppearance, ball->isCaptured(), ball->timeStuck > 0});
+    const std::size_t before = atoms_.size();
+    atoms_.resize(field.balls.size());
+    for (std::size_t index = 0; index < atoms_.size(); ++index) {
+        const Ball& ball = *field.balls[index];
+        const Spot spot = spotOf(ball.oldGridPosition);
+        const Atom was = atoms_[index];
+        atoms_[index] = {spot, ball.gfxAppearance, ball.isCaptured(), ball.timeStuck > 0};
         occupied_.add(spot);
-        const std::size_t index = atoms_.size() - 1;
-        if (index < before.size() && before[index].kind == ball->gfxAppearance &&
-            (std::abs(columnOf(spot) - columnOf(before[index].spot)) > 1 ||
-             std::abs(rowOf(spot) - rowOf(before[index].spot)) > 1))
-            teleporting = spot;
+        const bool jumped =
+            std::abs(columnOf(spot) - columnOf(was.spot)) > 1 || std::abs(rowOf(spot) - rowOf(was.spot)) > 1;
+        if (index < before && was.kind == ball.gfxAppearance && jumped) teleporting = spot;
     }
     keyFrame = level_->keyFrameNumber();
     time = level_->timeLeft();
