@@ -87,7 +87,8 @@ Rehearsal::Rehearsal(const Rehearsal& other)
       livesTakenBefore_(other.livesTakenBefore_),
       atoms_(other.atoms_),
       occupied_(other.occupied_),
-      endsOut_(other.endsOut_) {}
+      endsOut_(other.endsOut_),
+      looked_(other.looked_) {}
 
 Rehearsal::Rehearsal(Rehearsal&&) noexcept = default;
 Rehearsal& Rehearsal::operator=(Rehearsal&&) noexcept = default;
@@ -100,14 +101,18 @@ Rehearsal::~Rehearsal() = default;
 
 void Rehearsal::look() {
     const PlayArea& field = level_->playArea();
-    Area board;
-    for (int row = 0; row < C::ROWS; ++row) {
-        std::uint32_t columns = 0;
-        for (int column = 0; column < C::COLUMNS; ++column)
-            columns |= static_cast<std::uint32_t>(field.grid.cells[row * C::COLUMNS + column].isBlack()) << column;
-        board.setRow(row, columns);
+    // Black wall comes and goes by whole spaces and walls, which the count follows.
+    if (!looked_ || level_->blackCells() != blackCells) {
+        Area board;
+        for (int row = 0; row < C::ROWS; ++row) {
+            std::uint32_t columns = 0;
+            for (int column = 0; column < C::COLUMNS; ++column)
+                columns |= static_cast<std::uint32_t>(field.grid.cells[row * C::COLUMNS + column].isBlack()) << column;
+            board.setRow(row, columns);
+        }
+        black = board | ~Area::board();
+        looked_ = true;
     }
-    black = board | ~Area::board();
     occupied_ = {};
     teleporting.reset();
     const std::size_t before = atoms_.size();

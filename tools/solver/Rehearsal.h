@@ -105,6 +105,7 @@ private:
     std::vector<Atom> atoms_;
     Area occupied_;
     bool endsOut_ = false;
+    bool looked_ = false;
 };
 
 }
