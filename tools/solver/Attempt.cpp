@@ -15,7 +15,7 @@ constexpr int mostPlans = 150;
 std::map<int, Gesture> gesturesFor(const Plan& plan, Rehearsal ahead) {
     std::map<int, Gesture> gestures;
     for (const auto& [keyFrame, move] : plan.moves) {
-        while (ahead.keyFrame + 1 < keyFrame) ahead.advance();
+        while (ahead.keyFrame + 1 < keyFrame && !ahead.doomed) ahead.advance();
         int when = keyFrame;
         for (const Gesture& gesture : ahead.gesturesFor(move)) gestures[when++] = gesture;
         ahead.advance(&move);

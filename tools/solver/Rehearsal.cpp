@@ -144,8 +144,11 @@ void Rehearsal::look() {
 }
 
 void Rehearsal::play(const Gesture* gesture) {
+    const int before = keyFrame;
     stepQuietly(*level_, gesture);
     look();
+    // Play that stands still for good, as a level that has ended, goes nowhere.
+    doomed |= keyFrame == before;
 }
 
 std::vector<Gesture> Rehearsal::gesturesFor(const Move& move) const {

@@ -89,7 +89,7 @@ public:
     Spot spirit = 0;
     /// The last key frame in which an end was out.
     int busyUntil;
-    /// The game is lost, or a move did nothing.
+    /// The game is lost, a move did nothing, or play stands still for good.
     bool doomed = false;
     /// By area.
     bool won = false;
