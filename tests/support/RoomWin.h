@@ -48,10 +48,6 @@ inline constexpr int leastGapForAHand = 3;
 /// Rooms whose rules leave some press a single key frame, and why. Their stored wins need a perfect hand: they are
 /// checked to clear and to keep presses apart, and the solver keeps them until it finds a win for a hand.
 inline const std::map<std::string_view, std::string_view> roomsOfExactTiming{
-    {"R1G",
-     "the wallcrawler alone must wall each of the four atoms and the missile atom into a space of its own within a "
-     "minute, and with sensitive ends any atom that touches it takes one of the two lives, so a run of steps a key "
-     "frame off meets an atom"},
     {"R1S",
      "the blue atom is steered through the maze by single wall cells laid beside it as it passes, and it must pass "
      "four doors that turn red in the step in which an atom leaves them; an atom in red loses, so each cell that "
