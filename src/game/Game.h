@@ -53,6 +53,7 @@ public:
     Steering& steering() { return steering_; }
     const Steering& steering() const { return steering_; }
     Totals& totals() { return totals_; }
+    const FrameClock& frameClock() const { return frameClock_; }
     const Totals& totals() const { return totals_; }
     /// None until the first level has been built.
     Level* currentLevel() const { return currentLevel_.get(); }
@@ -83,6 +84,14 @@ public:
     int endOfLevelBonus() const;
     void giveBountyFromBonusBall(bool caughtWhileFrozen);
     void giveBountyFromDrawingComplex(int cells);
+
+    // The rules of the counts, which a quiet level keeps too.
+    static double pointsForNewCells(int cells, double fastShare);
+    /// Brings the medkit atom in, once a level, at a quarter of the cells needed, and takes it out at three quarters.
+    static void followMedkitSchedule(double shareOfCellsNeeded, bool& wasActivated, bool& active);
+    static double bonusAtomBounty(int startTime, int time, bool caughtWhileFrozen);
+    static double drawingBounty(int level, int cells);
+    static int bountyAtSpeed(double pointsAtFastSpeed, double fastShare);
 
     void checkIfWinningConditionsAreMet(bool allowFinalBuild);
     void giveBonusVisually();
@@ -115,8 +124,6 @@ public:
     void markEnded() { hasEnded_ = true; }
 
 private:
-    /// Brings the medkit atom in, once a level, at a quarter of the cells needed, and takes it out at three quarters.
-    void updateMedkitBallActiveState(double shareOfCellsNeeded);
     void tick();
     void update(bool renderStep);
     void chooseRules(const SavedGame* saved);

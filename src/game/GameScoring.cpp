@@ -56,21 +56,26 @@ void Game::setScore(double score) {
 void Game::setNumberOfBlackCells(int count) {
     if (!isCounting()) return;
     if (count > numberOfBlackCells_)
-        setScore(score_ + (count - numberOfBlackCells_) * (3.5 + 3.5 * totals_.fastPercentageThisLevel()));
+        setScore(score_ + pointsForNewCells(count - numberOfBlackCells_, totals_.fastPercentageThisLevel()));
     numberOfBlackCells_ = count;
     hud_->setBlackCells(count);
 
     const int needed = rulebook_->getNumberOfClearedCellsNeededToCompleteALevel();
     hasEnoughBlacksToWin_ = count > needed;
-    if (rulebook_->useMedkitBall() && count > 0) updateMedkitBallActiveState(needed > 0 ? 1.0 * count / needed : 1);
+    if (rulebook_->useMedkitBall() && count > 0)
+        followMedkitSchedule(needed > 0 ? 1.0 * count / needed : 1, medkitBallWasActivated_, activeMedkitBall_);
 }
 
-void Game::updateMedkitBallActiveState(double shareOfCellsNeeded) {
+double Game::pointsForNewCells(int cells, double fastShare) {
+    return cells * (3.5 + 3.5 * fastShare);
+}
+
+void Game::followMedkitSchedule(double shareOfCellsNeeded, bool& wasActivated, bool& active) {
     if (shareOfCellsNeeded >= 0.75) {
-        activeMedkitBall_ = false;
-    } else if (shareOfCellsNeeded >= 0.25 && !medkitBallWasActivated_) {
-        medkitBallWasActivated_ = true;
-        activeMedkitBall_ = true;
+        active = false;
+    } else if (shareOfCellsNeeded >= 0.25 && !wasActivated) {
+        wasActivated = true;
+        active = true;
     }
 }
 
@@ -85,21 +90,33 @@ void Game::giveBonusVisually() {
     hud_->setScore(score_ + bonus);
 }
 
-void Game::giveBountyFromBonusBall(bool caughtWhileFrozen) {
-    const int half =
-        platform::roundHalfUp(rulebook_->getAmountOfTimeAtTheStartOfLevel(currentLevel_->levelNumber) * 0.5);
-    const double earliness = half > 0 && time_ > half ? 1.0 * (time_ - half) / half : 0;
+double Game::bonusAtomBounty(int startTime, int time, bool caughtWhileFrozen) {
+    const int half = platform::roundHalfUp(startTime * 0.5);
+    const double earliness = half > 0 && time > half ? 1.0 * (time - half) / half : 0;
     const double bounty = std::floor(10'000 + 10'000 * earliness);
+    return caughtWhileFrozen ? 2 * bounty : bounty;
+}
+
+double Game::drawingBounty(int level, int cells) {
+    return std::min(level * cells * 20, 9999);
+}
+
+int Game::bountyAtSpeed(double pointsAtFastSpeed, double fastShare) {
+    return platform::truncate(pointsAtFastSpeed * (0.5 + 0.5 * fastShare));
+}
+
+void Game::giveBountyFromBonusBall(bool caughtWhileFrozen) {
+    const int startTime = rulebook_->getAmountOfTimeAtTheStartOfLevel(currentLevel_->levelNumber);
     zvc->raise(caughtWhileFrozen ? C::AUDIO_EVENT_DOUBLE_BOUNTY : C::AUDIO_EVENT_NORMAL_BOUNTY);
-    giveBounty(caughtWhileFrozen ? 2 * bounty : bounty, C::BONUS_TYPE_BOUNTY_BONUS_ATOM);
+    giveBounty(bonusAtomBounty(startTime, time_, caughtWhileFrozen), C::BONUS_TYPE_BOUNTY_BONUS_ATOM);
 }
 
 void Game::giveBountyFromDrawingComplex(int cells) {
-    giveBounty(std::min(currentLevel_->levelNumber * cells * 20, 9999), C::BONUS_TYPE_DRAWING);
+    giveBounty(drawingBounty(currentLevel_->levelNumber, cells), C::BONUS_TYPE_DRAWING);
 }
 
 void Game::giveBounty(double pointsAtFastSpeed, C::BonusType type) {
-    const int points = platform::truncate(pointsAtFastSpeed * (0.5 + 0.5 * totals_.fastPercentageThisLevel()));
+    const int points = bountyAtSpeed(pointsAtFastSpeed, totals_.fastPercentageThisLevel());
     setScore(score_ + points);
     hud_->addBonus(points, type);
     bonusLineTimer_ = platform::onFrame([this, shownUntil = platform::clockMs() + bountyShownFor] {
@@ -137,10 +154,7 @@ void Game::checkIfWinningConditionsAreMet(bool allowFinalBuild) {
 }
 
 bool Game::isWonByArea() const {
-    PlayArea& playArea = currentLevel_->playArea();
-    if (!hasEnoughBlacksToWin_ || currentLevel_->capturesInProgress > 0 || freeze_.isOn()) return false;
-    if (rulebook_->ballsMustBeInTheirOwnSpace() && !playArea.grid.spaces.areAllBallsInTheirOwnSpace()) return false;
-    return !rulebook_->redBallsMustNotBeMixedWithBlueBalls() || playArea.areRedBallsNotMixedWithBlueBalls();
+    return currentLevel_->isWonByArea(hasEnoughBlacksToWin_);
 }
 
 bool Game::onlyPlayedOnFastSpeed() const {

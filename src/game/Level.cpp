@@ -20,14 +20,18 @@
 #include "rules/LavaLayout.h"
 #include "rules/Rulebook.h"
 #include "stages/RoomZones.h"
+#include "stages/RoomsAndMissions.h"
+
+namespace {
+constexpr platform::Millis autoSaveInterval = 60'000;
+}
 
 Level::Level(Game& game, int number, WallLook walls, const SavedGame* saved)
-    : levelNumber(number),
+    : LevelPlay(number > 0, game.rulebook().getGameSpeedModifierNumber(), saved != nullptr),
+      levelNumber(number),
       gameSpeedModifierLowerIsFaster(game.rulebook().getGameSpeedModifierNumber()),
       game_(game),
       walls_(std::move(walls)),
-      didLoad_(saved != nullptr),
-      clock_(gameSpeedModifierLowerIsFaster),
       zoneLayer_(renderScale()) {
     EnteredProfile* player = isReal() ? zvc->profile() : nullptr;
     layers_ = std::make_unique<LevelLayers>(*this, renderScale(), walls_, player, [this] { repaintBoard(); });
@@ -88,7 +92,7 @@ void Level::saveInto(SavedGame& saved) const {
     saved.levelNumber = levelNumber;
     saved.board = GridRepresentator::doExport(playArea_->grid);
     saved.numberOfBalls = playArea_->getCurrentAmountOfBalls();
-    saved.outcome = outcome_;
+    saved.outcome = outcome();
     for (const EndColour colour : allEndColours)
         if (const Missile* missile = playArea_->missile(colour)) saved.missiles[colour] = missile->state();
     saved.lavaString = game_.rulebook().lavaIsOn() ? std::optional(zones_.getLavaString()) : std::nullopt;
@@ -139,37 +143,18 @@ void Level::spaceFilled(std::span<const int> cells) {
 
 void Level::cellWalledIn(int cell) {
     BoardEffects::automaticWall(*this, cell);
-    if (started()) playAutoFillSoundUnlessWon = true;
-    delayVictoryOneKeyFrame = true;
+    LevelPlay::cellWalledIn(cell);
 }
 
 void Level::blackWallSettled(const Grid& grid, bool skipAdrenaline) {
     boardView_->drawBorders(grid);
-    reportBlackCells(grid.countNumberOfBlackCells());
-    if (!skipAdrenaline) adrenalineLogic();
-}
-
-void Level::freezeAtomCaught(int keyFrames, int deployments) {
-    if (Freeze& freeze = game_.freeze(); freeze.timeLeft() == 0) freeze.start(keyFrames, deployments);
-}
-
-void Level::generalPullsAtomsInto(std::vector<int> cells) {
-    playArea_->specialAtoms.teleportNonGeneralBallsIntoSomeOfTheseCells(std::move(cells));
+    LevelPlay::blackWallSettled(grid, skipAdrenaline);
 }
 
 void Level::startFill() {
     playArea_->startFill();
-    checkBoard(Adrenaline::Check);
+    playArea_->grid.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(false);
     afterImages_->stopIgnoringGhostsNextFrame();
-}
-
-void Level::checkBoard(Adrenaline adrenaline) {
-    playArea_->grid.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(adrenaline ==
-                                                                                              Adrenaline::Skip);
-}
-
-void Level::deployWallbuildersASAP(int column, int row, bool vertical) {
-    queuedDeployment_ = {C::colRowToCellNumber(column, row), vertical};
 }
 
 void Level::update(bool renderStep, bool fast) {
@@ -177,7 +162,7 @@ void Level::update(bool renderStep, bool fast) {
         playStep(renderStep, fast);
     else if (!endSpin_->isOver())
         spinStep(fast);
-    else if (outcome_ == C::OUTCOME_LEVEL_COMPLETED && !game_.isInRoom())
+    else if (outcome() == C::OUTCOME_LEVEL_COMPLETED && !game_.isInRoom())
         game_.endOfLevel();
     else
         game_.over(Game::EndScreen::Show);
@@ -195,51 +180,9 @@ void Level::update(bool renderStep, bool fast) {
         playfieldView_->showIfRestacked();
 }
 
-void Level::playStep(bool renderStep, bool fast) {
-    const bool keyFrameNow = clock_.advance(fast);
-    if (keyFrameNow) {
-        keyFrameStep(fast);
-    } else if (!hold_.standsStill()) {
-        if (clock_.isHalfStep()) halfStep();
-        if (renderStep) interpolationLogic(clock_.phase());
-    } else if (renderStep && hold_.logicFrozen == ReactionHold::firstHeldKeyFrame) {
-        interpolationLogic(StepClock::arrived);
-    }
-    if (!hold_.standsStill())
-        playArea_->updateAnimations({.slow = !fast, .frozen = isFrozen(), .keyFrameNow = keyFrameNow});
-}
-
-void Level::keyFrameStep(bool fast) {
-    firstKeyframe_ = !std::exchange(started_, true);
-    if (firstKeyframe_ && !didLoad_) {
-        medkitBallLogic();
-        playArea_->moveBallsAndMaybeHaveWallbuildersFail(PlayArea::Logic::Running, PlayArea::Atoms::All);
-    }
-
-    hold_.countDown(*playArea_, queuedDeployment_.has_value(), fast);
-    if (!hold_.isOn())
-        keyframeLogic(fast);
-    else if (hold_.logicFrozen % 10 == 0)
-        game_.setTime(game_.time() - 1);
-
-    if (playUnfreezeSoundWhenZeroUnlessWon > 0 && --playUnfreezeSoundWhenZeroUnlessWon == 0 && !wonCheck())
-        zvc->raise(C::AUDIO_EVENT_TIME_UNFREEZE);
-}
-
-void Level::halfStep() {
-    playArea_->playHalfKeyFrame(isFrozen() ? PlayArea::Logic::Frozen : PlayArea::Logic::Running,
-                                atLeastOneBallIsInAdrenalineTurboMode_);
-    checkBoard(Adrenaline::Skip);
-}
-
-void Level::interpolationLogic(StepClock::Phase phase) {
-    playArea_->interpolateWallbuilders(game_.rulebook().turboWallbuilders() ? phase.half : phase.whole);
-    playArea_->interpolateBalls(phase.whole, phase.half);
-}
-
 void Level::spinStep(bool fast) {
     if (endSpin_->isJustStarting() && game_.rulebook().redBallsMustNotBeMixedWithBlueBalls())
-        drawLinesBetweenBalls(*layers_, *playArea_, outcome_ == C::OUTCOME_LEVEL_COMPLETED);
+        drawLinesBetweenBalls(*layers_, *playArea_, outcome() == C::OUTCOME_LEVEL_COMPLETED);
     hideDeadWallcrawler();
     for (int turns = endSpin_->advance(); turns > 0; --turns)
         playArea_->updateAnimations({.slow = !fast, .spinning = true});
@@ -266,6 +209,60 @@ void Level::hideDeadWallcrawler() {
     if (game_.lives() == 0 && game_.steering().wallcrawlerMode()) playArea_->end(EndColour::Red)->alpha = 0;
 }
 
-bool Level::isFrozen() const {
-    return game_.freeze().isOn();
+const Rulebook& Level::rulebook() const {
+    return game_.rulebook();
+}
+
+int Level::timeLeft() const {
+    return game_.time();
+}
+
+void Level::setTimeLeft(int time) {
+    game_.setTime(time);
+}
+
+int Level::livesLeft() const {
+    return game_.lives();
+}
+
+Freeze& Level::freeze() {
+    return game_.freeze();
+}
+
+const Freeze& Level::freeze() const {
+    return game_.freeze();
+}
+
+bool Level::medkitAtomWanted() const {
+    return game_.isMedkitBallActive();
+}
+
+void Level::judge(bool allowFinalBuild) {
+    autoSave();
+    game_.checkIfWinningConditionsAreMet(allowFinalBuild);
+}
+
+void Level::moveLava() {
+    if (game_.isLavaMoving() && zones_.moveLava()) reRenderHighlightsDueToLava_ = true;
+}
+
+void Level::autoSave() {
+    if (platform::clockMs() - lastAutoSave_ <= autoSaveInterval) return;
+    game_.saveState(Game::Saving::ToKeep);
+    lastAutoSave_ = platform::clockMs();
+}
+
+void Level::levelEnded(C::Outcome outcome) {
+    bool success = outcome == C::OUTCOME_LEVEL_COMPLETED;
+    if (success) {
+        updateEndLevelGraphics();
+        game_.giveBonusVisually();
+    }
+    // A room's own goal decides how its end looks and sounds.
+    if (game_.isInRoom())
+        success = !RoomsAndMissions::hasRoomBeenLost(game_, game_.room()) &&
+                  RoomsAndMissions::hasRoomBeenWon(game_, game_.room());
+
+    zvc->raise(success ? C::AUDIO_EVENT_WON : C::AUDIO_EVENT_LOST);
+    endSpin_.emplace(!success && differentGameOverSpin_, hurryUpEndSpin_);
 }

@@ -54,11 +54,6 @@ int Level::blackCells() const {
     return game_.numberOfBlackCells();
 }
 
-void Level::gameOverZoneEntered(bool seenArriving) {
-    gameOverPending = true;
-    if (seenArriving) delayGameOverOneKeyFrame = true;
-}
-
 void Level::lifeLost() {
     game_.setLives(game_.lives() - 1);
 }
@@ -101,20 +96,4 @@ void Level::bonusAtomCaught(bool whileFrozen) {
 
 void Level::livesGained(int lives) {
     game_.increaseLivesAndShowIt(lives);
-}
-
-void Level::freezeAtomCameIn(int keyFramesToCatch) {
-    game_.freeze().atomCameIn(keyFramesToCatch);
-}
-
-void Level::freezeEnded() {
-    game_.freeze().end();
-}
-
-void Level::freezeDeploymentSpent() {
-    game_.freeze().spendDeployment();
-}
-
-int Level::freezeAtomsUsed() const {
-    return game_.freeze().atomsUsed();
 }

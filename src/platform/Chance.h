@@ -30,4 +30,7 @@ private:
     std::uint64_t state_;
 };
 
+/// A stream of its own that draws what the play stream is to draw next, and leaves that stream as it is.
+SeededChance followingPlay();
+
 }

@@ -135,6 +135,10 @@ Chance& playChance() {
     return chance;
 }
 
+SeededChance followingPlay() {
+    return SeededChance(current->playChanceState());
+}
+
 double SeededChance::next() {
     return unitOf(nextBits(state_));
 }

@@ -36,6 +36,7 @@ public:
     Node& stage() { return *stage_; }
     Inputs& inputs() { return *inputs_; }
     double nextRandom(bool decor);
+    std::uint64_t playChanceState() const { return playChance_; }
     Listener inBackground(std::function<void()> work, std::function<void()> done);
 
 private:

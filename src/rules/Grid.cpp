@@ -40,7 +40,7 @@ Grid::Grid(const BoardRules& rulesInForce, BoardOwner* owner, int renderScale, p
 Grid::Grid(const Grid& other)
     : cells(other.cells),
       walls(*this, other.walls),
-      spaces(*this),
+      spaces(other.spaces, *this),
       rules(*this, other.rules),
       sensitiveWallbuilderEnds(other.sensitiveWallbuilderEnds),
       drawBlackWall(other.drawBlackWall),

@@ -15,25 +15,32 @@ using SpaceSet = std::bitset<C::CELLS>;
 
 void Spaces::survey() const {
     spaceOfCell_.fill(noSpace);
+    // Each space is flooded from its first cell, the cells found making the queue; then all are listed by space, each
+    // space's cells in ascending order.
+    std::array<int, C::CELLS> queue;
     int spaces = 0;
-    int found = 0;
     for (int seed = 0; seed < C::CELLS; ++seed) {
         if (grid_.isBlack(seed) || spaceOfCell_[seed] != noSpace) continue;
+        int found = 0;
         const auto reach = [&](int cell) {
             if (grid_.isBlack(cell) || spaceOfCell_[cell] != noSpace) return;
             spaceOfCell_[cell] = spaces;
-            cellsBySpace_[found++] = cell;
+            queue[found++] = cell;
         };
-        // The list of cells found is also the queue of the flood.
-        const int first = found;
         reach(seed);
-        for (int next = first; next < found; ++next) {
-            for (const C::Direction side : C::AXIS_DIRECTIONS)
-                reach(C::getNumberOfCellNextToGivenCell(cellsBySpace_[next], side));
+        for (int next = 0; next < found; ++next) {
+            const int cell = queue[next], column = cell % C::COLUMNS;
+            if (cell >= C::COLUMNS) reach(cell - C::COLUMNS);
+            if (column + 1 < C::COLUMNS) reach(cell + 1);
+            if (cell + C::COLUMNS < C::CELLS) reach(cell + C::COLUMNS);
+            if (column > 0) reach(cell - 1);
         }
-        std::sort(cellsBySpace_.begin() + first, cellsBySpace_.begin() + found);
         firstCellOfSpace_[++spaces] = found;
     }
+    for (int space = 1; space <= spaces; ++space) firstCellOfSpace_[space] += firstCellOfSpace_[space - 1];
+    std::array<int, C::CELLS + 1> filled = firstCellOfSpace_;
+    for (int cell = 0; cell < C::CELLS; ++cell)
+        if (spaceOfCell_[cell] != noSpace) cellsBySpace_[filled[spaceOfCell_[cell]]++] = cell;
     stale_ = false;
 }
 

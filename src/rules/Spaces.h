@@ -12,8 +12,14 @@ class Grid;
 /// inside spaces and never divide them, so the spaces are worked out only after black wall has come or gone.
 class Spaces {
 public:
-    /// A copy of a board surveys its spaces afresh.
     explicit Spaces(const Grid& grid) : grid_(grid) {}
+    /// For a copy of the board, with the same cells.
+    Spaces(const Spaces& other, const Grid& grid)
+        : grid_(grid),
+          stale_(other.stale_),
+          spaceOfCell_(other.spaceOfCell_),
+          cellsBySpace_(other.cellsBySpace_),
+          firstCellOfSpace_(other.firstCellOfSpace_) {}
     Spaces(const Spaces&) = delete;
     Spaces& operator=(const Spaces&) = delete;
 

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <tuple>
 
 #include "game/Game.h"
 #include "game/Level.h"
 #include "playfield/Ball.h"
+#include "playfield/PlayArea.h"
 #include "rules/ZoneKeys.h"
 #include "stages/Courses.h"
 #include "stages/RoomsAndMissions.h"
@@ -15,29 +17,23 @@ constexpr std::string_view mazeRoom = "R1S";
 constexpr int entered = 100;
 constexpr int left = 200;
 
-/// A yellow zone is a door that shuts behind an atom.
-void watchYellowZone(Game& game, int index) {
-    Level& level = *game.currentLevel();
-    Zones& zones = level.zones();
-    const std::string_view key = C::ZONES_YELLOW[index];
-    if (zones.getCellNumbersOfHighlightsWithGivenColor(key).empty()) return;
+bool holdsAnAtom(const PlayArea& field, const std::vector<int>& cells) {
+    return std::ranges::any_of(cells, [&](int cell) { return field.getBallInCell(cell) != nullptr; });
+}
 
-    RoomRun& run = game.roomRun();
+/// A yellow zone is a door that shuts behind an atom. Tells whether it has shut.
+bool watchDoor(const std::vector<int>& cells, RoomRun& run, const PlayArea& field, int index) {
     std::optional<int> joker = run.joker(index);
-    const bool occupied = !zones.getBallsInsideHighlight(key).empty();
+    const bool occupied = holdsAnAtom(field, cells);
     if (!joker && occupied) joker = entered;
     if (joker == entered && !occupied) joker = left;
-    if (!joker) return;
+    if (!joker) return false;
     run.setJoker(index, *joker);
-    if (joker == entered) return;
-
-    zones.highlightAreasUsingCourse(Courses::COURSE_015, static_cast<char>('1' + index), C::ZONE_RED);
-    level.renderHighlights();
+    return joker != entered;
 }
 
 /// The jump changes the colour of the atom's squares, as on a chessboard, which no bounce can do.
-void jumpWithinGreenZone(const Zones& zones, Ball& ball) {
-    const std::vector<int> cells = zones.getCellNumbersOfHighlightsWithGivenColor(C::ZONE_GREEN);
+void jump(const std::vector<int>& cells, Ball& ball) {
     if (cells.size() != 2) return;
 
     // The atom is still drawn on its way into the zone.
@@ -48,18 +44,43 @@ void jumpWithinGreenZone(const Zones& zones, Ball& ball) {
     std::tie(ball.oldX, ball.oldY, ball.desiredX, ball.desiredY) = motion;
 }
 
-void watchGreenZone(Game& game) {
-    const Zones& zones = game.currentLevel()->zones();
-    const std::vector<Ball*> inside = zones.getBallsInsideHighlight(C::ZONE_GREEN);
+void watchJump(const std::vector<int>& cells, RoomRun& run, PlayArea& field) {
+    std::vector<Ball*> inside;
+    for (const int cell : cells)
+        if (Ball* ball = field.getBallInCell(cell)) inside.push_back(ball);
     const bool loneAtom = inside.size() == 1;
-    if (loneAtom && game.roomRun().isGreenZoneArmed()) jumpWithinGreenZone(zones, *inside.front());
-    game.roomRun().armGreenZone(!loneAtom);
+    if (loneAtom && run.isGreenZoneArmed()) jump(cells, *inside.front());
+    run.armGreenZone(!loneAtom);
 }
 
+}
+
+std::optional<RoomsAndMissions::Maze> RoomsAndMissions::mazeOf(const Level& level, std::string_view roomCode) {
+    if (roomCode != mazeRoom) return std::nullopt;
+    Maze maze;
+    for (std::size_t door = 0; door < maze.doors.size(); ++door)
+        maze.doors[door] = level.zones().getCellNumbersOfHighlightsWithGivenColor(C::ZONES_YELLOW[door]);
+    maze.jump = level.zones().getCellNumbersOfHighlightsWithGivenColor(C::ZONE_GREEN);
+    return maze;
+}
+
+std::vector<int> RoomsAndMissions::playMaze(const Maze& maze, RoomRun& run, PlayArea& field) {
+    std::vector<int> shut;
+    for (int door = 0; door < static_cast<int>(maze.doors.size()); ++door) {
+        const std::vector<int>& cells = maze.doors[static_cast<std::size_t>(door)];
+        if (!cells.empty() && watchDoor(cells, run, field, door)) shut.push_back(door);
+    }
+    watchJump(maze.jump, run, field);
+    return shut;
 }
 
 void RoomsAndMissions::roomEvent(Game& game, std::string_view roomCode) {
-    if (roomCode != mazeRoom) return;
-    for (int index = 0; index < static_cast<int>(C::ZONES_YELLOW.size()); ++index) watchYellowZone(game, index);
-    watchGreenZone(game);
+    Level& level = *game.currentLevel();
+    const auto maze = mazeOf(level, roomCode);
+    if (!maze) return;
+    // A door that has shut turns red, and is no longer a door.
+    const std::vector<int> shut = playMaze(*maze, game.roomRun(), level.playArea());
+    for (const int door : shut)
+        level.zones().highlightAreasUsingCourse(Courses::COURSE_015, static_cast<char>('1' + door), C::ZONE_RED);
+    if (!shut.empty()) level.renderHighlights();
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Game;
 class Level;
 class ModSet;
+class PlayArea;
+class RoomRun;
 
 /// One level with mods and a goal of its own.
 struct Room {
@@ -80,5 +84,16 @@ bool hasRoomBeenWon(Game& game, std::string_view roomCode);
 bool zoneGoalIsReached(const ModSet& mods, const Level& level);
 /// The room's own logic, for every logic step and the start of the level.
 void roomEvent(Game& game, std::string_view roomCode);
+
+/// The maze's doors and its jump, by the cells that the level's zones give them.
+struct Maze {
+    std::array<std::vector<int>, 4> doors;
+    std::vector<int> jump;
+};
+/// None for a level that is not the maze's.
+std::optional<Maze> mazeOf(const Level& level, std::string_view roomCode);
+/// One logic step of the maze on a play field, with the room's counts: an atom that leaves a door shuts it behind
+/// itself, and a lone atom in the jump lands on its other cell. Tells which doors shut in this step.
+std::vector<int> playMaze(const Maze& maze, RoomRun& run, PlayArea& field);
 
 }

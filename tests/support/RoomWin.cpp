@@ -13,18 +13,34 @@ struct Heading {
     char letter;
     platform::Key arrow;
     Spot flick;
+    C::Direction direction;
 };
 
 constexpr Heading headings[] = {
-    {'N', platform::Key::Up, {0, -2}},
-    {'E', platform::Key::Right, {2, 0}},
-    {'S', platform::Key::Down, {0, 2}},
-    {'W', platform::Key::Left, {-2, 0}},
+    {'N', platform::Key::Up, {0, -2}, C::DIRECTION_NORTH},
+    {'E', platform::Key::Right, {2, 0}, C::DIRECTION_EAST},
+    {'S', platform::Key::Down, {0, 2}, C::DIRECTION_SOUTH},
+    {'W', platform::Key::Left, {-2, 0}, C::DIRECTION_WEST},
 };
 
 const Heading* headingOf(char letter) {
     const auto heading = std::ranges::find(headings, letter, &Heading::letter);
     return heading == std::end(headings) ? nullptr : heading;
+}
+
+/// The cells of a drawn path through its corners, which are in line one with the next.
+std::vector<int> cellsThrough(const std::vector<Spot>& corners) {
+    std::vector<int> cells{corners.front().cell()};
+    for (std::size_t next = 1; next < corners.size(); ++next) {
+        Spot at = corners[next - 1];
+        const Spot to = corners[next];
+        while (at != to) {
+            at.column += (to.column > at.column) - (to.column < at.column);
+            at.row += (to.row > at.row) - (to.row < at.row);
+            cells.push_back(at.cell());
+        }
+    }
+    return cells;
 }
 
 Gesture readGesture(std::istream& word) {
@@ -178,6 +194,19 @@ void RoomReplay::step(const Gesture* gesture) {
     }
     driver.keyFrames();
     if (heading) driver.keyUp({heading->arrow});
+}
+
+void stepQuietly(QuietLevel& level, const Gesture* gesture) {
+    const Heading* heading = gesture ? headingOf(gesture->direction) : nullptr;
+    const bool keyOnly = heading && gesture->spots.empty();
+    if (keyOnly)
+        level.pressKey(heading->direction);
+    else if (gesture && !heading)
+        level.drawPath(cellsThrough(gesture->spots));
+    else if (gesture)
+        level.flag(gesture->spots.front().cell(), heading->direction);
+    level.playToNextKeyFrame();
+    if (keyOnly) level.releaseKey(heading->direction);
 }
 
 bool RoomReplay::isOver() const {

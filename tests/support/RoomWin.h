@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/QuietLevel.h"
 #include "support/Driver.h"
 
 /// What the player does just before one key frame. Written "57:4,10S" for a flag that is flicked south on a cell,
@@ -47,10 +48,6 @@ inline constexpr int leastGapForAHand = 3;
 /// Rooms whose rules leave some press a single key frame, and why. Their stored wins need a perfect hand: they are
 /// checked to clear and to keep presses apart, and the solver keeps them until it finds a win for a hand.
 inline const std::map<std::string_view, std::string_view> roomsOfExactTiming{
-    {"R1G",
-     "the wallcrawler alone must wall each of the four atoms and the missile atom into a space of its own within a "
-     "minute, and with sensitive ends any atom that touches it takes one of the two lives, so a run of steps a key "
-     "frame off meets an atom"},
     {"R1S",
      "the blue atom is steered through the maze by single wall cells laid beside it as it passes, and it must pass "
      "four doors that turn red in the step in which an atom leaves them; an atom in red loses, so each cell that "
@@ -78,6 +75,9 @@ std::vector<Slack> slackOf(const RoomWin& win, int limit);
 std::filesystem::path roomWinsFile();
 std::vector<RoomWin> readRoomWins();
 void writeRoomWins(std::vector<RoomWin> wins);
+
+/// Plays the next key frame of a quiet level, with the gesture before it passed on as the real controls would.
+void stepQuietly(QuietLevel& level, const Gesture* gesture = nullptr);
 
 /// A room in the real program, played a key frame at a time.
 class RoomReplay {

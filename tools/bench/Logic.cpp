@@ -1,5 +1,7 @@
 #include "Measuring.h"
 #include "app/storage/Storage.h"
+#include "game/QuietLevel.h"
+#include "support/RoomWin.h"
 
 namespace {
 
@@ -53,5 +55,29 @@ void deferredWriteOf10000Keys(benchmark::State& state) {
     state.SetLabel("slowest frame within 8.3 ms");
 }
 BENCHMARK(deferredWriteOf10000Keys)->Apply(once);
+
+/// As the room solver rehearses: a quiet copy of the room's level, and a key frame of it, again and again.
+void rehearsals(benchmark::State& state, const char* room) {
+    RoomReplay replay(RoomWin{room, 1, {}});
+    for (int keyFrame = 0; keyFrame < 10; ++keyFrame) replay.step();
+    QuietLevel ahead(replay.driver.level());
+    int rehearsed = 0;
+    Timings run;
+    for (auto _ : state) {
+        run.measure([&] {
+            for (; rehearsed < 100'000; ++rehearsed) {
+                QuietLevel copy(ahead);
+                stepQuietly(copy);
+                // Every so often the play goes on from the copy, so that the rehearsals cover the room.
+                if (rehearsed % 50 == 0 && copy.outcome() == C::OUTCOME_UNDECIDED) stepQuietly(ahead);
+            }
+        });
+    }
+    state.counters["copies_and_key_frames_a_second"] = 2 * rehearsed * 1000 / run.total();
+    state.SetLabel("at least 100000");
+}
+BENCHMARK_CAPTURE(rehearsals, plain, "R7K")->Apply(once);
+BENCHMARK_CAPTURE(rehearsals, missiles_and_two_pairs, "R6L")->Apply(once);
+BENCHMARK_CAPTURE(rehearsals, wallcrawler, "R1G")->Apply(once);
 
 }

@@ -40,6 +40,8 @@ public:
         return area;
     }
 
+    /// The board's cells in a row, one bit a column from the lowest.
+    void setRow(int row, std::uint32_t columns) { rows_[row + 1] = columns << 1; }
     bool has(Spot spot) const { return rows_[spot >> 5] >> (spot & 31) & 1; }
     void add(Spot spot) { rows_[spot >> 5] |= 1u << (spot & 31); }
     void remove(Spot spot) { rows_[spot >> 5] &= ~(1u << (spot & 31)); }

@@ -6,16 +6,16 @@ namespace solver {
 
 namespace {
 
-int areaShare(const Forecast& now) {
+int areaShare(const Rehearsal& now) {
     return std::min(now.blackCells, now.setup->cellsNeeded + 1);
 }
 
-double rateArea(const Forecast& now) {
+double rateArea(const Rehearsal& now) {
     return now.blackCells + 10 * now.lives;
 }
 
 /// Atoms that are crammed together can no longer be parted.
-double rateSolitary(const Forecast& now) {
+double rateSolitary(const Rehearsal& now) {
     double rating = areaShare(now) / 4.0 + 10 * now.lives;
     eachSpace(now, [&](const Area& space, int atoms) {
         rating += 100 - (atoms > 1 ? 8 * std::max(0, 10 * atoms - space.size()) : 0);
@@ -23,7 +23,7 @@ double rateSolitary(const Forecast& now) {
     return rating;
 }
 
-double rateGrouping(const Forecast& now) {
+double rateGrouping(const Rehearsal& now) {
     const Area reds = spotsOf(now, C::GFX_BALL), blues = spotsOf(now, C::GFX_BALL_BLUEWHITE);
     int strays = 0;
     eachSpace(now, [&](const Area& space, int) { strays += std::min((space & reds).size(), (space & blues).size()); });
@@ -32,7 +32,7 @@ double rateGrouping(const Forecast& now) {
 }
 
 /// For rooms that must be taken with the last build: all atoms but one in the smallest pockets that can be had.
-double rateLeap(const Forecast& now) {
+double rateLeap(const Rehearsal& now) {
     Area largest;
     int largestAtoms = 0;
     eachSpace(now, [&](const Area& space, int atoms) {
@@ -48,7 +48,7 @@ double rateLeap(const Forecast& now) {
 
 }
 
-int finalScore(const Forecast& now) {
+int finalScore(const Rehearsal& now) {
     return now.score + C::calculateBonus(now.setup->level, now.time, now.lives, now.blackCells, 1, now.setup->rulebook);
 }
 
@@ -57,9 +57,8 @@ Goal clearArea(const Setup& setup) {
     if (setup.grouping) goal.rate = rateGrouping;
     if (setup.solitary) goal.rate = rateSolitary;
     if (setup.solitary && setup.grouping)
-        goal.rate = [](const Forecast& now) { return rateSolitary(now) - 20 * now.crossings(); };
+        goal.rate = [](const Rehearsal& now) { return rateSolitary(now) - 20 * now.crossings(); };
     if (setup.solitary || setup.grouping) goal.niche = nicheBySpaces;
-    goal.lost = [](const Forecast& now) { return now.teleporting.has_value(); };
     goal.offLimits = setup.deadly;
     return goal;
 }
@@ -69,36 +68,33 @@ Goal leap(Goal::Of<bool> acceptsEnd) {
 }
 
 Goal bounty(int target, bool frozen) {
-    Goal goal = leap([target](const Forecast& now) { return finalScore(now) >= target; });
-    const auto bonusIsLoose = [](const Forecast& now) {
-        const Forecast::Atom* bonus = now.find(C::GFX_BALL_BONUS);
+    Goal goal = leap([target](const Rehearsal& now) { return finalScore(now) >= target; });
+    const auto bonusIsLoose = [](const Rehearsal& now) {
+        const Rehearsal::Atom* bonus = now.find(C::GFX_BALL_BONUS);
         return bonus && !bonus->captured;
     };
     const int bountyNeeded = target - (frozen ? 22'000 : 14'000);
-    goal.rate = [=](const Forecast& now) {
+    goal.rate = [=](const Rehearsal& now) {
         if (!bonusIsLoose(now)) return now.score < bountyNeeded ? Goal::hopeless : 2000 + rateLeap(now);
         const Area space = now.spaceOf(now.find(C::GFX_BALL_BONUS)->spot);
         return (now.freezeTime > 0 ? 1000.0 : 0.0) - 20 * (space & now.atomSpots()).size() - now.blackCells / 10.0;
     };
-    goal.reached = [=](const Forecast& now) {
-        return frozen && now.freezeAtomDue && !now.endsOut() && now.blackCells < 100 && bonusIsLoose(now);
-    };
-    goal.lost = [=](const Forecast& now) { return bonusIsLoose(now) && now.keyFrame > 400; };
+    goal.lost = [=](const Rehearsal& now) { return bonusIsLoose(now) && now.keyFrame > 400; };
     return goal;
 }
 
 /// The medkit atom comes at a quarter of the area needed and pays for the fifth life.
 Goal medkit() {
-    const auto spare = [](const Forecast& now) { return now.lives + now.livesLost > 5; };
-    Goal goal = leap([](const Forecast& now) { return now.blackCells > 504 && now.livesLost >= 5; });
-    goal.rate = [=](const Forecast& now) {
+    const auto spare = [](const Rehearsal& now) { return now.lives + now.livesLost > 5; };
+    Goal goal = leap([](const Rehearsal& now) { return now.blackCells > 504 && now.livesLost >= 5; });
+    goal.rate = [=](const Rehearsal& now) {
         const int wasted = spare(now) ? 1000 + 15 * std::min(now.livesLost, 5) : 0;
         return rateLeap(now) + wasted;
     };
-    goal.reached = [=](const Forecast& now) {
+    goal.reached = [=](const Rehearsal& now) {
         return !spare(now) && !now.find(C::GFX_BALL_MEDKIT) && now.blackCells >= 105 && now.blackCells < 200;
     };
-    goal.lost = [=](const Forecast& now) { return !spare(now) && now.blackCells >= 315; };
+    goal.lost = [=](const Rehearsal& now) { return !spare(now) && now.blackCells >= 315; };
     goal.spendsLives = true;
     return goal;
 }

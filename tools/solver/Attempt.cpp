@@ -11,27 +11,14 @@ namespace {
 
 constexpr int mostPlans = 150;
 
-char letterOf(int step) {
-    return step == north ? 'N' : step == east ? 'E' : step == south ? 'S' : 'W';
-}
-
 /// The gestures, by key frame, that carry the plan out.
-std::map<int, Gesture> gesturesFor(const Plan& plan, Forecast forecast) {
-    const Setup& setup = *forecast.setup;
+std::map<int, Gesture> gesturesFor(const Plan& plan, Rehearsal ahead) {
     std::map<int, Gesture> gestures;
     for (const auto& [keyFrame, move] : plan.moves) {
-        while (forecast.keyFrame + 1 < keyFrame) forecast.advance();
-        Gesture& gesture = gestures[keyFrame];
-        if (!setup.drawing) gesture.direction = letterOf(move.step);
-        if (setup.crawling) {
-            const std::vector<int> steps = Crawl(forecast).stepsTo(move.corners[0]);
-            int when = keyFrame - static_cast<int>(steps.size());
-            for (const int step : steps) gestures[when++].direction = letterOf(step);
-        } else {
-            for (const Spot corner : std::span(move.corners).first(move.cornerCount))
-                gesture.spots.push_back({columnOf(corner), rowOf(corner)});
-        }
-        forecast.advance(&move);
+        while (ahead.keyFrame + 1 < keyFrame && !ahead.doomed) ahead.advance();
+        int when = keyFrame;
+        for (const Gesture& gesture : ahead.gesturesFor(move)) gestures[when++] = gesture;
+        ahead.advance(&move);
     }
     return gestures;
 }
@@ -44,23 +31,24 @@ const Value* dueAt(const std::map<int, Value>& byKeyFrame, int keyFrame) {
 
 /// Follows the plan for as long as the game does as foreseen, then lets the ends come in and chance do its part.
 /// False if that cost the room or an unplanned life.
-bool follow(const Plan& plan, Forecast forecast, RoomReplay& replay) {
+bool follow(const Plan& plan, Rehearsal ahead, RoomReplay& replay) {
     Game& game = replay.driver.game();
-    const std::map<int, Gesture> gestures = gesturesFor(plan, forecast);
+    const std::map<int, Gesture> gestures = gesturesFor(plan, ahead);
     bool asForeseen = true;
-    while (asForeseen && !replay.isOver() && forecast.keyFrame < plan.lastKeyFrame) {
-        replay.step(dueAt(gestures, forecast.keyFrame + 1));
-        forecast.advance(dueAt(plan.moves, forecast.keyFrame + 1));
-        asForeseen = forecast.agreesWith(game);
+    while (asForeseen && !replay.isOver() && ahead.keyFrame < plan.lastKeyFrame) {
+        const Gesture* gesture = dueAt(gestures, ahead.keyFrame + 1);
+        replay.step(gesture);
+        ahead.play(gesture);
+        asForeseen = ahead.agreesWith(game);
     }
-    while (forecast.endsOut() && !forecast.doomed) forecast.advance();
+    while (ahead.endsOut() && !ahead.doomed) ahead.advance();
 
     const Level& level = replay.driver.level();
     for (int wait = asForeseen ? 3 : 0; !replay.isOver() && wait > 0; --wait) replay.step();
     while (!replay.isOver() && (level.won || level.gameOverPending || !level.playArea().noWallbuildersOut()))
         replay.step();
 
-    if (!replay.isOver()) return game.totals().totalLivesTaken() <= forecast.livesLost;
+    if (!replay.isOver()) return game.totals().totalLivesTaken() <= ahead.livesLost;
     return !RoomsAndMissions::hasRoomBeenLost(game, game.room()) && RoomsAndMissions::hasRoomBeenWon(game, game.room());
 }
 
@@ -74,7 +62,7 @@ std::optional<RoomWin> attempt(const std::string& room, std::uint64_t seed, int 
     const Goal goal = goalFor(setup, replay->driver.game());
 
     for (int plans = 0; plans < mostPlans; ++plans) {
-        const Forecast start(setup, replay->driver.game());
+        const Rehearsal start(setup, replay->driver.game());
         const std::optional<Plan> plan = search(start, goal, width, dice);
         if (!plan) return std::nullopt;
 

@@ -3,26 +3,26 @@
 #include <functional>
 #include <vector>
 
-#include "Forecast.h"
+#include "Rehearsal.h"
 
 namespace solver {
 
 /// What the search strives for in one room.
 struct Goal {
     template <class Result>
-    using Of = std::function<Result(const Forecast&)>;
+    using Of = std::function<Result(const Rehearsal&)>;
 
     static constexpr double hopeless = -1e9;
 
     /// Higher is nearer to a win. Asked only when no end is out.
     Of<double> rate;
     /// The room is won now, or has been brought to where chance must do its part.
-    Of<bool> reached = [](const Forecast&) { return false; };
-    Of<bool> lost = [](const Forecast&) { return false; };
+    Of<bool> reached = [](const Rehearsal&) { return false; };
+    Of<bool> lost = [](const Rehearsal&) { return false; };
     /// Whether the room is cleared when the level is won by area in this state.
-    Of<bool> acceptsEnd = [](const Forecast&) { return true; };
+    Of<bool> acceptsEnd = [](const Rehearsal&) { return true; };
     /// The search keeps the best state of each niche, however poor it looks beside the others.
-    Of<int> niche = [](const Forecast& now) { return now.blackCells / 14 * 32 + now.lives; };
+    Of<int> niche = [](const Rehearsal& now) { return now.blackCells / 14 * 32 + now.lives; };
 
     /// No wall is begun that would run into this.
     Area offLimits;
@@ -33,7 +33,7 @@ struct Goal {
 Goal goalFor(const Setup& setup, const Game& game);
 
 /// With the bonus of a level that ends now.
-int finalScore(const Forecast& now);
+int finalScore(const Rehearsal& now);
 
 // The families of goal, in AreaGoals.cpp and ZoneGoals.cpp.
 Goal clearArea(const Setup& setup);

@@ -14,7 +14,7 @@ bool isOneOf(std::string_view room, std::string_view rooms) {
 }
 
 Goal alsoLostWhen(Goal goal, Goal::Of<bool> lost) {
-    goal.lost = [lost, before = goal.lost](const Forecast& now) { return lost(now) || before(now); };
+    goal.lost = [lost, before = goal.lost](const Rehearsal& now) { return lost(now) || before(now); };
     return goal;
 }
 
@@ -33,33 +33,33 @@ const std::map<std::string_view, int> paintSlips{{"R6B", 0}, {"R07", 0}, {"R43",
 Goal goalByNumbers(std::string_view room, const Setup& setup) {
     Goal goal = clearArea(setup);
     if (scoreTargets.contains(room))
-        return leap([target = scoreTargets.at(room)](const Forecast& now) { return finalScore(now) >= target; });
+        return leap([target = scoreTargets.at(room)](const Rehearsal& now) { return finalScore(now) >= target; });
     if (leaps.contains(room))
-        return leap([range = leaps.at(room)](const Forecast& now) {
+        return leap([range = leaps.at(room)](const Rehearsal& now) {
             return now.blackCells >= range.first && now.blackCells <= range.second;
         });
     if (exactAreas.contains(room))
-        goal.acceptsEnd = [cells = exactAreas.at(room)](const Forecast& now) { return now.blackCells == cells; };
+        goal.acceptsEnd = [cells = exactAreas.at(room)](const Rehearsal& now) { return now.blackCells == cells; };
     if (scoreCaps.contains(room)) {
-        goal.acceptsEnd = [cap = scoreCaps.at(room)](const Forecast& now) { return finalScore(now) < cap; };
+        goal.acceptsEnd = [cap = scoreCaps.at(room)](const Rehearsal& now) { return finalScore(now) < cap; };
         goal.spendsLives = true;
     }
     if (livesTargets.contains(room)) {
         const int target = livesTargets.at(room);
-        goal.rate = [](const Forecast& now) { return now.blackCells / 10.0 - 100 * now.lives; };
-        goal.lost = [target](const Forecast& now) { return now.lives < target; };
-        goal.acceptsEnd = [target](const Forecast& now) { return now.lives == target; };
+        goal.rate = [](const Rehearsal& now) { return now.blackCells / 10.0 - 100 * now.lives; };
+        goal.lost = [target](const Rehearsal& now) { return now.lives < target; };
+        goal.acceptsEnd = [target](const Rehearsal& now) { return now.lives == target; };
         goal.spendsLives = true;
     }
     if (isOneOf(room, "R1Z R0S R5W")) {
-        goal.rate = [](const Forecast& now) { return 100.0 * now.bounces - now.blackCells; };
-        goal.reached = [](const Forecast& now) { return now.bounces >= 3 && !now.endsOut(); };
+        goal.rate = [](const Rehearsal& now) { return 100.0 * now.bounces - now.blackCells; };
+        goal.reached = [](const Rehearsal& now) { return now.bounces >= 3 && !now.endsOut(); };
         goal.acceptsEnd = goal.reached;
     }
     if (room == "R0I") {
-        goal.rate = [](const Forecast& now) { return -now.deployments; };
-        goal.reached = [](const Forecast& now) { return now.time == 1 && !now.won; };
-        goal.lost = [](const Forecast& now) { return now.won; };
+        goal.rate = [](const Rehearsal& now) { return -now.deployments; };
+        goal.reached = [](const Rehearsal& now) { return now.time == 1 && !now.won; };
+        goal.lost = [](const Rehearsal& now) { return now.won; };
     }
     return goal;
 }
@@ -77,7 +77,7 @@ Goal mainGoal(const Setup& setup, const Game& game) {
     if (room == "R5L") return bounty(50'000, true);
     if (room == "R42") return bounty(60'000, true);
     if (room == "R28")
-        return alsoLostWhen(berths({{C::GFX_BALL, red}, {C::GFX_BALL_BLUEWHITE, blue}}), [=](const Forecast& now) {
+        return alsoLostWhen(berths({{C::GFX_BALL, red}, {C::GFX_BALL_BLUEWHITE, blue}}), [=](const Rehearsal& now) {
             return blue.meets(spotsOf(now, C::GFX_BALL)) || red.meets(spotsOf(now, C::GFX_BALL_BLUEWHITE));
         });
     if (room == "R79") {
@@ -98,14 +98,14 @@ Goal goalFor(const Setup& setup, const Game& game) {
     if (mostBlackCells.contains(room))
         goal = alsoLostWhen(goal, [most = mostBlackCells.at(room)](auto& now) { return now.blackCells > most; });
     if (isOneOf(room, "R5I R9A R30 R2I"))
-        goal = alsoLostWhen(goal, [&setup](const Forecast& now) { return now.black.meets(setup.deadly); });
+        goal = alsoLostWhen(goal, [&setup](const Rehearsal& now) { return now.black.meets(setup.deadly); });
     if (isOneOf(room, "R9A R30")) {
         // These rooms need a wall with an end that heads for the purple and must be broken in time.
         goal.offLimits = {};
         goal.spendsLives = true;
     }
     if (room == "R30")
-        goal.rate = [rate = goal.rate](const Forecast& now) { return rate(now) + std::min(now.blackCells, 80); };
+        goal.rate = [rate = goal.rate](const Rehearsal& now) { return rate(now) + std::min(now.blackCells, 80); };
     return goal;
 }
 

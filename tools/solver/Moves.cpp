@@ -15,7 +15,7 @@ bool runIsClear(const Area& black, const Area& offLimits, Spot spot, int step) {
     return true;
 }
 
-std::optional<Move> flagMove(const Forecast& now, const Area& offLimits, Spot spot, int step) {
+std::optional<Move> flagMove(const Rehearsal& now, const Area& offLimits, Spot spot, int step) {
     const int onward = std::abs(step);
     const bool oneEnd = now.setup->oneEnd || now.setup->crawling;
     if (now.black.has(spot) && (oneEnd || now.black.has(spot + onward))) return std::nullopt;
@@ -49,7 +49,7 @@ std::optional<Move> drawnMove(const Area& black, const Area& offLimits, Spot spo
 
 }
 
-Crawl::Crawl(const Forecast& now) {
+Crawl::Crawl(const Rehearsal& now) {
     const Area board = Area::board();
     std::vector<Spot> queue{now.spirit};
     visits_[now.spirit].distance = 0;
@@ -78,12 +78,11 @@ std::vector<int> Crawl::stepsTo(Spot spot) const {
     return steps;
 }
 
-std::vector<Move> someMoves(const Forecast& now, const Area& offLimits, int count, Dice& dice) {
+std::vector<Move> someMoves(const Rehearsal& now, const Area& offLimits, int count, Dice& dice) {
     const auto crawl = now.setup->crawling ? std::optional(Crawl(now)) : std::nullopt;
     const auto canCrawlTo = [&](Spot spot, int step) {
         const auto distance = crawl->distanceTo(spot);
-        return distance && *distance + 1 < now.keyFrame - now.busyUntil && !now.black.has(spot + step) &&
-               Crawl::leavesTheWall(now.black, spot, step);
+        return distance && !now.black.has(spot + step) && Crawl::leavesTheWall(now.black, spot, step);
     };
 
     std::vector<Move> moves;

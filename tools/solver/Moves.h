@@ -3,7 +3,7 @@
 #include <random>
 #include <vector>
 
-#include "Forecast.h"
+#include "Rehearsal.h"
 
 namespace solver {
 
@@ -12,7 +12,7 @@ using Dice = std::mt19937;
 /// The ways of the wallcrawler's spirit along and through the walls.
 class Crawl {
 public:
-    explicit Crawl(const Forecast& now);
+    explicit Crawl(const Rehearsal& now);
 
     std::optional<int> distanceTo(Spot spot) const;
     std::vector<int> stepsTo(Spot spot) const;
@@ -28,6 +28,6 @@ private:
 };
 
 /// Some of the moves that the player could make in the next key frame, drawn at random.
-std::vector<Move> someMoves(const Forecast& now, const Area& offLimits, int count, Dice& dice);
+std::vector<Move> someMoves(const Rehearsal& now, const Area& offLimits, int count, Dice& dice);
 
 }

@@ -13,7 +13,7 @@ constexpr int movesTriedPerFuture = 24;
 
 enum class Verdict { Open, Won, Lost };
 
-Verdict judge(const Forecast& now, const Goal& goal) {
+Verdict judge(const Rehearsal& now, const Goal& goal) {
     if (now.doomed || goal.lost(now)) return Verdict::Lost;
     if (goal.reached(now)) return Verdict::Won;
     if (!now.won || now.endsOut()) return Verdict::Open;
@@ -22,7 +22,7 @@ Verdict judge(const Forecast& now, const Goal& goal) {
 
 class Beam {
 public:
-    Beam(const Forecast& start, const Goal& goal, int width, Dice& dice)
+    Beam(const Rehearsal& start, const Goal& goal, int width, Dice& dice)
         : goal_(goal), width_(static_cast<std::size_t>(width)), dice_(dice), futures_{{start, start.keyFrame}} {}
 
     std::optional<Plan> run() {
@@ -37,11 +37,11 @@ public:
 
 private:
     struct Future {
-        Forecast now;
+        Rehearsal now;
         int lastMoveAt;
         std::optional<std::size_t> lastMove;
         /// One key frame before, where a press that comes early would be made.
-        std::optional<Forecast> before = std::nullopt;
+        std::optional<Rehearsal> before = std::nullopt;
     };
     struct Made {
         int keyFrame;
@@ -73,10 +73,10 @@ private:
     /// How things stand once the ends that are out have come in.
     struct Settled {
         Verdict verdict;
-        Forecast then;
+        Rehearsal then;
     };
 
-    std::optional<Settled> settle(Forecast then, const Move* move) const {
+    std::optional<Settled> settle(Rehearsal then, const Move* move) const {
         const int livesBefore = then.livesLost;
         for (;; move = nullptr) {
             then.advance(move);
@@ -90,12 +90,12 @@ private:
     /// A hand is a key frame early or late now and then: the move must come to the same when it comes alone one key
     /// frame either way.
     bool forgivesAHand(const Future& future, const Move& move, const Settled& made) const {
-        const Forecast late = [&] {
-            Forecast then = future.now;
+        const Rehearsal late = [&] {
+            Rehearsal then = future.now;
             then.advance();
             return then;
         }();
-        for (const Forecast* start : {&late, &*future.before}) {
+        for (const Rehearsal* start : {&late, &*future.before}) {
             if (!start->canDeploy()) return false;
             const auto other = settle(*start, &move);
             if (!other || other->verdict != made.verdict) return false;
@@ -110,7 +110,7 @@ private:
         const Future& future = futures_[index];
         const auto made = settle(future.now, move ? &*move : nullptr);
         if (!made || (move && !forgivesAHand(future, *move, *made))) return std::nullopt;
-        const Forecast& then = made->then;
+        const Rehearsal& then = made->then;
         if (made->verdict == Verdict::Won) return planOf(future, move, then.keyFrame);
         const double rating = goal_.rate(then);
         if (rating <= Goal::hopeless / 2) return std::nullopt;
@@ -148,11 +148,12 @@ private:
         next.reserve(leaders.size());
         for (const Option* option : leaders) {
             Future& future = next.emplace_back(futures_[option->future]);
+            const int movedAt = future.now.keyFrame + 1;
             future.before = future.now;
             future.now.advance(option->move ? &*option->move : nullptr);
             if (!option->move) continue;
             future.lastMoveAt = future.now.keyFrame;
-            history_.push_back({future.lastMoveAt, *option->move, future.lastMove});
+            history_.push_back({movedAt, *option->move, future.lastMove});
             future.lastMove = history_.size() - 1;
         }
         futures_ = std::move(next);
@@ -168,7 +169,7 @@ private:
 
 }
 
-std::optional<Plan> search(const Forecast& start, const Goal& goal, int width, Dice& dice) {
+std::optional<Plan> search(const Rehearsal& start, const Goal& goal, int width, Dice& dice) {
     return Beam(start, goal, width, dice).run();
 }
 

@@ -15,6 +15,6 @@ struct Plan {
 
 /// Plays many futures side by side, a key frame at a time, and keeps the `width` most promising. None if they all die
 /// out or the time runs out first.
-std::optional<Plan> search(const Forecast& start, const Goal& goal, int width, Dice& dice);
+std::optional<Plan> search(const Rehearsal& start, const Goal& goal, int width, Dice& dice);
 
 }

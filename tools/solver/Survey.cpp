@@ -2,9 +2,9 @@
 
 namespace solver {
 
-Area spotsOf(const Forecast& now, C::Gfx kind) {
+Area spotsOf(const Rehearsal& now, C::Gfx kind) {
     Area spots;
-    for (const Forecast::Atom& atom : now.atoms())
+    for (const Rehearsal::Atom& atom : now.atoms())
         if (atom.kind == kind) spots.add(atom.spot);
     return spots;
 }
@@ -19,7 +19,7 @@ int distance(const Area& from, const Area& to, const Area& open, const Area& avo
     }
 }
 
-int nicheBySpaces(const Forecast& now) {
+int nicheBySpaces(const Rehearsal& now) {
     int spaces = 0, crowd = 0;
     eachSpace(now, [&](const Area&, int atoms) {
         ++spaces;

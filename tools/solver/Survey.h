@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Forecast.h"
+#include "Rehearsal.h"
 
 namespace solver {
 
 /// Calls `visit` with each space and the number of atoms in it.
-void eachSpace(const Forecast& now, const auto& visit) {
+void eachSpace(const Rehearsal& now, const auto& visit) {
     Area seen;
-    for (const Forecast::Atom& atom : now.atoms()) {
+    for (const Rehearsal::Atom& atom : now.atoms()) {
         if (seen.has(atom.spot)) continue;
         const Area space = now.spaceOf(atom.spot);
         seen = seen | space;
@@ -15,7 +15,7 @@ void eachSpace(const Forecast& now, const auto& visit) {
     }
 }
 
-Area spotsOf(const Forecast& now, C::Gfx kind);
+Area spotsOf(const Rehearsal& now, C::Gfx kind);
 
 inline constexpr int outOfReach = 200;
 
@@ -23,6 +23,6 @@ inline constexpr int outOfReach = 200;
 int distance(const Area& from, const Area& to, const Area& open, const Area& avoided = {});
 
 /// Tells states apart by how far the atoms have been sorted into spaces.
-int nicheBySpaces(const Forecast& now);
+int nicheBySpaces(const Rehearsal& now);
 
 }

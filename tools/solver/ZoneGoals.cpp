@@ -6,9 +6,9 @@ namespace solver {
 namespace {
 
 /// Atoms keep to their colour of the chessboard, so only two on different colours can ever stand side by side.
-bool canHug(const Forecast& now, const Area& space) {
+bool canHug(const Rehearsal& now, const Area& space) {
     std::array<bool, 2> taken{};
-    for (const Forecast::Atom& atom : now.atoms())
+    for (const Rehearsal::Atom& atom : now.atoms())
         if (space.has(atom.spot)) taken[(columnOf(atom.spot) + rowOf(atom.spot)) % 2] = true;
     return taken[0] && taken[1];
 }
@@ -17,8 +17,8 @@ bool canHug(const Forecast& now, const Area& space) {
 Goal steering(Goal::Of<double> rate, Goal::Of<bool> reached, C::Gfx kind) {
     return {.rate = std::move(rate),
             .reached = std::move(reached),
-            .acceptsEnd = [](const Forecast&) { return false; },
-            .niche = [kind](const Forecast& now) { return now.find(kind)->spot * 64 + now.blackCells / 20; }};
+            .acceptsEnd = [](const Rehearsal&) { return false; },
+            .niche = [kind](const Rehearsal& now) { return now.find(kind)->spot * 64 + now.blackCells / 20; }};
 }
 
 }
@@ -29,37 +29,37 @@ Goal paint(const Area& painting, int slips) {
         panes.push_back(rest.around(rest.first()));
 
     Goal goal;
-    goal.rate = [=](const Forecast& now) {
+    goal.rate = [=](const Rehearsal& now) {
         double rating = (now.black & painting).size();
         // Each pane needs an atom to keep it open, and each atom a pane to end up in.
         eachSpace(now, [&](const Area& space, int atoms) {
             const auto count = std::ranges::count_if(panes, [&](const Area& pane) { return pane.meets(space); });
             if (count == 0 || count > atoms) rating = Goal::hopeless;
         });
-        for (const Forecast::Atom& atom : now.atoms()) rating -= atom.stuck && painting.has(atom.spot) ? 100 : 0;
+        for (const Rehearsal::Atom& atom : now.atoms()) rating -= atom.stuck && painting.has(atom.spot) ? 100 : 0;
         return rating;
     };
-    goal.reached = [=](const Forecast& now) { return !(painting - now.black).any(); };
-    goal.lost = [=](const Forecast& now) { return now.blackCells - (now.black & painting).size() > slips; };
+    goal.reached = [=](const Rehearsal& now) { return !(painting - now.black).any(); };
+    goal.lost = [=](const Rehearsal& now) { return now.blackCells - (now.black & painting).size() > slips; };
     goal.offLimits = ~painting;
     return goal;
 }
 
 Goal blueIntoZone(const Area& blue, const Area& red) {
-    const auto rate = [=](const Forecast& now) {
+    const auto rate = [=](const Rehearsal& now) {
         const int way = distance(spotsOf(now, C::GFX_BALL_BLUEWHITE), blue, ~now.black, red);
         return way == outOfReach ? Goal::hopeless : -way - now.deployments / 4.0;
     };
-    const auto reached = [=](const Forecast& now) { return blue.meets(spotsOf(now, C::GFX_BALL_BLUEWHITE)); };
+    const auto reached = [=](const Rehearsal& now) { return blue.meets(spotsOf(now, C::GFX_BALL_BLUEWHITE)); };
     Goal goal = steering(rate, reached, C::GFX_BALL_BLUEWHITE);
-    goal.lost = [=](const Forecast& now) { return (red | now.shutDoors()).meets(now.atomSpots()); };
+    goal.lost = [=](const Rehearsal& now) { return (red | now.shutDoors()).meets(now.atomSpots()); };
     return goal;
 }
 
-/// Squeeze a blue atom against another until it teleports behind the wall, then steer it.
+/// Squeeze a blue atom against another until it jumps behind the wall, then steer it.
 Goal breakIn(const Area& blue) {
     Goal goal = blueIntoZone(blue, {});
-    goal.rate = [blue, steer = goal.rate](const Forecast& now) {
+    goal.rate = [blue, steer = goal.rate](const Rehearsal& now) {
         if (const double rating = steer(now); rating > Goal::hopeless) return 1000 + rating;
         const Area blues = spotsOf(now, C::GFX_BALL_BLUEWHITE);
         double rating = Goal::hopeless;
@@ -69,28 +69,17 @@ Goal breakIn(const Area& blue) {
         });
         return now.black.meets(blue) ? Goal::hopeless : rating;
     };
-    const auto landsInside = [blue](const Forecast& now) {
-        Area ring;
-        ring.add(*now.teleporting);
-        const Area empty = ~(now.black | now.atomSpots());
-        while (empty.any() && !ring.meets(empty)) ring = ring.grown();
-        return !((ring & empty) - now.spaceOf(blue.first())).any();
-    };
-    goal.reached = [=, inZone = goal.reached](const Forecast& now) {
-        return inZone(now) || (now.teleporting && landsInside(now));
-    };
-    goal.lost = [=](const Forecast& now) { return now.teleporting && !landsInside(now); };
     goal.niche = nicheBySpaces;
     return goal;
 }
 
 Goal blueberry(const Area& blue) {
     Goal goal = blueIntoZone(blue, {});
-    const auto company = [](const Forecast& now) {
+    const auto company = [](const Rehearsal& now) {
         return (now.spaceOf(now.find(C::GFX_BALL_BLUEWHITE)->spot) & now.atomSpots()).size() - 1;
     };
-    goal.rate = [=, steer = goal.rate](const Forecast& now) { return steer(now) - 30 * company(now); };
-    goal.reached = [=, inZone = goal.reached](const Forecast& now) {
+    goal.rate = [=, steer = goal.rate](const Rehearsal& now) { return steer(now) - 30 * company(now); };
+    goal.reached = [=, inZone = goal.reached](const Rehearsal& now) {
         return inZone(now) && company(now) == 0 && (blue & now.atomSpots()).size() == 1;
     };
     return goal;
@@ -98,7 +87,7 @@ Goal blueberry(const Area& blue) {
 
 /// An atom in each zone at once. One that is fenced in with its zone is there more often.
 Goal berths(const std::vector<Berth>& wanted) {
-    const auto rate = [=](const Forecast& now) {
+    const auto rate = [=](const Rehearsal& now) {
         double rating = 0;
         for (const Berth& berth : wanted) {
             const Area open = berth.zone - now.black;
@@ -111,7 +100,7 @@ Goal berths(const std::vector<Berth>& wanted) {
         }
         return rating;
     };
-    const auto reached = [=](const Forecast& now) {
+    const auto reached = [=](const Rehearsal& now) {
         return std::ranges::all_of(wanted, [&](const Berth& one) { return one.zone.meets(spotsOf(now, one.kind)); });
     };
     Goal goal = steering(rate, reached, C::GFX_BALL);
@@ -120,11 +109,11 @@ Goal berths(const std::vector<Berth>& wanted) {
 }
 
 Goal swapColours(const Area& blue, const Area& red) {
-    const auto home = [=](const Forecast::Atom& atom) { return atom.isBlue() ? blue : red; };
-    const auto rate = [=](const Forecast& now) {
+    const auto home = [=](const Rehearsal::Atom& atom) { return atom.isBlue() ? blue : red; };
+    const auto rate = [=](const Rehearsal& now) {
         double rating = 0;
         eachSpace(now, [&](const Area& space, int atoms) {
-            for (const Forecast::Atom& atom : now.atoms()) {
+            for (const Rehearsal::Atom& atom : now.atoms()) {
                 if (!space.has(atom.spot)) continue;
                 const int homeCells = (space & home(atom)).size();
                 if (homeCells == 0) rating = Goal::hopeless;
@@ -135,8 +124,8 @@ Goal swapColours(const Area& blue, const Area& red) {
         });
         return rating;
     };
-    const auto reached = [=](const Forecast& now) {
-        return std::ranges::all_of(now.atoms(), [&](const Forecast::Atom& atom) {
+    const auto reached = [=](const Rehearsal& now) {
+        return std::ranges::all_of(now.atoms(), [&](const Rehearsal::Atom& atom) {
             return home(atom).has(atom.spot) && (now.spaceOf(atom.spot) & now.atomSpots()).size() == 1;
         });
     };
