@@ -104,6 +104,10 @@ Goal goalFor(const Setup& setup, const Game& game) {
         goal.offLimits = {};
         goal.spendsLives = true;
     }
+    if (room == "R6L")
+        // Only the area counts here. Giving an atom one half of a wall for a life leaves the other half standing in
+        // the open, which shapes the field for the last build without spending the tenth that ends the level.
+        goal.spendsLives = true;
     if (room == "R30")
         goal.rate = [rate = goal.rate](const Rehearsal& now) { return rate(now) + std::min(now.blackCells, 80); };
     return goal;
