@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/BlackCellCount.h"
 #include "game/Controls.h"
 #include "game/FrameClock.h"
 #include "game/Freeze.h"
@@ -78,20 +79,13 @@ public:
     double score() const { return score_; }
     int roundedScore() const;
     void setScore(double score);
-    int numberOfBlackCells() const { return numberOfBlackCells_; }
+    int numberOfBlackCells() const { return blackCellCount_.cells(); }
+    const BlackCellCount& blackCellCount() const { return blackCellCount_; }
     /// Scores the new cells. A board reports through `Level::reportBlackCells`.
     void setNumberOfBlackCells(int count);
     int endOfLevelBonus() const;
     void giveBountyFromBonusBall(bool caughtWhileFrozen);
     void giveBountyFromDrawingComplex(int cells);
-
-    // The rules of the counts, which a quiet level keeps too.
-    static double pointsForNewCells(int cells, double fastShare);
-    /// Brings the medkit atom in, once a level, at a quarter of the cells needed, and takes it out at three quarters.
-    static void followMedkitSchedule(double shareOfCellsNeeded, bool& wasActivated, bool& active);
-    static double bonusAtomBounty(int startTime, int time, bool caughtWhileFrozen);
-    static double drawingBounty(int level, int cells);
-    static int bountyAtSpeed(double pointsAtFastSpeed, double fastShare);
 
     void checkIfWinningConditionsAreMet(bool allowFinalBuild);
     void giveBonusVisually();
@@ -108,8 +102,8 @@ public:
     enum class Saving { ToKeep, ToReload };
     void saveState(Saving why);
 
-    bool isMedkitBallActive() const { return activeMedkitBall_; }
-    bool medkitBallWasActivated() const { return medkitBallWasActivated_; }
+    bool isMedkitBallActive() const { return blackCellCount_.medkit().active; }
+    bool medkitBallWasActivated() const { return blackCellCount_.medkit().wasActivated; }
     /// The lava to lay again in a resumed level; a level built without it draws its own.
     const std::optional<std::string>& lavaString() const { return lavaString_; }
     bool isLavaMoving() const { return movingLava_; }
@@ -158,14 +152,11 @@ private:
     int lives_ = 1;
     int time_ = 1;
     double score_ = 0;
-    int numberOfBlackCells_ = 0;
+    BlackCellCount blackCellCount_;
     bool gamePaused_ = false;
     /// 0 for plain walls.
     int currentWallGraphicsNumber_ = 0;
     std::string currentWallColorHex_ = "000000";
-    bool medkitBallWasActivated_ = false;
-    bool activeMedkitBall_ = false;
-    bool hasEnoughBlacksToWin_ = false;
     std::optional<std::string> lavaString_;
     bool movingLava_ = false;
     bool theNextLevelIsReady_ = false;

@@ -132,7 +132,7 @@ void Game::startCurrentLevel(LevelStart start) {
 }
 
 void Game::beginFreshLevel() {
-    medkitBallWasActivated_ = false;
+    blackCellCount_.medkit().startLevel();
     freeze_.reset();
     addSpecialAtoms(currentLevel_->playArea().specialAtoms, *rulebook_);
     roomRun_.startLevel();
@@ -181,7 +181,7 @@ void Game::over(EndScreen screen) {
 }
 
 void Game::addToTotal() {
-    totals_.addLevel(numberOfBlackCells_);
+    totals_.addLevel(blackCellCount_.cells());
 }
 
 int Game::getLevelWhenGameOver() const {

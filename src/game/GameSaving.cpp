@@ -21,10 +21,10 @@ SavedGame Game::snapshot() const {
     saved.lives = lives_;
     saved.score = score_;
     saved.time = time_;
-    saved.numberOfBlackCells = numberOfBlackCells_;
+    saved.numberOfBlackCells = blackCellCount_.cells();
     saved.currentWallGraphicsNumber = currentWallGraphicsNumber_;
     saved.currentWallColorHex = currentWallColorHex_;
-    saved.medkitBallWasActivated = medkitBallWasActivated_;
+    saved.medkitBallWasActivated = blackCellCount_.medkit().wasActivated;
     saved.lavaString = lavaString_;
     saved.movingLava = movingLava_;
     freeze_.saveInto(saved);
@@ -45,7 +45,7 @@ void Game::loadState(const SavedGame& saved) {
     // What the level is built with. The rules were chosen with the saved room and mods already.
     currentWallGraphicsNumber_ = saved.currentWallGraphicsNumber;
     currentWallColorHex_ = saved.currentWallColorHex;
-    medkitBallWasActivated_ = saved.medkitBallWasActivated;
+    blackCellCount_.medkit().wasActivated = saved.medkitBallWasActivated;
     lavaString_ = saved.lavaString;
     movingLava_ = saved.movingLava;
     freeze_.resume(saved);
@@ -69,7 +69,7 @@ void Game::restoreCounters(const SavedGame& saved) {
     setScore(saved.score);
     timeReset(saved.time);
     // With the count in place first, the setter finds no new cells to score.
-    numberOfBlackCells_ = saved.numberOfBlackCells;
+    blackCellCount_.resume(saved.numberOfBlackCells);
     setNumberOfBlackCells(saved.numberOfBlackCells);
     // Last, over what the setters have added to the totals.
     gameOver_ = saved.gameOver;

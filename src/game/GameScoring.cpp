@@ -1,11 +1,11 @@
 #include <algorithm>
-#include <cmath>
 
 #include "game/EnteredProfile.h"
 #include "game/Game.h"
 #include "game/HUD.h"
 #include "game/Host.h"
 #include "game/Level.h"
+#include "game/Scoring.h"
 #include "platform/Numbers.h"
 #include "playfield/PlayArea.h"
 #include "rules/Bonus.h"
@@ -55,32 +55,12 @@ void Game::setScore(double score) {
 
 void Game::setNumberOfBlackCells(int count) {
     if (!isCounting()) return;
-    if (count > numberOfBlackCells_)
-        setScore(score_ + pointsForNewCells(count - numberOfBlackCells_, totals_.fastPercentageThisLevel()));
-    numberOfBlackCells_ = count;
+    setScore(score_ + blackCellCount_.recount(count, *rulebook_, totals_.fastPercentageThisLevel()));
     hud_->setBlackCells(count);
-
-    const int needed = rulebook_->getNumberOfClearedCellsNeededToCompleteALevel();
-    hasEnoughBlacksToWin_ = count > needed;
-    if (rulebook_->useMedkitBall() && count > 0)
-        followMedkitSchedule(needed > 0 ? 1.0 * count / needed : 1, medkitBallWasActivated_, activeMedkitBall_);
-}
-
-double Game::pointsForNewCells(int cells, double fastShare) {
-    return cells * (3.5 + 3.5 * fastShare);
-}
-
-void Game::followMedkitSchedule(double shareOfCellsNeeded, bool& wasActivated, bool& active) {
-    if (shareOfCellsNeeded >= 0.75) {
-        active = false;
-    } else if (shareOfCellsNeeded >= 0.25 && !wasActivated) {
-        wasActivated = true;
-        active = true;
-    }
 }
 
 int Game::endOfLevelBonus() const {
-    return C::calculateBonus(currentLevel_->levelNumber, time_, lives_, numberOfBlackCells_,
+    return C::calculateBonus(currentLevel_->levelNumber, time_, lives_, blackCellCount_.cells(),
                              totals_.fastPercentageThisLevel(), *rulebook_);
 }
 
@@ -90,33 +70,18 @@ void Game::giveBonusVisually() {
     hud_->setScore(score_ + bonus);
 }
 
-double Game::bonusAtomBounty(int startTime, int time, bool caughtWhileFrozen) {
-    const int half = platform::roundHalfUp(startTime * 0.5);
-    const double earliness = half > 0 && time > half ? 1.0 * (time - half) / half : 0;
-    const double bounty = std::floor(10'000 + 10'000 * earliness);
-    return caughtWhileFrozen ? 2 * bounty : bounty;
-}
-
-double Game::drawingBounty(int level, int cells) {
-    return std::min(level * cells * 20, 9999);
-}
-
-int Game::bountyAtSpeed(double pointsAtFastSpeed, double fastShare) {
-    return platform::truncate(pointsAtFastSpeed * (0.5 + 0.5 * fastShare));
-}
-
 void Game::giveBountyFromBonusBall(bool caughtWhileFrozen) {
     const int startTime = rulebook_->getAmountOfTimeAtTheStartOfLevel(currentLevel_->levelNumber);
     zvc->raise(caughtWhileFrozen ? C::AUDIO_EVENT_DOUBLE_BOUNTY : C::AUDIO_EVENT_NORMAL_BOUNTY);
-    giveBounty(bonusAtomBounty(startTime, time_, caughtWhileFrozen), C::BONUS_TYPE_BOUNTY_BONUS_ATOM);
+    giveBounty(scoring::bonusAtomBounty(startTime, time_, caughtWhileFrozen), C::BONUS_TYPE_BOUNTY_BONUS_ATOM);
 }
 
 void Game::giveBountyFromDrawingComplex(int cells) {
-    giveBounty(drawingBounty(currentLevel_->levelNumber, cells), C::BONUS_TYPE_DRAWING);
+    giveBounty(scoring::drawingBounty(currentLevel_->levelNumber, cells), C::BONUS_TYPE_DRAWING);
 }
 
 void Game::giveBounty(double pointsAtFastSpeed, C::BonusType type) {
-    const int points = bountyAtSpeed(pointsAtFastSpeed, totals_.fastPercentageThisLevel());
+    const int points = scoring::bountyAtSpeed(pointsAtFastSpeed, totals_.fastPercentageThisLevel());
     setScore(score_ + points);
     hud_->addBonus(points, type);
     bonusLineTimer_ = platform::onFrame([this, shownUntil = platform::clockMs() + bountyShownFor] {
@@ -154,7 +119,7 @@ void Game::checkIfWinningConditionsAreMet(bool allowFinalBuild) {
 }
 
 bool Game::isWonByArea() const {
-    return currentLevel_->isWonByArea(hasEnoughBlacksToWin_);
+    return currentLevel_->isWonByArea(blackCellCount_.enoughToWin());
 }
 
 bool Game::onlyPlayedOnFastSpeed() const {

@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "game/Lasting.h"
 #include "game/Level.h"
+#include "game/Scoring.h"
 #include "platform/Runtime.h"
 #include "playfield/PlayArea.h"
 #include "rules/Rulebook.h"
@@ -21,10 +22,7 @@ QuietLevel::QuietLevel(const Level& level)
       time_(level.game().time()),
       lives_(level.game().lives()),
       score_(level.game().score()),
-      blackCells_(level.game().numberOfBlackCells()),
-      enoughBlackCells_(blackCells_ > rulebook_->getNumberOfClearedCellsNeededToCompleteALevel()),
-      medkitWasActivated_(level.game().medkitBallWasActivated()),
-      medkitActive_(level.game().isMedkitBallActive()),
+      blackCellCount_(level.game().blackCellCount()),
       freeze_(level.game().freeze()),
       roomRun_(level.game().roomRun()),
       steering_(level.game().steering()),
@@ -52,10 +50,7 @@ QuietLevel::QuietLevel(const QuietLevel& other)
       lives_(other.lives_),
       livesTaken_(other.livesTaken_),
       score_(other.score_),
-      blackCells_(other.blackCells_),
-      enoughBlackCells_(other.enoughBlackCells_),
-      medkitWasActivated_(other.medkitWasActivated_),
-      medkitActive_(other.medkitActive_),
+      blackCellCount_(other.blackCellCount_),
       freeze_(other.freeze_),
       roomRun_(other.roomRun_),
       steering_(other.steering_),
@@ -128,12 +123,7 @@ bool QuietLevel::zoneHas(int cell, C::HighlightAttribute attribute) const {
 }
 
 void QuietLevel::blackCellsCounted(int count) {
-    if (count > blackCells_) score_ += Game::pointsForNewCells(count - blackCells_, fastShare_);
-    blackCells_ = count;
-    const int needed = rulebook_->getNumberOfClearedCellsNeededToCompleteALevel();
-    enoughBlackCells_ = count > needed;
-    if (rulebook_->useMedkitBall() && count > 0)
-        Game::followMedkitSchedule(needed > 0 ? 1.0 * count / needed : 1, medkitWasActivated_, medkitActive_);
+    score_ += blackCellCount_.recount(count, *rulebook_, fastShare_);
 }
 
 void QuietLevel::lifeLost() {
@@ -142,16 +132,16 @@ void QuietLevel::lifeLost() {
 }
 
 void QuietLevel::drawingBonusEarned(int cells) {
-    score_ += Game::bountyAtSpeed(Game::drawingBounty(levelNumber_, cells), fastShare_);
+    score_ += scoring::bountyAtSpeed(scoring::drawingBounty(levelNumber_, cells), fastShare_);
 }
 
 void QuietLevel::bonusAtomCaught(bool whileFrozen) {
     const int startTime = rulebook_->getAmountOfTimeAtTheStartOfLevel(levelNumber_);
-    score_ += Game::bountyAtSpeed(Game::bonusAtomBounty(startTime, time_, whileFrozen), fastShare_);
+    score_ += scoring::bountyAtSpeed(scoring::bonusAtomBounty(startTime, time_, whileFrozen), fastShare_);
 }
 
 void QuietLevel::judge(bool allowFinalBuild) {
-    if (won || (gameOverPending && !allowFinalBuild) || !isWonByArea(enoughBlackCells_)) return;
+    if (won || (gameOverPending && !allowFinalBuild) || !isWonByArea(blackCellCount_.enoughToWin())) return;
     won = true;
     roomRun_.winByNormalMeans();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/BlackCellCount.h"
 #include "game/FrameClock.h"
 #include "game/Freeze.h"
 #include "game/Host.h"
@@ -47,7 +48,7 @@ public:
     int livesLeft() const override { return lives_; }
     int livesTaken() const { return livesTaken_; }
     double score() const { return score_; }
-    int blackCells() const override { return blackCells_; }
+    int blackCells() const override { return blackCellCount_.cells(); }
     Freeze& freeze() override { return freeze_; }
     const Freeze& freeze() const override { return freeze_; }
     const RoomRun& roomRun() const { return roomRun_; }
@@ -89,7 +90,7 @@ private:
     void playFrame();
 
     void setTimeLeft(int time) override { time_ = std::max(time, 0); }
-    bool medkitAtomWanted() const override { return medkitActive_; }
+    bool medkitAtomWanted() const override { return blackCellCount_.medkit().active; }
     void judge(bool allowFinalBuild) override;
     void levelEnded(C::Outcome) override {}
 
@@ -99,9 +100,7 @@ private:
     double fastShare_;
     int time_, lives_, livesTaken_ = 0;
     double score_;
-    int blackCells_;
-    bool enoughBlackCells_;
-    bool medkitWasActivated_, medkitActive_;
+    BlackCellCount blackCellCount_;
     Freeze freeze_;
     RoomRun roomRun_;
     Steering steering_;

@@ -102,6 +102,25 @@ TEST(Medkit, ComesAtAQuarterOfTheNeedAndLeavesAtThreeQuarters) {
     }
 }
 
+TEST(Medkit, ComesOnceALevelEvenInAResumedGameAndAgainInTheNext) {
+    // Resumed at 200 of the 420 cells needed, with the medkit atom caught before the game was saved, or not yet come.
+    for (const bool cameBefore : {false, true}) {
+        SavedGame saved = quietBoard("MED").saved();
+        saved.numberOfBlackCells = 200;
+        saved.medkitBallWasActivated = cameBefore;
+        auto play = Driver::resuming(saved);
+        const auto medkitIsIn = [&] { return play.level().playArea().firstBallOfKind(C::GFX_BALL_MEDKIT) != nullptr; };
+        play.keyFrames(2);
+        EXPECT_EQ(medkitIsIn(), !cameBefore) << cameBefore;
+
+        play.game().setNumberOfBlackCells(421);
+        goToNextLevel(play);
+        play.game().setNumberOfBlackCells(200);
+        play.keyFrames(2);
+        EXPECT_TRUE(medkitIsIn()) << "the next level, " << cameBefore;
+    }
+}
+
 TEST(AttractGame, KeepsNoCountAndNeverEnds) {
     Driver play;
     const Game& attract = *play.app().dummyGame();
