@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/LevelLayers.h"
+#include "platform/Bitmap.h"
 #include "platform/Numbers.h"
 #include "playfield/Ball.h"
 #include "playfield/PlayArea.h"
@@ -30,6 +31,8 @@ void joinAtoms(LevelLayers& layers, const PlayArea& playArea, C::Gfx kind, platf
 }
 
 void drawLinesBetweenBalls(LevelLayers& layers, const PlayArea& playArea, bool won) {
+    // The lines are only looks, and a board full of atoms would spend long on every dot of them.
+    if (!platform::paintsPictures()) return;
     joinAtoms(layers, playArea, C::GFX_BALL_BLUEWHITE, platform::rgb(won ? 0x0000ff : 0x000033), won);
     joinAtoms(layers, playArea, C::GFX_BALL, platform::rgb(won ? 0xff0000 : 0x330000), won);
 }

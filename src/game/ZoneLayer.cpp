@@ -9,6 +9,7 @@
 #include "game/Host.h"
 #include "game/Lasting.h"
 #include "game/Zones.h"
+#include "platform/Bitmap.h"
 #include "rules/Geometry.h"
 
 using platform::Colour;
@@ -86,6 +87,8 @@ void ZoneLayer::render(const Zones& zones, const DrawnPath& path) {
         if (looks[cell].lava) lavaCells_.push_back(cell);
 
     looks_.swap(looks);
+    // While pictures are not painted the looks alone are kept: no pixels are made, so no lava churns on them either.
+    if (!platform::paintsPictures()) return;
     // Marks keep within their own cells, so each is drawn once however many of its neighbours changed.
     std::array<bool, C::CELLS> marksChange{};
     const auto repaint = [this, &marksChange](int cell) {

@@ -118,11 +118,13 @@ MenuScreenMain& Menu::accessMenuScreenMain() const {
 void Menu::takeCareOfAppearance() {
     const Size screen = currentScreen_->size();
     size_ = {screen.width + 2 * art::windowBorder, art::titleBarHeight + screen.height};
-    // Screens of one size and caption share a frame, and drawing it lays out the caption.
+    // Screens of one size and caption share a frame, and drawing it lays out the caption, so each is drawn once.
     if (std::tie(frameScreen_, frameCaption_) != std::tie(screen, currentScreen_->caption())) {
         frameScreen_ = screen;
         frameCaption_ = currentScreen_->caption();
-        frame_.setDrawing(art::drawWindow(screen, frameCaption_));
+        const auto [drawn, isNew] = drawnFrames_.try_emplace({screen.width, screen.height, frameCaption_});
+        if (isNew) drawn->second = art::drawWindow(screen, frameCaption_);
+        frame_.setDrawing(drawn->second);
     }
     topcover_.place({1, 0, screen.width + 2, art::titleBarHeight});
     cover_.place({0, art::titleBarHeight, size_.width, screen.height + art::windowBorder});

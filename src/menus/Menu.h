@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "menus/widgets/Cover.h"
@@ -64,9 +66,11 @@ private:
     WindowHost& app_;
     C::MenuType type_;
     Decoration frame_;
-    /// What the frame was last drawn for.
+    /// What the frame shows now.
     platform::Size frameScreen_{-1, -1};
     std::string frameCaption_;
+    /// Each frame that the window has shown, by the width and height of its screen and its caption.
+    std::map<std::tuple<double, double, std::string>, platform::Drawing> drawnFrames_;
     Cover cover_{"cover"}, topcover_{"topcover"};
     std::array<std::unique_ptr<MenuScreen>, C::MENU_SCREEN_ROOMS_AND_MISSIONS + 1> screens_;
     MenuScreen* currentScreen_ = nullptr;

@@ -5,12 +5,53 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <map>
+#include <memory>
 #include <utility>
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The files that are kept in memory. The writes of a `WriteQueue` reach them from its own thread.
+class FilesInMemory {
+public:
+    std::optional<std::string> read(const fs::path& path) {
+        const std::lock_guard lock(mutex_);
+        const auto file = files_.find(path);
+        return file == files_.end() ? std::nullopt : std::optional(file->second);
+    }
+    std::optional<std::uintmax_t> size(const fs::path& path) {
+        const std::lock_guard lock(mutex_);
+        const auto file = files_.find(path);
+        return file == files_.end() ? std::nullopt : std::optional<std::uintmax_t>(file->second.size());
+    }
+    void write(const fs::path& path, std::string_view bytes) {
+        const std::lock_guard lock(mutex_);
+        files_[path] = bytes;
+    }
+    bool move(const fs::path& from, const fs::path& to) {
+        const std::lock_guard lock(mutex_);
+        const auto file = files_.find(from);
+        if (file == files_.end()) return false;
+        std::string bytes = std::move(file->second);
+        files_.erase(file);
+        files_[to] = std::move(bytes);
+        return true;
+    }
+    bool remove(const fs::path& path) {
+        const std::lock_guard lock(mutex_);
+        return files_.erase(path) > 0;
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<fs::path, std::string> files_;
+};
+
+/// Null while the files are on the disk.
+std::unique_ptr<FilesInMemory> inMemory;
 
 int openFolder(const fs::path& folder) {
     return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -46,12 +87,18 @@ void syncFolder(const fs::path& folder) {
 
 }
 
+void setKeepingFilesInMemory(bool on) {
+    if (on != bool(inMemory)) inMemory = on ? std::make_unique<FilesInMemory>() : nullptr;
+}
+
 bool Files::isVacant(const Path& path) const {
+    if (inMemory) return size(path).value_or(0) == 0;
     std::error_code error;
     return fs::status(path, error).type() == fs::file_type::not_found || size(path) == 0u;
 }
 
 std::optional<std::uintmax_t> Files::size(const Path& path) const {
+    if (inMemory) return inMemory->size(path);
     std::error_code error;
     const auto bytes = fs::file_size(path, error);
     return error ? std::nullopt : std::optional(bytes);
@@ -60,6 +107,7 @@ std::optional<std::uintmax_t> Files::size(const Path& path) const {
 std::optional<std::string> Files::read(const Path& path) const {
     // Only a regular file has a size; a pipe or a device might never end.
     if (!size(path) || fails(Step::Open, path)) return std::nullopt;
+    if (inMemory) return fails(Step::Read, path) ? std::nullopt : inMemory->read(path);
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return std::nullopt;
     auto bytes = fails(Step::Read, path) ? std::nullopt : readAll(descriptor);
@@ -73,6 +121,13 @@ bool Files::write(const Path& path, std::string_view bytes) const {
 
 bool Files::write(const Path& path, std::string_view bytes, bool sync) const {
     if (fails(Step::Open, path)) return false;
+    if (inMemory) {
+        // As on the disk, the file is emptied first, and a write that fails leaves it empty.
+        bool written = !fails(Step::Write, path);
+        inMemory->write(path, written ? bytes : "");
+        if (written && sync) written = !fails(Step::Sync, path);
+        return !fails(Step::Close, path) && written;
+    }
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descriptor < 0) return false;
     bool written = !fails(Step::Write, path) && writeAll(descriptor, bytes);
@@ -84,7 +139,7 @@ bool Files::write(const Path& path, std::string_view bytes, bool sync) const {
 bool Files::replace(const Path& path, std::string_view bytes) const {
     // A link stays a link: the file that it points at is replaced.
     std::error_code error;
-    const Path target = fs::is_symlink(path, error) ? fs::canonical(path, error) : path;
+    const Path target = !inMemory && fs::is_symlink(path, error) ? fs::canonical(path, error) : path;
     if (target.empty()) return false;
 
     const Path draft = Path(target) += ".tmp";
@@ -92,19 +147,22 @@ bool Files::replace(const Path& path, std::string_view bytes) const {
         remove(draft);
         return false;
     }
-    if (durable_) syncFolder(target.parent_path());
+    if (durable_ && !inMemory) syncFolder(target.parent_path());
     return true;
 }
 
 bool Files::move(const Path& from, const Path& to) const {
-    return !fails(Step::Rename, from) && ::rename(from.c_str(), to.c_str()) == 0;
+    if (fails(Step::Rename, from)) return false;
+    return inMemory ? inMemory->move(from, to) : ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool Files::remove(const Path& path) const {
-    return !fails(Step::Remove, path) && ::unlink(path.c_str()) == 0;
+    if (fails(Step::Remove, path)) return false;
+    return inMemory ? inMemory->remove(path) : ::unlink(path.c_str()) == 0;
 }
 
 bool Files::makeFolder(const Path& path) const {
+    if (inMemory) return true;
     std::error_code error;
     fs::create_directories(path, error);
     return !error;

@@ -44,6 +44,13 @@ private:
     Fault fault_;
 };
 
+/// Off, files are read from the disk and written to it. On, every `Files` keeps them in one store in memory instead,
+/// shared by all of them, which lasts until the program ends and in which every folder exists; the disk is left as it
+/// is. For a program that starts many short games in one run and never needs what they kept afterwards, such as a fuzz
+/// target, whose every input would otherwise wait for the disk. Off unless turned on, and turned on or off only while
+/// no file is being read or written.
+void setKeepingFilesInMemory(bool on);
+
 /// Runs writes of one and the same data, so that an older one never lands over a newer one.
 class WriteQueue {
 public:

@@ -57,6 +57,14 @@ struct Disk : Machine {
     }
 };
 
+/// Keeps the files in memory while it lasts, in a store that starts empty.
+struct FilesKeptInMemory {
+    FilesKeptInMemory() { platform::setKeepingFilesInMemory(true); }
+    ~FilesKeptInMemory() { platform::setKeepingFilesInMemory(false); }
+    FilesKeptInMemory(const FilesKeptInMemory&) = delete;
+    FilesKeptInMemory& operator=(const FilesKeptInMemory&) = delete;
+};
+
 /// Changes one key and adds another, so that a mixture of two states shows.
 void play(Memory& memory, int game) {
     memory.put("games", game);
@@ -181,12 +189,16 @@ TEST(Memory, AnUnreadableFileIsLeftAloneAndDoesNotUndoLaterProgress) {
 }
 
 TEST(Memory, WhicheverStepOfAWriteFailsTheNextStartFindsAWholeState) {
-    // One step fails and the write goes on; or, as when the program dies there, no later step happens either.
-    for (const bool dies : {false, true}) {
+    // One step fails and the write goes on; or, as when the program dies there, no later step happens either. Files
+    // kept in memory fail by the same steps.
+    for (const auto& [dies, inMemory] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
         std::set<int> gamesFound;
         for (int failingStep = 0, steps = 1; failingStep < steps; ++failingStep) {
-            SCOPED_TRACE(std::to_string(failingStep) + (dies ? " and all after it" : " alone"));
+            SCOPED_TRACE(std::to_string(failingStep) + (dies ? " and all after it" : " alone") +
+                         (inMemory ? " in memory" : ""));
             const Disk disk;
+            std::optional<FilesKeptInMemory> kept;
+            if (inMemory) kept.emplace();
             std::optional<int> step;
             Memory memory(Files(true, [&](Files::Step, const fs::path&) {
                 const int current = step ? (*step)++ : -1;
@@ -200,6 +212,31 @@ TEST(Memory, WhicheverStepOfAWriteFailsTheNextStartFindsAWholeState) {
         }
         EXPECT_EQ(gamesFound, dies ? (std::set{1, 2}) : std::set{2});
     }
+}
+
+TEST(Memory, KeptInMemoryItFindsWhatItWroteAndLeavesTheDiskAsItWas) {
+    const Disk disk;
+    disk.lay(disk.mirror, encoded({{"games", 7}}));
+    {
+        const FilesKeptInMemory kept;
+        std::string cut = encoded({{"a", 1}, {"b", "cut short"}});
+        cut.pop_back();
+        disk.lay(disk.store, cut);
+        {
+            Memory first;
+            EXPECT_TRUE(first.get("games").isNone());
+            EXPECT_EQ(first.get("a").integer(), 1);
+            play(first, 1);
+        }
+        EXPECT_EQ(gameFoundWhole(), 1);
+        EXPECT_TRUE(contentsOf(disk.store) ==
+                    (Contents{{"a", 1}, {"games", 1}, {"record1", true}, {"versionMark", 1}}));
+        EXPECT_FALSE(Files().size(fs::path(disk.store) += ".tmp")) << "no draft is left";
+        EXPECT_FALSE(fs::exists(disk.store));
+    }
+    EXPECT_EQ(namesIn(disk.mirror.parent_path()), std::vector<std::string>{"ZVC.mem"});
+    EXPECT_EQ(Files().read(disk.mirror), encoded({{"games", 7}}));
+    EXPECT_FALSE(Files().size(disk.store));
 }
 
 TEST(Memory, AFullDiskLeavesTheOldFilesWholeAndTheNextWriteTriesAgain) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/Bitmap.h"
+#include "platform/Files.h"
 #include "rules/Mods.h"
 #include "stages/RoomsAndMissions.h"
 #include "support/Driver.h"
@@ -114,8 +115,10 @@ std::vector<Start> startsOfPlay(Driver& play) {
 
 /// Random bytes are hardly ever a record, so a real one is taken, spoilt in a few places, resumed and played on.
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
-    // Nothing here looks at a picture, and painting them would cost more than the rest of each input.
-    [[maybe_unused]] static const bool unpainted = (platform::setPaintingPictures(false), true);
+    // Nothing here looks at a picture, and painting them would cost more than the rest of each input. Nor does
+    // anything read the profile again in another run, so it need not wait for the disk.
+    [[maybe_unused]] static const bool unpainted =
+        (platform::setPaintingPictures(false), platform::setKeepingFilesInMemory(true), true);
     static Driver play = Driver::atMainMenu({.withAssets = false, .configure = [](Profile& profile) {
                                                  profile.set(setting::gameRenderScale, 1);
                                                  profile.set(setting::targetFPS, 10);

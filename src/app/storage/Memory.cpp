@@ -14,7 +14,10 @@ constexpr int framesBeforeAWrite = 5;
 using EncodedRecords = std::vector<std::shared_ptr<const std::string>>;
 
 std::string joined(const EncodedRecords& records) {
+    std::size_t size = 0;
+    for (const auto& record : records) size += record->size();
     std::string bytes;
+    bytes.reserve(size);
     for (const auto& record : records) bytes += *record;
     return bytes;
 }
