@@ -69,7 +69,14 @@ Goal mainGoal(const Setup& setup, const Game& game) {
     const Area blue = zoneOf(game, C::ZONE_BLUE), red = zoneOf(game, C::ZONE_RED);
     if (paintSlips.contains(room)) return paint(zoneOf(game, C::ZONE_PAINT), paintSlips.at(room));
     if (isOneOf(room, "R1S R2N R1K R00 R4N")) return blueIntoZone(blue, red);
-    if (isOneOf(room, "R68 R1L")) return breakIn(blue);
+    if (room == "R68") return breakIn(blue);
+    if (room == "R1L") {
+        // Beyond the prison wall a wall only takes the free cells that a jump lands on, and the moves tried there are
+        // lost to the prison, where the pair must be shut in.
+        Goal goal = breakIn(blue);
+        goal.offLimits = (~Rehearsal(setup, game).black).around(blue.first());
+        return goal;
+    }
     if (room == "R7H") return blueberry(blue);
     if (room == "R90") return swapColours(blue, red);
     if (room == "R9L") return medkit();
