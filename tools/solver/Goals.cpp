@@ -64,12 +64,53 @@ Goal goalByNumbers(std::string_view room, const Setup& setup) {
     return goal;
 }
 
+/// A space whose atoms are all stuck stays as it is for good, unless a blue atom in it touches another and jumps.
+bool isFrozen(const Rehearsal& now, const Area& space) {
+    for (const Rehearsal::Atom& atom : now.atoms()) {
+        if (!space.has(atom.spot)) continue;
+        if (!atom.stuck) return false;
+        const auto touches = [&](int step) { return now.atomSpots().has(atom.spot + step); };
+        if (atom.isBlue() && std::ranges::any_of(axisSteps, touches)) return false;
+    }
+    return true;
+}
+
+/// Shut a blue atom in with one that can stand beside it, near the prison wall and the zone beyond it, until the
+/// blue one is stuck against it and jumps; then steer it. A pair that is stuck apart is no use.
+Goal prisonBreak(const Setup& setup, const Game& game, const Area& blue) {
+    Goal goal = blueIntoZone(blue, {});
+    // Beyond the prison wall a wall only takes the free cells that a jump lands on, and the moves tried there are
+    // lost to the prison, where the pair must be shut in.
+    goal.offLimits = (~Rehearsal(setup, game).black).around(blue.first());
+    goal.rate = [blue, steer = goal.rate](const Rehearsal& now) {
+        if (const double rating = steer(now); rating > Goal::hopeless) return 1000 + rating;
+        if (now.black.meets(blue)) return Goal::hopeless;
+        double rating = Goal::hopeless;
+        for (const Rehearsal::Atom& atom : now.atoms()) {
+            if (!atom.isBlue()) continue;
+            const Area space = now.spaceOf(atom.spot);
+            // Atoms keep to their colour of the chessboard, so only one on the other colour can ever stand beside it.
+            const auto besideIt = [&](const Rehearsal::Atom& other) {
+                const int colours = columnOf(other.spot) + rowOf(other.spot) + columnOf(atom.spot) + rowOf(atom.spot);
+                return space.has(other.spot) && colours % 2 == 1;
+            };
+            if (!std::ranges::any_of(now.atoms(), besideIt) || isFrozen(now, space)) continue;
+            const int atoms = (space & now.atomSpots()).size();
+            rating = std::max<double>(rating, -space.size() - 5 * atoms - 4 * distance(space, blue, Area::board()));
+        }
+        return rating;
+    };
+    goal.niche = nicheBySpaces;
+    return goal;
+}
+
 Goal mainGoal(const Setup& setup, const Game& game) {
     const std::string& room = game.room();
     const Area blue = zoneOf(game, C::ZONE_BLUE), red = zoneOf(game, C::ZONE_RED);
     if (paintSlips.contains(room)) return paint(zoneOf(game, C::ZONE_PAINT), paintSlips.at(room));
     if (isOneOf(room, "R1S R2N R1K R00 R4N")) return blueIntoZone(blue, red);
-    if (isOneOf(room, "R68 R1L")) return breakIn(blue);
+    if (room == "R68") return breakIn(blue);
+    if (room == "R1L") return prisonBreak(setup, game, blue);
     if (room == "R7H") return blueberry(blue);
     if (room == "R90") return swapColours(blue, red);
     if (room == "R9L") return medkit();
