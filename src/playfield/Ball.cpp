@@ -137,7 +137,8 @@ void Ball::updateAnimation(bool slow, bool spinning, bool frozen, bool keyFrameN
 
 void Ball::spin(double share) {
     turn_ += share;
-    turn_ -= std::floor(turn_);
+    // The turn only grows, and below a whole one it stays as it is.
+    if (turn_ >= 1) turn_ -= std::floor(turn_);
 }
 
 double Ball::turnsPerSecond() const {

@@ -6,6 +6,7 @@
 #include "platform/Chance.h"
 #include "rules/BoardOwner.h"
 #include "rules/Cell.h"
+#include "rules/CellSet.h"
 #include "rules/Geometry.h"
 #include "rules/PendingWalls.h"
 #include "rules/SpaceRules.h"
@@ -59,7 +60,11 @@ public:
     bool holdsAtom(int cell) const { return getCellContent(cell) == C::CONTENT_BALL; }
     Ball* getInhabitantIfBallDirect(int cell) const;
     Ball* getInhabitantIfBall(int cell, C::Direction direction) const;
-    int countNumberOfBlackCells() const;
+    int countNumberOfBlackCells() const { return blackCells_; }
+    /// The cells that hold an atom.
+    const CellSet& atomCells() const { return atomCells_; }
+    /// The cells that hold an end.
+    const CellSet& endCells() const { return endCells_; }
     /// Ascending.
     std::vector<int> cellsHolding(C::Content content) const;
 
@@ -117,4 +122,7 @@ private:
     const int renderScale_;
     const bool realLevel_;
     bool firstRandomEmptyCell_ = true;
+    // Kept up by every change of content, for the questions that would otherwise look at every cell.
+    int blackCells_ = 0;
+    CellSet atomCells_, endCells_;
 };

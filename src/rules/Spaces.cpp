@@ -14,33 +14,46 @@ using SpaceSet = std::bitset<C::CELLS>;
 }
 
 void Spaces::survey() const {
-    spaceOfCell_.fill(noSpace);
-    // Each space is flooded from its first cell, the cells found making the queue; then all are listed by space, each
-    // space's cells in ascending order.
-    std::array<int, C::CELLS> queue;
-    int spaces = 0;
-    for (int seed = 0; seed < C::CELLS; ++seed) {
-        if (grid_.isBlack(seed) || spaceOfCell_[seed] != noSpace) continue;
-        int found = 0;
-        const auto reach = [&](int cell) {
-            if (grid_.isBlack(cell) || spaceOfCell_[cell] != noSpace) return;
-            spaceOfCell_[cell] = spaces;
-            queue[found++] = cell;
-        };
-        reach(seed);
-        for (int next = 0; next < found; ++next) {
-            const int cell = queue[next], column = cell % C::COLUMNS;
-            if (cell >= C::COLUMNS) reach(cell - C::COLUMNS);
-            if (column + 1 < C::COLUMNS) reach(cell + 1);
-            if (cell + C::COLUMNS < C::CELLS) reach(cell + C::COLUMNS);
-            if (column > 0) reach(cell - 1);
+    // Each cell joins the space of the open cells above it and to its left; a space is named by its first cell, and
+    // the spaces are numbered in the order of their first cells. Then all are listed by space, each space's cells in
+    // ascending order.
+    std::array<int, C::CELLS> first;
+    const auto firstOf = [&](int cell) {
+        while (first[cell] != cell) {
+            first[cell] = first[first[cell]];
+            cell = first[cell];
         }
-        firstCellOfSpace_[++spaces] = found;
+        return cell;
+    };
+    for (int cell = 0; cell < C::CELLS; ++cell) {
+        first[cell] = cell;
+        if (grid_.cells[cell].isBlack()) continue;
+        const bool up = cell >= C::COLUMNS && !grid_.cells[cell - C::COLUMNS].isBlack();
+        const bool left = cell % C::COLUMNS > 0 && !grid_.cells[cell - 1].isBlack();
+        if (up && left) {
+            const int above = firstOf(cell - C::COLUMNS), before = firstOf(cell - 1);
+            first[cell] = std::min(above, before);
+            first[std::max(above, before)] = first[cell];
+        } else if (up || left) {
+            first[cell] = firstOf(up ? cell - C::COLUMNS : cell - 1);
+        }
+    }
+    int spaces = 0;
+    firstCellOfSpace_.fill(0);
+    for (int cell = 0; cell < C::CELLS; ++cell) {
+        if (grid_.cells[cell].isBlack()) {
+            spaceOfCell_[cell] = noSpace;
+            continue;
+        }
+        const int space = first[cell] == cell ? spaces++ : spaceOfCell_[firstOf(cell)];
+        spaceOfCell_[cell] = space;
+        ++firstCellOfSpace_[space + 1];
     }
     for (int space = 1; space <= spaces; ++space) firstCellOfSpace_[space] += firstCellOfSpace_[space - 1];
     std::array<int, C::CELLS + 1> filled = firstCellOfSpace_;
     for (int cell = 0; cell < C::CELLS; ++cell)
         if (spaceOfCell_[cell] != noSpace) cellsBySpace_[filled[spaceOfCell_[cell]]++] = cell;
+    spaceCount_ = spaces;
     stale_ = false;
 }
 
@@ -56,11 +69,19 @@ std::span<const int> Spaces::around(int cell) const {
 }
 
 int Spaces::countAtomsAround(int cell) const {
-    return static_cast<int>(std::ranges::count_if(around(cell), [&](int other) { return grid_.holdsAtom(other); }));
+    const int space = spaceOf(cell);
+    if (space == noSpace) return 0;
+    int atoms = 0;
+    grid_.atomCells().forEach([&](int atom) { atoms += spaceOfCell_[atom] == space; });
+    return atoms;
 }
 
 bool Spaces::isAlone(int cell) const {
-    return std::ranges::none_of(around(cell), [&](int other) { return other != cell && grid_.holdsAtom(other); });
+    const int space = spaceOf(cell);
+    if (space == noSpace) return true;
+    bool alone = true;
+    grid_.atomCells().forEach([&](int atom) { alone &= atom == cell || spaceOfCell_[atom] != space; });
+    return alone;
 }
 
 int Spaces::getNumberOfCellsInArea(int cell, int weight) const {
@@ -68,41 +89,45 @@ int Spaces::getNumberOfCellsInArea(int cell, int weight) const {
 }
 
 double Spaces::getNumberOfBallsInSpaceOfGivenCellDividedByTheTotalNumberOfBalls(int cell) const {
-    const auto atoms = std::ranges::count(grid_.cells, C::CONTENT_BALL, &Cell::currentContent);
+    const int atoms = grid_.atomCells().size();
     return atoms == 0 ? 0 : countAtomsAround(cell) / static_cast<double>(atoms);
 }
 
 bool Spaces::thereIsConstructionInSameAreaAs(int cell) const {
-    return std::ranges::any_of(around(cell),
-                               [&](int other) { return colourOfEnd(grid_.getCellContent(other)).has_value(); });
+    const int space = spaceOf(cell);
+    if (space == noSpace) return false;
+    bool found = false;
+    grid_.endCells().forEach([&](int end) { found |= spaceOfCell_[end] == space; });
+    return found;
 }
 
 bool Spaces::areAllBallsInTheirOwnSpace() const {
-    for (int cell = 0; cell < C::CELLS; ++cell) {
-        if (grid_.holdsAtom(cell) && !isAlone(cell)) return false;
-    }
-    return true;
+    bool all = true;
+    grid_.atomCells().forEach([&](int atom) { all &= isAlone(atom); });
+    return all;
 }
 
 bool Spaces::isARedBallInTheSameAreaAsABlueBall() const {
     SpaceSet withRed, withBlue;
-    for (int cell = 0; cell < C::CELLS; ++cell) {
+    grid_.atomCells().forEach([&](int cell) {
         const Ball* ball = grid_.getInhabitantIfBallDirect(cell);
-        if (!ball) continue;
+        if (!ball) return;
         if (ball->gfxAppearance == C::GFX_BALL) withRed.set(spaceOf(cell));
         if (ball->gfxAppearance == C::GFX_BALL_BLUEWHITE) withBlue.set(spaceOf(cell));
-    }
+    });
     return (withRed & withBlue).any();
 }
 
 std::vector<int> Spaces::desertedCells() const {
+    if (stale_) survey();
     SpaceSet inhabited;
-    for (int cell = 0; cell < C::CELLS; ++cell) {
-        if (grid_.holdsAtom(cell) || colourOfEnd(grid_.getCellContent(cell))) inhabited.set(spaceOf(cell));
-    }
+    const auto inhabit = [&](int cell) { inhabited.set(spaceOfCell_[cell]); };
+    grid_.atomCells().forEach(inhabit);
+    grid_.endCells().forEach(inhabit);
     std::vector<int> deserted;
+    if (static_cast<int>(inhabited.count()) == spaceCount_) return deserted;
     for (int cell = 0; cell < C::CELLS; ++cell) {
-        if (!grid_.isBlack(cell) && !inhabited[spaceOf(cell)]) deserted.push_back(cell);
+        if (spaceOfCell_[cell] != noSpace && !inhabited[spaceOfCell_[cell]]) deserted.push_back(cell);
     }
     return deserted;
 }
