@@ -124,7 +124,7 @@ C::BallDestroyed* Ball::pendingRemoval() const {
     }
 }
 
-void Ball::updateAnimation(bool slow, bool spinning, bool frozen, bool keyFrameNow) {
+void Ball::updateAnimation(bool slow, bool spinning, bool frozen, bool keyFrameNow, bool seen) {
     halvedSpeed_ = slow;
     if (spinning) {
         spin(secondsPerStep);
@@ -132,7 +132,7 @@ void Ball::updateAnimation(bool slow, bool spinning, bool frozen, bool keyFrameN
     }
     const double seconds = slow ? secondsPerStep / 2 : secondsPerStep;
     if (isCaptured()) countCaptureTime(seconds, keyFrameNow);
-    if (isCaptured() || !frozen) spin(seconds * turnsPerSecond());
+    if (seen && (isCaptured() || !frozen)) spin(seconds * turnsPerSecond());
 }
 
 void Ball::spin(double share) {

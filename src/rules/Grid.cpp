@@ -59,7 +59,8 @@ Grid::Grid(const Grid& other)
       firstRandomEmptyCell_(other.firstRandomEmptyCell_),
       blackCells_(other.blackCells_),
       atomCells_(other.atomCells_),
-      endCells_(other.endCells_) {}
+      endCells_(other.endCells_),
+      blackRows_(other.blackRows_) {}
 
 Ball* Grid::getInhabitantIfBallDirect(int cell) const {
     return getCellContent(cell) == C::CONTENT_BALL ? static_cast<Ball*>(cells[cell].inhabitant) : nullptr;
@@ -144,6 +145,9 @@ void Grid::changeContent(int cell, C::Content content) {
         spaces.blackWallChanged();
     }
     blackCells_ += (content == C::CONTENT_BLACK_WALL) - place.isBlack();
+    const std::uint32_t column = std::uint32_t{1} << place.colNumber;
+    std::uint32_t& row = blackRows_[place.rowNumber];
+    row = content == C::CONTENT_BLACK_WALL ? row | column : row & ~column;
     atomCells_.put(cell, content == C::CONTENT_BALL);
     endCells_.put(cell, colourOfEnd(content).has_value());
     place.content_ = content;

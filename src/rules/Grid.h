@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/Chance.h"
@@ -65,6 +66,8 @@ public:
     const CellSet& atomCells() const { return atomCells_; }
     /// The cells that hold an end.
     const CellSet& endCells() const { return endCells_; }
+    /// The black cells of a row, a bit for each column from the lowest.
+    std::uint32_t blackColumnsInRow(int row) const { return blackRows_[row]; }
     /// Ascending.
     std::vector<int> cellsHolding(C::Content content) const;
 
@@ -125,4 +128,5 @@ private:
     // Kept up by every change of content, for the questions that would otherwise look at every cell.
     int blackCells_ = 0;
     CellSet atomCells_, endCells_;
+    std::array<std::uint32_t, C::ROWS> blackRows_{};
 };

@@ -1,6 +1,7 @@
 #include "rules/Spaces.h"
 
 #include <algorithm>
+#include <bit>
 #include <bitset>
 
 #include "playfield/Ball.h"
@@ -14,45 +15,57 @@ using SpaceSet = std::bitset<C::CELLS>;
 }
 
 void Spaces::survey() const {
-    // Each cell joins the space of the open cells above it and to its left; a space is named by its first cell, and
-    // the spaces are numbered in the order of their first cells. Then all are listed by space, each space's cells in
-    // ascending order.
-    std::array<int, C::CELLS> first;
-    const auto firstOf = [&](int cell) {
-        while (first[cell] != cell) {
-            first[cell] = first[first[cell]];
-            cell = first[cell];
-        }
-        return cell;
+    // The open cells of a row fall into runs, and a run joins the space of each run above that it touches. A space is
+    // named by its first run, the spaces are numbered in the order of their first cells, and each space lists its
+    // cells in ascending order.
+    struct Run {
+        int first, length;
     };
-    for (int cell = 0; cell < C::CELLS; ++cell) {
-        first[cell] = cell;
-        if (grid_.cells[cell].isBlack()) continue;
-        const bool up = cell >= C::COLUMNS && !grid_.cells[cell - C::COLUMNS].isBlack();
-        const bool left = cell % C::COLUMNS > 0 && !grid_.cells[cell - 1].isBlack();
-        if (up && left) {
-            const int above = firstOf(cell - C::COLUMNS), before = firstOf(cell - 1);
-            first[cell] = std::min(above, before);
-            first[std::max(above, before)] = first[cell];
-        } else if (up || left) {
-            first[cell] = firstOf(up ? cell - C::COLUMNS : cell - 1);
+    std::array<Run, C::CELLS> runs;
+    std::array<int, C::CELLS> firstRun;
+    const auto firstRunOf = [&](int run) {
+        while (firstRun[run] != run) {
+            firstRun[run] = firstRun[firstRun[run]];
+            run = firstRun[run];
         }
+        return run;
+    };
+    constexpr std::uint32_t wholeRow = (std::uint32_t{1} << C::COLUMNS) - 1;
+    int runCount = 0;
+    for (int row = 0, above = 0; row < C::ROWS; ++row) {
+        const int rowStart = runCount;
+        for (std::uint32_t open = ~grid_.blackColumnsInRow(row) & wholeRow; open;) {
+            const int begin = std::countr_zero(open), length = std::countr_one(open >> begin);
+            open &= ~(((std::uint64_t{1} << length) - 1) << begin);
+            const int run = runCount++;
+            runs[run] = {row * C::COLUMNS + begin, length};
+            firstRun[run] = run;
+            for (int other = above; other < rowStart; ++other) {
+                const int column = runs[other].first % C::COLUMNS;
+                if (column >= begin + length || column + runs[other].length <= begin) continue;
+                const int mine = firstRunOf(run), theirs = firstRunOf(other);
+                firstRun[std::max(mine, theirs)] = std::min(mine, theirs);
+            }
+        }
+        above = rowStart;
     }
+    std::array<int, C::CELLS> spaceOfRun;
     int spaces = 0;
+    spaceOfCell_.fill(noSpace);
     firstCellOfSpace_.fill(0);
-    for (int cell = 0; cell < C::CELLS; ++cell) {
-        if (grid_.cells[cell].isBlack()) {
-            spaceOfCell_[cell] = noSpace;
-            continue;
-        }
-        const int space = first[cell] == cell ? spaces++ : spaceOfCell_[firstOf(cell)];
-        spaceOfCell_[cell] = space;
-        ++firstCellOfSpace_[space + 1];
+    for (int run = 0; run < runCount; ++run) {
+        const int root = firstRunOf(run);
+        const int space = spaceOfRun[run] = root == run ? spaces++ : spaceOfRun[root];
+        std::fill_n(spaceOfCell_.begin() + runs[run].first, runs[run].length, space);
+        firstCellOfSpace_[space + 1] += runs[run].length;
     }
     for (int space = 1; space <= spaces; ++space) firstCellOfSpace_[space] += firstCellOfSpace_[space - 1];
     std::array<int, C::CELLS + 1> filled = firstCellOfSpace_;
-    for (int cell = 0; cell < C::CELLS; ++cell)
-        if (spaceOfCell_[cell] != noSpace) cellsBySpace_[filled[spaceOfCell_[cell]]++] = cell;
+    for (int run = 0; run < runCount; ++run) {
+        int& next = filled[spaceOfRun[run]];
+        for (int cell = runs[run].first; cell < runs[run].first + runs[run].length; ++cell)
+            cellsBySpace_[next++] = cell;
+    }
     spaceCount_ = spaces;
     stale_ = false;
 }
