@@ -60,6 +60,7 @@ Grid::Grid(const Grid& other)
       blackCells_(other.blackCells_),
       atomCells_(other.atomCells_),
       endCells_(other.endCells_),
+      pendingWallCells_(other.pendingWallCells_),
       blackRows_(other.blackRows_) {}
 
 Ball* Grid::getInhabitantIfBallDirect(int cell) const {
@@ -72,6 +73,10 @@ Ball* Grid::getInhabitantIfBall(int cell, C::Direction direction) const {
 
 std::vector<int> Grid::cellsHolding(C::Content content) const {
     std::vector<int> holding;
+    if (const auto colour = colourOfWall(content)) {
+        pendingWallCells_[*colour].forEach([&](int cell) { holding.push_back(cell); });
+        return holding;
+    }
     for (const Cell& cell : cells) {
         if (cell.currentContent() == content) holding.push_back(cell.number);
     }
@@ -150,6 +155,8 @@ void Grid::changeContent(int cell, C::Content content) {
     row = content == C::CONTENT_BLACK_WALL ? row | column : row & ~column;
     atomCells_.put(cell, content == C::CONTENT_BALL);
     endCells_.put(cell, colourOfEnd(content).has_value());
+    if (const auto colour = colourOfWall(place.content_)) pendingWallCells_[*colour].put(cell, false);
+    if (const auto colour = colourOfWall(content)) pendingWallCells_[*colour].put(cell, true);
     place.content_ = content;
     if (looksChange) cellLooksChanged(cell);
 }

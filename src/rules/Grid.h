@@ -8,6 +8,7 @@
 #include "rules/BoardOwner.h"
 #include "rules/Cell.h"
 #include "rules/CellSet.h"
+#include "rules/EndColour.h"
 #include "rules/Geometry.h"
 #include "rules/PendingWalls.h"
 #include "rules/SpaceRules.h"
@@ -128,5 +129,6 @@ private:
     // Kept up by every change of content, for the questions that would otherwise look at every cell.
     int blackCells_ = 0;
     CellSet atomCells_, endCells_;
+    PerEnd<CellSet> pendingWallCells_;
     std::array<std::uint32_t, C::ROWS> blackRows_{};
 };
