@@ -23,7 +23,8 @@ void LevelPlay::playStep(bool renderStep, bool fast) {
         interpolationLogic(StepClock::arrived);
     }
     if (!hold_.standsStill())
-        playArea().updateAnimations({.slow = !fast, .frozen = isFrozen(), .keyFrameNow = keyFrameNow});
+        playArea().updateAnimations(
+            {.slow = !fast, .frozen = isFrozen(), .keyFrameNow = keyFrameNow, .seen = isSeen()});
 }
 
 void LevelPlay::keyFrameStep(bool fast) {

@@ -19,6 +19,8 @@ public:
     virtual PlayArea& playArea() const = 0;
     /// False in the attract game.
     bool isReal() const { return real_; }
+    /// False for play that nobody sees, whose pictures need not move but where play reads them.
+    virtual bool isSeen() const { return true; }
 
     /// One logic step. A render step also moves the pictures of the atoms and ends, which the missiles aim at.
     void playStep(bool renderStep, bool fast);

@@ -30,6 +30,7 @@ public:
     ~QuietLevel();
 
     PlayArea& playArea() const override { return *field_; }
+    bool isSeen() const override { return false; }
 
     /// Plays display frames until the next key frame has been worked or the level has ended.
     void playToNextKeyFrame();

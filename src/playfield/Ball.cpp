@@ -124,7 +124,7 @@ C::BallDestroyed* Ball::pendingRemoval() const {
     }
 }
 
-void Ball::updateAnimation(bool slow, bool spinning, bool frozen, bool keyFrameNow) {
+void Ball::updateAnimation(bool slow, bool spinning, bool frozen, bool keyFrameNow, bool seen) {
     halvedSpeed_ = slow;
     if (spinning) {
         spin(secondsPerStep);
@@ -132,12 +132,13 @@ void Ball::updateAnimation(bool slow, bool spinning, bool frozen, bool keyFrameN
     }
     const double seconds = slow ? secondsPerStep / 2 : secondsPerStep;
     if (isCaptured()) countCaptureTime(seconds, keyFrameNow);
-    if (isCaptured() || !frozen) spin(seconds * turnsPerSecond());
+    if (seen && (isCaptured() || !frozen)) spin(seconds * turnsPerSecond());
 }
 
 void Ball::spin(double share) {
     turn_ += share;
-    turn_ -= std::floor(turn_);
+    // The turn only grows, and below a whole one it stays as it is.
+    if (turn_ >= 1) turn_ -= std::floor(turn_);
 }
 
 double Ball::turnsPerSecond() const {

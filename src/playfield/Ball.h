@@ -44,8 +44,8 @@ public:
     void setAsCaptured(bool whileFrozen);
     bool isCaptured() const { return captured_ != 0; }
 
-    /// One logic step of the picture's spin and of the capture time.
-    void updateAnimation(bool slow, bool spinning, bool frozen, bool keyFrameNow);
+    /// One logic step of the picture's spin and of the capture time. A picture that nobody sees need not turn.
+    void updateAnimation(bool slow, bool spinning, bool frozen, bool keyFrameNow, bool seen = true);
     /// Asks to be seen fading in, if the player likes that. The atom is in play from the start.
     void fadeIn();
     /// Asks for a fading copy of its picture with its cell's corner at the given place, if the player likes that.

@@ -237,11 +237,11 @@ void PlayArea::launchMissile(EndColour colour) {
 }
 
 void PlayArea::updateAnimations(const AnimationStep& step) {
-    const auto [slow, spinning, frozen, keyFrameNow] = step;
+    const auto [slow, spinning, frozen, keyFrameNow, seen] = step;
     if (!spinning && !frozen)
         for (const auto& each : missiles_)
             if (each) each->update(slow);
-    for (const auto& ball : balls) ball->updateAnimation(slow, spinning, frozen, keyFrameNow);
+    for (const auto& ball : balls) ball->updateAnimation(slow, spinning, frozen, keyFrameNow, seen);
 }
 
 void PlayArea::interpolateBalls(double t, double turboT) {

@@ -83,6 +83,8 @@ public:
         bool spinning = false;
         bool frozen = false;
         bool keyFrameNow = false;
+        /// Someone sees the atoms turn.
+        bool seen = true;
     };
     void updateAnimations(const AnimationStep& step);
     void interpolateBalls(double t, double turboT);

@@ -56,7 +56,12 @@ Grid::Grid(const Grid& other)
       ownClockMs_(other.clockMs()),
       renderScale_(other.renderScale_),
       realLevel_(other.realLevel_),
-      firstRandomEmptyCell_(other.firstRandomEmptyCell_) {}
+      firstRandomEmptyCell_(other.firstRandomEmptyCell_),
+      blackCells_(other.blackCells_),
+      atomCells_(other.atomCells_),
+      endCells_(other.endCells_),
+      pendingWallCells_(other.pendingWallCells_),
+      blackRows_(other.blackRows_) {}
 
 Ball* Grid::getInhabitantIfBallDirect(int cell) const {
     return getCellContent(cell) == C::CONTENT_BALL ? static_cast<Ball*>(cells[cell].inhabitant) : nullptr;
@@ -66,12 +71,12 @@ Ball* Grid::getInhabitantIfBall(int cell, C::Direction direction) const {
     return getInhabitantIfBallDirect(C::getNumberOfCellNextToGivenCell(cell, direction));
 }
 
-int Grid::countNumberOfBlackCells() const {
-    return static_cast<int>(std::ranges::count_if(cells, &Cell::isBlack));
-}
-
 std::vector<int> Grid::cellsHolding(C::Content content) const {
     std::vector<int> holding;
+    if (const auto colour = colourOfWall(content)) {
+        pendingWallCells_[*colour].forEach([&](int cell) { holding.push_back(cell); });
+        return holding;
+    }
     for (const Cell& cell : cells) {
         if (cell.currentContent() == content) holding.push_back(cell.number);
     }
@@ -144,6 +149,14 @@ void Grid::changeContent(int cell, C::Content content) {
         gottaCheckIfBallsAreInsideASmallSpace = true;
         spaces.blackWallChanged();
     }
+    blackCells_ += (content == C::CONTENT_BLACK_WALL) - place.isBlack();
+    const std::uint32_t column = std::uint32_t{1} << place.colNumber;
+    std::uint32_t& row = blackRows_[place.rowNumber];
+    row = content == C::CONTENT_BLACK_WALL ? row | column : row & ~column;
+    atomCells_.put(cell, content == C::CONTENT_BALL);
+    endCells_.put(cell, colourOfEnd(content).has_value());
+    if (const auto colour = colourOfWall(place.content_)) pendingWallCells_[*colour].put(cell, false);
+    if (const auto colour = colourOfWall(content)) pendingWallCells_[*colour].put(cell, true);
     place.content_ = content;
     if (looksChange) cellLooksChanged(cell);
 }
@@ -185,11 +198,10 @@ void Grid::moveFromCell(MovingThing& thing, int from, int to) {
 }
 
 void Grid::forgetBalls(bool turboOnly) {
-    for (Cell& cell : cells) {
-        if (cell.currentContent() != C::CONTENT_BALL) continue;
-        const Ball* ball = getInhabitantIfBallDirect(cell.number);
-        if (!turboOnly || (ball && ball->isInAdrenalineTurboMode())) vacate(cell);
-    }
+    atomCells_.forEach([&](int cell) {
+        const Ball* ball = getInhabitantIfBallDirect(cell);
+        if (!turboOnly || (ball && ball->isInAdrenalineTurboMode())) vacate(cells[cell]);
+    });
 }
 
 bool Grid::makesBallBounce(Ball& ball, C::Content content) const {

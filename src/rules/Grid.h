@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/Chance.h"
 #include "rules/BoardOwner.h"
 #include "rules/Cell.h"
+#include "rules/CellSet.h"
+#include "rules/EndColour.h"
 #include "rules/Geometry.h"
 #include "rules/PendingWalls.h"
 #include "rules/SpaceRules.h"
@@ -59,7 +62,13 @@ public:
     bool holdsAtom(int cell) const { return getCellContent(cell) == C::CONTENT_BALL; }
     Ball* getInhabitantIfBallDirect(int cell) const;
     Ball* getInhabitantIfBall(int cell, C::Direction direction) const;
-    int countNumberOfBlackCells() const;
+    int countNumberOfBlackCells() const { return blackCells_; }
+    /// The cells that hold an atom.
+    const CellSet& atomCells() const { return atomCells_; }
+    /// The cells that hold an end.
+    const CellSet& endCells() const { return endCells_; }
+    /// The black cells of a row, a bit for each column from the lowest.
+    std::uint32_t blackColumnsInRow(int row) const { return blackRows_[row]; }
     /// Ascending.
     std::vector<int> cellsHolding(C::Content content) const;
 
@@ -117,4 +126,9 @@ private:
     const int renderScale_;
     const bool realLevel_;
     bool firstRandomEmptyCell_ = true;
+    // Kept up by every change of content, for the questions that would otherwise look at every cell.
+    int blackCells_ = 0;
+    CellSet atomCells_, endCells_;
+    PerEnd<CellSet> pendingWallCells_;
+    std::array<std::uint32_t, C::ROWS> blackRows_{};
 };

@@ -62,15 +62,15 @@ void SpaceRules::checkForMinimumAreasAndTurnThemBlack() {
 
     // Walling in one space changes no other, so a space that passes need not be measured again for its other atoms.
     std::bitset<C::CELLS> passed;
-    for (int cell = 0; cell < C::CELLS; ++cell) {
-        if (!grid_.holdsAtom(cell) || passed[cell]) continue;
+    grid_.atomCells().forEach([&](int cell) {
+        if (passed[cell]) return;
         if (isTooSmall(cell)) {
             wallIn(cell);
             checkIfCapturableBallsWereCaptured();
         } else {
             for (const int other : grid_.spaces.around(cell)) passed.set(other);
         }
-    }
+    });
 }
 
 bool SpaceRules::isTooSmall(int cell) {
@@ -91,19 +91,19 @@ void SpaceRules::wallIn(int cell) {
 void SpaceRules::checkIfCapturableBallsWereCaptured() {
     // The freeze comes first, so that an atom caught by the same wall counts as caught while time stands still.
     if (freezeAtoms_) {
-        for (int cell = 0; cell < C::CELLS; ++cell) {
+        grid_.atomCells().forEach([&](int cell) {
             if (Ball* atom = loneAtomIn(grid_, cell, {C::GFX_BALL_FREEZE})) captureFreezeAtom(*atom, cell);
-        }
+        });
     }
     if (lonelyAtoms_) {
-        for (int cell = 0; cell < C::CELLS; ++cell) {
+        grid_.atomCells().forEach([&](int cell) {
             Ball* atom = loneAtomIn(grid_, cell, {C::GFX_BALL_MEDKIT, C::GFX_BALL_BONUS, C::GFX_BALL_GENERAL});
-            if (!atom) continue;
+            if (!atom) return;
             if (atom->gfxAppearance == C::GFX_BALL_GENERAL)
                 pullAtomsToGeneral(cell);
             else
                 atom->setAsCaptured(isTimeFrozen());
-        }
+        });
     }
 }
 

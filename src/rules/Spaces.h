@@ -19,7 +19,8 @@ public:
           stale_(other.stale_),
           spaceOfCell_(other.spaceOfCell_),
           cellsBySpace_(other.cellsBySpace_),
-          firstCellOfSpace_(other.firstCellOfSpace_) {}
+          firstCellOfSpace_(other.firstCellOfSpace_),
+          spaceCount_(other.spaceCount_) {}
     Spaces(const Spaces&) = delete;
     Spaces& operator=(const Spaces&) = delete;
 
@@ -55,4 +56,5 @@ private:
     /// The cells of space 0, then those of space 1, and so on.
     mutable std::array<int, C::CELLS> cellsBySpace_{};
     mutable std::array<int, C::CELLS + 1> firstCellOfSpace_{};
+    mutable int spaceCount_ = 0;
 };

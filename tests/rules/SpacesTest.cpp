@@ -61,6 +61,36 @@ TEST(Spaces, CellsThatTouchOnlyAtACornerAreApart) {
     EXPECT_EQ(spaces.getNumberOfBallsInSpaceOfGivenCellDividedByTheTotalNumberOfBalls(0), 0);
 }
 
+TEST(Spaces, ArmsThatMeetOnlyFarBelowTheirTopsAreOneSpaceUntilTheyAreCut) {
+    // A wall across row 5, and above it a wall down column 10 that stops short of row 4: the two arms of the top meet
+    // only in row 4, below where each begins.
+    auto play = Driver::resuming(
+        Board{.atoms = {{{2, 0}}, {{25, 2}}, {{20, 15}}}, .walls = {{{0, 5}, {27, 5}}, {{10, 0}, {10, 3}}}});
+    Grid& grid = boardOf(play);
+    const Spaces& spaces = grid.spaces;
+    const auto cellsAround = [&](Spot spot) {
+        const auto cells = spaces.around(spot.cell());
+        return std::vector<int>(cells.begin(), cells.end());
+    };
+    const std::vector<int> top = cellsAround({0, 0});
+    EXPECT_EQ(top.size(), 5u * C::COLUMNS - 4);
+    EXPECT_TRUE(std::ranges::is_sorted(top));
+    EXPECT_EQ(cellsAround({27, 0}), top);
+    EXPECT_EQ(cellsAround({0, 6}).size(), 14u * C::COLUMNS);
+    EXPECT_FALSE(spaces.isAlone(Spot{2, 0}.cell()));
+    EXPECT_EQ(grid.countNumberOfBlackCells(), C::COLUMNS + 4);
+
+    grid.placeContentInCell(C::CONTENT_BLACK_WALL, Spot{10, 4}.cell());
+    EXPECT_EQ(cellsAround({0, 0}).size(), 10u * 5);
+    EXPECT_EQ(cellsAround({27, 4}).size(), 17u * 5);
+    EXPECT_TRUE(spaces.isAlone(Spot{2, 0}.cell()) && spaces.isAlone(Spot{25, 2}.cell()));
+    EXPECT_EQ(grid.countNumberOfBlackCells(), C::COLUMNS + 5);
+    EXPECT_TRUE(spaces.desertedCells().empty());
+
+    grid.forgetBalls(false);
+    EXPECT_EQ(spaces.desertedCells().size(), C::CELLS - C::COLUMNS - 5u);
+}
+
 TEST(Spaces, SolitudeCountsEveryAtomAndGroupingOnlyRedAndBlue) {
     const struct {
         std::vector<Board::Atom> atoms;

@@ -79,5 +79,8 @@ void rehearsals(benchmark::State& state, const char* room) {
 BENCHMARK_CAPTURE(rehearsals, plain, "R7K")->Apply(once);
 BENCHMARK_CAPTURE(rehearsals, missiles_and_two_pairs, "R6L")->Apply(once);
 BENCHMARK_CAPTURE(rehearsals, wallcrawler, "R1G")->Apply(once);
+BENCHMARK_CAPTURE(rehearsals, score_with_four_atoms, "R9M")->Apply(once);
+BENCHMARK_CAPTURE(rehearsals, bonus_and_freeze, "R42")->Apply(once);
+BENCHMARK_CAPTURE(rehearsals, general_missiles_and_minimum_area, "R6V")->Apply(once);
 
 }

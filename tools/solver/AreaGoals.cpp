@@ -1,3 +1,6 @@
+#include <memory>
+#include <unordered_map>
+
 #include "Goal.h"
 #include "Survey.h"
 #include "rules/Bonus.h"
@@ -46,6 +49,107 @@ double rateLeap(const Rehearsal& now) {
     return -pockets - lastPocket - 50 * largestAtoms + 10 * now.lives - 3 * overspent - now.blackCells / 5.0;
 }
 
+/// A part of the open board that one straight wall across its mouth would shut off from the rest.
+struct Pen {
+    Area cells;
+    int mouth;
+};
+
+/// The pens of a space: for each run of its cells along a row or a column from black wall to black wall, which is the
+/// wall that a flag on it would build, all that the wall would cut off from the greater part, if that is small.
+std::vector<Pen> pensOf(const Area& space, int mostCells) {
+    std::vector<Pen> pens;
+    const auto tryRun = [&](Spot from, int step, int length) {
+        Area wall;
+        for (int cell = 0; cell < length; ++cell) wall.add(from + cell * step);
+        const Area rest = space - wall;
+        const int across = step == east ? south : east;
+        Area cut, largest;
+        for (int cell = 0; cell < length; ++cell)
+            for (const Spot side : {from + cell * step - across, from + cell * step + across}) {
+                if (!rest.has(side) || cut.has(side) || largest.has(side)) continue;
+                Area part = rest.around(side);
+                if (part.size() > largest.size()) std::swap(part, largest);
+                cut = cut | part;
+            }
+        if (cut.any() && cut.size() <= mostCells) pens.push_back({cut, length});
+    };
+    for (int row = 0; row < C::ROWS; ++row)
+        for (int column = 0, length = 0; column <= C::COLUMNS; ++column) {
+            if (column < C::COLUMNS && space.has(spotAt(column, row))) {
+                ++length;
+                continue;
+            }
+            if (length > 0) tryRun(spotAt(column - length, row), east, length);
+            length = 0;
+        }
+    for (int column = 0; column < C::COLUMNS; ++column)
+        for (int row = 0, length = 0; row <= C::ROWS; ++row) {
+            if (row < C::ROWS && space.has(spotAt(column, row))) {
+                ++length;
+                continue;
+            }
+            if (length > 0) tryRun(spotAt(column, row - length), south, length);
+            length = 0;
+        }
+    return pens;
+}
+
+/// The pens only change with the black wall, which many states share.
+class PenCache {
+public:
+    const std::vector<Pen>& of(const Area& black, const Area& space) {
+        if (known_.size() > mostKept) known_.clear();
+        const auto [at, fresh] = known_.try_emplace(black.hash());
+        auto& [key, pens] = at->second;
+        if (fresh || key != black) {
+            key = black;
+            pens = pensOf(space, mostCells);
+        }
+        return pens;
+    }
+
+private:
+    /// Larger pens are kept as steps towards smaller ones.
+    static constexpr int mostCells = 160;
+    static constexpr std::size_t mostKept = 50'000;
+    std::unordered_map<std::uint64_t, std::pair<Area, std::vector<Pen>>> known_;
+};
+
+/// All the atoms must end up in pens that hold this many cells at most between them.
+constexpr int mostPenned = 60;
+
+struct Penning {
+    double rating;
+    /// In the best pen, or shut in already.
+    int atoms;
+};
+
+Penning ratePen(const Rehearsal& now, PenCache& cache) {
+    std::vector<std::pair<Area, int>> spaces;
+    eachSpace(now, [&](const Area& space, int atoms) { spaces.emplace_back(space, atoms); });
+    if (spaces.empty()) return {Goal::hopeless, 0};
+    const Area& largest = std::ranges::max(spaces, {}, [](const auto& space) { return space.first.size(); }).first;
+    // Atoms shut in a space of their own stay there: their cells count against the last pen.
+    int shutIn = 0, shutCells = 0;
+    for (const auto& [space, atoms] : spaces) {
+        if (&space == &largest) continue;
+        shutIn += atoms;
+        shutCells += space.size();
+    }
+    const auto worth = [&](int penned, int cells, int mouth) {
+        return 100.0 * penned - cells - 4 * std::max(0, cells - mostPenned) - 2 * mouth;
+    };
+    Penning best{worth(shutIn, shutCells, 0) - 200, shutIn};
+    for (const Pen& pen : cache.of(now.black, largest)) {
+        const int penned = shutIn + (pen.cells & now.atomSpots()).size();
+        const double rating = worth(penned, shutCells + pen.cells.size(), pen.mouth);
+        if (rating > best.rating) best = {rating, penned};
+    }
+    best.rating += 10 * now.lives - now.blackCells / 10.0;
+    return best;
+}
+
 }
 
 int finalScore(const Rehearsal& now) {
@@ -65,6 +169,16 @@ Goal clearArea(const Setup& setup) {
 
 Goal leap(Goal::Of<bool> acceptsEnd) {
     return {.rate = rateLeap, .acceptsEnd = std::move(acceptsEnd), .niche = nicheBySpaces};
+}
+
+Goal pen(Goal::Of<bool> acceptsEnd) {
+    Goal goal = leap(std::move(acceptsEnd));
+    const auto cache = std::make_shared<PenCache>();
+    goal.rate = [cache](const Rehearsal& now) { return ratePen(now, *cache).rating; };
+    goal.niche = [cache](const Rehearsal& now) {
+        return (now.blackCells / 8 * 16 + now.lives) * 16 + ratePen(now, *cache).atoms;
+    };
+    return goal;
 }
 
 Goal bounty(int target, bool frozen) {
@@ -98,5 +212,4 @@ Goal medkit() {
     goal.spendsLives = true;
     return goal;
 }
-
 }

@@ -41,6 +41,8 @@ Goal clearArea(const Setup& setup);
 Goal leap(Goal::Of<bool> acceptsEnd);
 /// The bonus atom first, and where `frozen` asks for it a freeze before that.
 Goal bounty(int target, bool frozen);
+/// The last build shuts every atom into a small pen along a wall and takes all the rest.
+Goal pen(Goal::Of<bool> acceptsEnd);
 Goal medkit();
 
 struct Berth {

@@ -18,8 +18,8 @@ Goal alsoLostWhen(Goal goal, Goal::Of<bool> lost) {
     return goal;
 }
 
-const std::map<std::string_view, int> scoreTargets{{"R22", 7'000},  {"R93", 8'500},  {"R8J", 10'000}, {"R9V", 11'000},
-                                                   {"R9M", 15'000}, {"R3P", 16'000}, {"R67", 20'000}};
+const std::map<std::string_view, int> scoreTargets{{"R22", 7'000},  {"R93", 8'500},  {"R8J", 10'000},
+                                                   {"R9V", 11'000}, {"R3P", 16'000}, {"R67", 20'000}};
 const std::map<std::string_view, int> scoreCaps{{"R8F", 7'500}, {"R9H", 5'000}};
 const std::map<std::string_view, int> livesTargets{{"R89", 1}, {"R3M", 1}, {"R5G", 2}};
 const std::map<std::string_view, int> exactAreas{{"R0Z", 281}, {"R18", 421}, {"R2Z", 433}};
@@ -114,6 +114,7 @@ Goal mainGoal(const Setup& setup, const Game& game) {
     if (room == "R7H") return blueberry(blue);
     if (room == "R90") return swapColours(blue, red);
     if (room == "R9L") return medkit();
+    if (room == "R9M") return pen([](const Rehearsal& now) { return finalScore(now) >= 15'000; });
     if (room == "R6K") return bounty(30'000, false);
     if (room == "R5L") return bounty(50'000, true);
     if (room == "R42") return bounty(60'000, true);
