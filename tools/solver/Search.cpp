@@ -119,12 +119,17 @@ private:
                                                                                  one.then.lives == other.then.lives));
     }
 
-    /// Whether each of the future's shadows comes to the same as its own line, with the same gestures.
-    bool shadowsAgree(const Future& future, std::span<const Gesture> gestures, const Settled& made) const {
-        return std::ranges::all_of(future.shadows, [&](const Shadow& shadow) {
+    /// The least rating of the future's own line and its shadows, each settled with the same gestures: a state is as
+    /// promising as it is for the worst of a hand. None if some shadow does not come to the same.
+    std::optional<double> worstRating(const Future& future, std::span<const Gesture> gestures,
+                                      const Settled& made) const {
+        double rating = made.verdict == Verdict::Open ? goal_.rate(made.then) : 0;
+        for (const Shadow& shadow : future.shadows) {
             const auto other = settle(shadow, gestures);
-            return other && alike(*other, made);
-        });
+            if (!other || !alike(*other, made)) return std::nullopt;
+            if (made.verdict == Verdict::Open) rating = std::min(rating, goal_.rate(other->then));
+        }
+        return rating;
     }
 
     /// A hand is a key frame early or late now and then: the move must come to the same when it comes alone one key
@@ -147,16 +152,14 @@ private:
         const Future& future = futures_[index];
         const auto made = settle(future.now, move ? &*move : nullptr);
         if (!made || (move && !forgivesAHand(future, *move, *made))) return std::nullopt;
-        if ((move || made->verdict == Verdict::Won) && !future.shadows.empty() &&
-            !shadowsAgree(future, move ? future.now.gesturesFor(*move) : std::vector<Gesture>{}, *made))
-            return std::nullopt;
+        const auto rating = worstRating(future, move ? future.now.gesturesFor(*move) : std::vector<Gesture>{}, *made);
+        if (!rating) return std::nullopt;
         const Rehearsal& then = made->then;
         if (made->verdict == Verdict::Won) return planOf(future, move, then.keyFrame);
-        const double rating = goal_.rate(then);
-        if (rating <= Goal::hopeless / 2) return std::nullopt;
+        if (*rating <= Goal::hopeless / 2) return std::nullopt;
         const double tieBreak = std::uniform_real_distribution(0.0, 0.1)(dice_) - (move ? 0.1 : 0);
         const int niche = goal_.niche(then);
-        options_.push_back({index, move, rating + tieBreak, niche, then.black.hash() + static_cast<unsigned>(niche)});
+        options_.push_back({index, move, *rating + tieBreak, niche, then.black.hash() + static_cast<unsigned>(niche)});
         return std::nullopt;
     }
 
