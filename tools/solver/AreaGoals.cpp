@@ -3,6 +3,7 @@
 
 #include "Goal.h"
 #include "Survey.h"
+#include "game/Game.h"
 #include "rules/Bonus.h"
 
 namespace solver {
@@ -188,8 +189,14 @@ Goal bounty(int target, bool frozen) {
         return bonus && !bonus->captured;
     };
     const int bountyNeeded = target - (frozen ? 22'000 : 14'000);
+    // A caught bonus atom pays a little while later, as it is taken away.
+    const auto bountyDue = [](const Rehearsal& now) {
+        const Rehearsal::Atom* bonus = now.find(C::GFX_BALL_BONUS);
+        return bonus ? Game::bonusAtomBounty(now.setup->startTime, now.time, bonus->caughtFrozen) : 0.0;
+    };
     goal.rate = [=](const Rehearsal& now) {
-        if (!bonusIsLoose(now)) return now.score < bountyNeeded ? Goal::hopeless : 2000 + rateLeap(now);
+        if (!bonusIsLoose(now))
+            return now.score + bountyDue(now) < bountyNeeded ? Goal::hopeless : 2000 + rateLeap(now);
         const Area space = now.spaceOf(now.find(C::GFX_BALL_BONUS)->spot);
         return (now.freezeTime > 0 ? 1000.0 : 0.0) - 20 * (space & now.atomSpots()).size() - now.blackCells / 10.0;
     };
@@ -197,18 +204,22 @@ Goal bounty(int target, bool frozen) {
     return goal;
 }
 
-/// The medkit atom comes at a quarter of the area needed and pays for the fifth life.
+/// The medkit atom comes at a quarter of the area needed and pays for the fifth life. The rehearsal foresees where it
+/// comes in, so the search plans through its coming.
 Goal medkit() {
     const auto spare = [](const Rehearsal& now) { return now.lives + now.livesLost > 5; };
     Goal goal = leap([](const Rehearsal& now) { return now.blackCells > 504 && now.livesLost >= 5; });
     goal.rate = [=](const Rehearsal& now) {
         const int wasted = spare(now) ? 1000 + 15 * std::min(now.livesLost, 5) : 0;
-        return rateLeap(now) + wasted;
+        // A loose medkit atom is caught once it is alone in its space.
+        const Rehearsal::Atom* loose = now.find(C::GFX_BALL_MEDKIT);
+        const int crowd = loose && !loose->captured ? (now.spaceOf(loose->spot) & now.atomSpots()).size() : 0;
+        return rateLeap(now) + wasted - 30 * crowd;
     };
-    goal.reached = [=](const Rehearsal& now) {
-        return !spare(now) && !now.find(C::GFX_BALL_MEDKIT) && now.blackCells >= 105 && now.blackCells < 200;
+    goal.lost = [=](const Rehearsal& now) {
+        const bool missed = now.medkitCame && !now.find(C::GFX_BALL_MEDKIT);
+        return !spare(now) && (missed || now.blackCells >= 315);
     };
-    goal.lost = [=](const Rehearsal& now) { return !spare(now) && now.blackCells >= 315; };
     goal.spendsLives = true;
     return goal;
 }

@@ -52,6 +52,33 @@ bool follow(const Plan& plan, Rehearsal ahead, RoomReplay& replay) {
     return !RoomsAndMissions::hasRoomBeenLost(game, game.room()) && RoomsAndMissions::hasRoomBeenWon(game, game.room());
 }
 
+/// The shadows of the presses made so far: each moved a key frame either way, played from the start of the room in
+/// quiet, up to where the game stands now. Those that stand otherwise than the game after their ends are in are
+/// left to the real game to judge, and those that have come back to it are of no more use.
+std::vector<Shadow> shadowsOf(const RoomWin& record, Rehearsal ahead, const Rehearsal& now) {
+    std::vector<Shadow> shadows;
+    const std::vector<Press> presses = record.presses();
+    for (std::size_t press = 0; press < presses.size(); ++press) {
+        while (ahead.keyFrame + 2 < presses[press].first && !ahead.doomed)
+            ahead.play(dueAt(record.gestures, ahead.keyFrame + 1));
+        for (const int keyFrames : {-1, 1}) {
+            const RoomWin moved = record.withPressMoved(press, keyFrames);
+            Shadow shadow{ahead};
+            for (const auto& [keyFrame, gesture] : moved.gestures)
+                if (keyFrame > now.keyFrame) shadow.due[keyFrame] = gesture;
+            while (shadow.world.keyFrame < now.keyFrame && !shadow.world.doomed)
+                shadow.world.play(dueAt(moved.gestures, shadow.world.keyFrame + 1));
+            const Rehearsal& world = shadow.world;
+            const bool settled = !world.endsOut() && !now.endsOut();
+            if (world.doomed || world.lives != now.lives || world.livesLost != now.livesLost ||
+                (settled && world.black != now.black))
+                continue;
+            if (!shadow.due.empty() || !world.sameAs(now)) shadows.push_back(std::move(shadow));
+        }
+    }
+    return shadows;
+}
+
 }
 
 std::optional<RoomWin> attempt(const std::string& room, std::uint64_t seed, int width, std::uint64_t throwOfDice) {
@@ -60,10 +87,21 @@ std::optional<RoomWin> attempt(const std::string& room, std::uint64_t seed, int 
     const Rulebook rulebook = replay->driver.game().rulebook();
     const Setup setup(rulebook, replay->driver.game());
     const Goal goal = goalFor(setup, replay->driver.game());
+    // The room as it began, in quiet, for the shadows; it lasts as long as the game that it was copied from.
+    std::optional<Rehearsal> opening(std::in_place, setup, replay->driver.game());
+    const auto playAgain = [&](const RoomWin& win) {
+        opening.reset();
+        replay.emplace(RoomWin{win.room, win.seed, {}});
+        opening.emplace(setup, replay->driver.game());
+        for (const auto& [keyFrame, gesture] : win.gestures) {
+            while (!replay->isOver() && replay->driver.level().keyFrameNumber() + 1 < keyFrame) replay->step();
+            if (!replay->isOver()) replay->step(&gesture);
+        }
+    };
 
     for (int plans = 0; plans < mostPlans; ++plans) {
         const Rehearsal start(setup, replay->driver.game());
-        const std::optional<Plan> plan = search(start, goal, width, dice);
+        const std::optional<Plan> plan = search(start, goal, width, dice, shadowsOf(replay->record, *opening, start));
         if (!plan) return std::nullopt;
 
         if (!follow(*plan, start, *replay)) {
@@ -72,7 +110,7 @@ std::optional<RoomWin> attempt(const std::string& room, std::uint64_t seed, int 
             if (shorter.gestures.empty()) return std::nullopt;
             const int regretted = shorter.gestures.rbegin()->first;
             shorter.gestures.erase(regretted);
-            replay.emplace(shorter);
+            playAgain(shorter);
             const Level& level = replay->driver.level();
             while (!replay->isOver() && (level.keyFrameNumber() < regretted || !level.playArea().noWallbuildersOut()))
                 replay->step();
@@ -80,13 +118,14 @@ std::optional<RoomWin> attempt(const std::string& room, std::uint64_t seed, int 
         if (!replay->isOver()) continue;
         if (!replay->endsCleared()) return std::nullopt;
         RoomWin win = replay->record;
+        opening.reset();
         replay.reset();
         const auto weak = weakPress(win);
         if (!weak) return win;
         // A win that asks for a perfect hand is no win: plan again from just before the press that needs it.
         const int from = win.presses().at(*weak).first;
         std::erase_if(win.gestures, [from](const auto& gesture) { return gesture.first >= from; });
-        replay.emplace(win);
+        playAgain(win);
         const Level& level = replay->driver.level();
         while (!replay->isOver() && (level.keyFrameNumber() + 2 < from || !level.playArea().noWallbuildersOut()))
             replay->step();

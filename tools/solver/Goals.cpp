@@ -150,6 +150,10 @@ Goal goalFor(const Setup& setup, const Game& game) {
         // Only the area counts here. Giving an atom one half of a wall for a life leaves the other half standing in
         // the open, which shapes the field for the last build without spending the tenth that ends the level.
         goal.spendsLives = true;
+    if (isOneOf(room, "R42 R9L"))
+        // Their wins end long before this key frame: a beam that is still waiting here for the last build has boxed
+        // itself in.
+        goal = alsoLostWhen(goal, [](const Rehearsal& now) { return now.keyFrame > 600; });
     if (room == "R30")
         goal.rate = [rate = goal.rate](const Rehearsal& now) { return rate(now) + std::min(now.blackCells, 80); };
     return goal;

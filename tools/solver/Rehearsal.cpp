@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "game/Level.h"
 #include "game/QuietLevel.h"
+#include "game/SavedGame.h"
 #include "playfield/Ball.h"
 #include "playfield/PlayArea.h"
 #include "playfield/Wallbuilder.h"
@@ -82,6 +83,7 @@ Rehearsal::Rehearsal(const Rehearsal& other)
       busyUntil(other.busyUntil),
       doomed(other.doomed),
       won(other.won),
+      medkitCame(other.medkitCame),
       teleporting(other.teleporting),
       level_(std::make_unique<QuietLevel>(*other.level_)),
       livesTakenBefore_(other.livesTakenBefore_),
@@ -121,8 +123,9 @@ void Rehearsal::look() {
         const Ball& ball = *field.balls[index];
         const Spot spot = spotOf(ball.oldGridPosition);
         const Atom was = atoms_[index];
-        atoms_[index] = {spot, ball.gfxAppearance, ball.isCaptured(), ball.timeStuck > 0};
+        atoms_[index] = {spot, ball.gfxAppearance, ball.isCaptured(), ball.timeStuck > 0, ball.capturedWhileFrozen};
         occupied_.add(spot);
+        medkitCame |= ball.gfxAppearance == C::GFX_BALL_MEDKIT;
         const bool jumped =
             std::abs(columnOf(spot) - columnOf(was.spot)) > 1 || std::abs(rowOf(spot) - rowOf(was.spot)) > 1;
         if (index < before && was.kind == ball.gfxAppearance && jumped) teleporting = spot;
@@ -192,6 +195,42 @@ bool Rehearsal::agreesWith(const Game& game) const {
     const auto inPlace = [](const Atom& atom, const auto& ball) { return atom.spot == spotOf(ball->oldGridPosition); };
     return keyFrame == real.keyFrameNumber() && lives == game.lives() && blackCells == game.numberOfBlackCells() &&
            std::ranges::equal(atoms(), balls, inPlace) && endsOut_ != real.playArea().noWallbuildersOut();
+}
+
+bool Rehearsal::sameAs(const Rehearsal& other) const {
+    if (keyFrame != other.keyFrame || blackCells != other.blackCells || black != other.black || lives != other.lives ||
+        livesLost != other.livesLost || time != other.time || endsOut_ != other.endsOut_ ||
+        level_->score() != other.level_->score())
+        return false;
+    // The freeze's counts, and the wait of a freeze atom that has yet to be caught.
+    SavedGame freeze, otherFreeze;
+    level_->freeze().saveInto(freeze);
+    other.level_->freeze().saveInto(otherFreeze);
+    if (freeze.freezeBallsUsed != otherFreeze.freezeBallsUsed || freeze.freezeTimeLeft != otherFreeze.freezeTimeLeft ||
+        freeze.freezeBallShouldBeRemovedAfterThisManyKeyFrames !=
+            otherFreeze.freezeBallShouldBeRemovedAfterThisManyKeyFrames ||
+        freeze.freezeBallWallbuilderDeploymentsLeft != otherFreeze.freezeBallWallbuilderDeploymentsLeft)
+        return false;
+    const PlayArea &mine = level_->playArea(), &theirs = other.level_->playArea();
+    if (mine.specialAtoms.persistInAddingMedkitBall != theirs.specialAtoms.persistInAddingMedkitBall ||
+        mine.specialAtoms.persistInAddingFreezeBall != theirs.specialAtoms.persistInAddingFreezeBall)
+        return false;
+    // Walls that are still being built, and the ends that build them.
+    for (int cell = 0; cell < C::CELLS; ++cell) {
+        const Cell &one = mine.grid.cells[cell], &another = theirs.grid.cells[cell];
+        if (one.currentContent() != another.currentContent() || one.frozen != another.frozen) return false;
+    }
+    const auto endsAlike = [](const Wallbuilder* one, const Wallbuilder* another) {
+        return one->colour == another->colour && one->visible == another->visible && one->x == another->x &&
+               one->y == another->y;
+    };
+    if (!std::ranges::equal(mine.ends(), theirs.ends(), endsAlike)) return false;
+    const auto atomsAlike = [](const auto& one, const auto& another) {
+        return one->gfxAppearance == another->gfxAppearance && one->oldGridPosition == another->oldGridPosition &&
+               one->moveDirection == another->moveDirection && one->isCaptured() == another->isCaptured() &&
+               one->timeStuck == another->timeStuck;
+    };
+    return std::ranges::equal(mine.balls, theirs.balls, atomsAlike);
 }
 
 int Rehearsal::crossings() const {

@@ -48,6 +48,8 @@ public:
         Spot spot;
         C::Gfx kind;
         bool captured, stuck;
+        /// Caught while time stood still, which pays double.
+        bool caughtFrozen;
 
         bool isBlue() const { return kind == C::GFX_BALL_BLUEWHITE; }
     };
@@ -71,6 +73,9 @@ public:
     bool endsOut() const { return endsOut_; }
     /// Whether the real game's level stands as this one does.
     bool agreesWith(const Game& game) const;
+    /// Whether the other plays on exactly as this one from here: the same board, counts, clock and atoms, each on
+    /// the same cell, heading the same way.
+    bool sameAs(const Rehearsal& other) const;
 
     std::span<const Atom> atoms() const { return atoms_; }
     const Atom* find(C::Gfx kind) const;
@@ -93,6 +98,8 @@ public:
     bool doomed = false;
     /// By area.
     bool won = false;
+    /// A medkit atom has been in play, though it may have gone since.
+    bool medkitCame = false;
     /// Where an atom landed that jumped in the last key frame.
     std::optional<Spot> teleporting;
 

@@ -5,6 +5,14 @@
 
 namespace solver {
 
+void Shadow::play(const Gesture* gesture) {
+    const auto own = due.find(world.keyFrame + 1);
+    if (own == due.end()) return world.play(gesture);
+    const Gesture moved = own->second;
+    due.erase(own);
+    world.play(&moved);
+}
+
 namespace {
 
 /// Keeps the wins to a pace that a hand can follow.
@@ -22,8 +30,11 @@ Verdict judge(const Rehearsal& now, const Goal& goal) {
 
 class Beam {
 public:
-    Beam(const Rehearsal& start, const Goal& goal, int width, Dice& dice)
-        : goal_(goal), width_(static_cast<std::size_t>(width)), dice_(dice), futures_{{start, start.keyFrame}} {}
+    Beam(const Rehearsal& start, const Goal& goal, int width, Dice& dice, std::vector<Shadow> shadows)
+        : goal_(goal), width_(static_cast<std::size_t>(width)), dice_(dice) {
+        futures_.push_back({start, start.keyFrame});
+        futures_.back().shadows = std::move(shadows);
+    }
 
     std::optional<Plan> run() {
         while (!futures_.empty()) {
@@ -42,6 +53,7 @@ private:
         std::optional<std::size_t> lastMove;
         /// One key frame before, where a press that comes early would be made.
         std::optional<Rehearsal> before = std::nullopt;
+        std::vector<Shadow> shadows = {};
     };
     struct Made {
         int keyFrame;
@@ -87,6 +99,39 @@ private:
         }
     }
 
+    /// As `settle`, in a shadow, with the gestures of the move from the next key frame on.
+    std::optional<Settled> settle(Shadow shadow, std::span<const Gesture> gestures) const {
+        const int livesBefore = shadow.world.livesLost;
+        for (std::size_t played = 0;; ++played) {
+            shadow.play(played < gestures.size() ? &gestures[played] : nullptr);
+            const Rehearsal& then = shadow.world;
+            if (then.livesLost > livesBefore && !goal_.spendsLives) return std::nullopt;
+            const Verdict verdict = judge(then, goal_);
+            if (verdict == Verdict::Lost) return std::nullopt;
+            if (verdict == Verdict::Won) return Settled{verdict, then};
+            if (played + 1 >= gestures.size() && !then.endsOut() && shadow.due.empty()) return Settled{verdict, then};
+        }
+    }
+
+    /// Whether both come to the same: the same verdict, and while the room is open the same board and lives.
+    static bool alike(const Settled& one, const Settled& other) {
+        return one.verdict == other.verdict && (one.verdict != Verdict::Open || (one.then.black == other.then.black &&
+                                                                                 one.then.lives == other.then.lives));
+    }
+
+    /// The least rating of the future's own line and its shadows, each settled with the same gestures: a state is as
+    /// promising as it is for the worst of a hand. None if some shadow does not come to the same.
+    std::optional<double> worstRating(const Future& future, std::span<const Gesture> gestures,
+                                      const Settled& made) const {
+        double rating = made.verdict == Verdict::Open ? goal_.rate(made.then) : 0;
+        for (const Shadow& shadow : future.shadows) {
+            const auto other = settle(shadow, gestures);
+            if (!other || !alike(*other, made)) return std::nullopt;
+            if (made.verdict == Verdict::Open) rating = std::min(rating, goal_.rate(other->then));
+        }
+        return rating;
+    }
+
     /// A hand is a key frame early or late now and then: the move must come to the same when it comes alone one key
     /// frame either way.
     bool forgivesAHand(const Future& future, const Move& move, const Settled& made) const {
@@ -98,10 +143,7 @@ private:
         for (const Rehearsal* start : {&late, &*future.before}) {
             if (!start->canDeploy()) return false;
             const auto other = settle(*start, &move);
-            if (!other || other->verdict != made.verdict) return false;
-            if (made.verdict == Verdict::Open &&
-                (other->then.black != made.then.black || other->then.lives != made.then.lives))
-                return false;
+            if (!other || !alike(*other, made)) return false;
         }
         return true;
     }
@@ -110,13 +152,14 @@ private:
         const Future& future = futures_[index];
         const auto made = settle(future.now, move ? &*move : nullptr);
         if (!made || (move && !forgivesAHand(future, *move, *made))) return std::nullopt;
+        const auto rating = worstRating(future, move ? future.now.gesturesFor(*move) : std::vector<Gesture>{}, *made);
+        if (!rating) return std::nullopt;
         const Rehearsal& then = made->then;
         if (made->verdict == Verdict::Won) return planOf(future, move, then.keyFrame);
-        const double rating = goal_.rate(then);
-        if (rating <= Goal::hopeless / 2) return std::nullopt;
+        if (*rating <= Goal::hopeless / 2) return std::nullopt;
         const double tieBreak = std::uniform_real_distribution(0.0, 0.1)(dice_) - (move ? 0.1 : 0);
         const int niche = goal_.niche(then);
-        options_.push_back({index, move, rating + tieBreak, niche, then.black.hash() + static_cast<unsigned>(niche)});
+        options_.push_back({index, move, *rating + tieBreak, niche, then.black.hash() + static_cast<unsigned>(niche)});
         return std::nullopt;
     }
 
@@ -148,15 +191,44 @@ private:
         next.reserve(leaders.size());
         for (const Option* option : leaders) {
             Future& future = next.emplace_back(futures_[option->future]);
-            const int movedAt = future.now.keyFrame + 1;
-            future.before = future.now;
-            future.now.advance(option->move ? &*option->move : nullptr);
-            if (!option->move) continue;
-            future.lastMoveAt = future.now.keyFrame;
-            history_.push_back({movedAt, *option->move, future.lastMove});
-            future.lastMove = history_.size() - 1;
+            if (!carryOn(future, *option)) next.pop_back();
         }
         futures_ = std::move(next);
+    }
+
+    /// Plays the future's next key frame, or its move, and its shadows with it. False if a shadow is lost.
+    bool carryOn(Future& future, const Option& option) {
+        const int movedAt = future.now.keyFrame + 1;
+        std::vector<Gesture> gestures;
+        if (option.move) gestures = future.now.gesturesFor(*option.move);
+        const std::size_t keyFrames = std::max<std::size_t>(gestures.size(), 1);
+        for (Shadow& shadow : future.shadows)
+            for (std::size_t played = 0; played < keyFrames; ++played)
+                shadow.play(played < gestures.size() ? &gestures[played] : nullptr);
+        if (option.move) {
+            // The same press a key frame early, and a key frame late with its last gesture still to come. Until they
+            // come back to this line, a press that follows must win in them too: it may come before their ends are
+            // in, or they may have brought chance in otherwise.
+            Shadow early{*future.before}, late{future.now};
+            for (const Gesture& gesture : gestures) early.world.play(&gesture);
+            early.world.play(nullptr);
+            late.world.play(nullptr);
+            for (std::size_t played = 0; played + 1 < gestures.size(); ++played) late.world.play(&gestures[played]);
+            late.due[movedAt + static_cast<int>(keyFrames)] = gestures.back();
+            future.shadows.push_back(std::move(early));
+            future.shadows.push_back(std::move(late));
+        }
+        future.before = future.now;
+        future.now.advance(option.move ? &*option.move : nullptr);
+        if (option.move) {
+            future.lastMoveAt = future.now.keyFrame;
+            history_.push_back({movedAt, *option.move, future.lastMove});
+            future.lastMove = history_.size() - 1;
+        }
+        // A shadow that has come back to the future's own line plays on as it does.
+        std::erase_if(future.shadows,
+                      [&](const Shadow& shadow) { return shadow.due.empty() && shadow.world.sameAs(future.now); });
+        return std::ranges::none_of(future.shadows, [](const Shadow& shadow) { return shadow.world.doomed; });
     }
 
     const Goal& goal_;
@@ -169,8 +241,9 @@ private:
 
 }
 
-std::optional<Plan> search(const Rehearsal& start, const Goal& goal, int width, Dice& dice) {
-    return Beam(start, goal, width, dice).run();
+std::optional<Plan> search(const Rehearsal& start, const Goal& goal, int width, Dice& dice,
+                           std::vector<Shadow> shadows) {
+    return Beam(start, goal, width, dice, std::move(shadows)).run();
 }
 
 }

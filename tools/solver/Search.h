@@ -4,6 +4,7 @@
 
 #include "Goal.h"
 #include "Moves.h"
+#include "support/RoomWin.h"
 
 namespace solver {
 
@@ -13,8 +14,21 @@ struct Plan {
     int lastKeyFrame = 0;
 };
 
-/// Plays many futures side by side, a key frame at a time, and keeps the `width` most promising. None if they all die
-/// out or the time runs out first.
-std::optional<Plan> search(const Rehearsal& start, const Goal& goal, int width, Dice& dice);
+/// The room as it would stand had one earlier press come a key frame early or late, at the same key frame as the
+/// room itself. A hand may do that to any one press, and the later presses must still win there.
+struct Shadow {
+    Rehearsal world;
+    /// Gestures of the moved press that are still to come, by key frame; they take the place of any other.
+    std::map<int, Gesture> due;
+
+    /// Plays the next key frame, with the gesture of the room's own line or the one due here.
+    void play(const Gesture* gesture);
+};
+
+/// Plays many futures side by side, a key frame at a time, and keeps the `width` most promising. Each future carries
+/// the shadows of the presses that brought chance in, and a move is kept only if it comes to the same in them. None
+/// if they all die out or the time runs out first.
+std::optional<Plan> search(const Rehearsal& start, const Goal& goal, int width, Dice& dice,
+                           std::vector<Shadow> shadows = {});
 
 }
