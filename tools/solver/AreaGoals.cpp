@@ -3,7 +3,7 @@
 
 #include "Goal.h"
 #include "Survey.h"
-#include "game/Game.h"
+#include "game/Scoring.h"
 #include "rules/Bonus.h"
 
 namespace solver {
@@ -192,7 +192,7 @@ Goal bounty(int target, bool frozen) {
     // A caught bonus atom pays a little while later, as it is taken away.
     const auto bountyDue = [](const Rehearsal& now) {
         const Rehearsal::Atom* bonus = now.find(C::GFX_BALL_BONUS);
-        return bonus ? Game::bonusAtomBounty(now.setup->startTime, now.time, bonus->caughtFrozen) : 0.0;
+        return bonus ? scoring::bonusAtomBounty(now.setup->startTime, now.time, bonus->caughtFrozen) : 0.0;
     };
     goal.rate = [=](const Rehearsal& now) {
         if (!bonusIsLoose(now))
