@@ -106,7 +106,14 @@ QList<QTextLayout::FormatRange> swappedCharacters(QTextLayout& lines, const QFon
         }
         const QString piece = lines.text().mid(line.textStart(), line.textLength());
         const QList<quint32> glyphs = own.glyphIndexesForString(piece);
-        std::vector<quint32> held(glyphs.begin(), glyphs.end());
+        // Blanks show no glyph of their own wherever they stand: a tab is drawn as room, and the spaces that end a
+        // line not at all. Shaping them alone would change nothing.
+        std::vector<quint32> held;
+        held.reserve(std::size_t(glyphs.size()));
+        for (int place = 0, index = 0; place < piece.size() && index < glyphs.size(); ++index) {
+            if (!piece.at(place).isSpace()) held.push_back(glyphs[index]);
+            place += piece.at(place).isHighSurrogate() && place + 1 < piece.size() ? 2 : 1;
+        }
         std::sort(shown.begin(), shown.end());
         std::sort(held.begin(), held.end());
         // A glyph that is drawn less often than its character occurs has been swapped somewhere in the line.
