@@ -110,8 +110,8 @@ QList<QTextLayout::FormatRange> swappedCharacters(QTextLayout& lines, const QFon
         // line not at all. Shaping them alone would change nothing.
         std::vector<quint32> held;
         held.reserve(std::size_t(glyphs.size()));
-        for (int place = 0, index = 0; place < piece.size() && index < glyphs.size(); ++index) {
-            if (!piece.at(place).isSpace()) held.push_back(glyphs[index]);
+        for (int place = 0, glyph = 0; place < piece.size() && glyph < glyphs.size(); ++glyph) {
+            if (!piece.at(place).isSpace()) held.push_back(glyphs[glyph]);
             place += piece.at(place).isHighSurrogate() && place + 1 < piece.size() ? 2 : 1;
         }
         std::sort(shown.begin(), shown.end());
