@@ -85,6 +85,11 @@ Size breakLines(QTextLayout& lines, const Spans& spans, const TextStyle& style, 
     return size;
 }
 
+/// How many places of the text its character at this place takes: two for one of a surrogate pair.
+int characterLength(const QString& text, int place) {
+    return text.at(place).isHighSurrogate() && place + 1 < text.size() ? 2 : 1;
+}
+
 /// A font may draw a character as another in some company, such as an "x" between digits as a multiplication sign.
 /// Such characters are shaped on their own, so that every text shows the characters that it holds. The lines are left
 /// broken only where the text breaks them.
@@ -112,7 +117,7 @@ QList<QTextLayout::FormatRange> swappedCharacters(QTextLayout& lines, const QFon
         held.reserve(std::size_t(glyphs.size()));
         for (int place = 0, glyph = 0; place < piece.size() && glyph < glyphs.size(); ++glyph) {
             if (!piece.at(place).isSpace()) held.push_back(glyphs[glyph]);
-            place += piece.at(place).isHighSurrogate() && place + 1 < piece.size() ? 2 : 1;
+            place += characterLength(piece, place);
         }
         std::sort(shown.begin(), shown.end());
         std::sort(held.begin(), held.end());
@@ -128,7 +133,7 @@ QList<QTextLayout::FormatRange> swappedCharacters(QTextLayout& lines, const QFon
         int place = 0;
         for (const quint32 glyph : glyphs) {
             if (place >= piece.size()) break;
-            const int length = piece.at(place).isHighSurrogate() && place + 1 < piece.size() ? 2 : 1;
+            const int length = characterLength(piece, place);
             if (std::binary_search(swapped.begin(), swapped.end(), glyph)) {
                 alone.push_back({line.textStart() + place, length, QTextCharFormat()});
             }
