@@ -101,6 +101,7 @@ TEST(Texts, ShowTheCharactersTheyHoldAndKeepTheirKerning) {
     } cases[] = {
         {"896x480", {"896", "x", "480"}},
         {"Rendering at: 1792x960", {"Rendering at: 1792", "x", "960"}},
+        {"Left -> Right", {"Left -", ">", " Right"}},
     };
     for (const auto& [whole, pieces] : cases) {
         double sum = 0;

@@ -15,6 +15,7 @@
 #include <QTextLayout>
 
 #include "platform/qt/Canvas.h"
+#include "platform/qt/PlainFaces.h"
 
 namespace platform {
 
@@ -29,20 +30,29 @@ namespace {
 
 /// Text is laid out this much larger than it is, because the toolkit knows only whole sizes.
 constexpr double magnified = 8;
+constexpr const char* family = "Inter";
 constexpr double capHeight = 0.727;
 
-/// Fonts need an application object, also in a program that opens no window.
+/// Fonts need an application object, also in a program that opens no window, and faces that swap no characters.
 void needFonts() {
-    if (QGuiApplication::instance()) return;
-    static char name[] = "text", option[] = "-platform", offscreen[] = "offscreen";
-    static char* arguments[] = {name, option, offscreen, nullptr};
-    static int count = 3;
-    QLoggingCategory::setFilterRules("*.warning=false");
-    [[maybe_unused]] static const auto* const forTheWholeRun = new QGuiApplication(count, arguments);
+    [[maybe_unused]] static const bool ready = [] {
+        if (!QGuiApplication::instance()) {
+            static char name[] = "text", option[] = "-platform", offscreen[] = "offscreen";
+            static char* arguments[] = {name, option, offscreen, nullptr};
+            static int count = 3;
+            QLoggingCategory::setFilterRules("*.warning=false");
+            // For the whole run.
+            new QGuiApplication(count, arguments);
+        }
+        constexpr int weights[] = {int(Weight::Regular), int(Weight::Medium),    int(Weight::SemiBold),
+                                   int(Weight::Bold),    int(Weight::ExtraBold), int(Weight::Black)};
+        dropSubstitutions(QString::fromUtf8(family), weights);
+        return true;
+    }();
 }
 
 QFont fontFor(const TextStyle& style, double size) {
-    QFont font(QStringLiteral("Inter"));
+    QFont font(QString::fromUtf8(family));
     font.setPixelSize(std::max(1, qRound(size * magnified)));
     font.setWeight(QFont::Weight(style.weight));
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -85,64 +95,6 @@ Size breakLines(QTextLayout& lines, const Spans& spans, const TextStyle& style, 
     return size;
 }
 
-/// How many places of the text its character at this place takes: two for one of a surrogate pair.
-int characterLength(const QString& text, int place) {
-    return text.at(place).isHighSurrogate() && place + 1 < text.size() ? 2 : 1;
-}
-
-/// A font may draw a character as another in some company, such as an "x" between digits as a multiplication sign.
-/// Such characters are shaped on their own, so that every text shows the characters that it holds. The lines are left
-/// broken only where the text breaks them.
-QList<QTextLayout::FormatRange> swappedCharacters(QTextLayout& lines, const QFont& font) {
-    constexpr double endless = 1e6;
-    const QRawFont own = QRawFont::fromFont(font);
-    if (!own.isValid()) return {};
-    lines.clearLayout();
-    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) line.setLineWidth(endless);
-
-    QList<QTextLayout::FormatRange> alone;
-    for (int index = 0; index < lines.lineCount(); ++index) {
-        const QTextLine line = lines.lineAt(index);
-        // Sorted, so that a glyph's count is the length of its run; a long line has thousands.
-        std::vector<quint32> shown;
-        for (const QGlyphRun& run : line.glyphRuns()) {
-            const QList<quint32> indexes = run.glyphIndexes();
-            shown.insert(shown.end(), indexes.begin(), indexes.end());
-        }
-        const QString piece = lines.text().mid(line.textStart(), line.textLength());
-        const QList<quint32> glyphs = own.glyphIndexesForString(piece);
-        // Blanks show no glyph of their own wherever they stand: a tab is drawn as room, and the spaces that end a
-        // line not at all. Shaping them alone would change nothing.
-        std::vector<quint32> held;
-        held.reserve(std::size_t(glyphs.size()));
-        for (int place = 0, glyph = 0; place < piece.size() && glyph < glyphs.size(); ++glyph) {
-            if (!piece.at(place).isSpace()) held.push_back(glyphs[glyph]);
-            place += characterLength(piece, place);
-        }
-        std::sort(shown.begin(), shown.end());
-        std::sort(held.begin(), held.end());
-        // A glyph that is drawn less often than its character occurs has been swapped somewhere in the line.
-        std::vector<quint32> swapped;
-        for (auto from = held.begin(); from != held.end();) {
-            const auto to = std::upper_bound(from, held.end(), *from);
-            const auto [first, last] = std::equal_range(shown.begin(), shown.end(), *from);
-            if (*from != 0 && last - first < to - from) swapped.push_back(*from);
-            from = to;
-        }
-        if (swapped.empty()) continue;
-        int place = 0;
-        for (const quint32 glyph : glyphs) {
-            if (place >= piece.size()) break;
-            const int length = characterLength(piece, place);
-            if (std::binary_search(swapped.begin(), swapped.end(), glyph)) {
-                alone.push_back({line.textStart() + place, length, QTextCharFormat()});
-            }
-            place += length;
-        }
-    }
-    return alone;
-}
-
 /// How much of its size the text can keep in the box; 1 or more if it fits.
 double room(Size text, Size box) {
     return std::min(box.width > 0 && text.width > 0 ? box.width / text.width : 1,
@@ -152,7 +104,10 @@ double room(Size text, Size box) {
 /// What the lines broken only where the text breaks them foretell of its size in lines as wide as the box: each takes
 /// as many lines as its width needs.
 template <typename Spans>
-Size foreseenSize(const QTextLayout& lines, const Spans& spans, const TextStyle& style, double width) {
+Size foreseenSize(QTextLayout& lines, const Spans& spans, const TextStyle& style, double width) {
+    constexpr double endless = 1e6;
+    lines.clearLayout();
+    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) line.setLineWidth(endless);
     Size size;
     for (int index = 0; index < lines.lineCount(); ++index) {
         const QTextLine line = lines.lineAt(index);
@@ -259,18 +214,12 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextStyle& style,
     lines.setFormats(formats);
     lines.setCacheEnabled(true);
     lines.beginLayout();
-    const auto swapped = swappedCharacters(lines, lines.font());
-    const Size foreseen = foreseenSize(lines, spans, style, box.width);
-    if (!swapped.isEmpty()) {
-        lines.endLayout();
-        lines.setFormats(formats + swapped);
-        lines.beginLayout();
-    }
 
     double scale = 1;
     Size size;
     if (style.shrinkToFit && style.wrap)
-        std::tie(scale, size) = largestWrappedFit(lines, spans, style, box, foreseen);
+        std::tie(scale, size) =
+            largestWrappedFit(lines, spans, style, box, foreseenSize(lines, spans, style, box.width));
     else
         size = breakLines(lines, spans, style, box.width);
     if (style.shrinkToFit) scale = std::min(scale, room(size, box));
