@@ -41,8 +41,7 @@ void needFonts() {
             static char* arguments[] = {name, option, offscreen, nullptr};
             static int count = 3;
             QLoggingCategory::setFilterRules("*.warning=false");
-            // For the whole run.
-            new QGuiApplication(count, arguments);
+            [[maybe_unused]] static const auto* const forTheWholeRun = new QGuiApplication(count, arguments);
         }
         constexpr int weights[] = {int(Weight::Regular), int(Weight::Medium),    int(Weight::SemiBold),
                                    int(Weight::Bold),    int(Weight::ExtraBold), int(Weight::Black)};
