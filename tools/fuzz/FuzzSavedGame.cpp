@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "platform/Bitmap.h"
@@ -111,6 +112,28 @@ std::vector<Start> startsOfPlay(Driver& play) {
     return starts;
 }
 
+/// A profile at the main menu, and the mods last set in it.
+struct Player {
+    Driver play = Driver::atMainMenu({.withAssets = false, .configure = [](Profile& profile) {
+                                          profile.set(setting::gameRenderScale, 1);
+                                          profile.set(setting::targetFPS, 10);
+                                      }});
+    std::string mods;
+};
+
+/// What the inputs store piles up in the profile, above all the high scores of the mods that their records make up,
+/// and the whole memory is written again after each change. So the inputs play in a fresh profile now and then.
+Player& playerFor(std::size_t input) {
+    constexpr std::size_t inputsAProfile = 2048;
+    static std::optional<Player> player;
+    if (player && input % inputsAProfile != 0) return *player;
+    player.reset();
+    // The files of the profile before go with it.
+    platform::setKeepingFilesInMemory(false);
+    platform::setKeepingFilesInMemory(true);
+    return player.emplace();
+}
+
 }
 
 /// Random bytes are hardly ever a record, so a real one is taken, spoilt in a few places, resumed and played on.
@@ -119,11 +142,12 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     // anything read the profile again in another run, so it need not wait for the disk.
     [[maybe_unused]] static const bool unpainted =
         (platform::setPaintingPictures(false), platform::setKeepingFilesInMemory(true), true);
-    static Driver play = Driver::atMainMenu({.withAssets = false, .configure = [](Profile& profile) {
-                                                 profile.set(setting::gameRenderScale, 1);
-                                                 profile.set(setting::targetFPS, 10);
-                                             }});
-    static const std::vector<Start> starts = startsOfPlay(play);
+    static const std::vector<Start> starts = [] {
+        Player maker;
+        return startsOfPlay(maker.play);
+    }();
+    static std::size_t inputs = 0;
+    auto& [play, modsSet] = playerFor(inputs++);
     Choices choices{{data, size}};
     platform::runtime().seed(choices.below(256));
     const Start& start = starts[choices.below(starts.size())];
@@ -134,7 +158,6 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     }
     if (choices.below(8) == 7) record.resize(choices.below(record.size()));
     // Setting the mods stores each one, so they are left alone when the last input had the same.
-    static std::string modsSet;
     if (std::exchange(modsSet, start.mods) != start.mods) play.profile().mods.applyMods(start.mods);
     play.profile().progress.setCurrentRoom(start.room);
     play.profile().progress.setGameState(record);
