@@ -93,8 +93,6 @@ TEST(Texts, AreLaidOutAfreshForEveryStyleBoxAndColour) {
 }
 
 TEST(Texts, ShowTheCharactersTheyHoldAndKeepTheirKerning) {
-    const TextStyle style;
-    const auto width = [&](const char* text) { return textWidth(text, style); };
     const struct {
         const char* whole;
         std::vector<const char*> pieces;
@@ -103,12 +101,17 @@ TEST(Texts, ShowTheCharactersTheyHoldAndKeepTheirKerning) {
         {"Rendering at: 1792x960", {"Rendering at: 1792", "x", "960"}},
         {"Left -> Right", {"Left -", ">", " Right"}},
     };
-    for (const auto& [whole, pieces] : cases) {
-        double sum = 0;
-        for (const char* piece : pieces) sum += width(piece);
-        EXPECT_NEAR(width(whole), sum, 0.01) << whole;
+    for (const Weight weight :
+         {Weight::Regular, Weight::Medium, Weight::SemiBold, Weight::Bold, Weight::ExtraBold, Weight::Black}) {
+        const TextStyle style = TextStyle{}.weighted(weight);
+        const auto width = [&](const char* text) { return textWidth(text, style); };
+        for (const auto& [whole, pieces] : cases) {
+            double sum = 0;
+            for (const char* piece : pieces) sum += width(piece);
+            EXPECT_NEAR(width(whole), sum, 0.01) << whole << " at weight " << int(weight);
+        }
+        EXPECT_LT(width("AV"), width("A") + width("V") - 0.5) << "pairs are still kerned at weight " << int(weight);
     }
-    EXPECT_LT(width("AV"), width("A") + width("V") - 0.5) << "pairs are still kerned";
 }
 
 TEST_F(Typing, AFieldEditsCharactersNotBytes) {

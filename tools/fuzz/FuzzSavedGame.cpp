@@ -118,15 +118,16 @@ struct Player {
                                           profile.set(setting::gameRenderScale, 1);
                                           profile.set(setting::targetFPS, 10);
                                       }});
-    std::string mods;
+    std::string modsSet;
 };
 
 /// What the inputs store piles up in the profile, above all the high scores of the mods that their records make up,
 /// and the whole memory is written again after each change. So the inputs play in a fresh profile now and then.
-Player& playerFor(std::size_t input) {
+Player& playerForNextInput() {
     constexpr std::size_t inputsAProfile = 2048;
     static std::optional<Player> player;
-    if (player && input % inputsAProfile != 0) return *player;
+    static std::size_t inputs = 0;
+    if (player && ++inputs % inputsAProfile != 0) return *player;
     player.reset();
     // The files of the profile before go with it.
     platform::setKeepingFilesInMemory(false);
@@ -146,8 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
         Player maker;
         return startsOfPlay(maker.play);
     }();
-    static std::size_t inputs = 0;
-    auto& [play, modsSet] = playerFor(inputs++);
+    auto& [play, modsSet] = playerForNextInput();
     Choices choices{{data, size}};
     platform::runtime().seed(choices.below(256));
     const Start& start = starts[choices.below(starts.size())];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,11 +15,17 @@ namespace platform {
 
 namespace {
 
-/// Every table a face may hold but its substitutions.
+/// The tables that a face of outlines sets and draws its letters with, but its substitutions.
 constexpr std::array kept{"BASE", "CFF ", "CFF2", "COLR", "CPAL", "GDEF", "GPOS", "HVAR", "JSTF", "LTSH",
                           "MATH", "MVAR", "OS/2", "STAT", "SVG ", "VDMX", "VORG", "VVAR", "avar", "cmap",
                           "cvar", "cvt ", "fpgm", "fvar", "gasp", "glyf", "gvar", "hdmx", "head", "hhea",
                           "hmtx", "kern", "loca", "maxp", "meta", "name", "post", "prep", "vhea", "vmtx"};
+
+// Readers look tables up by halving, so they stand in the order of their tags.
+static_assert(std::ranges::is_sorted(kept, {}, [](const char* tag) { return std::string_view(tag); }));
+
+/// Where the head keeps its sum of the whole file.
+constexpr qsizetype headSumPlace = 8;
 
 void append16(QByteArray& file, quint16 value) {
     char bytes[2];
@@ -48,10 +55,13 @@ quint32 checksum(QByteArray table) {
 QByteArray withoutSubstitutions(const QRawFont& face) {
     std::vector<std::pair<QByteArray, QByteArray>> tables;
     for (const char* tag : kept) {
-        if (QByteArray table = face.fontTable(tag); !table.isEmpty()) tables.emplace_back(tag, std::move(table));
+        QByteArray table = face.fontTable(tag);
+        if (table.isEmpty()) continue;
+        // The head's sum of the whole file is left out of every sum, its own included, until it is known.
+        if (qstrcmp(tag, "head") == 0 && table.size() >= headSumPlace + 4)
+            std::fill_n(table.data() + headSumPlace, 4, '\0');
+        tables.emplace_back(tag, std::move(table));
     }
-    // Readers look tables up by halving, so they stand in the order of their tags.
-    std::ranges::sort(tables, {}, &std::pair<QByteArray, QByteArray>::first);
     // A file says whether its outlines are in the compact format or in glyph tables.
     const bool compact = std::ranges::any_of(tables, [](const auto& table) { return table.first.startsWith("CFF"); });
 
@@ -72,10 +82,14 @@ QByteArray withoutSubstitutions(const QRawFont& face) {
         append32(file, quint32(table.size()));
         place += quint32(padded(table.size()));
     }
+    qsizetype head = -1;
     for (const auto& [tag, table] : tables) {
+        if (tag == "head" && table.size() >= headSumPlace + 4) head = file.size();
         file.append(table);
         file.resize(padded(file.size()), '\0');
     }
+    // The whole file's sum, kept in its head, makes it come to a fixed number.
+    if (head >= 0) qToBigEndian(quint32(0xB1B0AFBA - checksum(file)), file.data() + head + headSumPlace);
     return file;
 }
 

@@ -30,8 +30,11 @@ namespace {
 
 /// Text is laid out this much larger than it is, because the toolkit knows only whole sizes.
 constexpr double magnified = 8;
-constexpr const char* family = "Inter";
 constexpr double capHeight = 0.727;
+
+QString family() {
+    return QStringLiteral("Inter");
+}
 
 /// Fonts need an application object, also in a program that opens no window, and faces that swap no characters.
 void needFonts() {
@@ -45,13 +48,13 @@ void needFonts() {
         }
         constexpr int weights[] = {int(Weight::Regular), int(Weight::Medium),    int(Weight::SemiBold),
                                    int(Weight::Bold),    int(Weight::ExtraBold), int(Weight::Black)};
-        dropSubstitutions(QString::fromUtf8(family), weights);
+        dropSubstitutions(family(), weights);
         return true;
     }();
 }
 
 QFont fontFor(const TextStyle& style, double size) {
-    QFont font(QString::fromUtf8(family));
+    QFont font(family());
     font.setPixelSize(std::max(1, qRound(size * magnified)));
     font.setWeight(QFont::Weight(style.weight));
     font.setHintingPreference(QFont::PreferNoHinting);
