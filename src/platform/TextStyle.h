@@ -7,6 +7,8 @@
 namespace platform {
 
 enum class Weight { Regular = 400, Medium = 500, SemiBold = 600, Bold = 700, ExtraBold = 800, Black = 900 };
+inline constexpr Weight allWeights[] = {Weight::Regular, Weight::Medium,    Weight::SemiBold,
+                                        Weight::Bold,    Weight::ExtraBold, Weight::Black};
 enum class Align { Left, Centre, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 

@@ -101,8 +101,7 @@ TEST(Texts, ShowTheCharactersTheyHoldAndKeepTheirKerning) {
         {"Rendering at: 1792x960", {"Rendering at: 1792", "x", "960"}},
         {"Left -> Right", {"Left -", ">", " Right"}},
     };
-    for (const Weight weight :
-         {Weight::Regular, Weight::Medium, Weight::SemiBold, Weight::Bold, Weight::ExtraBold, Weight::Black}) {
+    for (const Weight weight : allWeights) {
         const TextStyle style = TextStyle{}.weighted(weight);
         const auto width = [&](const char* text) { return textWidth(text, style); };
         for (const auto& [whole, pieces] : cases) {

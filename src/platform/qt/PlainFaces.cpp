@@ -95,8 +95,8 @@ QByteArray withoutSubstitutions(const QRawFont& face) {
 
 }
 
-void dropSubstitutions(const QString& family, std::span<const int> weights) {
-    for (const int weight : weights) {
+void dropSubstitutions(const QString& family, std::span<const Weight> weights) {
+    for (const Weight weight : weights) {
         QFont font(family);
         font.setWeight(QFont::Weight(weight));
         const QRawFont face = QRawFont::fromFont(font);

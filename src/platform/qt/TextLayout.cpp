@@ -46,9 +46,7 @@ void needFonts() {
             QLoggingCategory::setFilterRules("*.warning=false");
             [[maybe_unused]] static const auto* const forTheWholeRun = new QGuiApplication(count, arguments);
         }
-        constexpr int weights[] = {int(Weight::Regular), int(Weight::Medium),    int(Weight::SemiBold),
-                                   int(Weight::Bold),    int(Weight::ExtraBold), int(Weight::Black)};
-        dropSubstitutions(family(), weights);
+        dropSubstitutions(family(), allWeights);
         return true;
     }();
 }
