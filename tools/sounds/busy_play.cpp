@@ -1,3 +1,4 @@
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -6,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "audio/AudioMaster.h"
 #include "support/Driver.h"
 #include "support/TemporaryFolder.h"
 
@@ -25,6 +27,8 @@ void writeToWaveFile(const std::filesystem::path& configuration, const std::file
 
 /// Plays a crowded level for a minute as a hurried player would, deploying all the time, at the game's own pace, and
 /// records what the speakers give out. It never runs out of lives, so the play stays busy. The same presses every time.
+/// Beside the recording it writes how often each sound event that has a sound was raised (OUTPUT.events: count, tab,
+/// title), which weighs each effect by how often a player hears it.
 int main(int argc, char** argv) {
     if (argc < 5) {
         std::fprintf(stderr, "usage: busy_play OUTPUT.wav SECONDS EFFECTS_PERCENT MUSIC_PERCENT [ASSETS_FOLDER]\n");
@@ -55,6 +59,7 @@ int main(int argc, char** argv) {
     Driver play = Driver::atLevel(level, "IMM", std::move(options));
 
     const auto start = Clock::now();
+    std::array<int, C::AUDIO_EVENTS> raised{};
     const platform::Millis began = play.device().clockMs();
     platform::Millis nextPress = began;
     while (play.device().clockMs() - began < seconds * 1000) {
@@ -65,8 +70,16 @@ int main(int argc, char** argv) {
         } else {
             play.frames();
         }
+        for (int id = 0; id < C::AUDIO_EVENTS; ++id) raised[id] += play.raised(C::AudioEvent(id));
+        play.forgetSounds();
         // The game's clock must not run ahead of the speakers'.
         std::this_thread::sleep_until(start + std::chrono::milliseconds(play.device().clockMs() - began));
+    }
+    std::ofstream counts(std::filesystem::path(argv[1]).replace_extension(".events"));
+    for (int id = 0; id < C::AUDIO_EVENTS; ++id) {
+        const AudioMasterEvent& event = play.app().audioMaster().event(C::AudioEvent(id));
+        if (raised[id] && event.isAbleToPlay() && !event.isMusicEvent())
+            counts << raised[id] << '\t' << event.getTitle() << '\n';
     }
     play.kill();
     return EXIT_SUCCESS;

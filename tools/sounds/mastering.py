@@ -35,8 +35,10 @@ def weighted(sound, rate=RATE):
 
 
 def block_powers(sound, seconds, step, rate=RATE):
-    """Mean weighted power in blocks of that length; a mono sound plays on both speakers, as loud as one of them."""
-    power = np.sum(weighted(sound, rate).reshape(len(sound), -1) ** 2, axis=1)
+    """Mean weighted power in blocks of that length, of both speakers together. The game plays a mono sound at full
+    gain on each speaker, so it counts twice."""
+    heard = weighted(sound, rate).reshape(len(sound), -1)
+    power = np.sum(heard**2, axis=1) * (2 / heard.shape[1])
     width, hop = round(seconds * rate), round(step * rate)
     sums = np.concatenate([[0], np.cumsum(power)])
     if len(power) < width:
