@@ -1,31 +1,38 @@
 """The recipes of the effects.
 
-They are tuned to D major's five-note scale, so that whatever sounds together agrees. What rises is good news; what
-falls, or leaves the scale, is bad.
+All the music is in G (or its E minor, or D with a flat seventh), and the effects keep to its notes, so that whatever
+sounds together agrees. The effects heard all the time ring on D, with A and E for colour: these three have a whole
+step on either side in G, so the music never holds a note a semitone from them. The rarer news and rewards may also use
+F# and B. What rises is good news; what falls, or leaves the scale, is bad.
+
+Every effect but the atoms' knock carries overtones and air above 2 kHz (synth.presence), where the music has little.
 """
 
-from synth import air, chamber, glass, knock, metal, mix, pad, run, sparks, tone, wood
+from synth import air, chamber, glass, knock, metal, mix, pad, presence, run, sparks, tone, wood
 
 EFFECTS = {}
 
-# How loud a player hears each kind of sound at the default volumes, in LUFS over its loudest tenth of a second. The
-# music is heard at about -31, and whatever tells the player something stands at least 3 over it. The deploy is the
-# loudest of the sounds that come with every wall, and a reward stands clearly over it. The atoms' knocks, which never
-# stop, stay far under it all.
-KNOCK, DEPLOY, FREQUENT, NEWS, WARNING, REWARD = -33, -22, -24, -24.5, -22, -18
+# How loud a player hears each kind of sound at the default volumes, in LUFS over its loudest tenth of a second, on
+# both speakers. The music is heard at about -31, and whatever tells the player something stands at least 3 over it.
+# The deploy is the loudest of the sounds that come with every wall, and a reward stands clearly over it. Warnings and
+# news that come in the middle of play stand 3 over what the busy effects reach a tenth of the time, about -22. The
+# atoms' knocks, which never stop and come by the dozen a second from a crowded chamber, stay under the music even
+# then. The sounds of the menus need only stand over the music.
+KNOCK, DEPLOY, FREQUENT, NEWS, WARNING, REWARD, MENU = -39.5, -19.7, -21.7, -16.2, -16.2, -14.2, -22
 
 
-def effect(file_name, heard):
-    """Heard is the loudness above, after the factor by which the game's event turns the sound down or up."""
+def effect(file_name, heard, bright=0.2):
+    """Heard is the loudness above, after the factor by which the game's event turns the sound down or up. Bright is
+    the share of its energy above 2 kHz."""
 
     def register(recipe):
-        EFFECTS[file_name] = (recipe, heard)
+        EFFECTS[file_name] = ((lambda: presence(recipe(), bright)) if bright else recipe, heard)
         return recipe
 
     return register
 
 
-@effect("GAP.WAV.mp3", DEPLOY)
+@effect("GAP.WAV.mp3", DEPLOY, bright=0.3)
 def wallbuilder_deployed():
     # An octave and more above the walls that it starts, and brighter, so that a press never sounds like a wall's end.
     press = mix(wood("A5", 0.08), (0.03, 0.8 * glass("D6", 0.14)), 0.3 * air("A6 D7", 0.09, 0.1, 0.6))
@@ -39,25 +46,25 @@ def wall_built():
 
 @effect("WIPE.WAV.mp3", FREQUENT + 0.5)
 def area_filled():
-    bloom = run(glass, "A4 D5 F#5", 0.045, 0.42)
+    bloom = run(glass, "A4 D5 E5", 0.045, 0.42)
     return chamber(mix(wood("D4", 0.25), 0.5 * wood("D3", 0.3), (0.03, 0.5 * bloom), 0.25 * air("D5 D7", 0.3)), 0.18)
 
 
 @effect("hvydoor1short.wav.mp3", FREQUENT + 0.5)
 def auto_fill():
-    # The latch clicks at once, since the fill is already happening.
-    latch = 0.3 * wood("A5", 0.05)
-    return chamber(
-        mix(latch, 0.6 * air("A6 A4", 0.16, 0.15), (0.11, wood("A3", 0.3)), (0.18, wood("D3", 0.4) + wood("D4", 0.4)))
-    )
+    # The latch snaps shut at once, the loudest moment, since the fill is already happening; the door's weight follows
+    # in the middle of the range, which a laptop's speaker still gives.
+    latch = mix(wood("A5", 0.06), 0.5 * wood("E6", 0.04), 0.5 * air("A7 A6", 0.04, 0.02, 0.8))
+    weight = mix(0.45 * wood("D4", 0.35), (0.03, 0.4 * wood("A4", 0.35)), (0.05, 0.25 * wood("D5", 0.3)))
+    return chamber(mix(latch, (0.012, weight), 0.3 * air("A6 A5", 0.16, 0.1)))
 
 
 @effect("HIT3.WAV.mp3", FREQUENT + 0.5)
 def wallbuilder_destroyed():
-    shards = run(metal, "Eb6 A5 Eb5", 0.05, 0.2)
-    return chamber(
-        mix(tone("A3 A2 D2", 0.3, edge=2), 0.6 * metal("G#4"), 0.7 * air("D7 D5", 0.2, 0.03, 1), 0.25 * shards)
-    )
+    # A falling crash on D, its splinters a noise rather than a chord, since it comes about once a second.
+    splinters = mix((0.04, 0.5 * air("D7 A6", 0.12, 0.05, 0.5)), (0.09, 0.5 * air("A6 D6", 0.12, 0.05, 0.5)))
+    crash = mix(tone("A3 A2 D2", 0.3, edge=2), 0.5 * wood("D4", 0.2), 0.7 * air("D7 D5", 0.2, 0.03, 1), splinters)
+    return chamber(crash)
 
 
 @effect("flamer2.wav.mp3", FREQUENT)
@@ -70,7 +77,7 @@ def wallbuilder_melted():
     )
 
 
-@effect("OOF3.WAV.mp3", FREQUENT - 1)
+@effect("OOF3.WAV.mp3", WARNING)
 def press_refused():
     low = mix(tone("F3 E3", 0.09, edge=1.6, decay=1.5), (0.11, tone("Eb3 D3", 0.13, edge=1.6, decay=2)))
     # The same sour steps, buzzing two octaves up, carry it through the smallest speaker.
@@ -81,23 +88,24 @@ def press_refused():
 @effect("pressp15.mp3", FREQUENT - 2.5)
 def path_painted():
     # Heard without a break while the path is drawn, so a soft, even scratch of the pen rather than a note.
-    return mix(0.3 * wood("B5", 0.05), air("F#6 B6", 0.14, 0.08, 0.6, fall=0.4))
+    return mix(0.3 * wood("A5", 0.05), air("E6 A6", 0.14, 0.08, 0.6, fall=0.4))
 
 
-@effect("BOUNCE.WAV.mp3", KNOCK)
+@effect("BOUNCE.WAV.mp3", KNOCK, bright=0)
 def atom_on_atom():
-    # Heard hundreds of times a minute: a dry click with no note in it, which never tires and takes no key.
-    return knock(700)
+    return knock()
 
 
 @effect("scold2.wav.mp3", FREQUENT)
 def atom_on_wallbuilder():
-    return chamber(mix(tone("E4 B4 A4 B4", 0.16, edge=1), 0.5 * wood("E5", 0.1)), 0.1, 0.25)
+    # Two quick steps down, D to A, rather than a glide, which would pass through every note between.
+    scold = mix(tone("D5 D5", 0.08, edge=1), (0.07, tone("A4 A4", 0.1, edge=1)))
+    return chamber(mix(scold, 0.5 * wood("D5", 0.1)), 0.1, 0.25)
 
 
 @effect("ZZT.WAV.mp3", FREQUENT - 0.5)
 def atom_on_shield():
-    return chamber(mix(tone("B3 B3", 0.22, edge=5, flutter=62), 0.45 * metal("B5", 0.25)), 0.12, 0.3)
+    return chamber(mix(tone("A3 A3", 0.22, edge=5, flutter=62), 0.45 * metal("A5", 0.25)), 0.12, 0.3)
 
 
 @effect("trans1.wav.mp3", FREQUENT - 2.5)
@@ -112,15 +120,15 @@ def atom_vanishes():
 
 @effect("ArmorHit.mp3", FREQUENT - 2)
 def atom_breaks_on_wall():
-    crack = air("F#7 F#6", 0.2, 0.04, 0.8, fall=0.5)
-    shatter = mix(0.7 * metal("F#5", 0.25), (0.02, 0.45 * metal("B5", 0.2)), crack)
+    crack = air("E7 E6", 0.2, 0.04, 0.8, fall=0.5)
+    shatter = mix(0.7 * metal("A5", 0.25), (0.02, 0.45 * metal("E6", 0.2)), crack)
     return chamber(mix(shatter, (0.04, 0.35 * sparks(0.15, 6, seed=2))))
 
 
 @effect("squish2.wav.mp3", FREQUENT)
 def atom_crushed():
     return chamber(
-        mix(tone("B5 B3 E3", 0.14, edge=1.5), 0.6 * air("B6 B4", 0.15, 0.1), (0.12, 0.6 * tone("E4 B5", 0.06))), 0.1
+        mix(tone("A5 A3 E3", 0.14, edge=1.5), 0.6 * air("A6 A4", 0.15, 0.1), (0.12, 0.6 * tone("E4 A5", 0.06))), 0.1
     )
 
 
@@ -137,7 +145,7 @@ def general_summons():
 
 @effect("plyrjmp8.mp3", FREQUENT)
 def dash_atom_leaps():
-    return chamber(mix(tone("F#4 F#5 B5", 0.13, 1, decay=0.8), 0.4 * air("F#5 F#7", 0.13), (0.12, wood("B5", 0.14))))
+    return chamber(mix(tone("D4 D5 A5", 0.13, 1, decay=0.8), 0.4 * air("D5 D7", 0.13), (0.12, wood("A5", 0.14))))
 
 
 @effect("wm_BootJmp.mp3", FREQUENT - 2)
@@ -223,7 +231,7 @@ def level_lost():
     )
 
 
-@effect("complete.wav.mp3", NEWS - 0.5)
+@effect("complete.wav.mp3", MENU)
 def level_report():
     return chamber(mix(run(wood, "A4 E5", 0.09, 0.25), (0.18, 0.7 * run(glass, "D5 A5", 0.01, 0.6))))
 
@@ -260,12 +268,12 @@ def game_over():
     return chamber(mix(0.6 * chords, run(wood, "D5 Bb4 . A4", 0.19, 0.7)), 0.25, 0.9)
 
 
-@effect("CHORD.WAV.mp3", NEWS)
+@effect("CHORD.WAV.mp3", MENU)
 def are_you_sure():
     return chamber(mix(wood("E5", 0.25), (0.13, tone("A4 B4 E5 E5", 0.3, 0.7, 0.02, 1.5)), 0.4 * wood("E4", 0.3)))
 
 
-@effect("CHIMES.WAV.mp3", NEWS)
+@effect("CHIMES.WAV.mp3", MENU)
 def profile_left():
     return chamber(
         mix(run(wood, "B5 F#5 A5", 0.1, 0.35), (0.33, 0.8 * glass("D5", 0.8)), 0.15 * air("D7 D5", 0.5)), 0.3

@@ -2,24 +2,24 @@
 
 import numpy as np
 
-from synth import chamber, course, fade, mix, phase_of, times, wood
+from synth import chamber, course, fade, mix, phase_of, presence, times, wood
 
 # The two resonances of each vowel, in hertz: a very small mouth.
 VOWELS = {"a": (1050, 1700), "e": (700, 2500), "i": (450, 3000), "o": (650, 1150), "u": (430, 950)}
 
 # Semitones of transposition, pace, the hertz of the warble, and the size of the mouth. It is one creature, so its
-# moods keep to one register and differ in pace, warble and the colour of the vowels.
-VOICES = {1: (0, 1.0, 11, 1.0), 2: (1, 0.85, 17, 1.15), 3: (0, 1.15, 8, 0.85), 4: (1, 0.95, 27, 1.25)}
+# moods keep to one register and one key, and differ in pace, warble and the colour of the vowels.
+VOICES = {1: (0, 1.0, 11, 1.0), 2: (0, 0.85, 17, 1.15), 3: (0, 1.15, 8, 0.85), 4: (0, 0.95, 27, 1.25)}
 
 # A syllable is the vowels that it glides through, the notes that it glides through, and its seconds.
 CALLS = {
     "ackno": [("ui", "D4 A4", 0.09), ("o", "E4", 0.07), ("ua", "A4 A4", 0.13)],
-    "affirm1": [("i", "A4", 0.06), ("i", "A4", 0.06), ("oe", "E4 B4 D5", 0.19)],
-    "yessir1": [("ia", "E4 B4", 0.12), ("iu", "D5 A4", 0.15)],
-    "noprob": [("o", "B4", 0.08), ("u", "A4", 0.06), ("oao", "D4 E4 A4", 0.2)],
-    "ritaway": [("a", "D4", 0.05), ("e", "E4", 0.05), ("i", "A4", 0.05), ("uei", "B4 D5", 0.16)],
-    "roger": [("oa", "A4 B4", 0.13), ("ou", "E4 D4", 0.12)],
-    "ugotit": [("iu", "E4 A4", 0.1), ("a", "D5", 0.09), ("e", "B4", 0.05), ("i", "D5", 0.07)],
+    "affirm1": [("i", "A4", 0.06), ("i", "A4", 0.06), ("oe", "E4 A4 D5", 0.19)],
+    "yessir1": [("ia", "E4 A4", 0.12), ("iu", "D5 A4", 0.15)],
+    "noprob": [("o", "A4", 0.08), ("u", "A4", 0.06), ("oao", "D4 E4 A4", 0.2)],
+    "ritaway": [("a", "D4", 0.05), ("e", "E4", 0.05), ("i", "A4", 0.05), ("uei", "A4 D5", 0.16)],
+    "roger": [("oa", "A4 D5", 0.13), ("ou", "E4 D4", 0.12)],
+    "ugotit": [("iu", "E4 A4", 0.1), ("a", "D5", 0.09), ("e", "A4", 0.05), ("i", "D5", 0.07)],
 }
 VOCABULARY = {
     1: ["ackno", "affirm1", "yessir1"],
@@ -31,9 +31,9 @@ VOCABULARY = {
 # Cries of delight on coming out of a wall.
 CHEERS = {
     1: [("u", "D4", 0.07), ("uii", "E4 D5 E5", 0.34)],
-    2: [("ia", "A3 E4", 0.12), ("uou", "B4 D5 A4", 0.3)],
-    3: [("a", "A4", 0.06), ("a", "B4", 0.06), ("oai", "D5 A4 E5", 0.28)],
-    4: [("ui", "D4 A4", 0.1), ("ui", "E4 B4", 0.1), ("uia", "A4 D5 D5", 0.24)],
+    2: [("ia", "A3 E4", 0.12), ("uou", "A4 D5 A4", 0.3)],
+    3: [("a", "A4", 0.06), ("a", "A4", 0.06), ("oai", "D5 A4 E5", 0.28)],
+    4: [("ui", "D4 A4", 0.1), ("ui", "E4 A4", 0.1), ("uia", "A4 D5 D5", 0.24)],
 }
 
 
@@ -57,7 +57,7 @@ def call(syllables, voice):
     for vowels, notes, seconds in syllables:
         layers.append((now, syllable(vowels, notes, seconds * pace, semitones, warble, mouth)))
         now += (seconds + 0.025) * pace
-    return chamber(mix(*layers), 0.1, 0.25)
+    return presence(chamber(mix(*layers), 0.1, 0.25))
 
 
 def all_calls():

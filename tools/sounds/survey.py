@@ -49,16 +49,16 @@ REWARDS = {
 }  # fmt: skip
 # The warnings that come in the middle of play, where they must cut through the busy effects as well as the rewards.
 WARNINGS = {
-    "25% Time Left", "Deployment Failed (recent pause)", "Capture Bounty Atom", "Capture Medkit Atom", "Freeze Movement",
-    "Unfreeze Movement", "Adrenaline Atom Isolated", "Missile Explode (on wallbuilder)", "Lost",
+    "25% Time Left", "Deployment Failed (recent pause)", "Capture Bounty Atom", "Capture Medkit Atom",
+    "Freeze Movement", "Unfreeze Movement", "Adrenaline Atom Isolated", "Missile Explode (on wallbuilder)", "Lost",
 }  # fmt: skip
 # A news sound stands this far over the music; a reward over the deploy; warnings and rewards over the loudness that the
 # busy effects exceed a tenth of the time.
 OVER_MUSIC, REWARD_OVER_DEPLOY, BOUNCE_UNDER_DEPLOY, OVER_BUSY = 3, 3, 9, 3
 # A stream of bounces from a crowded chamber, in bounces a second, stays this far under the music.
 CROWD, STREAM_UNDER_MUSIC = 26, 3
-# An end destroyed was the loudest of the frequent sounds, at -21.3 as heard, and flammed when several came at once.
-DESTROYED_AT_MOST = -22.4
+# An end destroyed was the loudest of the frequent sounds, at -18.3 as heard, and flammed when several came at once.
+DESTROYED_AT_MOST = -19.4
 
 # The atom's fade-in and the fanfare's fireworks swell in on purpose; every other effect speaks at once.
 SLOW_STARTS = {"trans1.wav.mp3", "fmag.mp3"}
@@ -157,10 +157,14 @@ def stream(sound, rate, per_second, gain, seconds=30):
 
 
 def pitch_classes(sound, rate, share=0.6):
-    """The notes that a sound rings on: those near the strongest that stand out over the rest. A noise has none."""
-    total = chroma(*spectrum(sound, rate)).sum(axis=1)
+    """The notes that a sound rings on: of its partials, those that stand well over the spectrum around them, the notes
+    near the strongest that stand out over the rest. A noise has none."""
+    frequencies, power = spectrum(sound, rate)
+    power = power.sum(axis=1, keepdims=True)
+    floor = ndimage.median_filter(power, size=(31, 1), mode="nearest")
+    total = chroma(frequencies, np.where(power >= 10 * floor, power, 0)).sum(axis=1)
     floor = max(share * total.max(), 2 * np.median(total))
-    return {note for note in range(12) if total[note] >= floor}
+    return {note for note in range(12) if total[note] >= floor and total[note] > 0}
 
 
 def held_notes(sound, rate):
@@ -334,12 +338,13 @@ def survey_bounce(report, bounce, factor, music):
     peaks, _ = signal.find_peaks(power, distance=round(60 / (frequencies[1])))
     strongest = peaks[np.argsort(power[peaks])[::-1][:3]]
     partials = ", ".join(f"{frequencies[i]:.0f} Hz" for i in strongest)
-    print(f"  strongest partials {partials}: the first {10 * np.log10(power[strongest[0]] / power[strongest[1]]):.1f} dB"
-          " over the next")  # fmt: skip
+    over = 10 * np.log10(power[strongest[0]] / power[strongest[1]])
+    print(f"  strongest partials {partials}: the first {over:.1f} dB over the next")
     quietest = min(music.values())
     for per_second in (6, 13, CROWD):
         level = integrated(stream(sound, rate, per_second, EFFECTS_VOLUME * factor), rate)
-        text = f"  {per_second:2} bounces a second: {level:.1f} LUFS, {level - quietest:+.1f} LU against the quietest track"
+        text = f"  {per_second:2} bounces a second: {level:.1f} LUFS, {level - quietest:+.1f} LU against the quietest"
+        text += " track"
         met = level <= quietest - STREAM_UNDER_MUSIC if per_second == CROWD else None
         report.line(text + (f" (target at most -{STREAM_UNDER_MUSIC})" if met is not None else ""), met)
 
@@ -370,8 +375,9 @@ def survey_key(report, plays, figures):
     for name in sorted(plays, key=lambda name: -weights[name])[:12]:
         names = " ".join(NOTE_NAMES[n] for n in sorted(notes[name])) or "(no pitch)"
         print(f"  {name:24} {plays[name]:6.1f} {names:16} {clashes[name]:6.0%}")
-    text = f"  while a pitched effect sounds, the music holds a note a semitone from it {figures['total']:.1%} of the time"
-    report.line(text + f" (target under {CLASH_AT_MOST:.0%})", figures["total"] < CLASH_AT_MOST)
+    total = figures["total"]
+    text = f"  while a pitched effect sounds, the music holds a note a semitone from it {total:.1%} of the time"
+    report.line(text + f" (target under {CLASH_AT_MOST:.0%})", total < CLASH_AT_MOST)
 
 
 def survey_presence(report, sounds):
@@ -390,7 +396,8 @@ def survey_presence(report, sounds):
 
 def laptop_loss(sound, rate):
     """How much quieter a sound is on a laptop's speaker."""
-    return loudest_tenth(sound, rate) - loudest_tenth(signal.lfilter(*signal.butter(2, LAPTOP, "high", fs=rate), sound, axis=0), rate)
+    laptop = signal.lfilter(*signal.butter(2, LAPTOP, "high", fs=rate), sound, axis=0)
+    return loudest_tenth(sound, rate) - loudest_tenth(laptop, rate)
 
 
 def survey_auto_fill(report, sounds):
@@ -399,7 +406,8 @@ def survey_auto_fill(report, sounds):
     rise = rise_ms(sound, rate)
     report.line(f"  within 10 dB of its peak after {rise:.1f} ms (target under 10)", rise < 10)
     losses = {name: laptop_loss(*sounds[name]) for title, files, _ in effect_events() for name in files}
-    report.line(f"  quieter on a laptop's speaker by {losses[AUTO_FILL]:.1f} LU (target under 3)", losses[AUTO_FILL] < 3)
+    loss = losses[AUTO_FILL]
+    report.line(f"  quieter on a laptop's speaker by {loss:.1f} LU (target under 3)", loss < 3)
     worst = sorted((name for name in losses if name != AUTO_FILL), key=lambda name: -losses[name])[:3]
     print("  the most of the others: " + ", ".join(f"{name} {losses[name]:.1f}" for name in worst))
 

@@ -72,15 +72,12 @@ def metal(note, seconds=0.4):
     return struck(note, seconds, [(1, 0.7, 1), (1.48, 0.45, 1.2), (2.09, 0.35, 1.6), (2.76, 0.25, 2), (4.1, 0.1, 3)])
 
 
-def knock(centre, seconds=0.035):
-    """A small hard click with no note in it: ringing at unrelated frequencies that dies at once, over a grain of noise.
-    The centre is in hertz."""
+def knock(seconds=0.02):
+    """A small hard click with no note in it: a grain of noise, high in the treble where the music has little, which
+    dies at once. Heard hundreds of times a minute, it neither tires nor takes a key."""
     t = times(seconds)
-    ratios = (1, 1.37, 1.83, 2.41, 2.97, 3.73, 4.52)
-    # The higher a mode, the fainter and the sooner gone.
-    ring = sum(np.sin(2 * np.pi * centre * r * t + r) * np.exp(-180 * r**0.5 * t) / r**0.5 for r in ratios)
-    grain = high_pass(low_pass(noise(seconds, seed=11), 6000), 900) * np.exp(-t * 700)
-    return fade(ring / len(ratios) + 0.5 * grain, 0.0005, seconds / 2)
+    grain = high_pass(low_pass(noise(seconds, seed=11), 9000, order=4), 1500, order=4)
+    return fade(grain * np.exp(-t * 300), 0.0003, seconds / 2)
 
 
 def tone(notes, seconds, edge=0.0, rise=0.005, decay=3.0, flutter=0):
@@ -119,6 +116,22 @@ def sparks(seconds, count, seed):
     notes = ["D6", "E6", "F#6", "A6", "B6", "D7", "E7"]
     starts = np.sort(chance.uniform(0, 1, count))
     return mix(*((start * seconds, (1 - 0.8 * start) * glass(chance.choice(notes), 0.2)) for start in starts))
+
+
+def presence(sound, share=0.2):
+    """Overtones and a breath of air above 2 kHz that follow the sound, so that it stands apart from the music by its
+    band as well as by its level. Share is the part of its energy that ends up above 2 kHz."""
+    smooth = low_pass(np.abs(sound), 60)
+    # Rectified, a sound's partials double: the overtones are octaves and fifths of its own notes.
+    overtones = high_pass(np.abs(sound) - smooth, 2500, order=4)
+    breath = high_pass(low_pass(noise(len(sound) / RATE, seed=13), 11000), 3500, order=4) * np.maximum(smooth, 0)
+    layer = overtones / np.linalg.norm(overtones) + 0.7 * breath / np.linalg.norm(breath)
+    spectrum, frequencies = np.abs(np.fft.rfft(sound)) ** 2, np.fft.rfftfreq(len(sound), 1 / RATE)
+    energy = np.sum(sound**2)
+    high = energy * spectrum[frequencies >= 2000].sum() / spectrum.sum()
+    # Added, the layer's energy lies above 2 kHz: (high + g² layer) / (energy + g² layer) is the share.
+    squared = (share * energy - high) / ((1 - share) * np.sum(layer**2))
+    return sound + np.sqrt(max(squared, 0)) * layer
 
 
 def chamber(sound, wet=0.2, seconds=0.6):
