@@ -1,8 +1,9 @@
-"""A swing tune, written in B flat and sounding in C: clarinet, piano, walking bass and a ride cymbal."""
+"""A swing tune, written in B flat and sounding in G, the key of all the music: clarinet, piano, walking bass and a ride
+cymbal."""
 
 from score import KICK, PEDAL_HAT, RIDE, SNARE, Piece, last_of_eight
 
-piece = Piece("Lab Coat Strut", tempo=140, swing=0.65, transpose=2)
+piece = Piece("Lab Coat Strut", tempo=140, swing=0.65, transpose=-3)
 clarinet = piece.part(71, level=0, pan=0.2, reverb=0.45, hold=0.9)
 piano_solo = piece.part(0, level=-1, pan=-0.2)
 piano = piece.part(0, level=-7, lowest="F3", pan=-0.3, hold=0.8)

@@ -1,9 +1,9 @@
-"""A slow waltz for piano, which a cello and strings join. Written in E flat, it sounds a minor third lower, in C,
-where the notes of the wall sounds agree with it."""
+"""A slow waltz for piano, which a cello and strings join. Written in E flat, it sounds a major third higher, in G, the
+key of all the music."""
 
 from score import Piece
 
-piece = Piece("Slow Decay", tempo=98, eighths=6, looseness=0.009, transpose=-3)
+piece = Piece("Slow Decay", tempo=98, eighths=6, looseness=0.009, transpose=4)
 right_hand = piece.part(0, level=0, pan=0.15, reverb=0.6, hold=1.1)
 left_hand = piece.part(0, level=-5, lowest="F2", pan=-0.15, reverb=0.6, hold=1.9)
 cello = piece.part(42, level=-2, pan=-0.35, reverb=0.65, hold=1)
