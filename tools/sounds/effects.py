@@ -213,7 +213,9 @@ def time_thaws():
 
 @effect("BELL.WAV.mp3", NEWS)
 def time_runs_low():
-    return chamber(mix(run(glass, "B5 . B5 . B5", 0.11, 0.5), 0.6 * run(wood, "B4 F4 B4 F4 B4", 0.11, 0.12)))
+    # Each stroke strikes twice, as a bell's clapper does when it is rung in a hurry.
+    strokes = run(glass, "B5 B5 . . B5 B5 . . B5 B5", 0.055, 0.5)
+    return chamber(mix(strokes, 0.6 * run(wood, "B4 F4 B4 F4 B4", 0.11, 0.12)))
 
 
 @effect("WINLEVEL.WAV.mp3", REWARD)

@@ -124,8 +124,10 @@ def presence(sound, share=0.2):
     smooth = low_pass(np.abs(sound), 60)
     # Rectified, a sound's partials double: the overtones are octaves and fifths of its own notes.
     overtones = high_pass(np.abs(sound) - smooth, 2500, order=4)
-    breath = high_pass(low_pass(noise(len(sound) / RATE, seed=13), 11000), 3500, order=4) * np.maximum(smooth, 0)
-    layer = overtones / np.linalg.norm(overtones) + 0.7 * breath / np.linalg.norm(breath)
+    # The air comes with each stroke and dies within a few hundredths of a second, so a held note does not hiss.
+    strokes = signal.lfilter([1], [1, -np.exp(-1 / (0.03 * RATE))], np.maximum(np.diff(smooth, prepend=0), 0))
+    breath = high_pass(low_pass(noise(len(sound) / RATE, seed=13), 11000), 3500, order=4) * strokes
+    layer = overtones / np.linalg.norm(overtones) + 0.5 * breath / np.linalg.norm(breath)
     spectrum, frequencies = np.abs(np.fft.rfft(sound)) ** 2, np.fft.rfftfreq(len(sound), 1 / RATE)
     energy = np.sum(sound**2)
     high = energy * spectrum[frequencies >= 2000].sum() / spectrum.sum()
