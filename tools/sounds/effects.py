@@ -110,12 +110,12 @@ def atom_on_shield():
 
 @effect("trans1.wav.mp3", FREQUENT - 2.5)
 def atom_appears():
-    return chamber(mix(tone("A4 E5 E5", 0.35, rise=0.2, decay=0.5, flutter=18), (0.24, 0.5 * glass("E6", 0.35))))
+    return chamber(mix(tone("A4 D5 D5", 0.35, rise=0.2, decay=0.5, flutter=18), (0.24, 0.5 * glass("D6", 0.35))))
 
 
 @effect("Temple129.WAV.mp3", FREQUENT - 2)
 def atom_vanishes():
-    return chamber(mix(0.5 * glass("E6", 0.25), tone("E5 E5 A4", 0.45, rise=0.03, decay=2, flutter=18)), 0.3)
+    return chamber(mix(0.5 * glass("D6", 0.25), tone("D5 D5 A4", 0.45, rise=0.03, decay=2, flutter=18)), 0.3)
 
 
 @effect("ArmorHit.mp3", FREQUENT - 2)

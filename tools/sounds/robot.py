@@ -46,8 +46,9 @@ def syllable(vowels, notes, seconds, semitones, warble, mouth):
     for harmonic in range(1, 13):
         strength = sum(np.exp(-(((harmonic * pitch - resonance) / 280) ** 2)) for resonance in resonances)
         sound += (strength / harmonic**0.6 + 0.4 / harmonic**2) * np.sin(harmonic * phase)
-    # The slow beat against a second oscillator is what makes the voice a machine's.
-    sound *= 0.75 + 0.25 * np.sin(2 * np.pi * 70 * t)
+    # The beat against a second oscillator an octave down is what makes the voice a machine's; an octave, so that its
+    # beat adds only octaves and fifths of the notes, never a note out of the key.
+    sound *= 0.75 + 0.25 * np.sin(phase / 2)
     return fade(0.4 * sound / sound.std(), 0.01, 0.4 * seconds)
 
 
