@@ -17,14 +17,44 @@ double C::cellDistanceToPixels(bool horizontal, double cells) {
     return horizontal ? cells * (1.0 / COLUMNS) * stage.width : cells * (1.0 / ROWS) * stage.height;
 }
 
-bool C::canDeployOnDown(const SettingsReader& profile) {
-    const bool buttonKeepsItsPresses =
-        profile.get(setting::useDirectionToggler) && !profile.get(setting::directionTogglerPressThrough);
-    return profile.get(setting::mouseCursorMode) ||
-           profile.get(setting::physicalBtnPurpose) == PURPOSE_TOGGLE_DIRECTION || buttonKeepsItsPresses || isPC();
-}
+ControlSettings ControlSettings::of(const SettingsReader& settings) {
+    ControlSettings controls;
+    const bool button = settings.get(setting::useDirectionToggler);
+    controls.button = {.shown = button, .pressThrough = settings.get(setting::directionTogglerPressThrough)};
+    const bool buttonKeepsItsPresses = button && !controls.button.pressThrough;
+    const bool alwaysVisible = settings.get(setting::alwaysShowDeployFlag);
+    const bool echo = settings.get(setting::flagEchoDirectionToggles);
+    const bool lockToFinger = settings.get(setting::lockToFinger);
+    controls.deployOnDown = settings.get(setting::deployOnDown);
+    controls.canDeployOnDown = settings.get(setting::mouseCursorMode) ||
+                               settings.get(setting::physicalBtnPurpose) == C::PURPOSE_TOGGLE_DIRECTION ||
+                               buttonKeepsItsPresses || C::isPC();
+    controls.canLockFlagToFinger = !controls.deployOnDown || alwaysVisible || echo;
+    controls.fingerAlwaysOnFlag = controls.deployOnDown || lockToFinger;
+    controls.turnsByDragging =
+        !controls.fingerAlwaysOnFlag && (!button || settings.get(setting::allowNormalDirectionDetermination));
+    controls.buttonCanBePressedMidDrag = buttonKeepsItsPresses && !controls.deployOnDown;
 
-bool C::canLockFlagToFinger(const SettingsReader& profile) {
-    return !profile.get(setting::deployOnDown) || profile.get(setting::alwaysShowDeployFlag) ||
-           profile.get(setting::flagEchoDirectionToggles);
+    const bool turnsByDragging = controls.turnsByDragging;
+    const bool fingerLeavesFlag = !controls.fingerAlwaysOnFlag;
+    controls.flag = {
+        .normalTurningAllowed = turnsByDragging,
+        .dontDeployIfTurnedUnlessAfterAWhile = turnsByDragging && settings.get(setting::onlyDeployOnPlainPresses),
+        .requireMoreFingerMovementToTurn = turnsByDragging && settings.get(setting::makePlainPressesEasier),
+        .disableNudgeMovement = fingerLeavesFlag && settings.get(setting::disableFlagNudgeMovement),
+        .disableSidewaysMovement = fingerLeavesFlag && settings.get(setting::disableFlagSidewaysMovement),
+        .lockToFinger = lockToFinger,
+        .echoDirectionToggles = echo || alwaysVisible,
+        .engageOnDeployment = controls.deployOnDown && controls.canDeployOnDown,
+        .useTheMinimumTurningDistance = turnsByDragging && settings.get(setting::requireFingerMovement),
+        .alwaysVisible = alwaysVisible,
+    };
+    controls.pointer = {
+        .assumeSloppyHorizontalQuickMoves = turnsByDragging && settings.get(setting::assumeSloppyHorisontals),
+        .requireMoreFingerMovementToPrecisionTurn = controls.flag.requireMoreFingerMovementToTurn,
+        .useTheMinimumTurningDistance = controls.flag.useTheMinimumTurningDistance,
+        .repositionTheFlagEveryFrame =
+            controls.flag.lockToFinger && controls.canDeployOnDown && controls.canLockFlagToFinger,
+    };
+    return controls;
 }
