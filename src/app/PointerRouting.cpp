@@ -9,7 +9,7 @@
 #include "game/Targeter.h"
 #include "platform/Inputs.h"
 #include "platform/Numbers.h"
-#include "rules/Controls.h"
+#include "shared/Controls.h"
 
 using platform::Point;
 using platform::Pointer;

@@ -7,8 +7,8 @@
 #include "app/Spin.h"
 #include "platform/Input.h"
 #include "platform/Runtime.h"
-#include "rules/Constants.h"
-#include "rules/Controls.h"
+#include "shared/Constants.h"
+#include "shared/Controls.h"
 
 class Game;
 class ZorvaneMirrek;

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "game/Animation.h"
 #include "game/EnteredProfile.h"
 #include "game/Host.h"
 #include "game/Targeter.h"
 #include "platform/Runtime.h"
-#include "rules/Animation.h"
-#include "rules/Controls.h"
+#include "shared/Controls.h"
 
 using platform::Point;
 using platform::PointerEvent;

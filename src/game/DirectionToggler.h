@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/Node.h"
-#include "rules/Controls.h"
+#include "shared/Controls.h"
 
 class Animation;
 class Targeter;

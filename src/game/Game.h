@@ -14,7 +14,7 @@
 #include "game/Totals.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 class DirectionToggler;
 class HUD;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/Animation.h"
 #include "game/DirectionToggler.h"
 #include "game/Host.h"
 #include "game/Level.h"
 #include "platform/Runtime.h"
 #include "playfield/PlayArea.h"
-#include "rules/Animation.h"
 #include "rules/Geometry.h"
 
 namespace {

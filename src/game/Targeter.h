@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "game/FlagAim.h"
-#include "game/FlagSettings.h"
 #include "platform/Node.h"
+#include "shared/FlagSettings.h"
 
 class Animation;
 class DirectionToggler;

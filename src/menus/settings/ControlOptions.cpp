@@ -1,5 +1,5 @@
 #include "menus/settings/Cycles.h"
-#include "rules/Controls.h"
+#include "shared/Controls.h"
 
 using namespace setting;
 using Toggle = Option::Toggle;

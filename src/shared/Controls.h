@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/FlagSettings.h"
+#include "shared/FlagSettings.h"
 
 class SettingsReader;
 

@@ -1,10 +1,10 @@
-#include "rules/Controls.h"
+#include "shared/Controls.h"
 
 #include <cctype>
 
-#include "app/storage/Settings.h"
 #include "platform/Runtime.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
+#include "shared/Settings.h"
 
 bool C::isPC() {
     std::string system = platform::device().runtimeVersion().substr(0, 3);
