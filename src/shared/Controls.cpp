@@ -33,6 +33,9 @@ ControlSettings ControlSettings::of(const SettingsReader& settings) {
     controls.fingerAlwaysOnFlag = controls.deployOnDown || lockToFinger;
     controls.turnsByDragging =
         !controls.fingerAlwaysOnFlag && (!button || settings.get(setting::allowNormalDirectionDetermination));
+    const bool requireFingerMovement = settings.get(setting::requireFingerMovement);
+    controls.plainPressesDeploy = controls.turnsByDragging && !requireFingerMovement;
+    controls.buttonAndDragCouldBothTurn = button && !controls.fingerAlwaysOnFlag;
     controls.buttonCanBePressedMidDrag = buttonKeepsItsPresses && !controls.deployOnDown;
 
     const bool turnsByDragging = controls.turnsByDragging;
@@ -46,7 +49,7 @@ ControlSettings ControlSettings::of(const SettingsReader& settings) {
         .lockToFinger = lockToFinger,
         .echoDirectionToggles = echo || alwaysVisible,
         .engageOnDeployment = controls.deployOnDown && controls.canDeployOnDown,
-        .useTheMinimumTurningDistance = turnsByDragging && settings.get(setting::requireFingerMovement),
+        .useTheMinimumTurningDistance = turnsByDragging && requireFingerMovement,
         .alwaysVisible = alwaysVisible,
     };
     controls.pointer = {

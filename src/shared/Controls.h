@@ -37,6 +37,10 @@ struct ControlSettings {
     bool fingerAlwaysOnFlag = false;
     /// Dragging turns the flag, beside the direction button if there is one.
     bool turnsByDragging = true;
+    /// A press that does not turn the flag still deploys.
+    bool plainPressesDeploy = true;
+    /// Both the direction button and a drag could turn the flag.
+    bool buttonAndDragCouldBothTurn = false;
     /// The direction button keeps its presses while another press may be dragging.
     bool buttonCanBePressedMidDrag = false;
 };

@@ -15,11 +15,11 @@ bool whileFlagCanLeaveFinger(const Profile& profile) {
 }
 
 bool whilePlainPressesDeploy(const Profile& profile) {
-    return whileDragTurnsFlag(profile) && !profile.get(requireFingerMovement);
+    return ControlSettings::of(profile).plainPressesDeploy;
 }
 
 bool whileButtonAndDragCouldBothTurn(const Profile& profile) {
-    return profile.get(useDirectionToggler) && whileFlagCanLeaveFinger(profile);
+    return ControlSettings::of(profile).buttonAndDragCouldBothTurn;
 }
 
 bool whileButtonCanBePressedMidDrag(const Profile& profile) {
