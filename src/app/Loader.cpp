@@ -6,10 +6,10 @@
 #include "app/storage/Storage.h"
 #include "art/Clips.h"
 #include "audio/AudioMaster.h"
+#include "game/Animation.h"
 #include "game/Game.h"
 #include "platform/Loading.h"
-#include "rules/Animation.h"
-#include "rules/Controls.h"
+#include "shared/Controls.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "art/Clips.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 class Game;
 class ProfileMemory;

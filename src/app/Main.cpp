@@ -3,7 +3,7 @@
 #include "app/storage/Profile.h"
 #include "audio/AudioMaster.h"
 #include "platform/Inputs.h"
-#include "rules/Controls.h"
+#include "shared/Controls.h"
 
 using platform::device;
 

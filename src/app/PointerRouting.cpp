@@ -9,7 +9,7 @@
 #include "game/Targeter.h"
 #include "platform/Inputs.h"
 #include "platform/Numbers.h"
-#include "rules/Controls.h"
+#include "shared/Controls.h"
 
 using platform::Point;
 using platform::Pointer;
@@ -96,7 +96,7 @@ void PointerRouting::fingerDown(Point point) {
 void PointerRouting::fingerMove(Point point) {
     if (!press_) {
         Game* const game = gameInReach();
-        if (game && tuning.repositionTheFlagEveryFrame) {
+        if (game && tuning_.repositionTheFlagEveryFrame) {
             game->targeter().forcePosition(pointerCell().column, pointerCell().row);
         }
         return;
@@ -143,8 +143,8 @@ void PointerRouting::turnTowardsPrecision(Point point) {
     if (onTopOrBottom && dx < cellHeights(1)) return game->action(C::ACTION_VERTICAL_DIRECTION, 0, 0);
     if (dx == dy) return;
 
-    if (tuning.assumeSloppyHorizontalQuickMoves) dx *= sloppyHorizontalGain;
-    const bool needsMore = tuning.requireMoreFingerMovementToPrecisionTurn || tuning.useTheMinimumTurningDistance;
+    if (tuning_.assumeSloppyHorizontalQuickMoves) dx *= sloppyHorizontalGain;
+    const bool needsMore = tuning_.requireMoreFingerMovementToPrecisionTurn || tuning_.useTheMinimumTurningDistance;
     if (press_->beenOnEdge || std::max(dx, dy) > cellHeights(needsMore ? 2 : 0.8)) {
         game->action(dx > dy ? C::ACTION_HORIZONTAL_DIRECTION : C::ACTION_VERTICAL_DIRECTION, 0, 0);
     }
@@ -156,10 +156,10 @@ void PointerRouting::updateStrokeDirection(Point point) {
     const Targeter& flag = game->targeter();
     const bool fromThePress = press_->precisionAllowedUntil || !flag.visible;
     Point stroke = point - (fromThePress ? press_->strokeStart : app_.toStage(flag.position()));
-    if (fromThePress && tuning.assumeSloppyHorizontalQuickMoves) stroke.x *= sloppyHorizontalGain;
+    if (fromThePress && tuning_.assumeSloppyHorizontalQuickMoves) stroke.x *= sloppyHorizontalGain;
 
     const double needed =
-        cellWidths(game->steering().wallcrawlerMode() || tuning.useTheMinimumTurningDistance ? 1.5 : 0.95);
+        cellWidths(game->steering().wallcrawlerMode() || tuning_.useTheMinimumTurningDistance ? 1.5 : 0.95);
     if (std::max(std::abs(stroke.x), std::abs(stroke.y)) <= needed) return;
     app_.stroke().strokeDirection = std::abs(stroke.x) > std::abs(stroke.y)
                                         ? (stroke.x > 0 ? C::DIRECTION_EAST : C::DIRECTION_WEST)

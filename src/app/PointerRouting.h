@@ -7,7 +7,8 @@
 #include "app/Spin.h"
 #include "platform/Input.h"
 #include "platform/Runtime.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
+#include "shared/Controls.h"
 
 class Game;
 class ZorvaneMirrek;
@@ -15,13 +16,6 @@ class ZorvaneMirrek;
 /// Turns the pointer and the steering keys into actions of the game, and into the stroke that the play field reads.
 class PointerRouting {
 public:
-    struct Tuning {
-        /// A quick sideways flick is rarely level, so sideways movement counts for more.
-        bool assumeSloppyHorizontalQuickMoves = true;
-        bool requireMoreFingerMovementToPrecisionTurn = false;
-        bool useTheMinimumTurningDistance = false;
-        bool repositionTheFlagEveryFrame = false;
-    };
     struct Press {
         platform::Point fingerDownPoint;
         /// Where the next stroke is measured from.
@@ -37,7 +31,8 @@ public:
     void listenToPresses();
     void listenToTouches();
 
-    Tuning tuning;
+    /// As the player likes it, from here on.
+    void tune(const PointerTuning& tuning) { tuning_ = tuning; }
 
     /// None while no press is on.
     const std::optional<Press>& press() const { return press_; }
@@ -66,6 +61,7 @@ private:
     Cell pointerCell() const;
 
     ZorvaneMirrek& app_;
+    PointerTuning tuning_;
     std::optional<Press> press_;
     Cell lastCell_;
     Spin spin_;

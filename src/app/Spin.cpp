@@ -1,6 +1,6 @@
 #include "app/Spin.h"
 
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 bool Spin::completedBy(platform::Point stagePoint, int ticks) {
     constexpr int patience = 80;

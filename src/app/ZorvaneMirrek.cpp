@@ -17,7 +17,7 @@
 #include "game/SavedGame.h"
 #include "menus/Menu.h"
 #include "menus/ModMap.h"
-#include "rules/Controls.h"
+#include "shared/Controls.h"
 
 ZorvaneMirrek::ZorvaneMirrek() : lasting_(std::make_unique<Lasting>()) {
     zvc = this;

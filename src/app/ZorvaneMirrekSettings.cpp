@@ -12,36 +12,18 @@
 #include "menus/MenuScreenMain.h"
 #include "menus/settings/MenuScreenConfig.h"
 #include "platform/Numbers.h"
-#include "rules/Controls.h"
+#include "shared/Controls.h"
 
 namespace {
 
-void configureButton(DirectionToggler& button, Profile& profile, int renderScale) {
-    button.visible = profile.get(setting::useDirectionToggler);
-    if (button.visible) {
+void configureButton(DirectionToggler& button, const DirectionButtonSettings& settings, Profile& profile,
+                     int renderScale) {
+    button.configure(settings);
+    if (settings.shown) {
         profile.positionDirectionToggler(button, renderScale);
-        button.pressThrough = profile.get(setting::directionTogglerPressThrough);
     } else {
         profile.saveDirectionTogglerXY(C::DIRECTION_TOGGLER_DEFAULT_X, C::DIRECTION_TOGGLER_DEFAULT_Y, 1);
     }
-}
-
-FlagSettings flagSettingsOf(const Profile& profile) {
-    const bool turnsByDragging = profile.checkIfUsesNormalDirectionDetermination();
-    const bool fingerLeavesFlag = !profile.checkIfFingerAlwaysIsOnFlag();
-    const bool alwaysVisible = profile.get(setting::alwaysShowDeployFlag);
-    return {
-        .normalTurningAllowed = turnsByDragging,
-        .dontDeployIfTurnedUnlessAfterAWhile = turnsByDragging && profile.get(setting::onlyDeployOnPlainPresses),
-        .requireMoreFingerMovementToTurn = turnsByDragging && profile.get(setting::makePlainPressesEasier),
-        .disableNudgeMovement = fingerLeavesFlag && profile.get(setting::disableFlagNudgeMovement),
-        .disableSidewaysMovement = fingerLeavesFlag && profile.get(setting::disableFlagSidewaysMovement),
-        .lockToFinger = profile.get(setting::lockToFinger),
-        .echoDirectionToggles = profile.get(setting::flagEchoDirectionToggles) || alwaysVisible,
-        .engageOnDeployment = profile.get(setting::deployOnDown) && C::canDeployOnDown(profile),
-        .useTheMinimumTurningDistance = turnsByDragging && profile.get(setting::requireFingerMovement),
-        .alwaysVisible = alwaysVisible,
-    };
 }
 
 }
@@ -77,19 +59,10 @@ void ZorvaneMirrek::applyGeneralSettings() {
 void ZorvaneMirrek::applyControlSettings() {
     const Profile& player = *profile_;
     if (currentGame_) {
-        configureButton(currentGame_->dirToggler(), *profile_, currentGame_->renderScale());
-        Targeter& flag = currentGame_->targeter();
-        flag.settings = flagSettingsOf(player);
-        flag.visible = flag.settings.alwaysVisible;
-        if (flag.visible) flag.alpha = 1;
-        pointer_->tuning = {
-            .assumeSloppyHorizontalQuickMoves =
-                flag.settings.normalTurningAllowed && player.get(setting::assumeSloppyHorisontals),
-            .requireMoreFingerMovementToPrecisionTurn = flag.settings.requireMoreFingerMovementToTurn,
-            .useTheMinimumTurningDistance = flag.settings.useTheMinimumTurningDistance,
-            .repositionTheFlagEveryFrame =
-                flag.settings.lockToFinger && C::canDeployOnDown(player) && C::canLockFlagToFinger(player),
-        };
+        const ControlSettings controls = ControlSettings::of(player);
+        configureButton(currentGame_->dirToggler(), controls.button, *profile_, currentGame_->renderScale());
+        currentGame_->targeter().configure(controls.flag);
+        pointer_->tune(controls.pointer);
         cursor_->setEnabled(player.get(setting::mouseCursorMode));
     }
     deviceBtnPurpose_ = player.get(setting::physicalBtnPurpose);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Drawing.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 namespace art {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/Bitmap.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 namespace art {
 

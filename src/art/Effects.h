@@ -2,7 +2,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Drawing.h"
-#include "rules/EndColour.h"
+#include "shared/EndColour.h"
 
 /// What is left of a destroyed end, in game pixels around the origin.
 namespace art {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 namespace art {
 

@@ -2,7 +2,7 @@
 
 #include "art/Lettering.h"
 #include "art/Symbols.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 namespace art {
 

@@ -2,7 +2,7 @@
 
 #include "art/Theme.h"
 #include "platform/Drawing.h"
-#include "rules/EndColour.h"
+#include "shared/EndColour.h"
 
 /// The vector pictures of play, in game pixels with the origin at the top left.
 namespace art {

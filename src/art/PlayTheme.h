@@ -2,7 +2,7 @@
 
 #include "art/Theme.h"
 #include "platform/Colour.h"
-#include "rules/EndColour.h"
+#include "shared/EndColour.h"
 
 /// The colours of the things in the chamber.
 namespace art::play {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Bitmap.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 namespace art {
 

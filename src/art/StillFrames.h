@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/EndColour.h"
+#include "shared/EndColour.h"
 
 /// The frames of the still sheet, each one cell in size.
 namespace still {

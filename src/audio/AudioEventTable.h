@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 /// How an event with several sounds chooses among them. Profiles store these numbers.
 enum MultiSoundMode : int {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/sound/Mixer.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 class AudioMaster;
 class AudioMasterEvent;

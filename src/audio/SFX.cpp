@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/Runtime.h"
-#include "rules/Controls.h"
+#include "shared/Controls.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/storage/Settings.h"
 #include "game/Host.h"
 #include "game/Lasting.h"
 #include "platform/Numbers.h"
 #include "platform/Runtime.h"
+#include "shared/Settings.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/Device.h"
 #include "platform/Node.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 class SettingsReader;
 

@@ -4,7 +4,7 @@
 #include <bitset>
 #include <optional>
 
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 class Grid;
 class LevelLayers;

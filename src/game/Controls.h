@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/Runtime.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 class Game;
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/Node.h"
-#include "rules/EndColour.h"
+#include "shared/EndColour.h"
 
 /// One piece of the effect of a destroyed end. It shows from its `init` until its life is over.
 class DestructionBase : public platform::Node {

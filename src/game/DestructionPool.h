@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Node.h"
-#include "rules/EndColour.h"
+#include "shared/EndColour.h"
 
 class DestructionBase;
 

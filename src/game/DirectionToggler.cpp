@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "game/Animation.h"
 #include "game/EnteredProfile.h"
 #include "game/Host.h"
 #include "game/Targeter.h"
 #include "platform/Runtime.h"
-#include "rules/Animation.h"
-#include "rules/Controls.h"
+#include "shared/Controls.h"
 
 using platform::Point;
 using platform::PointerEvent;
@@ -36,8 +36,13 @@ void DirectionToggler::setDirection(bool vertical) {
     animation_->setBitmapIndex(vertical ? 0 : 1);
 }
 
+void DirectionToggler::configure(const DirectionButtonSettings& settings) {
+    visible = settings.shown;
+    if (visible) pressThrough_ = settings.pressThrough;
+}
+
 void DirectionToggler::mousePress(PointerEvent& event) {
-    if (pressThrough) return;
+    if (pressThrough_) return;
     // A finger also presses as the mouse, and that must not reach the board either.
     event.stopped = true;
     if (press_ && press_->finger) return;
@@ -50,7 +55,7 @@ void DirectionToggler::mousePress(PointerEvent& event) {
 bool DirectionToggler::touch(const TouchEvent& event) {
     if (event.phase == TouchEvent::Down) {
         const Node* touched = platform::stage().hitTest(event.stagePoint);
-        if (pressThrough || press_ || !touched || !contains(*touched)) return false;
+        if (pressThrough_ || press_ || !touched || !contains(*touched)) return false;
         press_ = Press{.start = event.stagePoint, .finger = event.id};
         return true;
     }

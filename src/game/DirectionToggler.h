@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/Node.h"
+#include "shared/Controls.h"
 
 class Animation;
 class Targeter;
@@ -20,8 +21,8 @@ public:
     /// Every finger's touches, before the rest of the game sees them. True for a touch that the button keeps.
     bool touch(const platform::TouchEvent& event);
 
-    /// Presses go to the board as if the button were not there.
-    bool pressThrough = false;
+    /// As the player likes it, from here on.
+    void configure(const DirectionButtonSettings& settings);
 
 private:
     struct Press {
@@ -36,6 +37,8 @@ private:
     void release();
 
     int renderScale_;
+    /// Presses go to the board as if the button were not there.
+    bool pressThrough_ = false;
     Targeter* targeter_ = nullptr;
     std::unique_ptr<Animation> animation_;
     std::optional<Press> press_;

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/storage/Settings.h"
 #include "platform/Signal.h"
+#include "shared/Settings.h"
 #include "stages/RoomsAndMissions.h"
 
 namespace platform {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "game/FlagSettings.h"
 #include "platform/Device.h"
+#include "shared/FlagSettings.h"
 
 /// The gesture that moves the flag along its own line: the pointer rests, swings two cells or more, and comes back.
 class Nudge {

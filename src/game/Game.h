@@ -14,7 +14,7 @@
 #include "game/Totals.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 class DirectionToggler;
 class HUD;
@@ -22,6 +22,7 @@ class Level;
 class Rulebook;
 class Targeter;
 struct SavedGame;
+struct WallLook;
 
 /// One game, from its first level to its end. Destroying it releases it.
 class Game : public platform::Node {
@@ -128,6 +129,8 @@ private:
     bool isWonByArea() const;
 
     std::unique_ptr<Level> makeFreshLevel(int number);
+    /// The walls of a level in that picture and colour, drawn as the player likes.
+    WallLook wallLookOf(int wallGraphicsNumber, std::string wallColorHex) const;
     void showFirstLevel();
     void showLevel(std::unique_ptr<Level> level);
     void resetForNewLevel();

@@ -53,7 +53,7 @@ void Game::showFirstLevel() {
 }
 
 void Game::showNextLevel() {
-    if (targeter_->settings.alwaysVisible) targeter_->visible = true;
+    targeter_->reappearIfAlwaysShown();
     resetForNewLevel();
     if (!newLevel_) {
         gameOver_ = true;
@@ -77,12 +77,16 @@ void Game::resetForNewLevel() {
 
 std::unique_ptr<Level> Game::makeFreshLevel(int number) {
     EnteredProfile& player = *zvc->profile();
-    const WallLook walls{
-        .wallGraphicsNumber = rulebook_->shouldWallsBeVisible() ? player.getWallGraphicsNumber() : 0,
-        .wallColorHex = player.calculateBlackWallColor(),
-        .actuallyDrawBackgroundImage = player.settings().get(setting::drawWallGraphics),
+    const int picture = rulebook_->shouldWallsBeVisible() ? player.getWallGraphicsNumber() : 0;
+    return std::make_unique<Level>(*this, number, wallLookOf(picture, player.calculateBlackWallColor()));
+}
+
+WallLook Game::wallLookOf(int wallGraphicsNumber, std::string wallColorHex) const {
+    return {
+        .wallGraphicsNumber = wallGraphicsNumber,
+        .wallColorHex = std::move(wallColorHex),
+        .actuallyDrawBackgroundImage = zvc->profile()->settings().get(setting::drawWallGraphics),
     };
-    return std::make_unique<Level>(*this, number, walls);
 }
 
 void Game::prepareNewLevel() {

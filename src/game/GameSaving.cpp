@@ -54,9 +54,8 @@ void Game::loadState(const SavedGame& saved) {
     EnteredProfile& player = *zvc->profile();
     if (rulebook_->shouldWallsBeVisible() && currentWallGraphicsNumber_ == 0)
         currentWallGraphicsNumber_ = player.getWallGraphicsNumber();
-    const WallLook walls{currentWallGraphicsNumber_, currentWallColorHex_,
-                         player.settings().get(setting::drawWallGraphics)};
-    showLevel(std::make_unique<Level>(*this, saved.levelNumber, walls, &saved));
+    showLevel(std::make_unique<Level>(*this, saved.levelNumber,
+                                      wallLookOf(currentWallGraphicsNumber_, currentWallColorHex_), &saved));
     startCurrentLevel(LevelStart::Restored);
     loadingMode_ = false;
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "game/Animation.h"
 #include "platform/Node.h"
 #include "platform/TextStyle.h"
-#include "rules/Animation.h"
 
 /// One field of the heads-up display: a title and a value made of digits, spaces, ".", "%" and "+".
 class HUDItem : public platform::Picture {

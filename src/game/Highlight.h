@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/Constants.h"
 #include "rules/ZoneKeys.h"
+#include "shared/Constants.h"
 
 /// The pace of one cell of flowing lava, in key frames.
 class LavaFlow {

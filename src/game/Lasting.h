@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "rules/PictureCache.h"
+#include "game/PictureCache.h"
 
 /// What play keeps from game to game. The application object owns it, so a new run starts afresh.
 struct Lasting {

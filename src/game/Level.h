@@ -11,8 +11,8 @@
 #include "game/Zones.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
-#include "rules/Constants.h"
-#include "rules/EndColour.h"
+#include "shared/Constants.h"
+#include "shared/EndColour.h"
 
 class AfterImages;
 class BoardView;

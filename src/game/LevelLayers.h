@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "game/Animation.h"
 #include "platform/Node.h"
-#include "rules/Animation.h"
 
 class Grid;
 class EnteredProfile;

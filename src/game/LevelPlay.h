@@ -5,7 +5,7 @@
 #include "game/Standstill.h"
 #include "game/StepClock.h"
 #include "playfield/PlayfieldOwner.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 class Freeze;
 class PlayArea;

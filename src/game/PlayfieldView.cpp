@@ -5,6 +5,7 @@
 
 #include "art/Sheet.h"
 #include "game/AfterImages.h"
+#include "game/Animation.h"
 #include "game/DestructionPool.h"
 #include "game/EnteredProfile.h"
 #include "game/Host.h"
@@ -15,7 +16,6 @@
 #include "playfield/Missile.h"
 #include "playfield/PlayArea.h"
 #include "playfield/Wallbuilder.h"
-#include "rules/Animation.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "platform/Device.h"
 #include "platform/Node.h"
-#include "rules/Constants.h"
-#include "rules/EndColour.h"
+#include "shared/Constants.h"
+#include "shared/EndColour.h"
 
 class AfterImages;
 class Animation;

@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <limits>
 
-#include "app/storage/Value.h"
 #include "game/Game.h"
 #include "game/Standstill.h"
 #include "platform/Colour.h"
 #include "rules/GridRepresentator.h"
 #include "rules/Rulebook.h"
+#include "shared/Value.h"
 #include "stages/RoomsAndMissions.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "game/MissileState.h"
-#include "rules/Constants.h"
-#include "rules/EndColour.h"
+#include "shared/Constants.h"
+#include "shared/EndColour.h"
 
 class Value;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/EndColour.h"
+#include "shared/EndColour.h"
 
 class PlayArea;
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "rules/EndColour.h"
+#include "shared/EndColour.h"
 
 struct SavedGame;
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/Animation.h"
 #include "game/DirectionToggler.h"
 #include "game/Host.h"
 #include "game/Level.h"
 #include "platform/Runtime.h"
 #include "playfield/PlayArea.h"
-#include "rules/Animation.h"
 #include "rules/Geometry.h"
 
 namespace {
@@ -33,9 +33,19 @@ Targeter::Targeter(Level& level, DirectionToggler& dirToggler, int renderScale)
 
 Targeter::~Targeter() = default;
 
+void Targeter::configure(const FlagSettings& settings) {
+    settings_ = settings;
+    visible = settings.alwaysVisible;
+    if (visible) alpha = 1;
+}
+
+void Targeter::reappearIfAlwaysShown() {
+    if (settings_.alwaysVisible) visible = true;
+}
+
 void Targeter::deployNextUpdate(int column, int row) {
     queuedDeploy_ = {column, row};
-    if (settings.engageOnDeployment) engageNextUpdate();
+    if (settings_.engageOnDeployment) engageNextUpdate();
 }
 
 void Targeter::update() {
@@ -63,7 +73,7 @@ void Targeter::deploy(int column, int row) {
 void Targeter::turnTowards(Cells pointer) {
     if (isDismissed_) return;
     const bool wasUpDown = isUpDown();
-    if (!aim_.turnTowards(pointer.column, pointer.row, settings, platform::clockMs()))
+    if (!aim_.turnTowards(pointer.column, pointer.row, settings_, platform::clockMs()))
         turnRetriesLeft_ = turnRetryFrames;
     lastPointer_ = pointer;
     if (isUpDown() != wasUpDown) announceOrientation();
@@ -77,9 +87,9 @@ void Targeter::retryTurn() {
 
 void Targeter::engage() {
     if (isDismissed_) return;
-    const bool refused = aim_.hasTurned() ? settings.dontDeployIfTurnedUnlessAfterAWhile &&
+    const bool refused = aim_.hasTurned() ? settings_.dontDeployIfTurnedUnlessAfterAWhile &&
                                                 aim_.age(platform::clockMs()) <= deliberatePress
-                                          : settings.useTheMinimumTurningDistance;
+                                          : settings_.useTheMinimumTurningDistance;
     if (refused) {
         doPulse(Pulse::Fades);
     } else if (visibleState_) {
@@ -99,7 +109,7 @@ void Targeter::fail(int column, int row) {
 }
 
 void Targeter::beGone() {
-    if (settings.alwaysVisible) {
+    if (settings_.alwaysVisible) {
         // The end of a pulse would bring the flag back.
         pulse_ = Pulse::None;
         setSwell(0);
@@ -114,17 +124,17 @@ void Targeter::beGone() {
 
 void Targeter::setDirection(bool vertical, bool byToggle) {
     if (turnedByRightClickOrToggle) zvc->stroke().toggleStrokeDirection(vertical);
-    if (byToggle || !settings.lockToFinger) {
-        if (byToggle || settings.normalTurningAllowed) setUpDown(vertical);
+    if (byToggle || !settings_.lockToFinger) {
+        if (byToggle || settings_.normalTurningAllowed) setUpDown(vertical);
         aim_.markTurned();
     }
-    if (byToggle && settings.echoDirectionToggles) echoAt(aim_.column(), aim_.row());
+    if (byToggle && settings_.echoDirectionToggles) echoAt(aim_.column(), aim_.row());
 }
 
 void Targeter::rightClickTurn(int column, int row) {
     setUpDown(!isUpDown());
     zvc->stroke().toggleStrokeDirection(isUpDown());
-    if (settings.echoDirectionToggles) echoAt(column, row);
+    if (settings_.echoDirectionToggles) echoAt(column, row);
 }
 
 void Targeter::setUpDown(bool vertical) {
@@ -171,8 +181,8 @@ void Targeter::reposition(int columns, int rows) {
 
 void Targeter::setVisibleState(bool shown) {
     visibleState_ = shown;
-    visible = shown || settings.alwaysVisible;
-    if (settings.alwaysVisible) alpha = 1;
+    visible = shown || settings_.alwaysVisible;
+    if (settings_.alwaysVisible) alpha = 1;
 }
 
 void Targeter::updateAnimation() {
@@ -193,7 +203,7 @@ void Targeter::pulseTick() {
     const double strength = std::max(0.0, 1 - elapsed * elapsed);
     const bool fades = pulse_ == Pulse::Fades;
     setSwell(strength);
-    alpha = fades && !settings.alwaysVisible ? strength : 1;
+    alpha = fades && !settings_.alwaysVisible ? strength : 1;
     if (strength > 0) return;
 
     pulse_ = Pulse::None;

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "game/FlagAim.h"
-#include "game/FlagSettings.h"
 #include "platform/Node.h"
+#include "shared/FlagSettings.h"
 
 class Animation;
 class DirectionToggler;
@@ -47,7 +47,11 @@ public:
     int repositionCols() const { return offset_.column; }
     int repositionRows() const { return offset_.row; }
 
-    FlagSettings settings;
+    /// As the player likes it, from here on.
+    void configure(const FlagSettings& settings);
+    /// A flag that the player keeps in view comes back for a new level.
+    void reappearIfAlwaysShown();
+
     /// The orientation was last chosen on purpose, so the release must not turn the flag again.
     bool turnedByRightClickOrToggle = false;
 
@@ -74,6 +78,7 @@ private:
 
     Level* level_;
     DirectionToggler& dirToggler_;
+    FlagSettings settings_;
     int renderScale_;
     std::unique_ptr<Animation> animation_;
     FlagAim aim_;

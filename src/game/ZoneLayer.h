@@ -9,7 +9,7 @@
 
 #include "art/Lava.h"
 #include "platform/Node.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 class DrawnPath;
 class Zones;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/Highlight.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 class Ball;
 class Level;

@@ -9,7 +9,7 @@
 
 #include "menus/widgets/Cover.h"
 #include "menus/widgets/Decoration.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 class MenuScreen;
 class MenuScreenConfig;

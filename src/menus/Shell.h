@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Signal.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 class AudioMaster;
 class Game;

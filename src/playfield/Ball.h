@@ -4,8 +4,8 @@
 
 #include "playfield/DashScanner.h"
 #include "playfield/MovingThing.h"
-#include "rules/EndColour.h"
 #include "rules/Geometry.h"
+#include "shared/EndColour.h"
 
 class PlayArea;
 

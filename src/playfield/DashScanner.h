@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 class PlayArea;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 /// A diagonal as it leaves a wall that lies above or below.
 constexpr C::Direction flipNorthAndSouth(C::Direction diagonal) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 class Grid;
 

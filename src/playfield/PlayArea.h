@@ -8,8 +8,8 @@
 #include "playfield/Deployment.h"
 #include "playfield/PlayfieldOwner.h"
 #include "playfield/SpecialAtoms.h"
-#include "rules/EndColour.h"
 #include "rules/Grid.h"
+#include "shared/EndColour.h"
 
 class Ball;
 class Missile;

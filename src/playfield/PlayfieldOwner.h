@@ -4,8 +4,8 @@
 #include <span>
 
 #include "rules/BoardOwner.h"
-#include "rules/Constants.h"
-#include "rules/EndColour.h"
+#include "shared/Constants.h"
+#include "shared/EndColour.h"
 
 class Steering;
 struct Stroke;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Device.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 class Ball;
 class PlayArea;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 /// The way that an end has yet to go along a drawn path, as saved games hold it: "N", "E", "S" or "W" for each move,
 /// then "*", where the end completes its wall.

@@ -6,8 +6,8 @@
 
 #include "playfield/DrawingBonus.h"
 #include "playfield/MovingThing.h"
-#include "rules/EndColour.h"
 #include "rules/Geometry.h"
+#include "shared/EndColour.h"
 
 class PlayfieldOwner;
 class PlayArea;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "game/AfterImages.h"
+#include "game/Animation.h"
 #include "game/EnteredProfile.h"
 #include "game/Host.h"
 #include "game/Level.h"
 #include "platform/Numbers.h"
 #include "playfield/PlayArea.h"
-#include "rules/Animation.h"
 #include "rules/Grid.h"
 
 namespace {

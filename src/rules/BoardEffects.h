@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "rules/EndColour.h"
+#include "shared/EndColour.h"
 
 class Level;
 

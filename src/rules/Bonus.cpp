@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/Numbers.h"
-#include "rules/Constants.h"
 #include "rules/Rulebook.h"
+#include "shared/Constants.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 class MovingThing;
 

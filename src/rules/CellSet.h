@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 /// A set of the board's cells, a bit for each, which the board keeps for what it is asked about again and again:
 /// where the atoms stand, and where the ends.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 namespace C {
 

@@ -8,11 +8,11 @@
 #include "rules/BoardOwner.h"
 #include "rules/Cell.h"
 #include "rules/CellSet.h"
-#include "rules/EndColour.h"
 #include "rules/Geometry.h"
 #include "rules/PendingWalls.h"
 #include "rules/SpaceRules.h"
 #include "rules/Spaces.h"
+#include "shared/EndColour.h"
 
 class Ball;
 class MovingThing;

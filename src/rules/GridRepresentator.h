@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/EndColour.h"
+#include "shared/EndColour.h"
 
 class Ball;
 class Grid;

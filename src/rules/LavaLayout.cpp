@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/Chance.h"
-#include "rules/Constants.h"
 #include "rules/ModSet.h"
 #include "rules/ZoneKeys.h"
+#include "shared/Constants.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "rules/EndColour.h"
 #include "rules/Geometry.h"
+#include "shared/EndColour.h"
 
 class Grid;
 

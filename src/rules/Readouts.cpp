@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/Numbers.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 std::string C::numberToText(int number) {
     std::string digits = std::to_string(std::llabs(number));

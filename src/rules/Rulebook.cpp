@@ -6,7 +6,7 @@
 
 #include "game/Game.h"
 #include "platform/Numbers.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 #include "stages/Courses.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 class Grid;
 

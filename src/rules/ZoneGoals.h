@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 class Level;
 

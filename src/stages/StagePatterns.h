@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/Chance.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 /// The cells that are black wall, by cell number.
 using WallSet = std::bitset<C::CELLS>;

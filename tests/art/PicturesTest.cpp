@@ -3,8 +3,8 @@
 #include <set>
 
 #include "art/Sheet.h"
+#include "game/Animation.h"
 #include "game/Lasting.h"
-#include "rules/Animation.h"
 #include "support/Driver.h"
 
 using platform::Bitmap;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/storage/Value.h"
+#include "shared/Value.h"
 #include "stages/RoomsAndMissions.h"
 
 namespace {

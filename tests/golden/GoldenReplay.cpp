@@ -5,8 +5,10 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "game/Level.h"
+#include "platform/Runtime.h"
 #include "playfield/PlayArea.h"
 #include "rules/GridRepresentator.h"
 #include "support/Driver.h"
@@ -27,14 +29,16 @@ std::uint32_t fingerprintOf(const std::string& text) {
     return hash;
 }
 
-/// The board, the score, the lives, the time and the black count: all that the rules decide.
+/// The board, the score, the lives, the time and the black count: all that the rules decide. And the play stream,
+/// so that a draw more or fewer shows in the key frame that makes it, before it has changed anything else.
 std::string stateOf(const Game& game) {
     const Level& level = *game.currentLevel();
     char score[32];
     std::snprintf(score, sizeof score, "%.17g", game.score());
     std::ostringstream state;
     state << GridRepresentator::doExport(level.playArea().grid) << '|' << level.levelNumber << '|' << score << '|'
-          << game.lives() << '|' << game.time() << '|' << game.numberOfBlackCells();
+          << game.lives() << '|' << game.time() << '|' << game.numberOfBlackCells() << '|'
+          << platform::runtime().playChanceState();
     return state.str();
 }
 
@@ -67,20 +71,23 @@ MouseButton buttonOf(int code) {
 /// The game played a step at a time, with a fingerprint taken after every key frame.
 class Session {
 public:
-    explicit Session(const GoldenRecord& record) : driver_(startOf(record)) { observe(); }
+    explicit Session(const GoldenRecord& record, std::optional<std::size_t> drawAfter = std::nullopt)
+        : driver_(startOf(record)), drawAfter_(drawAfter) {
+        observe();
+    }
 
     void apply(const GoldenStep& step) {
         switch (step.verb) {
         case 'f':
-            for (int frame = 0; frame < step.a; ++frame) driver_.frames(), observe(), ++frames_;
+            for (int frame = 0; frame < step.a; ++frame) driver_.frames(), ++frames_, observe();
             break;
         case 'm': driver_.moveTo({double(step.a), double(step.b)}); break;
         case 'd': driver_.press(buttonOf(step.a)); break;
         case 'u': driver_.release(buttonOf(step.a)); break;
         case 'k': driver_.keyDown({Key(step.a)}); break;
         case 'K': driver_.keyUp({Key(step.a)}); break;
-        case 's': driver_.app().reloadCurrentGame(); break;
-        case 'r': driver_.restartAndResume(); break;
+        case 's': driver_.app().reloadCurrentGame(), resuming_ = true; break;
+        case 'r': driver_.restartAndResume(), resuming_ = true; break;
         case 'n': driver_.app().startNewGame(); break;
         default: throw std::runtime_error(std::string("no such step: ") + step.verb);
         }
@@ -97,20 +104,24 @@ private:
         const Game* const game = driver_.app().currentGame();
         if (!game || !game->currentLevel()) return;
         const Level& level = *game->currentLevel();
-        if (std::exchange(levelId_, level.id()) != level.id() || level.keyFrameNumber() < keyFrame_) {
-            keyFrame_ = level.keyFrameNumber();
-            return;
-        }
+        // A level that was saved goes on from the key frame where it was saved; any other is counted from its start,
+        // so that the first level of a game that starts later is counted as the first of a game that starts at 1.
+        const bool resumed = std::exchange(resuming_, false);
+        if (std::exchange(levelId_, level.id()) != level.id()) keyFrame_ = resumed ? level.keyFrameNumber() : 0;
+        if (level.keyFrameNumber() < keyFrame_) keyFrame_ = level.keyFrameNumber();
         const std::uint32_t fingerprint = fingerprintOf(stateOf(*game));
         for (; keyFrame_ < level.keyFrameNumber(); ++keyFrame_) {
             fingerprints_.push_back(fingerprint);
             places_.push_back("level " + std::to_string(level.levelNumber) + ", its key frame " +
                               std::to_string(keyFrame_ + 1) + ", after " + std::to_string(frames_) + " frames");
         }
+        if (drawAfter_ && fingerprints_.size() >= *drawAfter_) platform::random(), drawAfter_.reset();
     }
 
     Driver driver_;
+    std::optional<std::size_t> drawAfter_;
     std::uint64_t levelId_ = 0;
+    bool resuming_ = false;
     int keyFrame_ = 0;
     int frames_ = 0;
     std::vector<std::uint32_t> fingerprints_;
@@ -206,6 +217,28 @@ private:
     std::optional<Session> session_;
 };
 
+/// The settings as the player sees them, for a failure.
+std::string settingsOf(const GoldenRecord& record) {
+    std::string text = record.fastSpeed ? "fast speed" : "slow speed";
+    text += ", destruction style " + std::to_string(record.destructionStyle);
+    const std::pair<bool, const char*> flags[] = {{record.effectOnFills, "effect on fills"},
+                                                  {record.effectOnSingleWalls, "effect on single walls"},
+                                                  {record.effectOnPendingWalls, "effect on pending walls"},
+                                                  {record.wallBorder, "wall border"},
+                                                  {record.deployOnDown, "deploy on down"}};
+    for (const auto& [on, name] : flags) text += std::string(", ") + (on ? "" : "no ") + name;
+    return text;
+}
+
+}
+
+void PrintTo(const GoldenGame& game, std::ostream* out) {
+    *out << game.name << " (";
+    if (!game.room.empty())
+        *out << "room " << game.room;
+    else
+        *out << "mods \"" << game.mods << "\", level " << game.level;
+    *out << ", seed " << game.seed << ", " << game.keyFrames << " key frames)";
 }
 
 std::string GoldenRecord::write() const {
@@ -280,15 +313,15 @@ GoldenRecord recordGolden(const GoldenGame& game) {
     return record;
 }
 
-std::optional<std::string> replayGolden(const GoldenRecord& record) {
-    Session session(record);
+std::optional<std::string> replayGolden(const GoldenRecord& record, std::optional<std::size_t> drawAfter) {
+    Session session(record, drawAfter);
     std::size_t checked = 0;
     const auto firstDifference = [&]() -> std::optional<std::string> {
         const auto& played = session.fingerprints();
         for (; checked < std::min(played.size(), record.fingerprints.size()); ++checked) {
             if (played[checked] != record.fingerprints[checked])
                 return "the play first differs at key frame " + std::to_string(checked + 1) + " (" +
-                       session.whereOf(checked) + ")";
+                       session.whereOf(checked) + "), played with " + settingsOf(record);
         }
         return std::nullopt;
     };

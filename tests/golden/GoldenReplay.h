@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ struct GoldenGame {
     /// Key frames to play, over all levels.
     int keyFrames = 0;
 };
+
+/// Names the game and how it starts, where a failed test shows its parameter.
+void PrintTo(const GoldenGame& game, std::ostream* out);
 
 /// One input, or frames passing. Written a line each: "f 5", "m 320 208", "d L", "u R", "k 38", "K 38", and "s", "r",
 /// "n" for saving and loading in the same run, quitting and resuming in a new one, and a new game.
@@ -47,4 +51,6 @@ std::filesystem::path goldenFile(const std::string& name);
 GoldenRecord recordGolden(const GoldenGame& game);
 
 /// Plays the record's inputs again. None if every key frame matched; else where and how the play first differed.
-std::optional<std::string> replayGolden(const GoldenRecord& record);
+/// `drawAfter` draws once more from the play stream when that many key frames have been played, as a fault would.
+std::optional<std::string> replayGolden(const GoldenRecord& record,
+                                        std::optional<std::size_t> drawAfter = std::nullopt);

@@ -57,6 +57,28 @@ TEST_P(GoldenReplay, PlaysAsRecorded) {
     if (const auto difference = replayGolden(record)) ADD_FAILURE() << game.name << ": " << *difference;
 }
 
+GoldenRecord recordOf(const std::string& name) {
+    std::ifstream in(goldenFile(name));
+    return GoldenRecord::read({std::istreambuf_iterator<char>(in), {}});
+}
+
+/// A chance draw that changes nothing else yet is caught in the key frame after it, which is counted from the start
+/// of the first level, whichever level the game starts at.
+TEST(GoldenFingerprint, CatchesOneDrawMoreAtOnce) {
+    const struct {
+        const char* game;
+        const char* failure;
+    } cases[] = {
+        {"plain", "at key frame 21 (level 1, its key frame 21,"},
+        {"plain-level-12", "at key frame 21 (level 12, its key frame 21,"},
+    };
+    for (const auto& each : cases) {
+        const auto difference = replayGolden(recordOf(each.game), 20);
+        ASSERT_TRUE(difference) << each.game;
+        EXPECT_NE(difference->find(each.failure), std::string::npos) << each.game << ": " << *difference;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, GoldenReplay, testing::ValuesIn(goldenGames()), [](const auto& test) {
     std::string name = test.param.name;
     for (char& character : name)

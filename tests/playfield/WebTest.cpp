@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "playfield/Web.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "rules/Constants.h"
 #include "rules/Rulebook.h"
+#include "shared/Constants.h"
 
 TEST(Mods, NormalFormSortsAndDropsWhatIsNotACode) {
     const std::pair<const char*, const char*> cases[] = {

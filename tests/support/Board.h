@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/SavedGame.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 /// A cell, as (column, row).
 struct Spot {

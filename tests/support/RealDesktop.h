@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/storage/Value.h"
 #include "game/SavedGame.h"
 #include "platform/Geometry.h"
+#include "shared/Value.h"
 #include "support/Process.h"
 #include "support/TemporaryFolder.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Area.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 class Game;
 class QuietLevel;

@@ -5,7 +5,7 @@
 
 #include "app/storage/Memory.h"
 #include "platform/Runtime.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/storage/Value.h"
 #include "platform/Signal.h"
+#include "shared/Value.h"
 
 namespace platform {
 class Files;

@@ -2,7 +2,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/Runtime.h"
-#include "rules/Controls.h"
+#include "shared/Controls.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/storage/Value.h"
+#include "shared/Value.h"
 
 /// A memory file is a run of records: a key in UTF-8 behind its 16-bit big-endian length, then one value in AMF 3.
 namespace MemoryFormat {

@@ -38,15 +38,6 @@ std::string Profile::seal() const {
     return storage.getSealOfProfileId(id);
 }
 
-bool Profile::checkIfFingerAlwaysIsOnFlag() const {
-    return get(setting::deployOnDown) || get(setting::lockToFinger);
-}
-
-bool Profile::checkIfUsesNormalDirectionDetermination() const {
-    if (checkIfFingerAlwaysIsOnFlag()) return false;
-    return !get(setting::useDirectionToggler) || get(setting::allowNormalDirectionDetermination);
-}
-
 bool Profile::showUseRecommendedGfxButton() const {
     return stored(setting::drawWallGraphics.key).isNone() || stored(setting::bgType.key).isNone();
 }

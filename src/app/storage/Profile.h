@@ -37,8 +37,6 @@ public:
     /// "GUEST", or the profile's letter with the start of its name. Plain text: escape it for HTML.
     std::string seal() const;
 
-    bool checkIfFingerAlwaysIsOnFlag() const;
-    bool checkIfUsesNormalDirectionDetermination() const;
     bool showUseRecommendedGfxButton() const;
     void useRecommendedGraphics();
     /// True the first time that it is asked, then false for ever.

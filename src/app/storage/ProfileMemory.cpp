@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/storage/Storage.h"
-#include "rules/Controls.h"
+#include "shared/Controls.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/storage/Settings.h"
-#include "app/storage/Value.h"
+#include "shared/Settings.h"
+#include "shared/Value.h"
 
 class Storage;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/storage/Value.h"
+#include "shared/Value.h"
 #include "stages/RoomsAndMissions.h"
 
 class ProfileMemory;

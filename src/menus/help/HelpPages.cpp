@@ -1,6 +1,6 @@
 #include "menus/help/HelpPages.h"
 
-#include "rules/Controls.h"
+#include "shared/Controls.h"
 
 using art::HelpPicture;
 using art::Symbol;

@@ -1,6 +1,6 @@
 #include "menus/layouts/SFXPickerLayout.h"
 
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 using platform::Node;
 

@@ -4,8 +4,8 @@
 
 #include "app/storage/HighScores.h"
 #include "platform/Numbers.h"
-#include "rules/Constants.h"
 #include "rules/Readouts.h"
+#include "shared/Constants.h"
 
 namespace {
 

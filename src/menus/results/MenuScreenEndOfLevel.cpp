@@ -9,7 +9,7 @@
 #include "menus/Menu.h"
 #include "menus/Shell.h"
 #include "menus/results/Praise.h"
-#include "rules/Controls.h"
+#include "shared/Controls.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "art/Panels.h"
 #include "menus/results/PlayerName.h"
 #include "platform/Runtime.h"
-#include "rules/Controls.h"
+#include "shared/Controls.h"
 
 namespace {
 

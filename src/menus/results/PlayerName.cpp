@@ -1,7 +1,7 @@
 #include "menus/results/PlayerName.h"
 
 #include "platform/Utf8.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 namespace {
 

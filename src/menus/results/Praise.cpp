@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "rules/Constants.h"
 #include "rules/Rulebook.h"
+#include "shared/Constants.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/storage/Settings.h"
 #include "menus/layouts/AudioPageLayout.h"
 #include "menus/settings/SettingsPage.h"
+#include "shared/Settings.h"
 
 class AudioMasterEventList;
 class Shell;

@@ -1,5 +1,5 @@
 #include "menus/settings/Cycles.h"
-#include "rules/Controls.h"
+#include "shared/Controls.h"
 
 using namespace setting;
 using Toggle = Option::Toggle;
@@ -7,23 +7,31 @@ using Toggle = Option::Toggle;
 namespace {
 
 bool whileDragTurnsFlag(const Profile& profile) {
-    return profile.checkIfUsesNormalDirectionDetermination();
+    return ControlSettings::of(profile).turnsByDragging;
 }
 
 bool whileFlagCanLeaveFinger(const Profile& profile) {
-    return !profile.checkIfFingerAlwaysIsOnFlag();
+    return !ControlSettings::of(profile).fingerAlwaysOnFlag;
 }
 
 bool whilePlainPressesDeploy(const Profile& profile) {
-    return whileDragTurnsFlag(profile) && !profile.get(requireFingerMovement);
+    return ControlSettings::of(profile).plainPressesDeploy;
 }
 
 bool whileButtonAndDragCouldBothTurn(const Profile& profile) {
-    return profile.get(useDirectionToggler) && whileFlagCanLeaveFinger(profile);
+    return ControlSettings::of(profile).buttonAndDragCouldBothTurn;
 }
 
 bool whileButtonCanBePressedMidDrag(const Profile& profile) {
-    return profile.get(useDirectionToggler) && whileOff<directionTogglerPressThrough, deployOnDown>(profile);
+    return ControlSettings::of(profile).buttonCanBePressedMidDrag;
+}
+
+bool whileDeployOnDownCanBeHad(const Profile& profile) {
+    return ControlSettings::of(profile).canDeployOnDown;
+}
+
+bool whileFlagCanBeLockedToFinger(const Profile& profile) {
+    return ControlSettings::of(profile).canLockFlagToFinger;
 }
 
 bool whileSecondFingerMovesFlag(const Profile& profile) {
@@ -31,8 +39,9 @@ bool whileSecondFingerMovesFlag(const Profile& profile) {
 }
 
 std::string whyNothingToDrag(const Profile& profile) {
-    if (!profile.checkIfFingerAlwaysIsOnFlag()) return {};
-    return profile.get(deployOnDown)
+    const ControlSettings controls = ControlSettings::of(profile);
+    if (!controls.fingerAlwaysOnFlag) return {};
+    return controls.deployOnDown
                ? "This screen is blank because deployment happens\nas soon as your finger touches the screen."
                : "This screen is blank because the deployment flag\nis set to always be where your finger is.";
 }
@@ -91,9 +100,9 @@ std::vector<OptionTable> controlOptions() {
             {"pressthru", Toggle{directionTogglerPressThrough}, "Press through the direction button",
              "The button only shows the direction; presses reach the chamber under it.", whileOn<useDirectionToggler>},
             {"deployondown", Toggle{deployOnDown}, "Deploy as soon as you press",
-             "Off, the wall starts when you let go, and you can aim by dragging first.", [](const Profile& profile) { return C::canDeployOnDown(profile); }},
+             "Off, the wall starts when you let go, and you can aim by dragging first.", whileDeployOnDownCanBeHad},
             {"locktofinger", Toggle{lockToFinger}, "Lock the flag to the pointer",
-             "The flag is always where your finger or the mouse is.", [](const Profile& profile) { return C::canLockFlagToFinger(profile); }},
+             "The flag is always where your finger or the mouse is.", whileFlagCanBeLockedToFinger},
             {"normal", Toggle{allowNormalDirectionDetermination}, "Dragging still turns the flag",
              "Off, a drag leaves the direction as the button has set it.", whileButtonAndDragCouldBothTurn},
             {"dirtogmultitouch", Toggle{supportMultitouchOnDirectionToggler}, "Multi-touch on the direction button",

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/storage/Settings.h"
 #include "menus/layouts/OptionRowLayout.h"
 #include "platform/Runtime.h"
+#include "shared/Settings.h"
 
 class Shell;
 

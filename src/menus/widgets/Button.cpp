@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "platform/Runtime.h"
-#include "rules/Controls.h"
+#include "shared/Controls.h"
 
 using platform::Rect;
 

@@ -1,7 +1,7 @@
 #include "menus/widgets/Control.h"
 
 #include "platform/Runtime.h"
-#include "rules/Controls.h"
+#include "shared/Controls.h"
 
 using namespace platform;
 

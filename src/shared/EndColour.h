@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 /// The four wallbuilder ends. Yellow and green are the second pair, in play only under 2WA.
 enum class EndColour { Red, Blue, Yellow, Green };

@@ -1,4 +1,4 @@
-#include "rules/Animation.h"
+#include "game/Animation.h"
 
 #include <cmath>
 

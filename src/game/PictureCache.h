@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 namespace art {
 class Lava;

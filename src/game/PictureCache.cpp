@@ -1,12 +1,12 @@
-#include "rules/PictureCache.h"
+#include "game/PictureCache.h"
 
 #include <utility>
 
 #include "art/Lava.h"
 #include "art/Sheet.h"
 #include "art/StillFrames.h"
+#include "game/Animation.h"
 #include "platform/Bitmap.h"
-#include "rules/Animation.h"
 
 std::shared_ptr<art::Sheet> PictureCache::sheet(C::Gfx kind, int renderScale) {
     const int floor = kind == C::GFX_STILL ? getStillGfxBgType() : 1;

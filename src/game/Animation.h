@@ -4,7 +4,7 @@
 
 #include "art/StillFrames.h"
 #include "platform/Node.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
 
 namespace art {
 class Sheet;

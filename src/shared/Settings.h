@@ -6,9 +6,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "app/storage/Value.h"
 #include "platform/Numbers.h"
-#include "rules/Constants.h"
+#include "shared/Constants.h"
+#include "shared/Value.h"
 
 /// What storing a setting does besides, or instead of, the usual deferred write.
 enum class OnSet { Nothing, WrapAround, WriteAtOnce, RedrawBackground };

@@ -1,4 +1,4 @@
-#include "app/storage/Value.h"
+#include "shared/Value.h"
 
 #include <algorithm>
 
