@@ -145,26 +145,27 @@ std::optional<std::string> MemoryFiles::read(std::optional<Path>& file) const {
 MemoryFiles::Copy MemoryFiles::openOrSetAside(std::optional<Path>& file, const std::string& bytes) const {
     MemoryFormat::Decoded decoded = MemoryFormat::decode(bytes);
     Copy copy{.damaged = decoded.damaged};
-    bool stamped = false;
+    bool sealedCopy = false;
     if (!decoded.records.empty() && decoded.records.front().key == check) {
         const Value& fingerprint = decoded.records.front().value;
         const auto head = MemoryFormat::encode(check, fingerprint);
         copy.checked = fingerprint.isText() && bytes.starts_with(*head) &&
                        fingerprint.text() == fingerprintOf(std::string_view(bytes).substr(head->size()));
-        stamped = true;
+        sealedCopy = true;
     }
     for (MemoryFormat::Record& record : decoded.records) {
         if (record.key == generation) {
             const Value& stamp = record.value;
             if (stamp[0].isText() && stamp[1].isNumber()) copy.stamp = Stamp{stamp[0].text(), stamp[1].number()};
-            stamped = true;
+            sealedCopy = true;
         } else if (record.key != check) {
             copy.records.push_back(std::move(record));
         }
     }
-    // A copy from before the check has neither record; one that has either is whole only if the check says so.
+    // A copy from before the check has neither record of its own; one that has either is whole only if the check
+    // says so.
     copy.checked = copy.checked && !copy.damaged;
-    copy.damaged = copy.damaged || (stamped && !copy.checked);
+    copy.damaged = copy.damaged || (sealedCopy && !copy.checked);
 
     if (copy.damaged) {
         int number = platform::truncate(9999999 + platform::decorRandom() * 90000000);
