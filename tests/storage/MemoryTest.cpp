@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 
 #include <atomic>
@@ -209,24 +211,14 @@ TEST(Memory, AnyChangedByteIsFoundAndTheGoodCopyWins) {
 
 /// Progress made while the application folder could not be written, and the old mirror in it.
 TEST(Memory, AnOlderCopyNeverReplacesANewerOne) {
-    const auto inApplicationFolder = [](const fs::path& path) {
-        return path.parent_path() == platform::folders().application;
+    const auto playBlocked = [](const Files& files) {
+        Memory blocked(files);
+        blocked.put("P0record1", 20156);
+        blocked.put("P0gameState", Value());
+        blocked.flushDataToDiskImmediately();
     };
-    const struct {
-        const char* folder;
-        Files::Fault fault;
-    } cases[] = {
-        // The probe and the drafts are made, but nothing can be written into them.
-        {"full", [=](Files::Step step,
-                     const fs::path& path) { return step == Files::Step::Write && inApplicationFolder(path); }},
-        // Its files can be read, and nothing can be made.
-        {"read-only",
-         [=](Files::Step step, const fs::path& path) {
-             return step == Files::Step::Open && inApplicationFolder(path) && path.filename() != "ZVC.mem";
-         }},
-    };
-    for (const auto& [folder, fault] : cases) {
-        SCOPED_TRACE(folder);
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "full");
         const Disk disk;
         {
             Memory first;
@@ -235,11 +227,34 @@ TEST(Memory, AnOlderCopyNeverReplacesANewerOne) {
             first.flushDataToDiskImmediately();
         }
         const auto left = Files().read(disk.mirror);
-        {
-            Memory blocked(Files(false, fault));
-            blocked.put("P0record1", 20156);
-            blocked.put("P0gameState", Value());
-            blocked.flushDataToDiskImmediately();
+        const fs::path application = platform::folders().application;
+        if (readOnly) {
+            // By its mode, for a player who may write everything else. The superuser would write it all the same, so
+            // the blocked run gives that up first.
+            constexpr auto anyone = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all;
+            for (const fs::path& folder :
+                 {application.parent_path(), platform::folders().documents, platform::folders().data}) {
+                fs::permissions(folder, anyone);
+            }
+            fs::permissions(application, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
+            const pid_t blockedRun = fork();
+            ASSERT_GE(blockedRun, 0);
+            if (blockedRun == 0) {
+                constexpr uid_t nobody = 65534;
+                if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(1);
+                playBlocked(Files(false));
+                _exit(0);
+            }
+            int status = 0;
+            waitpid(blockedRun, &status, 0);
+            fs::permissions(application, fs::perms::owner_write, fs::perm_options::add);
+            ASSERT_EQ(status, 0);
+        } else {
+            // Full: its files can be made, but nothing can be written into them.
+            playBlocked(Files(false, [=](Files::Step step, const fs::path& path) {
+                return step == Files::Step::Write && path.parent_path() == application;
+            }));
         }
         ASSERT_EQ(Files().read(disk.mirror), left);
         ASSERT_EQ(contentsOf(disk.documentsMirror)["P0record1"].integer(), 20156);
