@@ -49,25 +49,25 @@ void Loader::openStorageAndSound() {
     iniRequest_ = platform::loadText(platform::folders().application / "ZVC.ini", [this](const auto& text) {
         if (text) app_.audioMaster().init(*text);
     });
-    steps_.makeStorage().memory.put("statupToken", static_cast<double>(platform::clockMs()));
+    steps_.makeStorage().memory().put("statupToken", static_cast<double>(platform::clockMs()));
 }
 
 void Loader::buildPictures(std::initializer_list<C::Gfx> kinds) {
-    app_.storage().profileA.buildAtRenderScale([kinds](int scale) {
+    app_.storage().profileA().buildAtRenderScale([kinds](int scale) {
         for (const C::Gfx kind : kinds) Animation(kind, scale);
     });
 }
 
 void Loader::makeWindowsAndFirstGame() {
     Storage& storage = app_.storage();
-    storage.backgrounds.NUMBER_OF_IMG = pictureCount_ ? *pictureCount_->result() : C::REAL_NUMBER_OF_IMG;
+    storage.backgrounds().NUMBER_OF_IMG = pictureCount_ ? *pictureCount_->result() : C::REAL_NUMBER_OF_IMG;
     steps_.makeWindows();
-    if (const int last = storage.profileA.get(setting::lastProfileUsed); last >= 0) {
+    if (const int last = storage.profileA().get(setting::lastProfileUsed); last >= 0) {
         const Profile preloadingItsPicture(storage, last, true);
-        if (storage.profileA.get(setting::autoEnterLastProfile)) app_.setup(last, true);
+        if (storage.profileA().get(setting::autoEnterLastProfile)) app_.setup(last, true);
     }
     if (!app_.currentGame()) {
-        steps_.makeDummyGame(storage.profileA);
+        steps_.makeDummyGame(storage.profileA());
         if (app_.profile()) app_.dummyGame()->setCurrentSpeed(app_.profile()->get(setting::speed));
     }
     shownGame()->alpha = 0;

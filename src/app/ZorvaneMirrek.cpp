@@ -44,7 +44,7 @@ void ZorvaneMirrek::makeAudioMaster() {
 
 Storage& ZorvaneMirrek::makeStorage() {
     storage_ = std::make_unique<Storage>();
-    storage_->redrawBackground = [this] { redrawBackground(); };
+    storage_->onFloorChosen([this] { redrawBackground(); });
     return *storage_;
 }
 
@@ -66,7 +66,7 @@ void ZorvaneMirrek::updatePosition(int horizontalStretch, int verticalStretch) {
 }
 
 void ZorvaneMirrek::setup(int profileId, bool autoEnter) {
-    storage_->profileA.set(setting::lastProfileUsed, profileId);
+    storage_->profileA().set(setting::lastProfileUsed, profileId);
     profile_ = std::make_unique<Profile>(*storage_, profileId);
     redrawBackground();
     if (dummyGame_) dummyGame_->setCurrentSpeed(profile_->get(setting::speed));
@@ -167,7 +167,7 @@ void ZorvaneMirrek::redrawBackground() {
 
 void ZorvaneMirrek::finalSaveBeforeExit() {
     if (currentGame_) currentGame_->saveState(Game::Saving::ToReload);
-    if (storage_) storage_->memory.flushDataToDiskImmediately();
+    if (storage_) storage_->memory().flushDataToDiskImmediately();
 }
 
 void ZorvaneMirrek::pauseGameDueToExit() {

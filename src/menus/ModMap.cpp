@@ -49,7 +49,7 @@ void ModMap::enable(const std::string& modStr, Callback callback) {
 std::vector<std::string> ModMap::candidates() const {
     const Profile& profile = *app_.profile();
     const auto played =
-        app_.storage().playHistory.getSortedListOfPlayedModStrings(profile.get(setting::modMapSortByLastPlayed));
+        app_.storage().playHistory().getSortedListOfPlayedModStrings(profile.get(setting::modMapSortByLastPlayed));
     if (!profile.get(setting::modMapShowPresets)) return played.empty() ? std::vector<std::string>(1) : played;
 
     std::vector<std::string> presets(1);

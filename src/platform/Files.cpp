@@ -211,6 +211,18 @@ void WriteQueue::work() {
 FolderLock::FolderLock(const fs::path& folder) {
     Files().makeFolder(folder);
     descriptor_ = openFolder(folder);
+    claim();
+}
+
+/// A file that is there can be claimed without leave to write it, as in a folder that another user made.
+FolderLock::FolderLock(const fs::path& folder, const std::string& lockFile) {
+    const fs::path file = folder / lockFile;
+    descriptor_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor_ < 0) descriptor_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    claim();
+}
+
+void FolderLock::claim() {
     heldByAnother_ = descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 

@@ -81,6 +81,9 @@ class FolderLock {
 public:
     /// Makes the folder if it is missing.
     explicit FolderLock(const std::filesystem::path& folder);
+    /// Through a file of that name in the folder, made if it is missing and the folder can be written: programs on
+    /// other machines that share the folder see a claim on a file where they may not see one on the folder.
+    FolderLock(const std::filesystem::path& folder, const std::string& lockFile);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
@@ -89,6 +92,8 @@ public:
     bool heldByAnother() const { return heldByAnother_; }
 
 private:
+    void claim();
+
     int descriptor_ = -1;
     bool heldByAnother_ = false;
 };

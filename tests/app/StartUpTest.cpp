@@ -50,7 +50,8 @@ TEST(StartUp, TheBackgroundPicturesAreCounted) {
         return Driver({.touch = touch, .withAssets = false, .prepare = putPictures})
             .app()
             .storage()
-            .backgrounds.NUMBER_OF_IMG;
+            .backgrounds()
+            .NUMBER_OF_IMG;
     };
     for (const int pictures : {1, 24, 80, 81, 700}) EXPECT_EQ(countOf(pictures, false), pictures);
     EXPECT_EQ(countOf(0, false), 1);

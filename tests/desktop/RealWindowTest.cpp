@@ -151,7 +151,10 @@ TEST_F(RealWindow, WithoutADisplayOrBesideAnotherCopyItSaysSoInOneLine) {
     EXPECT_EQ(Process(desktop.gameCommand("DISPLAY=")).exitCode(), 1);
     const auto first = desktop.startGame();
     EXPECT_EQ(Process(desktop.gameCommand()).exitCode(), 1);
+    const TemporaryFolder anotherHome;
+    EXPECT_EQ(Process(desktop.gameCommand("HOME=" + anotherHome.path().string())).exitCode(), 1);
     EXPECT_EQ(desktop.printed(),
               "Zorvane Mirrek: cannot open a window, because no display is available.\n"
-              "Zorvane Mirrek is already running.\n");
+              "Zorvane Mirrek is already running.\n"
+              "Zorvane Mirrek is already running from this folder, for another user or on another machine.\n");
 }

@@ -14,7 +14,7 @@ std::string rowOf(const ModPreset& preset) {
 
 void notePlayed(Driver& play, std::initializer_list<std::string_view> modStrings) {
     for (const std::string_view modStr : modStrings) {
-        play.app().storage().playHistory.justStartedPlaying(std::string(modStr));
+        play.app().storage().playHistory().justStartedPlaying(std::string(modStr));
         play.wait(10);
     }
 }

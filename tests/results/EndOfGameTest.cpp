@@ -41,7 +41,7 @@ Driver askedForANewGame(double score) {
 TEST(EndOfGame, AScoreThatDoesNotFitIsBookedAtOnce) {
     auto play = atGameOver(100.9, {.configure = [](Profile& profile) {
                                for (int row = 0; row < 15; ++row)
-                                   profile.storage.highScores.getInstanceOf("").insert({.score = 101});
+                                   profile.storage.highScores().getInstanceOf("").insert({.score = 101});
                            }});
     EXPECT_TRUE(showsGameOver(play));
     EXPECT_TRUE(isBooked(play, 100));

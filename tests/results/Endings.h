@@ -37,7 +37,7 @@ inline Driver atTheEndOf(const SavedGame& saved, C::MenuSlot screen, Driver::Opt
 }
 
 inline HighScores& tablesOf(const Driver& play, const std::string& mods = "") {
-    return play.app().storage().highScores.getInstanceOf(mods);
+    return play.app().storage().highScores().getInstanceOf(mods);
 }
 
 /// A field's text with its marks: "[0000ff]12" in that colour, and "_" before what is underlined.

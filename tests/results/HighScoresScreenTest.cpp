@@ -18,7 +18,7 @@ Value entry(int score, const char* name, int profileId, platform::Millis age) {
 /// The keys are a table's word and a row, such as "HOF0".
 Driver viewing(const std::function<std::map<std::string, Value>()>& entries) {
     Driver play = Driver::atMainMenu();
-    for (const auto& [key, value] : entries()) play.app().storage().memory.put("highScore" + key, value);
+    for (const auto& [key, value] : entries()) play.app().storage().memory().put("highScore" + key, value);
     play.click("buttonhighscores");
     return play;
 }

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <future>
+#include <memory>
 
 #include "support/TemporaryFolder.h"
 
@@ -50,19 +51,27 @@ TEST(WriteQueue, AnOlderWriteNeverLandsOverANewerOne) {
 TEST(FolderLock, KeepsASecondCopyOutUntilTheFirstIsKilled) {
     const TemporaryFolder home;
     const auto folder = home.path() / "not" / "made" / "yet";
-    const pid_t firstCopy = fork();
-    ASSERT_GE(firstCopy, 0);
-    if (firstCopy == 0) {
-        const platform::FolderLock lock(folder);
-        std::raise(SIGSTOP);
-        _exit(0);
+    // On the folder itself, which it makes, and through a file in it.
+    for (const std::string lockFile : {"", "ZVC.lock"}) {
+        SCOPED_TRACE(lockFile);
+        const auto lock = [&] {
+            return lockFile.empty() ? std::make_unique<platform::FolderLock>(folder)
+                                    : std::make_unique<platform::FolderLock>(folder, lockFile);
+        };
+        const pid_t firstCopy = fork();
+        ASSERT_GE(firstCopy, 0);
+        if (firstCopy == 0) {
+            const auto held = lock();
+            std::raise(SIGSTOP);
+            _exit(0);
+        }
+        waitpid(firstCopy, nullptr, WUNTRACED);
+        EXPECT_TRUE(lock()->heldByAnother());
+
+        kill(firstCopy, SIGKILL);
+        waitpid(firstCopy, nullptr, 0);
+        EXPECT_FALSE(lock()->heldByAnother());
     }
-    waitpid(firstCopy, nullptr, WUNTRACED);
-    EXPECT_TRUE(platform::FolderLock(folder).heldByAnother());
-
-    kill(firstCopy, SIGKILL);
-    waitpid(firstCopy, nullptr, 0);
-    EXPECT_FALSE(platform::FolderLock(folder).heldByAnother());
+    EXPECT_TRUE(std::filesystem::exists(folder / "ZVC.lock"));
 }
-
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 
 #include <atomic>
@@ -25,11 +27,14 @@ std::string encoded(const Contents& contents) {
     return bytes;
 }
 
+/// As a reader from before the file's check and stamp would find it, but without them.
 Contents contentsOf(const fs::path& file) {
     auto decoded = MemoryFormat::decode(Files().read(file).value_or(""));
     EXPECT_FALSE(decoded.damaged) << file;
     Contents contents;
     for (auto& record : decoded.records) contents[record.key] = record.value;
+    contents.erase("memoryCheck");
+    contents.erase("memoryGeneration");
     return contents;
 }
 
@@ -170,6 +175,115 @@ TEST(Memory, ADamagedFileIsSetAsideAndItsEarlierPairsAreKept) {
         EXPECT_TRUE(std::regex_match(names[1], std::regex(names[0] + R"(\.\d{7,8}\.bak)"))) << names[1];
         EXPECT_EQ(Files().read(file.parent_path() / names[1]), cut);
     }
+}
+
+TEST(Memory, AnyChangedByteIsFoundAndTheGoodCopyWins) {
+    const Contents written{{"P1record1320", 1320}, {"P1name", "Ada"}, {"versionMark", 1}};
+    std::string mirrorBytes, storeBytes;
+    {
+        const Disk disk;
+        Memory memory;
+        for (const auto& [key, value] : written) memory.put(key, value);
+        memory.flushDataToDiskImmediately();
+        mirrorBytes = *Files().read(disk.mirror);
+        storeBytes = *Files().read(disk.store);
+    }
+    for (const auto which : {&Disk::mirror, &Disk::store}) {
+        for (std::size_t offset = 0; offset < mirrorBytes.size(); ++offset) {
+            const int change = offset % 2 ? 1 << offset / 2 % 8 : 0xFF; // one bit, or all eight
+            SCOPED_TRACE((which == &Disk::mirror ? "mirror" : "store") + (" at " + std::to_string(offset)));
+            const Disk disk;
+            std::string damaged = disk.*which == disk.mirror ? mirrorBytes : storeBytes;
+            damaged[offset] = static_cast<char>(damaged[offset] ^ change);
+            disk.lay(disk.mirror, mirrorBytes);
+            disk.lay(disk.store, storeBytes);
+            disk.lay(disk.*which, damaged);
+
+            const Memory memory;
+            for (const auto& [key, value] : written) EXPECT_TRUE(memory.get(key) == value) << key;
+            EXPECT_TRUE(contentsOf(disk.*which) == written);
+            const auto names = namesIn((disk.*which).parent_path());
+            ASSERT_EQ(names.size(), 2u);
+            EXPECT_EQ(Files().read((disk.*which).parent_path() / names[1]), damaged) << names[1];
+        }
+    }
+}
+
+/// Progress made while the application folder could not be written, and the old mirror in it.
+TEST(Memory, AnOlderCopyNeverReplacesANewerOne) {
+    const auto playBlocked = [](const Files& files) {
+        Memory blocked(files);
+        blocked.put("P0record1", 20156);
+        blocked.put("P0gameState", Value());
+        blocked.flushDataToDiskImmediately();
+    };
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "full");
+        const Disk disk;
+        {
+            Memory first;
+            first.put("P0record1", 100);
+            first.put("P0gameState", "level 1");
+            first.flushDataToDiskImmediately();
+        }
+        const auto left = Files().read(disk.mirror);
+        const fs::path application = platform::folders().application;
+        if (readOnly) {
+            // By its mode, for a player who may write everything else. The superuser would write it all the same, so
+            // the blocked run gives that up first.
+            constexpr auto anyone = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all;
+            for (const fs::path& folder :
+                 {application.parent_path(), platform::folders().documents, platform::folders().data}) {
+                fs::permissions(folder, anyone);
+            }
+            fs::permissions(application, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
+            const pid_t blockedRun = fork();
+            ASSERT_GE(blockedRun, 0);
+            if (blockedRun == 0) {
+                constexpr uid_t nobody = 65534;
+                if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(1);
+                playBlocked(Files(false));
+                _exit(0);
+            }
+            int status = 0;
+            waitpid(blockedRun, &status, 0);
+            fs::permissions(application, fs::perms::owner_write, fs::perm_options::add);
+            ASSERT_EQ(status, 0);
+        } else {
+            // Full: its files can be made, but nothing can be written into them.
+            playBlocked(Files(false, [=](Files::Step step, const fs::path& path) {
+                return step == Files::Step::Write && path.parent_path() == application;
+            }));
+        }
+        ASSERT_EQ(Files().read(disk.mirror), left);
+        ASSERT_EQ(contentsOf(disk.documentsMirror)["P0record1"].integer(), 20156);
+
+        const Memory later;
+        EXPECT_EQ(later.get("P0record1").integer(), 20156);
+        EXPECT_TRUE(later.get("P0gameState").isNone());
+        EXPECT_EQ(contentsOf(disk.mirror)["P0record1"].integer(), 20156);
+    }
+}
+
+TEST(Memory, AMirrorFromAnotherStoreWinsHoweverOftenThisOneWrote) {
+    std::string carried;
+    {
+        const Disk elsewhere;
+        Memory memory;
+        memory.put("P0record1", 100);
+        memory.flushDataToDiskImmediately();
+        carried = *Files().read(elsewhere.mirror);
+    }
+    const Disk disk;
+    {
+        Memory memory;
+        for (int game = 1; game <= 5; ++game) play(memory, game);
+        memory.put("P0record1", 20156);
+        memory.flushDataToDiskImmediately();
+    }
+    disk.lay(disk.mirror, carried);
+    EXPECT_EQ(Memory().get("P0record1").integer(), 100);
 }
 
 TEST(Memory, AnUnreadableFileIsLeftAloneAndDoesNotUndoLaterProgress) {

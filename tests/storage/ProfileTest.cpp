@@ -15,7 +15,7 @@ constexpr platform::Millis minute = 60'000;
 struct Profiles : testing::Test {
     Machine machine;
     Storage storage;
-    Memory& memory = storage.memory;
+    Memory& memory = storage.memory();
     Profile a{storage, 0}, b{storage, 1};
 };
 
@@ -78,7 +78,7 @@ TEST_F(Profiles, TheRenderScaleIsOnDiskAtOnceAndAFloorIsRedrawnAtOnce) {
     EXPECT_EQ(Memory().get("P0gameRenderScale").integer(), 1);
 
     double floorDrawn = 0;
-    storage.redrawBackground = [&] { floorDrawn = b.get(setting::bgType); };
+    storage.onFloorChosen([&] { floorDrawn = b.get(setting::bgType); });
     b.set(setting::bgType, 4);
     EXPECT_EQ(floorDrawn, 4);
 }
@@ -161,11 +161,11 @@ TEST_F(Profiles, LosingOnTheLastLevelIsNotTheEnd) {
     EXPECT_EQ(a.bests.getMyPersonalHighestLevelAsString(""), "50");
     EXPECT_EQ(a.bests.getMyPersonalHighestLevelAsStringThisSession(""), "50");
 
-    a.bests.fogetAllNewlyBrokenMyRecords = true;
+    a.bests.brokenRecordShown();
     a.bests.forgetShownRecords();
     a.bests.saveAsMyPersonalBestEtcIfTrue(1000, 51, "");
-    EXPECT_TRUE(a.bests.newMyTopLevel);
-    EXPECT_FALSE(a.bests.newMyPersonalBest);
+    EXPECT_TRUE(a.bests.isNewlyBroken(PersonalBests::Best::TopLevel, ""));
+    EXPECT_FALSE(a.bests.isNewlyBroken(PersonalBests::Best::Score, ""));
     EXPECT_EQ(a.bests.getMyPersonalHighestLevelAsString(""), "END");
 }
 
@@ -194,17 +194,17 @@ TEST_F(Profiles, FreeGamesOfAllProfilesMakeUpThePlayHistory) {
 
     EXPECT_EQ(a.progress.getTotalGamesPlayed(), 4);
     EXPECT_EQ(b.progress.getTotalGamesPlayed(), 1);
-    EXPECT_EQ(storage.playHistory.getSortedListOfPlayedModStrings(true), (Strings{"", "WAL", "10P-FRZ", "FRZ"}));
-    EXPECT_EQ(storage.playHistory.getSortedListOfPlayedModStrings(false), (Strings{"", "FRZ", "10P-FRZ", "WAL"}));
+    EXPECT_EQ(storage.playHistory().getSortedListOfPlayedModStrings(true), (Strings{"", "WAL", "10P-FRZ", "FRZ"}));
+    EXPECT_EQ(storage.playHistory().getSortedListOfPlayedModStrings(false), (Strings{"", "FRZ", "10P-FRZ", "WAL"}));
 }
 
 TEST_F(Profiles, APlayHistoryOfUnequalArraysIsMended) {
     memory.put("mmpdPlayedModStr", Array{"FRZ", 5, "WAL"});
     memory.put("mmpdPlayedLast", "never");
     memory.put("mmpdPlayedTimes", Array{3});
-    storage.playHistory.justStartedPlaying("WAL");
+    storage.playHistory().justStartedPlaying("WAL");
 
-    EXPECT_EQ(storage.playHistory.getSortedListOfPlayedModStrings(true), (Strings{"WAL", "FRZ"}));
+    EXPECT_EQ(storage.playHistory().getSortedListOfPlayedModStrings(true), (Strings{"WAL", "FRZ"}));
     EXPECT_TRUE(memory.get("mmpdPlayedTimes") == Value(Array{3, 2}));
 }
 

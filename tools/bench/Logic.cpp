@@ -41,7 +41,7 @@ BENCHMARK_CAPTURE(logicKeyFrames, 173_GRP_MIN_SOL, 50, "DBL-GRP-INT-MIN-PL1-PL3-
 
 void deferredWriteOf10000Keys(benchmark::State& state) {
     auto play = Driver::atMainMenu();
-    Memory& memory = play.app().storage().memory;
+    Memory& memory = play.app().storage().memory();
     for (int key = 0; key < 10'000; ++key) memory.put("record" + std::to_string(key), Value::Array(19, key));
     play.frames(10);
     Timings frames;

@@ -19,16 +19,16 @@ void giveAPast(Profile& profile) {
     constexpr const char* names[] = {"Ada", "Bruno", "Chiyo", "Dmitri the Bold"};
     for (int place = 0; place < 12; ++place) {
         const int level = 14 - place;
-        profile.storage.highScores.getInstanceOf("").insert({.score = level * level * 1037,
-                                                             .name = names[place % 4],
-                                                             .madeItToLevel = level,
-                                                             .livesTaken = level * 2,
-                                                             .timeUsed = level * 640,
-                                                             .blacks = level * 430,
-                                                             .fastShares = level * 0.9,
-                                                             .gameNumber = place + 1,
-                                                             .profileId = place % 4,
-                                                             .livesHad = level * 6});
+        profile.storage.highScores().getInstanceOf("").insert({.score = level * level * 1037,
+                                                               .name = names[place % 4],
+                                                               .madeItToLevel = level,
+                                                               .livesTaken = level * 2,
+                                                               .timeUsed = level * 640,
+                                                               .blacks = level * 430,
+                                                               .fastShares = level * 0.9,
+                                                               .gameNumber = place + 1,
+                                                               .profileId = place % 4,
+                                                               .livesHad = level * 6});
     }
 }
 

@@ -1,5 +1,8 @@
 #include "app/storage/MemoryFiles.h"
 
+#include <algorithm>
+#include <random>
+
 #include "platform/Numbers.h"
 #include "platform/Runtime.h"
 #include "shared/Controls.h"
@@ -29,37 +32,81 @@ std::optional<std::string> takeOutdatedMirror(MemoryFiles::Records& stored) {
     return fingerprint;
 }
 
+/// Each copy begins with this record. It holds the fingerprint of all the bytes after it, which changes with any one of
+/// them, so that a damaged copy shows even where every record can still be read. Readers that do not know it keep it.
+constexpr char check[] = "memoryCheck";
+/// And then this one, with the copy's stamp: a copy that its own store has since written past is older than the
+/// store, however it was left behind, and gives way to it.
+constexpr char generation[] = "memoryGeneration";
+
+std::string sealed(const std::string& records) {
+    return *MemoryFormat::encode(check, fingerprintOf(records)) + records;
 }
+
+std::string newWriter() {
+    std::random_device device;
+    return std::to_string(std::uint64_t{device()} << 32 | device());
+}
+
+}
+
+struct MemoryFiles::Copy {
+    Records records;
+    /// Cut short, unreadable further on, or unlike its check.
+    bool damaged = false;
+    /// Its check shows it whole.
+    bool checked = false;
+    std::optional<Stamp> stamp;
+
+    /// Older than the other copy, which was written later by the same store.
+    bool isOlderThan(const Copy& other) const {
+        return !damaged && !other.damaged && stamp && other.stamp && stamp->writer == other.stamp->writer &&
+               stamp->writes < other.stamp->writes;
+    }
+};
 
 MemoryFiles::Records MemoryFiles::load() {
     files_.makeFolder(platform::folders().data);
     store_ = platform::folders().data / (C::isPC() ? desktopStoreName : touchStoreName);
-    const std::string stored = read(store_).value_or("");
-    Records records = decodeOrSetAside(store_, stored);
-    const auto outdated = takeOutdatedMirror(records);
-    if (!C::isPC()) return records;
+    const std::string storedBytes = read(store_).value_or("");
+    Copy stored = openOrSetAside(store_, storedBytes);
+    const auto outdated = takeOutdatedMirror(stored.records);
+    stamp_ = stored.stamp.value_or(Stamp{newWriter()});
+    if (!C::isPC()) return std::move(stored.records);
 
     mirror_ = findMirror();
     const auto mirrorBytes = read(mirror_);
     if (!mirrorBytes) {
-        mirrored_ = outdated.value_or(fingerprintOf(stored));
-        return records;
+        mirrored_ = outdated.value_or(fingerprintOf(storedBytes));
+        return std::move(stored.records);
     }
     mirrored_ = fingerprintOf(*mirrorBytes);
-    Records winners = decodeOrSetAside(mirror_, *mirrorBytes);
-    if (mirrored_ != outdated) std::ranges::move(winners, std::back_inserter(records));
-    return records;
+    Copy mirrored = openOrSetAside(mirror_, *mirrorBytes);
+    if (mirrored_ == outdated) return std::move(stored.records);
+    if (mirrored.stamp && mirrored.stamp->writer == stamp_.writer) {
+        stamp_.writes = std::max(stamp_.writes, mirrored.stamp->writes);
+    }
+    // Of two records with one key the later holds: the mirror's, unless it is damaged or older and the store is not.
+    const bool mirrorGivesWay = (mirrored.damaged && !stored.damaged) || mirrored.isOlderThan(stored);
+    Copy& winner = mirrorGivesWay ? stored : mirrored;
+    Copy& loser = mirrorGivesWay ? mirrored : stored;
+    if (loser.damaged && winner.checked) return std::move(winner.records);
+    std::ranges::move(winner.records, std::back_inserter(loser.records));
+    return std::move(loser.records);
 }
 
 /// The mirror goes first: it wins at the next start, so the state is whole if the program dies between the two.
 void MemoryFiles::save(const std::string& bytes) {
-    const bool mirrorWritten = mirror_ && files_.replace(*mirror_, bytes);
-    if (mirrorWritten) mirrored_ = fingerprintOf(bytes);
+    ++stamp_.writes;
+    const std::string records = *MemoryFormat::encode(generation, Value::Array{stamp_.writer, stamp_.writes}) + bytes;
+    const std::string copy = sealed(records);
+    const bool mirrorWritten = mirror_ && files_.replace(*mirror_, copy);
+    if (mirrorWritten) mirrored_ = fingerprintOf(copy);
     if (!store_) return;
     if (mirrorWritten || mirrored_.empty()) {
-        files_.replace(*store_, bytes);
+        files_.replace(*store_, copy);
     } else {
-        files_.replace(*store_, bytes + *MemoryFormat::encode(outdatedMirror, mirrored_));
+        files_.replace(*store_, sealed(records + *MemoryFormat::encode(outdatedMirror, mirrored_)));
     }
 }
 
@@ -95,13 +142,36 @@ std::optional<std::string> MemoryFiles::read(std::optional<Path>& file) const {
 }
 
 /// A damaged file is kept under another name, or, failing that, where it is.
-MemoryFiles::Records MemoryFiles::decodeOrSetAside(std::optional<Path>& file, const std::string& bytes) const {
+MemoryFiles::Copy MemoryFiles::openOrSetAside(std::optional<Path>& file, const std::string& bytes) const {
     MemoryFormat::Decoded decoded = MemoryFormat::decode(bytes);
-    if (decoded.damaged) {
+    Copy copy{.damaged = decoded.damaged};
+    bool sealedCopy = false;
+    if (!decoded.records.empty() && decoded.records.front().key == check) {
+        const Value& fingerprint = decoded.records.front().value;
+        const auto head = MemoryFormat::encode(check, fingerprint);
+        copy.checked = fingerprint.isText() && bytes.starts_with(*head) &&
+                       fingerprint.text() == fingerprintOf(std::string_view(bytes).substr(head->size()));
+        sealedCopy = true;
+    }
+    for (MemoryFormat::Record& record : decoded.records) {
+        if (record.key == generation) {
+            const Value& stamp = record.value;
+            if (stamp[0].isText() && stamp[1].isNumber()) copy.stamp = Stamp{stamp[0].text(), stamp[1].number()};
+            sealedCopy = true;
+        } else if (record.key != check) {
+            copy.records.push_back(std::move(record));
+        }
+    }
+    // A copy from before the check has neither record of its own; one that has either is whole only if the check
+    // says so.
+    copy.checked = copy.checked && !copy.damaged;
+    copy.damaged = copy.damaged || (sealedCopy && !copy.checked);
+
+    if (copy.damaged) {
         int number = platform::truncate(9999999 + platform::decorRandom() * 90000000);
         const auto backup = [&] { return Path(*file) += "." + std::to_string(number) + ".bak"; };
         while (files_.size(backup())) ++number;
         if (!files_.move(*file, backup())) file.reset();
     }
-    return std::move(decoded.records);
+    return copy;
 }

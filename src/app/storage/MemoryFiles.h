@@ -21,15 +21,23 @@ public:
 
 private:
     using Path = platform::Files::Path;
+    /// Which store wrote a copy, and how many writes it had made by then.
+    struct Stamp {
+        std::string writer;
+        double writes = 0;
+    };
+    struct Copy;
 
     std::optional<Path> findMirror() const;
     bool isWritable(const Path& folder) const;
     std::optional<std::string> read(std::optional<Path>& file) const;
-    Records decodeOrSetAside(std::optional<Path>& file, const std::string& bytes) const;
+    Copy openOrSetAside(std::optional<Path>& file, const std::string& bytes) const;
 
     platform::Files files_;
     /// None for a file that is not to be written in this run.
     std::optional<Path> store_, mirror_;
     /// The fingerprint of what the mirror was last known to hold.
     std::string mirrored_;
+    /// That of the copies written last.
+    Stamp stamp_;
 };

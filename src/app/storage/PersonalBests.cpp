@@ -35,17 +35,17 @@ void PersonalBests::saveAsMyPersonalBestEtcIfTrue(int score, int level, const st
         if (value > ofAllTime(family, modStr)) {
             memory_.store(family + modStr, value);
             newOfAllTime = true;
-            newMyWasSetWithThisModStr = modStr;
+            newMyWasSetWithThisModStr_ = modStr;
         }
         if (value > ofThisSession(family, modStr)) {
             memory_.store(family + thisSession + modStr, value);
             memory_.store(family + thisSessionId + modStr, currentSessionId_);
             newThisSession = true;
-            newMyWasSetWithThisModStr = modStr;
+            newMyWasSetWithThisModStr_ = modStr;
         }
     };
-    book(bestScore, score, newMyPersonalBest, newMyPersonalBestThisSession);
-    book(topLevel, level, newMyTopLevel, newMyTopLevelThisSession);
+    book(bestScore, score, newMyPersonalBest_, newMyPersonalBestThisSession_);
+    book(topLevel, level, newMyTopLevel_, newMyTopLevelThisSession_);
     memory_.store(lastSessionEvent, platform::wallClockMs());
 }
 
@@ -65,9 +65,15 @@ std::string PersonalBests::getMyPersonalHighestLevelAsStringThisSession(const st
     return levelText(ofThisSession(topLevel, modStr));
 }
 
+bool PersonalBests::isNewlyBroken(Best best, const std::string& modStr) const {
+    const bool broken[] = {newMyPersonalBest_, newMyPersonalBestThisSession_, newMyTopLevel_,
+                           newMyTopLevelThisSession_};
+    return broken[static_cast<int>(best)] && newMyWasSetWithThisModStr_ == modStr;
+}
+
 void PersonalBests::forgetShownRecords() {
-    if (!std::exchange(fogetAllNewlyBrokenMyRecords, false)) return;
-    newMyPersonalBest = newMyTopLevel = newMyPersonalBestThisSession = newMyTopLevelThisSession = false;
+    if (!std::exchange(fogetAllNewlyBrokenMyRecords_, false)) return;
+    newMyPersonalBest_ = newMyTopLevel_ = newMyPersonalBestThisSession_ = newMyTopLevelThisSession_ = false;
 }
 
 int PersonalBests::ofAllTime(const std::string& family, const std::string& modStr) const {

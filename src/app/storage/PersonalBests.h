@@ -20,15 +20,13 @@ public:
     std::string getMyPersonalHighestLevelAsString(const std::string& modStr) const;
     std::string getMyPersonalHighestLevelAsStringThisSession(const std::string& modStr) const;
 
+    enum class Best { Score, ScoreThisSession, TopLevel, TopLevelThisSession };
+    /// Whether the last booked games broke this best with this mod string.
+    bool isNewlyBroken(Best best, const std::string& modStr) const;
+    /// The high-score screen has shown a broken best: the next game forgets that it is new.
+    void brokenRecordShown() { fogetAllNewlyBrokenMyRecords_ = true; }
     /// A game starts: broken bests that the high-score screen has shown are no longer new.
     void forgetShownRecords();
-
-    bool newMyPersonalBest = false;
-    bool newMyTopLevel = false;
-    bool newMyPersonalBestThisSession = false;
-    bool newMyTopLevelThisSession = false;
-    std::string newMyWasSetWithThisModStr;
-    bool fogetAllNewlyBrokenMyRecords = false;
 
 private:
     int ofAllTime(const std::string& family, const std::string& modStr) const;
@@ -36,4 +34,10 @@ private:
 
     ProfileMemory& memory_;
     std::int64_t currentSessionId_ = 0;
+    bool newMyPersonalBest_ = false;
+    bool newMyTopLevel_ = false;
+    bool newMyPersonalBestThisSession_ = false;
+    bool newMyTopLevelThisSession_ = false;
+    std::string newMyWasSetWithThisModStr_;
+    bool fogetAllNewlyBrokenMyRecords_ = false;
 };

@@ -29,19 +29,19 @@ void ProfileMemory::buildAtRenderScale(const std::function<void(int)>& build) {
 }
 
 const Value& ProfileMemory::stored(std::string_view name, bool global) const {
-    return storage.memory.get(keyOf(name, global));
+    return storage.memory().get(keyOf(name, global));
 }
 
 void ProfileMemory::store(std::string_view name, Value value, bool global) {
-    storage.memory.put(keyOf(name, global), std::move(value));
+    storage.memory().put(keyOf(name, global), std::move(value));
 }
 
 void ProfileMemory::setNumber(const Setting<double>& setting, double value) {
     if (setting.onSet == OnSet::WrapAround) value = wrappedAround(value);
     if (setting.onSet == OnSet::WriteAtOnce) value = std::max(value, setting.least);
     store(setting.key, value, setting.global);
-    if (setting.onSet == OnSet::WriteAtOnce) storage.memory.flushDataToDiskImmediately();
-    if (setting.onSet == OnSet::RedrawBackground && storage.redrawBackground) storage.redrawBackground();
+    if (setting.onSet == OnSet::WriteAtOnce) storage.memory().flushDataToDiskImmediately();
+    if (setting.onSet == OnSet::RedrawBackground) storage.floorChosen();
 }
 
 const std::string& ProfileMemory::keyOf(std::string_view name, bool global) const {

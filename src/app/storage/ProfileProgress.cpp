@@ -26,7 +26,7 @@ void ProfileProgress::setGameState(Value record) {
 
 void ProfileProgress::increaseTotalGamesPlayed(const std::string& modStr) {
     if (!getCurrentRoom().empty()) return;
-    memory_.storage.playHistory.justStartedPlaying(C::sortModString(modStr));
+    memory_.storage.playHistory().justStartedPlaying(C::sortModString(modStr));
     memory_.store("totalGamesPlayed", getTotalGamesPlayed() + 1.0);
 }
 

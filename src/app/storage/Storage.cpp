@@ -19,6 +19,6 @@ std::string startOfName(const std::string& name) {
 std::string Storage::getSealOfProfileId(int id) const {
     if (id == ProfileMemory::guestId) return "GUEST";
     const std::string letter = id == 0 ? "A" : id == 1 ? "B" : "C";
-    const std::string name = startOfName(memory.get(ProfileMemory::prefixOf(id) + "name").text());
+    const std::string name = startOfName(memory_.get(ProfileMemory::prefixOf(id) + "name").text());
     return name.empty() ? letter : letter + ": " + name;
 }

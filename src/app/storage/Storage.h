@@ -16,16 +16,27 @@ public:
     Storage(const Storage&) = delete;
     Storage& operator=(const Storage&) = delete;
 
-    Memory memory;
-    HighScoreBook highScores{memory};
-    ModMapPlayedData playHistory{memory};
-    BackgroundCache backgrounds;
+    Memory& memory() { return memory_; }
+    HighScoreBook& highScores() { return highScores_; }
+    ModMapPlayedData& playHistory() { return playHistory_; }
+    BackgroundCache& backgrounds() { return backgrounds_; }
     /// Its render scale holds while no profile is entered, and the global settings are reached through it then.
-    ProfileMemory profileA{*this, 0};
+    ProfileMemory& profileA() { return profileA_; }
 
-    /// Called when a profile has chosen another floor.
-    std::function<void()> redrawBackground;
+    /// What to do when a profile has chosen another floor.
+    void onFloorChosen(std::function<void()> redraw) { redrawBackground_ = std::move(redraw); }
+    void floorChosen() const {
+        if (redrawBackground_) redrawBackground_();
+    }
 
     /// "GUEST", or the profile's letter with the start of its name. Plain text: escape it for HTML.
     std::string getSealOfProfileId(int id) const;
+
+private:
+    Memory memory_;
+    HighScoreBook highScores_{memory_};
+    ModMapPlayedData playHistory_{memory_};
+    BackgroundCache backgrounds_;
+    ProfileMemory profileA_{*this, 0};
+    std::function<void()> redrawBackground_;
 };

@@ -60,16 +60,16 @@ Shares sharesOf(const std::string& colour) {
 }
 
 void WallPictures::preloadLastUsed() {
-    memory_.storage.backgrounds.loadBg(memory_.get(lastUsedPicture));
+    memory_.storage.backgrounds().loadBg(memory_.get(lastUsedPicture));
 }
 
 void WallPictures::preloadNewPick() {
-    memory_.storage.backgrounds.loadBg(getSemiRandomWallGraphicsNumber());
+    memory_.storage.backgrounds().loadBg(getSemiRandomWallGraphicsNumber());
 }
 
 int WallPictures::getWallGraphicsNumber() {
     if (!memory_.get(setting::drawWallGraphics)) return 0;
-    const int number = memory_.storage.backgrounds.newestNumber();
+    const int number = memory_.storage.backgrounds().newestNumber();
     preloadNewPick();
     return number;
 }
@@ -78,7 +78,7 @@ platform::Listener WallPictures::pickupBackgroundImage(int number, OnReady onRea
     const auto answer = [onReady = std::move(onReady), onFail = std::move(onFail)](BackgroundCache::Picture picture) {
         picture ? onReady(std::move(picture)) : onFail();
     };
-    BackgroundCache& cache = memory_.storage.backgrounds;
+    BackgroundCache& cache = memory_.storage.backgrounds();
     if (const auto ready = cache.findReady(number)) {
         answer(*ready);
         return {};
@@ -90,7 +90,7 @@ platform::Listener WallPictures::pickupBackgroundImage(int number, OnReady onRea
 
 void WallPictures::usedAWallGraphicsNumber(int number) {
     if (number <= 0) return;
-    const int entries = platform::truncate(std::ceil(memory_.storage.backgrounds.NUMBER_OF_IMG * 0.75));
+    const int entries = platform::truncate(std::ceil(memory_.storage.backgrounds().NUMBER_OF_IMG * 0.75));
     const std::size_t limit = std::min(entries, longestHistory) * historyEntryLength;
     std::string history = memory_.stored(historyName).text();
     if (history.size() > limit) history.erase(0, history.size() - limit);
@@ -117,7 +117,7 @@ bool WallPictures::useDarkBorder(const std::string& colour) const {
 }
 
 int WallPictures::getSemiRandomWallGraphicsNumber() {
-    const int pictures = memory_.storage.backgrounds.NUMBER_OF_IMG;
+    const int pictures = memory_.storage.backgrounds().NUMBER_OF_IMG;
     const std::string& history = memory_.stored(historyName).text();
     int number = 0;
     for (int draw = 0; draw < mostDraws; ++draw) {

@@ -53,7 +53,7 @@ MenuScreenHighscores::MenuScreenHighscores(Shell& app) : MenuScreen(app, "HIGH S
 }
 
 HighScores& currentHighScores(Shell& app) {
-    HighScoreBook& book = app.storage().highScores;
+    HighScoreBook& book = app.storage().highScores();
     const Game* game = app.currentGame();
     const bool overGameChooses = app.window(C::MENU_TYPE_HIGHSCORES).overGameChoosesTables();
     if (game && (!game->isOver() || overGameChooses)) return book.getInstanceOf(game->modStr());
@@ -117,21 +117,22 @@ void MenuScreenHighscores::fill(const ScoreListLayout& list, HighScores::Period 
 }
 
 void MenuScreenHighscores::viewPersonalRecords() {
+    using Best = PersonalBests::Best;
     PersonalBests& bests = app_.profile()->bests;
     const std::string& modStr = tables_->modStr;
-    const auto view = [&](Label& field, const std::string& text, bool broken, std::optional<art::Rgb> colour) {
-        if (broken && bests.newMyWasSetWithThisModStr == modStr) {
+    const auto view = [&](Label& field, const std::string& text, Best best, std::optional<art::Rgb> colour) {
+        if (bests.isNewlyBroken(best, modStr)) {
             colour = art::mark::blue;
-            bests.fogetAllNewlyBrokenMyRecords = true;
+            bests.brokenRecordShown();
         }
         field.setHtml(colour ? tinted(text, *colour) : text);
     };
-    view(layout_.mypersonalbest, C::numberToText(bests.getMyPersonalBest(modStr)), bests.newMyPersonalBest, {});
-    view(layout_.mypersonalbestnow, C::numberToText(bests.getMyPersonalBestThisSession(modStr)),
-         bests.newMyPersonalBestThisSession, art::mark::midGrey);
-    view(layout_.mytoplvl, bests.getMyPersonalHighestLevelAsString(modStr), bests.newMyTopLevel, {});
-    view(layout_.mytoplvlnow, bests.getMyPersonalHighestLevelAsStringThisSession(modStr),
-         bests.newMyTopLevelThisSession, art::mark::midGrey);
+    view(layout_.mypersonalbest, C::numberToText(bests.getMyPersonalBest(modStr)), Best::Score, {});
+    view(layout_.mypersonalbestnow, C::numberToText(bests.getMyPersonalBestThisSession(modStr)), Best::ScoreThisSession,
+         art::mark::midGrey);
+    view(layout_.mytoplvl, bests.getMyPersonalHighestLevelAsString(modStr), Best::TopLevel, {});
+    view(layout_.mytoplvlnow, bests.getMyPersonalHighestLevelAsStringThisSession(modStr), Best::TopLevelThisSession,
+         art::mark::midGrey);
 }
 
 void MenuScreenHighscores::showRightHighscoreList(HighScores::Period period) {
@@ -149,7 +150,7 @@ void MenuScreenHighscores::turnRightList(int step) {
 
 void MenuScreenHighscores::chooseOtherMods() {
     app_.viewModMap(tables_->modStr, [this](const std::optional<std::string>& modStr) {
-        if (modStr && isShowing()) showTables(app_.storage().highScores.getInstanceOf(*modStr));
+        if (modStr && isShowing()) showTables(app_.storage().highScores().getInstanceOf(*modStr));
     });
 }
 
