@@ -84,6 +84,27 @@ Driver atModMap() {
     return after(std::move(play));
 }
 
+/// Names as a file may hold them: turned round by direction marks, or broken by control characters.
+Driver withOddNames() {
+    Driver play = Driver::atMainMenu({.configure = [](Profile& profile) {
+        giveAPast(profile);
+        profile.setName("Ada\u202Eevil", false);
+        constexpr const char* names[] = {"Eve\u202Enod 2", "ring\abell", "\u2067Tim\u2069 on\ntwo lines"};
+        for (int place = 0; place < 3; ++place)
+            profile.storage.highScores.getInstanceOf("").insert({.score = 300'000 - place,
+                                                                 .name = names[place],
+                                                                 .madeItToLevel = 20,
+                                                                 .livesTaken = 9,
+                                                                 .timeUsed = 9000,
+                                                                 .blacks = 8000,
+                                                                 .fastShares = 18,
+                                                                 .gameNumber = 20 + place,
+                                                                 .profileId = place,
+                                                                 .livesHad = 60});
+    }});
+    return after(std::move(play), {"buttonhighscores"});
+}
+
 Driver atSoundPicker() {
     Driver play = fromMainMenu({"buttonconfig", "buttonaudio"});
     play.app().viewSFXPicker(C::AUDIO_EVENT_WALLBUILDER_DEPLOYED);
@@ -165,6 +186,7 @@ std::vector<Scene> screenScenes() {
         {"result-room-won",
          [] { return won(Driver::inRoom("R7K", recommendedGraphics()), C::MENU_SCREEN_END_OF_GAME); }},
         {"result-all-levels", allLevelsWon},
+        {"result-high-scores-odd-names", withOddNames},
     };
     const auto reachedBy = [&](const std::string& name, const Clicks& clicks) {
         scenes.push_back({name, [=] { return fromMainMenu(clicks); }});
