@@ -105,6 +105,14 @@ Driver withOddNames() {
     return after(std::move(play), {"buttonhighscores"});
 }
 
+/// Opened from the main menu over a running game, whose heads-up display shows above and below it.
+Driver atModMapOverAGame() {
+    Driver play = Driver::atLevel(3, "", {.configure = giveAPast});
+    Player(play).clear(200);
+    play.key(platform::Key::Escape);
+    return after(std::move(play), {"modcoverbtn"});
+}
+
 Driver atSoundPicker() {
     Driver play = fromMainMenu({"buttonconfig", "buttonaudio"});
     play.app().viewSFXPicker(C::AUDIO_EVENT_WALLBUILDER_DEPLOYED);
@@ -174,6 +182,7 @@ std::vector<Scene> screenScenes() {
         {"menu-first-visit", [] { return after(Driver::atMainMenu()); }},
         {"menu-room", inARoom},
         {"menu-mod-map", atModMap},
+        {"menu-mod-map-over-a-game", atModMapOverAGame},
         {"menu-pause", paused},
         {"menu-pause-noise", pausedWhileFrozen},
         {"settings-sound-picker", atSoundPicker},
