@@ -60,7 +60,8 @@ void PlayfieldView::attachStuff(platform::Node& hud, platform::Node& directionTo
 
 void PlayfieldView::bringHUDToFront() {
     playArea_.bringHUDToFront();
-    stackNewcomers();
+    // Atoms and missiles that came before it and are not shown yet must take their places below it.
+    show();
 }
 
 void PlayfieldView::show() {
