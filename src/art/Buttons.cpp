@@ -40,7 +40,7 @@ double cutOf(Size size) {
 }
 
 bool isRaised(ButtonStyle style) {
-    return style != ButtonStyle::Tile && style != ButtonStyle::Dashed && style != ButtonStyle::Tab;
+    return style != ButtonStyle::Tile && style != ButtonStyle::Summary && style != ButtonStyle::Tab;
 }
 
 Drawing drawKey(Size size, ButtonStyle style, ControlState state, bool chosen) {
@@ -74,21 +74,21 @@ Drawing drawFlat(const Rect& area, double radius, Colour fill, Colour edge, doub
     return flat.fill(Path::roundedRect(area.grown(-edgeWidth), radius - edgeWidth), fill);
 }
 
-Drawing drawDashed(Size size, ControlState state) {
-    const Rect frame = Rect{0, 0, size.width, size.height}.grown(-0.75);
-    const Point corners[] = {
-        frame.topLeft(), {frame.right(), frame.y}, {frame.right(), frame.bottom()}, {frame.x, frame.bottom()}};
-    Path dashes;
-    for (int side = 0; side < 4; ++side) {
-        // An odd number of steps, so that every side begins and ends with a dash.
-        const int steps = static_cast<int>((side % 2 == 0 ? frame.width : frame.height) / 11) * 2 + 1;
-        const Point step = (corners[(side + 1) % 4] - corners[side]) * (1.0 / steps);
-        for (int i = 0; i < steps; i += 2)
-            dashes.moveTo(corners[side] + step * i).lineTo(corners[side] + step * (i + 1));
-    }
-    Drawing dashed;
-    dashed.fill(Path::rect(frame), flatFill(state));
-    return dashed.stroke(dashes, flatEdge(state), 1.5);
+Drawing drawSummary(Size size, ControlState state) {
+    constexpr double band = 3, radius = grid::smallRadius;
+    const Rect frame{0, 0, size.width, size.height};
+    const Rect face = frame.grown(-1);
+    const double lit = state == ControlState::Rest ? 0 : 0.6;
+    Drawing summary;
+    summary.fill(Path::roundedRect(frame, radius), flatEdge(state));
+    summary.fill(Path::roundedRect(face, radius - 1),
+                 LinearGradient{{0, face.y},
+                                {0, face.bottom()},
+                                {{0, flatFill(state)}, {1, rgb(colour::well).mixed(rgb(colour::accentPale), lit)}}});
+    // The band says that the card leads on to a choice, as the hint in it reads.
+    const Rect foot{face.x, face.bottom() - band, face.width, band};
+    return summary.fill(Path::roundedRect(foot, 0, 0, radius - 1, radius - 1),
+                        rgb(state == ControlState::Rest ? colour::accent : colour::accentBright));
 }
 
 Drawing drawTab(Size size, ControlState state, bool chosen) {
@@ -111,7 +111,7 @@ Drawing drawButton(Size size, ButtonStyle style, ControlState state, bool chosen
     switch (style) {
     case ButtonStyle::Tile:
         return drawFlat({0, 0, size.width, size.height}, grid::smallRadius, flatFill(state), flatEdge(state));
-    case ButtonStyle::Dashed: return drawDashed(size, state);
+    case ButtonStyle::Summary: return drawSummary(size, state);
     case ButtonStyle::Tab: return drawTab(size, state, chosen);
     default: return drawKey(size, style, state, chosen);
     }

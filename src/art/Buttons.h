@@ -15,8 +15,8 @@ enum class ButtonStyle {
     Choice,
     /// A flat white card, for tiles that hold several texts.
     Tile,
-    /// A dashed outline, for a summary that a click edits.
-    Dashed,
+    /// A card with a band along its foot, for a summary that a click edits.
+    Summary,
     /// One of a row of headings, standing on the card that it fills.
     Tab,
 };

@@ -19,8 +19,8 @@ Drawing outlined(const Rect& area, double radius, Colour fill, Colour edge, doub
     return drawing;
 }
 
-Drawing drawTitleBar(double width, std::string_view caption) {
-    constexpr double middle = (titleBarHeight - 1) / 2;
+Drawing drawTitleBar(double width, std::string_view caption, double height) {
+    const double middle = (height - 1) / 2;
     constexpr TextStyle brand{.size = type::small,
                               .colour = rgb(colour::onNavy),
                               .weight = Weight::ExtraBold,
@@ -30,9 +30,9 @@ Drawing drawTitleBar(double width, std::string_view caption) {
         lettering::caption.coloured(rgb(colour::accentBright)).aligned(Align::Right).aligned(VerticalAlign::Middle);
 
     Drawing bar;
-    bar.fill(Path::polygon({{windowCut, 0}, {width, 0}, {width, titleBarHeight}, {0, titleBarHeight}, {0, windowCut}}),
-             LinearGradient{{0, 0}, {0, titleBarHeight}, {{0, rgb(colour::navyLight)}, {1, rgb(colour::navy)}}});
-    bar.fill(Path::rect({windowBorder, titleBarHeight - 2, width - 2 * windowBorder, 2}), rgb(colour::accentBright));
+    bar.fill(Path::polygon({{windowCut, 0}, {width, 0}, {width, height}, {0, height}, {0, windowCut}}),
+             LinearGradient{{0, 0}, {0, height}, {{0, rgb(colour::navyLight)}, {1, rgb(colour::navy)}}});
+    bar.fill(Path::rect({windowBorder, height - 2, width - 2 * windowBorder, 2}), rgb(colour::accentBright));
     bar.add(drawSymbol(Symbol::Atom, {22, middle}, 17, rgb(colour::accentBright)));
     bar.text("ZORVANE MIRREK", brand, {37, middle});
     bar.text(caption, captionStyle, {width - 12, middle});
@@ -50,15 +50,15 @@ Path plate(const Rect& area, double cut) {
                           {area.x, area.y + cut}});
 }
 
-Drawing drawWindow(Size screen, std::string_view caption) {
-    const Rect whole{0, 0, screen.width + 2 * windowBorder, titleBarHeight + screen.height + windowBorder};
+Drawing drawWindow(Size screen, std::string_view caption, double barHeight) {
+    const Rect whole{0, 0, screen.width + 2 * windowBorder, barHeight + screen.height + windowBorder};
     Drawing window;
     window.blurred(plate(whole.moved(0, 4), windowCut), rgb(colour::navyDeep, 0.5), 14);
     // The pale rim keeps the window's edge clear on black wall.
     window.fill(plate(whole.grown(1), windowCut + 0.6), rgb(colour::onNavySoft, 0.7));
     window.fill(plate(whole, windowCut), rgb(colour::navy));
     window.fill(plate(whole.grown(-windowBorder), windowCut - 1), rgb(colour::panel));
-    window.add(drawTitleBar(whole.width, caption));
+    window.add(drawTitleBar(whole.width, caption, barHeight));
     return window;
 }
 

@@ -10,12 +10,14 @@ namespace art {
 
 inline constexpr double windowBorder = 2;
 inline constexpr double titleBarHeight = 27;
+/// For a window that must leave the rows of the heads-up display clear.
+inline constexpr double slimTitleBarHeight = 20;
 
 /// The outline of the game's plates: a rectangle with its top left and bottom right corners cut off.
 platform::Path plate(const platform::Rect& area, double cut);
 
 /// Shadow, border, title bar and panel, around a screen of this size that stands below the title bar.
-platform::Drawing drawWindow(platform::Size screen, std::string_view caption);
+platform::Drawing drawWindow(platform::Size screen, std::string_view caption, double barHeight = titleBarHeight);
 /// Dims the whole game area behind an overlay.
 platform::Drawing drawScrim();
 

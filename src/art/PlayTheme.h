@@ -35,11 +35,11 @@ inline constexpr Tones fire{0xfff7c2, 0xffa51f, 0xe0401a};
 inline constexpr Tones soot{0x8b8f9c, 0x4a4c58, 0x22232c};
 
 struct Border {
-    platform::Colour rim, bracket, sheen;
+    platform::Colour rim, sheen;
 };
 
-inline constexpr Border darkBorder{ink, armour.base, white};
-inline constexpr Border lightBorder{glow.mixed(navy, 0.2), glow.mixed(white, 0.3), glow};
+inline constexpr Border darkBorder{ink, white};
+inline constexpr Border lightBorder{glow.mixed(navy, 0.2), glow};
 
 /// An atom's body and its markings.
 struct Livery {

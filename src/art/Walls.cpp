@@ -133,17 +133,12 @@ Drawing drawCover() {
 
 Drawing drawBorder(C::CellBorderGfx piece, bool light) {
     const play::Border& look = light ? play::lightBorder : play::darkBorder;
-    const int side = piece % 4, variant = piece / 4;
+    const int side = piece % 4;
     const double length = side % 2 == 0 ? cellBox.width : cellBox.height;
-    constexpr double bracket = 5;
 
+    // The rim runs plainly to each end of the edge, where the next edge takes it round the corner.
     Drawing edge;
     edge.fill(Path::rect({0, 0, length, sheenDepth}), LinearGradient{{0, 0}, {0, sheenDepth}, sheenOf(look)});
-    // A bracket holds every end of an edge, as a lip behind the rim and clear of the rim that turns the corner, so
-    // that where the edge turns inward the rim still runs unbroken into the corner.
-    constexpr double lip = rim + 1.5;
-    if (variant == 0 || variant == 2) edge.fill(Path::rect({rim, 0, bracket - rim, lip}), look.bracket);
-    if (variant == 0 || variant == 1) edge.fill(Path::rect({length - bracket, 0, bracket - rim, lip}), look.bracket);
     edge.fill(Path::rect({0, 0, length, rim}), look.rim);
     return Drawing().add(edge, fromNorthTo[side]);
 }

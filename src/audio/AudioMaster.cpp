@@ -57,7 +57,7 @@ void AudioMaster::greetProfileOnceAble() {
 void AudioMaster::finishedLevel50(std::span<const std::string_view> fileNames) {
     if (isMute_) return;
     for (const std::string_view name : fileNames)
-        if (SFX* const entry = sfx_.findAvailable(name)) entry->queueForPlay(base_.sfx);
+        if (SFX* const entry = sfx_.findAvailable(name)) sfx_.queueForPlay(*entry, base_.sfx);
 }
 
 void AudioMaster::tick() {
@@ -68,7 +68,7 @@ void AudioMaster::tick() {
         music_.startMusicIfNotPlayingAndIsAllowed();
     }
     for (const auto& each : sfxAudioEvents_) each->triggered = false;
-    for (SFX& entry : sfx_) entry.playIfQueuedToPlay();
+    sfx_.playQueued();
 }
 
 void AudioMaster::queueToPlayIfTriggeredNotBlockedAndAble(AudioMasterEvent& candidate) {

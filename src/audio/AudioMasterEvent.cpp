@@ -60,7 +60,7 @@ bool AudioMasterEvent::isCurrentlyPlaying() const {
 
 bool AudioMasterEvent::queueToPlay(BaseVolumes base) {
     SFX* const entry = chooseAndNoteStopTime();
-    if (entry) entry->queueForPlay(volumeOf(*entry, base));
+    if (entry) catalogue_.queueForPlay(*entry, volumeOf(*entry, base));
     return entry != nullptr;
 }
 

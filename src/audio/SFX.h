@@ -20,12 +20,15 @@ public:
     /// The length loaded so far less the start offset; 0 before the first play.
     double getLengthOfAudioInMillisecondsss() const;
 
-    /// However often it is asked in a frame, the entry sounds once, at the loudest volume.
-    void queueForPlay(double volume);
-    void playIfQueuedToPlay();
+    bool isQueuedToPlay() const { return playAtVolume_.has_value(); }
     platform::Channel playAtOnce(double volume);
 
 private:
+    /// The catalogue keeps the queue (`SoundCatalogue::queueForPlay`).
+    friend class SoundCatalogue;
+    void queueForPlay(double volume);
+    void playIfQueuedToPlay();
+
     platform::Mixer* mixer_;
     std::string fileName_;
     bool isMusic_;

@@ -32,6 +32,18 @@ void SoundCatalogue::read(std::string_view iniText, platform::Mixer& mixer) {
     }
 }
 
+void SoundCatalogue::queueForPlay(SFX& entry, double volume) {
+    if (!entry.isQueuedToPlay()) queued_.push_back(&entry);
+    entry.queueForPlay(volume);
+}
+
+void SoundCatalogue::playQueued() {
+    // The entries lie in catalogue order in memory.
+    std::ranges::sort(queued_, std::less<>());
+    for (SFX* const entry : queued_) entry->playIfQueuedToPlay();
+    queued_.clear();
+}
+
 SFX* SoundCatalogue::find(std::string_view fileName) {
     const auto entry = std::find_if(begin(), end(), [&](const SFX& sfx) { return sfx.fileName() == fileName; });
     return entry == end() ? nullptr : &*entry;

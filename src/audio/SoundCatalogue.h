@@ -16,9 +16,16 @@ public:
     /// That same entry, unless its file has failed to load.
     SFX* findAvailable(std::string_view fileName);
 
+    /// However often an entry is asked in a frame, it sounds once, at the loudest volume.
+    void queueForPlay(SFX& entry, double volume);
+    /// The entries queued since the last time, in catalogue order. Only those are looked at, however long the
+    /// catalogue.
+    void playQueued();
+
     auto begin() { return entries_.begin(); }
     auto end() { return entries_.end(); }
 
 private:
     std::vector<SFX> entries_;
+    std::vector<SFX*> queued_;
 };

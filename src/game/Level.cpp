@@ -173,11 +173,9 @@ void Level::update(bool renderStep, bool fast) {
     zoneLayer_.churn(renderStep);
     if (std::exchange(playAutoFillSoundUnlessWon, false)) soundAutoFill();
     playfieldView_->destructionPool().updateDestructionVisualEffects(fast, renderStep);
-    // A level that stops here stays on the screen as it stands, without the frame's remaining steps.
-    if (renderStep || !game_.isRunning() || game_.gamePaused())
-        playfieldView_->show();
-    else
-        playfieldView_->showIfRestacked();
+    // A level that stops here stays on the screen as it stands, without the frame's remaining steps. Between, the
+    // play field keeps the order in which things came on top.
+    if (renderStep || !game_.isRunning() || game_.gamePaused()) playfieldView_->show();
 }
 
 void Level::spinStep(bool fast) {

@@ -32,13 +32,14 @@ PlayfieldView::PlayfieldView(PlayArea& playArea)
     : playArea_(playArea),
       renderScale_(playArea.renderScale),
       destructionPool_(std::make_unique<DestructionPool>(renderScale_)) {
-    // The direction button is the only thing here that takes the pointer; missiles come on top of the rest.
+    // The direction button is the only thing here that takes the pointer. The heads-up display, the atoms and the
+    // missiles come on top of the rest in the order of their places.
     addChild(dirTogglerHolder_);
-    for (platform::Node* layer :
-         {&endsLayer_, static_cast<platform::Node*>(destructionPool_.get()), &hudHolder_, &atomsLayer_}) {
+    for (platform::Node* layer : {&endsLayer_, static_cast<platform::Node*>(destructionPool_.get())}) {
         layer->takesPointer = false;
         addChild(*layer);
     }
+    hudHolder_.takesPointer = false;
     for (const Wallbuilder* end : playArea.ends()) {
         Shown& shown = *ends_.emplace_back(std::make_unique<Shown>());
         shown.kind = end->picture;
@@ -58,34 +59,35 @@ void PlayfieldView::attachStuff(platform::Node& hud, platform::Node& directionTo
 }
 
 void PlayfieldView::bringHUDToFront() {
-    hudBroughtToFront_ = true;
-    addChild(hudHolder_);
+    playArea_.bringHUDToFront();
+    // Atoms and missiles that came before it and are not shown yet must take their places below it.
+    show();
 }
 
 void PlayfieldView::show() {
     for (std::size_t index = 0; index < ends_.size(); ++index) showEnd(*playArea_.ends()[index], *ends_[index]);
     arrangeAtoms();
     for (const auto& atom : playArea_.balls) showAtom(*atom, *atoms_.at(atom->serial));
-    // Missiles are launched as ends go out, before the atoms move and one gets stuck under the heads-up display.
     for (const EndColour colour : allEndColours) showMissile(colour);
-    if (playArea_.grid.hudShouldBeBroughtToFront && !hudBroughtToFront_) bringHUDToFront();
+    stackNewcomers();
 }
 
-void PlayfieldView::showIfRestacked() {
-    if (restacked()) show();
+/// Places only grow, so what came on top since the last look goes up in the order of its places, above all the rest,
+/// which keeps its order.
+void PlayfieldView::stackNewcomers() {
+    if (playArea_.topPlace() == stackedUpTo_) return;
+    newcomers_.clear();
+    if (playArea_.hudPlace() > stackedUpTo_) newcomers_.emplace_back(playArea_.hudPlace(), &hudHolder_);
+    for (auto atom = atoms_.upper_bound(stackedUpTo_); atom != atoms_.end(); ++atom)
+        newcomers_.emplace_back(atom->first, &atom->second->holder);
+    for (const auto& shown : missiles_)
+        if (shown && shown->missile->place() > stackedUpTo_)
+            newcomers_.emplace_back(shown->missile->place(), &shown->holder);
+    std::ranges::sort(newcomers_, {}, &std::pair<int, platform::Node*>::first);
+    for (const auto& [place, picture] : newcomers_) addChild(*picture);
+    stackedUpTo_ = playArea_.topPlace();
 }
 
-bool PlayfieldView::restacked() const {
-    if (playArea_.grid.hudShouldBeBroughtToFront && !hudBroughtToFront_) return true;
-    return std::ranges::any_of(allEndColours, [this](EndColour colour) {
-        const Missile* missile = playArea_.missile(colour);
-        const Shown* shown = missiles_[colour].get();
-        if (!missile || !shown) return missile != nullptr || shown != nullptr;
-        return shown->missile != missile || shown->launches != missile->launches();
-    });
-}
-
-/// A missile is drawn above everything on the board from the moment it is made ready, and again from each launch.
 void PlayfieldView::showMissile(EndColour colour) {
     const Missile* missile = playArea_.missile(colour);
     std::unique_ptr<Shown>& shown = missiles_[colour];
@@ -96,11 +98,8 @@ void PlayfieldView::showMissile(EndColour colour) {
     if (!shown || shown->missile != missile) {
         shown = std::make_unique<Shown>();
         shown->missile = missile;
-        shown->launches = missile->launches();
         shown->holder.takesPointer = false;
-        addChild(shown->holder);
     }
-    if (std::exchange(shown->launches, missile->launches()) != missile->launches()) addChild(shown->holder);
     if (shown->kind != missile->gfx()) {
         shown->kind = missile->gfx();
         shown->picture = std::make_unique<Animation>(missile->gfx(), renderScale_);
@@ -159,22 +158,16 @@ void PlayfieldView::showAtom(const Ball& atom, Shown& shown) const {
 }
 
 void PlayfieldView::arrangeAtoms() {
-    bool changed = false;
     for (const auto& atom : playArea_.balls) {
         if (atoms_.contains(atom->serial)) continue;
         Shown& shown = *atoms_.emplace(atom->serial, std::make_unique<Shown>()).first->second;
         shown.holder.takesPointer = false;
         if (atom->fadesIn() && playerLikesFades()) shown.fadingSince = platform::clockMs();
-        changed = true;
     }
     // Each atom has a serial of its own, so the view holds one that has gone exactly when it holds more than the field.
     if (atoms_.size() > playArea_.balls.size()) {
         std::erase_if(atoms_, [&](const auto& entry) {
             return std::ranges::none_of(playArea_.balls, [&](const auto& atom) { return atom->serial == entry.first; });
         });
-        changed = true;
     }
-    if (!changed) return;
-    atomsLayer_.removeAllChildren();
-    for (const auto& [serial, shown] : atoms_) atomsLayer_.addChild(shown->holder);
 }

@@ -27,15 +27,12 @@ public:
     PlayfieldView(const PlayfieldView&) = delete;
     ~PlayfieldView() override;
 
-    /// Brings the pictures up to date with the play field.
+    /// Brings the pictures up to date with the play field, in the order in which the play field put them on top.
     void show();
-    /// For a logic step that no drawn frame follows: only what lies on top of what depends on the order of the steps,
-    /// so the pictures are brought up to date only if a missile was made ready or launched, or the heads-up display
-    /// is to come to the front.
-    void showIfRestacked();
     /// Hands the after-images that the atoms asked for to the level's, if the player likes them.
     void passOnAfterImages(AfterImages& afterImages);
     void attachStuff(platform::Node& hud, platform::Node& directionToggler);
+    /// At once, also while no frame is drawn.
     void bringHUDToFront();
     DestructionPool& destructionPool() { return *destructionPool_; }
 
@@ -46,17 +43,16 @@ private:
         std::optional<C::Gfx> kind;
         std::unique_ptr<Animation> picture;
         std::optional<platform::Millis> fadingSince;
-        /// Of a missile: the one shown, and the launches seen.
+        /// Of a missile: the one shown.
         const Missile* missile = nullptr;
-        int launches = 0;
     };
 
     void showEnd(const MovingThing& end, Shown& shown) const;
     void showAtom(const Ball& atom, Shown& shown) const;
     void follow(const MovingThing& thing, Shown& shown) const;
     void arrangeAtoms();
-    bool restacked() const;
     void showMissile(EndColour colour);
+    void stackNewcomers();
 
     PlayArea& playArea_;
     const int renderScale_;
@@ -64,10 +60,12 @@ private:
     platform::Node endsLayer_;
     std::unique_ptr<DestructionPool> destructionPool_;
     platform::Node hudHolder_;
-    bool hudBroughtToFront_ = false;
-    platform::Node atomsLayer_;
     std::vector<std::unique_ptr<Shown>> ends_;
-    /// By the atoms' serial numbers, which is the order in which they came and lie on top of each other.
+    /// By the atoms' serial numbers, which are their places on the display.
     std::map<int, std::unique_ptr<Shown>> atoms_;
     PerEnd<std::unique_ptr<Shown>> missiles_;
+    /// The play field's top place when the pictures were last put in order; below the heads-up display's first.
+    int stackedUpTo_ = -1;
+    /// The pictures put on top since then, with their places; kept to spare a new list each time.
+    std::vector<std::pair<int, platform::Node*>> newcomers_;
 };

@@ -64,6 +64,8 @@ void PlayArea::moveAtoms(bool frozen, bool turboOnly) {
 }
 
 void PlayArea::otherRegularLogic() {
+    // Before this step's new atoms, which come on top of it.
+    if (hudWanted_ && !hudBroughtToFront_) bringHUDToFront();
     specialAtoms.addAndRemoveAsRequested();
     for (const auto& ball : balls) {
         const auto colour = std::exchange(ball->bouncedOnWallbuilder, std::nullopt);

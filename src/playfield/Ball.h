@@ -61,7 +61,8 @@ public:
     C::Gfx gfxAppearance;
     /// Its place in the order of creation.
     int myBallsIndex;
-    /// Which of the level's atoms it is, in the order in which they came; it never changes.
+    /// Which of the level's atoms it is, and its place on the display (`PlayArea::putOnTop`), which grows in the order
+    /// in which they came; it never changes.
     const int serial;
     /// How many second passes in a row it has not moved.
     int timeStuck = 0;

@@ -218,8 +218,9 @@ void Ball::stayInCell(bool frozen) {
     previousOldGridPosition_ = oldGridPosition;
     updatePosition(oldGridPosition);
 
-    if (liesUnderHud(oldGridPosition) && ++timeStuckOnTopOrBottomRow_ > stuckPassesUnderHudTolerated)
-        grid_->hudShouldBeBroughtToFront = true;
+    if (!playArea_->isHudWanted() && liesUnderHud(oldGridPosition) &&
+        ++timeStuckOnTopOrBottomRow_ > stuckPassesUnderHudTolerated)
+        playArea_->atomLingersUnderHud();
     ++timeStuck;
 }
 

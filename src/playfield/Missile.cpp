@@ -44,7 +44,7 @@ Missile::Missile(const Missile& other, PlayArea& playArea) : Missile(other) {
     playArea_ = &playArea;
 }
 
-Missile::Missile(C::Gfx gfx, PlayArea& playArea) : playArea_(&playArea) {
+Missile::Missile(C::Gfx gfx, PlayArea& playArea) : playArea_(&playArea), place_(playArea.putOnTop()) {
     setGfx(gfx);
 }
 
@@ -96,7 +96,7 @@ void Missile::doLaunchMissile(const Ball& missileBall) {
     x = missileBall.x + (C::CELL_WIDTH / 2 - reach) * playArea_->renderScale;
     y = missileBall.y + (C::CELL_HEIGHT / 2 - reach) * playArea_->renderScale;
     setAngle(chooseLaunchAngle(missileBall));
-    ++launches_;
+    place_ = playArea_->putOnTop();
     visible = true;
 }
 

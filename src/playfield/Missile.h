@@ -26,8 +26,8 @@ public:
     C::Gfx gfx() const { return gfx_; }
     /// Degrees clockwise from north.
     double angle() const { return angle_; }
-    /// How often it has been launched: each launch shows it above all else on the board.
-    int launches() const { return launches_; }
+    /// Its place on the display (`PlayArea::putOnTop`): it comes on top when it is made ready and at each launch.
+    int place() const { return place_; }
 
     /// The corner of its picture, at the render scale.
     double x = 0, y = 0;
@@ -55,7 +55,7 @@ private:
 
     PlayArea* playArea_;
     C::Gfx gfx_ = C::GFX_MISSILE_RED;
-    int launches_ = 0;
+    int place_;
     bool gotTarget_ = false;
     /// How sharply it can turn; this and the acceleration grow in flight.
     double theMaxTurn_ = 4;

@@ -53,7 +53,10 @@ PlayArea::PlayArea(const PlayArea& other, PlayfieldOwner& owner)
       specialAtoms(other.specialAtoms, *this),
       afterImages(other.afterImages),
       lastTimeTeleportedBecauseOfHugging(other.lastTimeTeleportedBecauseOfHugging),
-      ballsMade_(other.ballsMade_),
+      topPlace_(other.topPlace_),
+      hudPlace_(other.hudPlace_),
+      hudWanted_(other.hudWanted_),
+      hudBroughtToFront_(other.hudBroughtToFront_),
       ballStep_(other.ballStep_),
       destroyHalfway_(other.destroyHalfway_),
       owner_(&owner),
@@ -146,8 +149,13 @@ void PlayArea::showWallcrawler(int cell) {
 }
 
 Ball& PlayArea::addBall(C::Gfx kind) {
-    balls.push_back(std::make_unique<Ball>(*this, kind, getCurrentAmountOfBalls(), ballsMade_++));
+    balls.push_back(std::make_unique<Ball>(*this, kind, getCurrentAmountOfBalls(), putOnTop()));
     return *balls.back();
+}
+
+void PlayArea::bringHUDToFront() {
+    hudBroughtToFront_ = true;
+    hudPlace_ = putOnTop();
 }
 
 void PlayArea::removeBall(Ball& ball) {

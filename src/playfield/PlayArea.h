@@ -54,6 +54,17 @@ public:
     bool holdsPendingWall(int cell) const;
     bool touchesPendingWall(const C::MoveCells& move) const;
 
+    /// What lies on top of what on the display: whatever comes on top takes the next place, and keeps it until it is
+    /// raised again. Atoms come on top when they are made, missiles when they are made ready and at each launch, and
+    /// the heads-up display, which starts below the first atom, when it is brought to the front.
+    int putOnTop() { return ++topPlace_; }
+    int topPlace() const { return topPlace_; }
+    int hudPlace() const { return hudPlace_; }
+    void bringHUDToFront();
+    /// An atom has lingered under the heads-up display: the housekeeping of the atom step brings it to the front.
+    void atomLingersUnderHud() { hudWanted_ = true; }
+    bool isHudWanted() const { return hudWanted_; }
+
     /// None until the missile atom is in play, and for an end that does not exist.
     Missile* missile(EndColour colour) const { return missiles_[colour].get(); }
     void prepareMissiles();
@@ -133,8 +144,10 @@ private:
     void restoreCreationOrder();
     void failAnEndHitHalfway();
 
-    /// Atoms made so far, which numbers the next.
-    int ballsMade_ = 0;
+    int topPlace_ = 0;
+    int hudPlace_ = 0;
+    bool hudWanted_ = false;
+    bool hudBroughtToFront_ = false;
     PerEnd<std::unique_ptr<Wallbuilder>> ends_;
     std::vector<Wallbuilder*> endsInPlay_;
     PerEnd<std::unique_ptr<Missile>> missiles_;

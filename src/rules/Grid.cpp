@@ -47,7 +47,6 @@ Grid::Grid(const Grid& other)
       blackStateChange(other.blackStateChange),
       teleportOccurred(other.teleportOccurred),
       gottaCheckIfBallsAreInsideASmallSpace(other.gottaCheckIfBallsAreInsideASmallSpace),
-      hudShouldBeBroughtToFront(other.hudShouldBeBroughtToFront),
       medkitBallRemovalPendingDestroyedBecause(other.medkitBallRemovalPendingDestroyedBecause),
       bonusBallRemovalPendingDestroyedBecause(other.bonusBallRemovalPendingDestroyedBecause),
       freezeBallRemovalPendingDestroyedBecause(other.freezeBallRemovalPendingDestroyedBecause),

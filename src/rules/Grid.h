@@ -47,8 +47,6 @@ public:
     bool blackStateChange = false;
     bool teleportOccurred = false;
     bool gottaCheckIfBallsAreInsideASmallSpace = true;
-    /// An atom is stuck under the heads-up display.
-    bool hudShouldBeBroughtToFront = false;
     C::BallDestroyed medkitBallRemovalPendingDestroyedBecause = C::BALL_DESTROYED_NOT;
     C::BallDestroyed bonusBallRemovalPendingDestroyedBecause = C::BALL_DESTROYED_NOT;
     C::BallDestroyed freezeBallRemovalPendingDestroyedBecause = C::BALL_DESTROYED_NOT;

@@ -182,6 +182,31 @@ TEST(SoundPicker, OpensAtTheFirstSelectedRowWithoutScrollingPastTheEnd) {
     EXPECT_FALSE(lab.find("theList/row0"));
 }
 
+TEST(SoundPicker, ALongCatalogueShowsOnlyTheRowsInViewAndEveryRowItScrollsToTakesTaps) {
+    std::string iniText = "# SFX\n";
+    for (int row = 0; row < 5000; ++row) iniText += "row" + std::to_string(row) + "\n";
+    SoundLab lab(iniText, {});
+    lab.choose(deployed, {"row4000"});
+    lab.app().viewSFXPicker(deployed);
+    EXPECT_LT(lab.find("theList")->children().size(), 40U);
+    EXPECT_FALSE(lab.find("theList/row3950"));
+
+    lab.moveTo(lab.centreOf("theList/row4000"));
+    for (int turn = 0; turn < 20; ++turn) {
+        lab.wheel(120);
+        lab.wait(50);
+    }
+    lab.wait(1000);
+    const double middleOfView = -lab.find("theList")->y + lab.find("ignorecover")->height() / 2;
+    const int rowInView = static_cast<int>((middleOfView - 8) / 17);
+    ASSERT_LT(rowInView, 3950) << "scrolled up a long way";
+    const std::string name = "row" + std::to_string(rowInView);
+    tapRow(lab, name);
+    EXPECT_TRUE(lab.shows("2 sounds selected"));
+    lab.click("buttonok");
+    EXPECT_EQ(lab.master().event(deployed).getFileNamesArray(), (Names{"row4000", name}));
+}
+
 TEST(SoundPicker, EscapeDoesNotSetTheGameRunningBehindIt) {
     auto play = Driver::playing();
     play.keyFrames(5);

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
+#include "game/Animation.h"
+#include "game/Game.h"
+#include "game/HUD.h"
+#include "game/PlayfieldView.h"
+#include "playfield/Ball.h"
 #include "playfield/Missile.h"
 #include "playfield/Scenes.h"
 #include "playfield/Wallbuilder.h"
@@ -211,6 +217,56 @@ TEST(Missiles, OneWithoutATargetFliesOnAfterResumingBouncesOnceAndExplodes) {
     EXPECT_NEAR(std::abs(missile.state().angle - before.angle), 180, 1e-9);
     play.waitUntil([&] { return !missile.visible; }, 3000);
     EXPECT_TRUE(play.raised(C::AUDIO_EVENT_MISSILE_EXPLODE_WALL));
+}
+
+/// How many pictures of the play field are painted before the first node that passes the test: the higher it lies,
+/// the more.
+int heightOf(const Driver& play, const std::function<bool(const platform::Node&)>& isIt) {
+    int painted = 0;
+    const std::function<bool(const platform::Node&)> reaches = [&](const platform::Node& node) {
+        if (isIt(node)) return true;
+        ++painted;
+        return std::ranges::any_of(node.children(), [&](const platform::Node* child) { return reaches(*child); });
+    };
+    return reaches(play.level().playfieldView()) ? painted : -1;
+}
+
+/// The picture of an atom or a missile, which stands where the thing is drawn.
+int heightOfPictureAt(const Driver& play, double x, double y) {
+    return heightOf(play, [&](const platform::Node& node) {
+        return node.x == x && node.y == y && !node.children().empty() &&
+               dynamic_cast<const Animation*>(node.children().front());
+    });
+}
+
+int heightOfAtom(const Driver& play, C::Gfx kind) {
+    const Ball& atom = *fieldOf(play).firstBallOfKind(kind);
+    return heightOfPictureAt(play, atom.x, atom.y);
+}
+
+TEST(DisplayOrder, WhatComesLaterLiesOnTopOfTheHeadsUpDisplayAndOfMissiles) {
+    {
+        Board board = quietChamber("MED");
+        // Stuck in the top row, under the score, it brings the heads-up display above the atoms.
+        board.atoms.push_back({{12, 0}, SE, C::GFX_BALL_BLUEWHITE});
+        board.walls.push_back({{12, 1}, {12, 1}});
+        auto play = resume(board);
+        play.waitUntil([&] { return fieldOf(play).isHudWanted(); }, 5000);
+        play.keyFrames();
+        fieldOf(play).specialAtoms.useMedkitBall(C::BALL_DESTROYED_NOT);
+        play.wait(20);
+        const int hud = heightOf(play, [&](const platform::Node& node) { return &node == &play.game().hud(); });
+        EXPECT_LT(heightOfAtom(play, C::GFX_BALL_BLUEWHITE), hud);
+        EXPECT_LT(hud, heightOfAtom(play, C::GFX_BALL_MEDKIT)) << "a medkit that comes after the display is raised";
+    }
+    auto play = firingMissiles();
+    ASSERT_TRUE(fieldOf(play).missile(EndColour::Red)->visible);
+    fieldOf(play).specialAtoms.useBonusBall(C::BALL_DESTROYED_NOT);
+    play.wait(20);
+    const Missile& missile = *fieldOf(play).missile(EndColour::Red);
+    const int flying = heightOfPictureAt(play, missile.x, missile.y);
+    EXPECT_LT(heightOfAtom(play, C::GFX_BALL_MISSILE), flying);
+    EXPECT_LT(flying, heightOfAtom(play, C::GFX_BALL_BONUS)) << "a bonus atom that comes while a missile flies";
 }
 
 }

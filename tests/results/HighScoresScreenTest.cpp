@@ -138,6 +138,32 @@ TEST(HighScoresScreen, TheCardWorksOutAnyEntry) {
     }
 }
 
+TEST(HighScoresScreen, ANameShowsAsThePlainTextThatItHoldsInTheListsCardsAndSeals) {
+    const struct {
+        const char* stored;
+        const char* shown;
+    } names[] = {
+        {"Eve\u202Enod 2", "Evenod 2"},          {"\u2067Ti\u2069m\u200F", "Tim"},       {"ring\abell", "ringbell"},
+        {"tab\tand\r\nbreak", "tab and  break"}, {"Zo\u00EB \u5F20", "Zo\u00EB \u5F20"},
+    };
+    auto play = viewing([&] {
+        std::map<std::string, Value> stored;
+        for (const auto& name : names)
+            stored.emplace("HOF" + std::to_string(&name - names), entry(1000 - int(&name - names), name.stored, 0, 0));
+        return stored;
+    });
+    std::string shown;
+    for (const auto& name : names) shown += std::string(name.shown) + "\n";
+    EXPECT_TRUE(play.texts("hofnames").starts_with(shown)) << play.texts("hofnames");
+    play.click(rowOf(play, "coverhof", 0));
+    EXPECT_TRUE(play.texts("mastertxt").starts_with("1000 - Evenod 2 <")) << play.texts("mastertxt");
+    play.click("focuser");
+
+    play.app().profile()->setName("Ada\u202Eevil", false);
+    play.app().profileSelection();
+    EXPECT_TRUE(play.shows("A: Adaevil"));
+}
+
 TEST(HighScoresScreen, BrokenBestsStayBlueUntilTheNextGame) {
     auto play = atTheEndOf(outOfTime(12'000), C::MENU_SCREEN_END_OF_GAME);
     play.click("buttonok");

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     master.init(size % 3 == 0 ? std::string(input) : (size % 3 == 1 ? "# SFX\n" : "# MUSIC\n") + std::string(input));
     master.activate(false, 80, 20, true);
     for (SFX& entry : master.sfx()) {
-        entry.queueForPlay(1);
+        master.sfx().queueForPlay(entry, 1);
         runtime.runFrame();
         entry.getLengthOfAudioInMillisecondsss();
     }

@@ -84,6 +84,35 @@ Driver atModMap() {
     return after(std::move(play));
 }
 
+/// Names as a file may hold them: turned round by direction marks, or broken by control characters.
+Driver withOddNames() {
+    Driver play = Driver::atMainMenu({.configure = [](Profile& profile) {
+        giveAPast(profile);
+        profile.setName("Ada\u202Eevil", false);
+        constexpr const char* names[] = {"Eve\u202Enod 2", "ring\abell", "\u2067Tim\u2069 on\ntwo lines"};
+        for (int place = 0; place < 3; ++place)
+            profile.storage.highScores.getInstanceOf("").insert({.score = 300'000 - place,
+                                                                 .name = names[place],
+                                                                 .madeItToLevel = 20,
+                                                                 .livesTaken = 9,
+                                                                 .timeUsed = 9000,
+                                                                 .blacks = 8000,
+                                                                 .fastShares = 18,
+                                                                 .gameNumber = 20 + place,
+                                                                 .profileId = place,
+                                                                 .livesHad = 60});
+    }});
+    return after(std::move(play), {"buttonhighscores"});
+}
+
+/// Opened from the main menu over a running game, whose heads-up display shows above and below it.
+Driver atModMapOverAGame() {
+    Driver play = Driver::atLevel(3, "", {.configure = giveAPast});
+    Player(play).clear(200);
+    play.key(platform::Key::Escape);
+    return after(std::move(play), {"modcoverbtn"});
+}
+
 Driver atSoundPicker() {
     Driver play = fromMainMenu({"buttonconfig", "buttonaudio"});
     play.app().viewSFXPicker(C::AUDIO_EVENT_WALLBUILDER_DEPLOYED);
@@ -153,6 +182,7 @@ std::vector<Scene> screenScenes() {
         {"menu-first-visit", [] { return after(Driver::atMainMenu()); }},
         {"menu-room", inARoom},
         {"menu-mod-map", atModMap},
+        {"menu-mod-map-over-a-game", atModMapOverAGame},
         {"menu-pause", paused},
         {"menu-pause-noise", pausedWhileFrozen},
         {"settings-sound-picker", atSoundPicker},
@@ -165,6 +195,7 @@ std::vector<Scene> screenScenes() {
         {"result-room-won",
          [] { return won(Driver::inRoom("R7K", recommendedGraphics()), C::MENU_SCREEN_END_OF_GAME); }},
         {"result-all-levels", allLevelsWon},
+        {"result-high-scores-odd-names", withOddNames},
     };
     const auto reachedBy = [&](const std::string& name, const Clicks& clicks) {
         scenes.push_back({name, [=] { return fromMainMenu(clicks); }});

@@ -1,6 +1,7 @@
 #include "audio/screens/SFXPickerList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "audio/SoundCatalogue.h"
 #include "audio/screens/SFXPickerListItem.h"
@@ -9,17 +10,25 @@ namespace {
 
 constexpr double LIST_ITEM_HEIGHT = SFXPickerRowLayout::height;
 constexpr double LIST_TOPBOTTOM_PADDING = 8;
+/// Rows kept beyond each end of the view, for a view that has moved further before it tells the list.
+constexpr int rowsBeyondTheView = 2;
+
+double topOfRow(std::size_t index) {
+    return LIST_TOPBOTTOM_PADDING + static_cast<double>(index) * LIST_ITEM_HEIGHT;
+}
 
 }
 
 SFXPickerList::SFXPickerList(const Cover& ignoreCover, Actions actions)
     : ScrollContent("theList"), ignoreCover_(ignoreCover), actions_(std::move(actions)) {}
 
+SFXPickerList::~SFXPickerList() = default;
+
 std::vector<std::string> SFXPickerList::seed(SoundCatalogue& catalogue, bool music, std::span<const std::string> chosen,
                                              double viewHeight) {
-    for (Node* const row : children()) row->visible = false;
     y = 0;
     listHeight_ = LIST_TOPBOTTOM_PADDING;
+    entries_.clear();
 
     std::vector<std::string> selection;
     for (SFX& entry : catalogue) {
@@ -27,42 +36,55 @@ std::vector<std::string> SFXPickerList::seed(SoundCatalogue& catalogue, bool mus
         const bool selected = std::find(chosen.begin(), chosen.end(), entry.fileName()) != chosen.end();
         if (selected && selection.empty()) y = LIST_ITEM_HEIGHT / 2 - listHeight_;
         if (selected) selection.push_back(entry.fileName());
-
-        SFXPickerListItem& row = rowOf(entry);
-        row.markAsSelected(selected);
-        row.y = listHeight_;
-        row.visible = true;
+        entries_.push_back({&entry, selected});
         listHeight_ += LIST_ITEM_HEIGHT;
     }
     listHeight_ += LIST_TOPBOTTOM_PADDING;
-
     y = listHeight_ < viewHeight ? 0 : std::max(y, viewHeight - listHeight_);
+
+    viewHeight_ = viewHeight;
+    const auto needed = static_cast<std::size_t>(std::ceil(viewHeight / LIST_ITEM_HEIGHT)) + 1 + 2 * rowsBeyondTheView;
+    while (rows_.size() < needed) rows_.push_back({&add<SFXPickerListItem>(actions_.redraw), std::nullopt});
+    // Each row shows its entry's state afresh, as at every opening.
+    for (Shown& shown : rows_) shown.entry.reset();
+    scrolled();
     return selection;
+}
+
+void SFXPickerList::scrolled() {
+    const double top = std::floor((-y - LIST_TOPBOTTOM_PADDING) / LIST_ITEM_HEIGHT) - rowsBeyondTheView;
+    const auto first = static_cast<std::size_t>(std::max(0.0, top));
+    for (std::size_t index = first; index < first + rows_.size(); ++index) {
+        Shown& shown = rows_[index % rows_.size()];
+        if (index >= entries_.size()) {
+            shown.entry.reset();
+            shown.row->hide();
+        } else if (shown.entry != index) {
+            shown.entry = index;
+            shown.row->seed(*entries_[index].sfx, entries_[index].selected, topOfRow(index));
+        }
+    }
 }
 
 void SFXPickerList::tapListener(platform::Point point) {
     if (ignoreCover_.bounds().contains(ignoreCover_.fromStage(toStage(point)))) return rightClickListener(point);
-    if (SFXPickerListItem* const row = rowAt(point)) {
-        row->markAsSelected(actions_.toggle(row->currentSfx()));
-        row->followLength();
+    if (Shown* const shown = shownAt(point)) {
+        Entry& entry = entries_[*shown->entry];
+        entry.selected = actions_.toggle(*entry.sfx);
+        shown->row->markAsSelected(entry.selected);
+        shown->row->followLength();
     }
 }
 
 void SFXPickerList::rightClickListener(platform::Point point) {
-    if (SFXPickerListItem* const row = rowAt(point)) {
-        actions_.preview(row->currentSfx());
-        row->blink();
+    if (Shown* const shown = shownAt(point)) {
+        actions_.preview(*entries_[*shown->entry].sfx);
+        shown->row->blink();
     }
 }
 
-SFXPickerListItem& SFXPickerList::rowOf(SFX& entry) {
-    SFXPickerListItem*& row = rows_[&entry];
-    if (!row) row = &add<SFXPickerListItem>(entry, actions_.redraw);
-    return *row;
-}
-
-SFXPickerListItem* SFXPickerList::rowAt(platform::Point point) const {
+SFXPickerList::Shown* SFXPickerList::shownAt(platform::Point point) {
     const auto found =
-        std::find_if(rows_.begin(), rows_.end(), [&](const auto& row) { return row.second->covers(point); });
-    return found == rows_.end() ? nullptr : found->second;
+        std::ranges::find_if(rows_, [&](const Shown& shown) { return shown.entry && shown.row->covers(point); });
+    return found == rows_.end() ? nullptr : &*found;
 }

@@ -13,10 +13,27 @@ constexpr int framesFollowingLength = 3;
 
 }
 
-SFXPickerListItem::SFXPickerListItem(SFX& entry, std::function<void()> redraw)
-    : Node(entry.fileName()), entry_(entry), redraw_(std::move(redraw)) {
-    layout_.txt.setText(C::getPresentableFileName(entry.fileName()));
-    layout_.txt2.setText(C::milliSecondsToString(entry.getLengthOfAudioInMillisecondsss()));
+SFXPickerListItem::SFXPickerListItem(std::function<void()> redraw) : redraw_(std::move(redraw)) {
+    visible = false;
+}
+
+void SFXPickerListItem::seed(SFX& entry, bool selected, double top) {
+    if (entry_ != &entry) {
+        entry_ = &entry;
+        name = entry.fileName();
+        layout_.txt.setText(C::getPresentableFileName(entry.fileName()));
+        layout_.txt2.setText(C::milliSecondsToString(entry.getLengthOfAudioInMillisecondsss()));
+        followingLength_.stop();
+    }
+    markAsSelected(selected);
+    y = top;
+    visible = true;
+}
+
+void SFXPickerListItem::hide() {
+    visible = false;
+    blinking_.stop();
+    followingLength_.stop();
 }
 
 bool SFXPickerListItem::covers(platform::Point listPoint) const {
@@ -37,7 +54,7 @@ void SFXPickerListItem::followLength() {
 }
 
 void SFXPickerListItem::refreshLength() {
-    layout_.txt2.setText(C::milliSecondsToString(entry_.getLengthOfAudioInMillisecondsss()));
+    layout_.txt2.setText(C::milliSecondsToString(entry_->getLengthOfAudioInMillisecondsss()));
     redraw_();
 }
 

@@ -7,13 +7,15 @@
 
 class SFX;
 
-/// One catalogue entry in the sound picker's list.
+/// A row of the sound picker's list, which shows one catalogue entry at a time.
 class SFXPickerListItem : public platform::Node {
 public:
     /// `redraw` is called whenever the row has changed its look by itself.
-    SFXPickerListItem(SFX& entry, std::function<void()> redraw);
+    explicit SFXPickerListItem(std::function<void()> redraw);
 
-    SFX& currentSfx() const { return entry_; }
+    /// Shows the entry in the state at the top; a row that already showed the entry keeps its length text.
+    void seed(SFX& entry, bool selected, double top);
+    void hide();
     bool covers(platform::Point listPoint) const;
 
     void markAsSelected(bool selected);
@@ -26,7 +28,7 @@ private:
     void flip();
     void refreshLength();
 
-    SFX& entry_;
+    SFX* entry_ = nullptr;
     std::function<void()> redraw_;
     SFXPickerRowLayout layout_{*this};
     bool selected_ = false;

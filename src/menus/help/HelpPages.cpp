@@ -173,7 +173,8 @@ HelpPage mods() {
           "A mod changes one rule: more lives, less time, lava, walls drawn by hand, or one of these special atoms. "
           "Each has a code of three characters."},
          {"Ready-made games",
-          "The dashed box in the main menu opens the mod map, with 22 presets and all that you have played before."},
+          "CHOOSE MODS at the top of the main menu opens the mod map, with 22 presets and all that you have played "
+          "before."},
          {"Your own mix",
           "Switch single mods under CONFIG, MODS. One that clashes with another switches that one off."}},
         "A change of mods takes effect with your next new game."};

@@ -12,8 +12,8 @@ void MainLayout::arrange(bool inRoom) {
 
     buttonspeed.setStyle(inRoom ? Style::Primary : Style::Choice);
     buttonspeed.setSymbol(inRoom ? Symbol::Play : Symbol::Gauge);
-    profiletxt.x = dashedframe().x;
-    profiletxt.setBox({dashedframe().size().width, inRoom ? 40.0 : 36.0});
+    profiletxt.x = summaryCard().x;
+    profiletxt.setBox({summaryCard().size().width, inRoom ? 40.0 : 36.0});
 }
 
 void MainLayout::showSummary(SummaryLines lines, std::string_view firstHtml, std::string_view secondHtml) {

@@ -18,12 +18,12 @@ struct MainLayout {
     void showSummary(SummaryLines lines, std::string_view firstHtml, std::string_view secondHtml);
     /// Centres the room's texts as one block.
     void stackRoomTexts();
-    Button& dashedframe() const { return modcoverbtn.visible ? modcoverbtn : roomcoverbtn; }
+    Button& summaryCard() const { return modcoverbtn.visible ? modcoverbtn : roomcoverbtn; }
 
     platform::Node& root;
-    Button& modcoverbtn = root.add<Button>("modcoverbtn", Rect{220, 10, 280, 60}, "", Style::Dashed);
+    Button& modcoverbtn = root.add<Button>("modcoverbtn", Rect{220, 10, 280, 60}, "", Style::Summary);
     /// The summary of the room layout; it answers to the same name.
-    Button& roomcoverbtn = root.add<Button>("modcoverbtn", Rect{105, 10, 510, 122}, "", Style::Dashed);
+    Button& roomcoverbtn = root.add<Button>("modcoverbtn", Rect{105, 10, 510, 122}, "", Style::Summary);
     Label& profiletxt = root.add<Label>("profiletxt", Rect{}, art::lettering::label.centred().fitted());
     Label& modstxt = root.add<Label>("modstxt", Rect{228, 0, 264, 36}, art::lettering::small.centred().fitted());
     Label& modstxt2 = root.add<Label>("modstxt2", Rect{228, 0, 264, 36}, art::lettering::small.centred().fitted());

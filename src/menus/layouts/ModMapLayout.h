@@ -5,14 +5,18 @@
 #include "menus/lists/ModMapList.h"
 #include "menus/widgets/Button.h"
 
-/// The buttons stand to the left of the two lists. All places are in the game area.
+/// The buttons stand to the left of the two lists. All places are in the game area. The window stands between the
+/// rows of the heads-up display, so that the score, the time and the area cleared show whole above and below it.
 struct ModMapLayout {
     using Rect = platform::Rect;
     static constexpr Rect upperView{304, 54, 538, 179}, lowerView{304, 247, 538, 179}, hintArea{54, 247, 238, 51};
+    static constexpr Rect window{40, 28, 816, 423};
 
     static platform::Drawing drawBackdrop() {
+        constexpr double bar = art::slimTitleBarHeight;
+        constexpr platform::Size screen{window.width - 2 * art::windowBorder, window.height - bar - art::windowBorder};
         return art::drawScrim()
-            .add(art::drawWindow({812, 420}, "MOD MAP"), platform::Matrix::translation(40, 15))
+            .add(art::drawWindow(screen, "MOD MAP", bar), platform::Matrix::translation(window.x, window.y))
             .add(art::drawCard(upperView.grown(1)))
             .add(art::drawCard(lowerView.grown(1)))
             .add(art::drawWell(hintArea));
@@ -37,7 +41,7 @@ struct ModMapLayout {
     Label& invitation = root.add<Label>("invitation", hintArea, art::lettering::note.centred(),
                                         "Pick a combination of mods\nto read what it does.");
     Label& footnote = root.add<Label>(
-        "footnote", Rect{54, 428, 788, 32}, art::lettering::note.centred(),
+        "footnote", Rect{54, 429, 788, 18}, art::lettering::note.centred(),
         "Every combination has its own high scores. To make one of your own, switch single mods under CONFIG, MODS.");
 
     Button& buttonpresets = root.add<Button>("buttonpresets", Rect{54, 53, 238, 40}, "Show: Presets");

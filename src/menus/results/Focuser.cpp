@@ -4,6 +4,7 @@
 
 #include "app/storage/HighScores.h"
 #include "platform/Numbers.h"
+#include "platform/Utf8.h"
 #include "rules/Readouts.h"
 #include "shared/Constants.h"
 
@@ -64,8 +65,5 @@ void Focuser::seed(const HighScoreEntry& entry, const std::string& seal, std::in
 }
 
 std::string oneLineName(const HighScoreEntry& entry) {
-    std::string name = entry.name;
-    std::ranges::replace_if(
-        name, [](unsigned char byte) { return byte < ' '; }, ' ');
-    return name;
+    return platform::plainLine(entry.name);
 }

@@ -4,6 +4,7 @@
 #include "art/Panels.h"
 #include "menus/results/PlayerName.h"
 #include "platform/Runtime.h"
+#include "platform/Utf8.h"
 #include "shared/Controls.h"
 
 namespace {
@@ -26,7 +27,8 @@ NameField::NameField(const platform::Rect& area)
 
 void NameField::open(const std::string& storedName, bool focusSoon) {
     close();
-    thename_.setText(storedName);
+    // What the player confirms is what the field shows.
+    thename_.setText(platform::plainLine(storedName));
     if (!focusSoon) return;
     focusing_ = platform::onFrame([this, due = platform::clockMs() + focusDelay] {
         if (platform::clockMs() > due && isShowing()) focus();

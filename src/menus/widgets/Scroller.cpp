@@ -75,6 +75,7 @@ void Scroller::correctContentPosition() {
 }
 
 void Scroller::redrawContent() {
+    content_.scrolled();
     placeThumb();
     if (!bitmap_) return;
     bitmap_->fill(rgb(art::colour::card));
@@ -88,6 +89,7 @@ double Scroller::lowerLimit() const {
 
 void Scroller::moveContent(double offset) {
     content_.y = offset;
+    content_.scrolled();
     placeThumb();
 }
 

@@ -13,6 +13,8 @@ public:
     using Node::Node;
 
     virtual double currentHeight() const { return bounds().bottom(); }
+    /// The view has moved the content, or is about to draw it.
+    virtual void scrolled() {}
     /// A press and release without a drag, in the content's own coordinates. The point may lie outside the view.
     virtual void tapListener(platform::Point) {}
     virtual void rightClickListener(platform::Point) {}
