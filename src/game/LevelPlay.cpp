@@ -183,7 +183,7 @@ void LevelPlay::endLevel(C::Outcome outcome) {
 }
 
 bool LevelPlay::isWonByArea(bool enoughBlackCells) const {
-    if (!enoughBlackCells || capturesInProgress > 0 || isFrozen()) return false;
+    if (!enoughBlackCells || capturesInProgress_ > 0 || isFrozen()) return false;
     const Rulebook& rules = rulebook();
     PlayArea& field = playArea();
     if (rules.ballsMustBeInTheirOwnSpace() && !field.grid.spaces.areAllBallsInTheirOwnSpace()) return false;

@@ -46,8 +46,8 @@ public:
     void generalPullsAtomsInto(std::vector<int> cells) override;
     bool levelStarted() const override { return started_; }
     bool levelWon() const override { return won; }
-    void captureBegan() override { ++capturesInProgress; }
-    void captureGone() override { --capturesInProgress; }
+    void captureBegan() override { ++capturesInProgress_; }
+    void captureGone() override { --capturesInProgress_; }
     void victoryWaitsOneKeyFrame() override { delayVictoryOneKeyFrame = true; }
     void gameOverZoneEntered(bool seenArriving) override;
     void unfreezeSoundIn(int keyFrames) override { playUnfreezeSoundWhenZeroUnlessWon = keyFrames; }
@@ -56,17 +56,19 @@ public:
     void freezeDeploymentSpent() override;
     int freezeAtomsUsed() const override;
 
-    bool won = false;
-    bool winEvenThoughWallbuilderIsOut = false;
-    bool gameOverPending = false;
-
-    // Requests from the board, the atoms, the ends and the rooms, each taken up at its point of the key frame.
-    bool delayVictoryOneKeyFrame = false;
-    bool delayGameOverOneKeyFrame = false;
-    int capturesInProgress = 0;
-    /// The ends that have run into an atom.
-    int playUnfreezeSoundWhenZeroUnlessWon = 0;
-    bool playAutoFillSoundUnlessWon = false;
+    // The verdict of the game or of the rooms, which the level carries out once no end is out.
+    void win() { won = true; }
+    /// A win by special conditions may not wait for the ends.
+    void allowWinWithEndsOut(bool allowed) { winEvenThoughWallbuilderIsOut = allowed; }
+    /// The level is lost, unless it is won before it ends.
+    void markGameOverPending() { gameOverPending = true; }
+    bool isGameOverPending() const { return gameOverPending; }
+    /// The game over comes a key frame later, so that the player sees what caused it.
+    void gameOverWaitsOneKeyFrame() { delayGameOverOneKeyFrame = true; }
+    /// A level that goes on from a saved game decides its victory at once.
+    void victoryWaitsNoLonger() { delayVictoryOneKeyFrame = false; }
+    bool isVictoryDelayed() const { return delayVictoryOneKeyFrame; }
+    int capturesInProgress() const { return capturesInProgress_; }
 
 protected:
     /// `loaded` for a level that goes on from a saved game.
@@ -96,6 +98,18 @@ protected:
 
     StepClock clock_;
     ReactionHold hold_;
+
+    bool won = false;
+    bool winEvenThoughWallbuilderIsOut = false;
+    bool gameOverPending = false;
+
+    // Requests from the board, the atoms, the ends and the rooms, each taken up at its point of the key frame.
+    bool delayVictoryOneKeyFrame = false;
+    bool delayGameOverOneKeyFrame = false;
+    int capturesInProgress_ = 0;
+    /// The ends that have run into an atom.
+    int playUnfreezeSoundWhenZeroUnlessWon = 0;
+    bool playAutoFillSoundUnlessWon = false;
 
 private:
     struct Deployment {

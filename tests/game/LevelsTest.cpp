@@ -17,7 +17,7 @@ TEST(Winning, TakesMoreBlackCellsThanAreNeeded) {
 TEST(Winning, WaitsForTheEndsAndTakesNoMoreDeployments) {
     auto play = Driver::playing("00P-IMM-SIN");
     play.deploy({0, 0}, Horizontal);
-    play.waitUntil([&] { return play.level().won; });
+    play.waitUntil([&] { return play.level().levelWon(); });
     ASSERT_TRUE(isOut(play, EndColour::Blue));
     play.deploy({20, 19}, Vertical);
     play.keyFrames();
@@ -51,7 +51,7 @@ TEST(Winning, TheBonusShowsDuringTheSpinAndCountsAfterIt) {
 TEST(Winning, AMinimumAreaFillPutsTheVictoryOffByAKeyFrame) {
     auto play = Driver::resuming(quietBoard("MIN"));
     play.buildWall({3, 10}, Vertical);
-    EXPECT_TRUE(play.level().won);
+    EXPECT_TRUE(play.level().levelWon());
     EXPECT_EQ(play.level().outcome(), C::OUTCOME_UNDECIDED);
 
     const int time = play.game().time();

@@ -160,9 +160,9 @@ TEST(Spaces, SolitaryConfinementIsWonWhenNoTwoAtomsShareOne) {
     park(board, {3, 10});
     auto play = resume(board);
     play.buildWall({10, 15}, Horizontal);
-    EXPECT_FALSE(play.level().won);
+    EXPECT_FALSE(play.level().levelWon());
     play.buildWall({10, 5}, Vertical);
-    EXPECT_TRUE(play.level().won);
+    EXPECT_TRUE(play.level().levelWon());
 }
 
 TEST(Spaces, GroupsAreSeparatedOnlyIfNoAtomStandsBetweenTwoOfTheOtherColour) {
@@ -172,9 +172,9 @@ TEST(Spaces, GroupsAreSeparatedOnlyIfNoAtomStandsBetweenTwoOfTheOtherColour) {
         park(board, {13, row}, C::GFX_BALL_BLUEWHITE);
         auto play = resume(board);
         play.buildWall({8, 10}, Vertical);
-        EXPECT_FALSE(play.level().won);
+        EXPECT_FALSE(play.level().levelWon());
         play.buildWall({18, 10}, Vertical);
-        EXPECT_EQ(play.level().won, separated);
+        EXPECT_EQ(play.level().levelWon(), separated);
     }
 }
 

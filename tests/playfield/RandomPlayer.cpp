@@ -31,7 +31,7 @@ void checkBoard(const Game& game) {
         captures += atom->increasedCapturesInProcess;
     }
     require(grid.cellsHolding(C::CONTENT_BALL).size() == field.balls.size(), "each atom cell has its atom");
-    require(captures == level.capturesInProgress, "the captures in progress are counted");
+    require(captures == level.capturesInProgress(), "the captures in progress are counted");
     require(game.numberOfBlackCells() == grid.countNumberOfBlackCells(), "the black count agrees with the board");
     for (const Wallbuilder* end : field.ends()) {
         // Once the level is over, a wallcrawler without lives is hidden wherever it stands.

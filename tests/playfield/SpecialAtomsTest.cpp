@@ -36,7 +36,7 @@ TEST(SpecialAtoms, ACapturedMedkitGivesALifeAndItsSpace) {
     play.wait(300);
     EXPECT_EQ(play.game().lives(), 6);
     EXPECT_TRUE(play.isBlack({1, 5}));
-    EXPECT_EQ(play.level().capturesInProgress, 0);
+    EXPECT_EQ(play.level().capturesInProgress(), 0);
 }
 
 TEST(SpecialAtoms, ACapturedBonusAtomPaysEvenAfterResuming) {

@@ -142,8 +142,8 @@ void Rehearsal::look() {
     spirit = spotOf(level_->steeringNow().spiritCell().value_or(0));
     endsOut_ = !field.noWallbuildersOut();
     if (endsOut_) busyUntil = keyFrame;
-    doomed |= level_->gameOverPending || level_->outcome() == C::OUTCOME_GAME_OVER;
-    won = level_->won;
+    doomed |= level_->isGameOverPending() || level_->outcome() == C::OUTCOME_GAME_OVER;
+    won = level_->levelWon();
 }
 
 void Rehearsal::play(const Gesture* gesture) {
