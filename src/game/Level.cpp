@@ -206,7 +206,7 @@ void Level::updateEndLevelGraphics() {
 }
 
 void Level::hideDeadWallcrawler() {
-    if (game_.lives() == 0 && game_.steering().wallcrawlerMode()) playArea_->end(EndColour::Red)->alpha = 0;
+    if (game_.lives() == 0 && game_.steering().wallcrawlerMode()) playArea_->end(EndColour::Red)->setAlpha(0);
 }
 
 const Rulebook& Level::rulebook() const {

@@ -124,7 +124,7 @@ void LevelLayers::paintWallOnBackground(bool translucent, int left, int top) {
 
 void LevelLayers::drawBorders(const Grid& grid, std::bitset<C::CELLS>& asking) {
     if (hold_ || !borders_) return;
-    for (const Cell& cell : grid.cells) {
+    for (const Cell& cell : grid.cells()) {
         if (!asking[cell.number]) continue;
         asking.reset(cell.number);
         const int left = cell.left(renderScale_), top = cell.top(renderScale_);

@@ -104,16 +104,14 @@ void LevelPlay::medkitBallLogic() {
     SpecialAtoms& atoms = playArea().specialAtoms;
     if (medkit_ == Medkit::NotYet && medkitAtomWanted()) {
         medkit_ = Medkit::Added;
-        if (firstKeyframe_) {
-            atoms.medkitballAddedOnFirstKeyframe = true;
-            atoms.useMedkitBall(C::BALL_DESTROYED_NOT);
-        } else {
-            atoms.persistInAddingMedkitBall = true;
-        }
+        if (firstKeyframe_)
+            atoms.addMedkitAtomAtTheStart();
+        else
+            atoms.askForMedkitAtom();
     }
     if (medkit_ == Medkit::Added && !medkitAtomWanted()) {
         medkit_ = Medkit::Removed;
-        atoms.removeMedkitBallOnNextUpdateUnlessItIsCaptured = true;
+        atoms.askToTakeOutMedkitAtom();
     }
 }
 
@@ -121,13 +119,13 @@ void LevelPlay::adrenalineLogic() {
     atLeastOneBallIsInAdrenalineTurboMode_ = false;
     PlayArea& field = playArea();
     if (isFrozen()) {
-        for (const auto& ball : field.balls) ball->noAdrenalineTurboModeDueToTimeFreeze();
+        for (const auto& ball : field.balls()) ball->noAdrenalineTurboModeDueToTimeFreeze();
         return;
     }
 
     const Ball* adrenaline = field.firstBallOfKind(C::GFX_BALL_ADRENALINE);
-    const bool alone = adrenaline && field.grid.spaces.isAdrenalineBallAlone(adrenaline->oldGridPosition);
-    for (const auto& ball : field.balls)
+    const bool alone = adrenaline && field.grid.spaces.isAdrenalineBallAlone(adrenaline->cell());
+    for (const auto& ball : field.balls())
         if (ball->determineIfInAdrenalineTurboMode(alone)) atLeastOneBallIsInAdrenalineTurboMode_ = true;
 
     const bool wasAlone = std::exchange(adrenalineBallWasAlone_, alone);
@@ -138,7 +136,7 @@ void LevelPlay::adrenalineLogic() {
 void LevelPlay::freezeCountdown(bool fast) {
     PlayArea& field = playArea();
     switch (freeze().countDownOneKeyFrame(fast, !field.noWallbuildersOut())) {
-    case Freeze::Step::TakeTheAtomOut: field.specialAtoms.removeFreezeBallOnNextUpdateUnlessItIsCaptured = true; break;
+    case Freeze::Step::TakeTheAtomOut: field.specialAtoms.askToTakeOutFreezeAtom(); break;
     case Freeze::Step::End: field.specialAtoms.useFreezeBall(C::BALL_DESTROYED_BECAUSE_CAPTURE_COMPLETE); break;
     case Freeze::Step::Nothing: break;
     }

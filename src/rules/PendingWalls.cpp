@@ -31,7 +31,8 @@ void PendingWalls::redBlueYellowGreenWallDestructionCheck(const C::MoveCells& mo
     for (const int cell : {move.target, move.verticalSide, move.horizontalSide}) {
         const C::Content content = grid_.getCellContent(cell);
         if (const auto colour = colourOfWall(content); colour && !wallCell[*colour]) wallCell[*colour] = cell;
-        if (const auto colour = colourOfEnd(content); colour && grid_.sensitiveWallbuilderEnds) endCell[*colour] = cell;
+        if (const auto colour = colourOfEnd(content); colour && grid_.sensitiveWallbuilderEnds())
+            endCell[*colour] = cell;
     }
     for (const EndColour colour : allEndColours) {
         if (const auto cell = wallCell[colour] ? wallCell[colour] : endCell[colour]) hit(colour, *cell);

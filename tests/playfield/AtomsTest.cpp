@@ -37,12 +37,12 @@ TEST(Atoms, BounceOffWallsEdgesAndEachOther) {
 
 TEST(Atoms, AreDrawnWhereTheyStandAndLeaveNothingBehind) {
     auto play = resume(boardOf({{{5, 5}, SE}}));
-    const Ball& atom = *play.level().playArea().balls.front();
+    const Ball& atom = *play.level().playArea().balls().front();
     const int scale = play.level().renderScale();
     // The middle of the cell at which the atom is drawn now, on a stage at a scale of one.
     const auto middle = [&] {
-        return std::pair{static_cast<int>(atom.x) / scale + C::CELL_WIDTH / 2,
-                         static_cast<int>(atom.y) / scale + C::CELL_HEIGHT / 2};
+        return std::pair{static_cast<int>(atom.position().x) / scale + C::CELL_WIDTH / 2,
+                         static_cast<int>(atom.position().y) / scale + C::CELL_HEIGHT / 2};
     };
     const auto [startX, startY] = middle();
     const platform::Bitmap before = play.picture(896, 480);

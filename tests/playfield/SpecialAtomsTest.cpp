@@ -200,7 +200,7 @@ TEST(Missiles, LeaveInOppositeDirectionsAndStunTheEndThatTheyStrike) {
 TEST(Missiles, OneWithoutATargetFliesOnAfterResumingBouncesOnceAndExplodes) {
     auto play = firingMissiles();
     play.keyFrames(2);
-    ASSERT_FALSE(fieldOf(play).end(EndColour::Blue)->visible);
+    ASSERT_FALSE(fieldOf(play).end(EndColour::Blue)->visible());
     const MissileState before = fieldOf(play).missile(EndColour::Blue)->state();
     play.restartAndResume();
     const Missile& missile = *fieldOf(play).missile(EndColour::Blue);
