@@ -23,11 +23,11 @@ constexpr double sloppyHorizontalGain = 2.1;
 constexpr int secondSpinTicks = 110;
 
 double cellWidths(double cells) {
-    return C::cellDistanceToPixels(true, cells);
+    return C::columnsToPixels(cells);
 }
 
 double cellHeights(double cells) {
-    return C::cellDistanceToPixels(false, cells);
+    return C::rowsToPixels(cells);
 }
 
 }
