@@ -54,10 +54,10 @@ void playButtonLogic(Shell& app) {
     app.window(C::MENU_TYPE_MAIN).hide();
 }
 
-void stepCurrentRoom(Profile& profile, bool forward) {
+void stepCurrentRoom(Profile& profile, RoomStep step) {
     profile.progress.setCurrentRoom(
         RoomsAndMissions::getClosestRoom(profile.get(setting::stepThroughUnfinishedRoomsOnly),
-                                         profile.progress.getCurrentRoom(), forward, profile.progress));
+                                         profile.progress.getCurrentRoom(), step == RoomStep::On, profile.progress));
 }
 
 MenuScreenMain::MenuScreenMain(Shell& app) : MenuScreen(app, "MAIN MENU"), layout_(new MainLayout{*this}) {
@@ -68,8 +68,8 @@ MenuScreenMain::MenuScreenMain(Shell& app) : MenuScreen(app, "MAIN MENU"), layou
     layout.modcoverbtn.onClick([this] { viewModMap(); });
     layout.roomcoverbtn.onClick([this] { leaveRoom(); });
     layout.buttonroomsmissions.onClick([this] { app_.showScreen(C::MENU_SCREEN_ROOMS_AND_MISSIONS); });
-    layout.buttonprevroom.onClick([this] { stepRoom(false); });
-    layout.buttonnextroom.onClick([this] { stepRoom(true); });
+    layout.buttonprevroom.onClick([this] { stepRoom(RoomStep::Back); });
+    layout.buttonnextroom.onClick([this] { stepRoom(RoomStep::On); });
     layout.buttonchangeprofile.onClick([this] { app_.profileSelection(); });
     layout.buttonhelp.onClick([this] { app_.showScreen(C::MENU_SCREEN_HELP); });
     layout.buttonconfig.onClick([this] { app_.showScreen(C::MENU_SCREEN_CONFIG); });
@@ -179,8 +179,8 @@ void MenuScreenMain::leaveRoom() {
     window().takeCareOfAppearance();
 }
 
-void MenuScreenMain::stepRoom(bool forward) {
-    stepCurrentRoom(*app_.profile(), forward);
+void MenuScreenMain::stepRoom(RoomStep step) {
+    stepCurrentRoom(*app_.profile(), step);
     refresh();
 }
 

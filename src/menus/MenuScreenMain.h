@@ -9,6 +9,9 @@ class Profile;
 struct MainLayout;
 struct Room;
 
+/// A step through the rooms, to the previous or the next.
+enum class RoomStep { Back, On };
+
 /// The hub between games. It has one layout for free play and one for a chosen room.
 class MenuScreenMain : public MenuScreen {
 public:
@@ -29,7 +32,7 @@ private:
     void showModSummary();
     void viewModMap();
     void leaveRoom();
-    void stepRoom(bool forward);
+    void stepRoom(RoomStep step);
     void viewHighScores();
 
     std::unique_ptr<MainLayout> layout_;
@@ -37,5 +40,5 @@ private:
 
 /// Starts a game, of the current room if there is one. The player is asked first if that would end a free game.
 void playButtonLogic(Shell& app);
-/// Makes the next or the previous room the profile's current one.
-void stepCurrentRoom(Profile& profile, bool forward);
+/// Makes the previous or the next room the profile's current one.
+void stepCurrentRoom(Profile& profile, RoomStep step);
