@@ -99,7 +99,7 @@ void MenuScreenMain::refresh() {
         showRoom(*room);
     else
         showFreePlay();
-    glowingButtonsRefresh(true);
+    glowingButtonsRefresh(Glow::None);
 }
 
 void MenuScreenMain::showFreePlay() {
@@ -152,8 +152,8 @@ void MenuScreenMain::reflectSpeed() {
     if (!currentRoom()) layout_->buttonspeed.setLabel(app_.profile()->get(setting::speed) ? "Fast" : "Slow");
 }
 
-void MenuScreenMain::glowingButtonsRefresh(bool noGlow) {
-    const Profile* profile = noGlow ? nullptr : app_.profile();
+void MenuScreenMain::glowingButtonsRefresh(Glow glow) {
+    const Profile* profile = glow == Glow::None ? nullptr : app_.profile();
     const bool config = profile && profile->get(setting::glowingConfigButton);
     const bool modMap = profile && !config && profile->get(setting::glowingModMapButton);
     const bool headquarters = profile && !config && !modMap && profile->get(setting::glowingHQButton);
@@ -169,7 +169,7 @@ void MenuScreenMain::viewModMap() {
             app_.profile()->mods.applyMods(*pick);
             showModSummary();
         }
-        glowingButtonsRefresh(false);
+        glowingButtonsRefresh(Glow::AsAsked);
     });
 }
 

@@ -20,8 +20,10 @@ public:
 
     void refresh() override;
     platform::Size size() const override;
+    /// The buttons glow as the profile asks, or not at all.
+    enum class Glow { AsAsked, None };
     /// Points a new player at the first of the settings, the mod map and the headquarters not yet seen.
-    void glowingButtonsRefresh(bool noGlow);
+    void glowingButtonsRefresh(Glow glow);
     void reflectSpeed();
 
 private:
