@@ -76,11 +76,11 @@ void ZorvaneMirrek::setup(int profileId, bool autoEnter) {
         stuffYouShouldKnow_ = std::make_unique<art::StuffYouShouldKnow>();
         addChild(*stuffYouShouldKnow_);
     }
-    audioMaster_->enteredOrExitedProfile(true);
+    audioMaster_->enteredProfile();
 }
 
 void ZorvaneMirrek::profileSelection() {
-    if (profile_) audioMaster_->enteredOrExitedProfile(false);
+    if (profile_) audioMaster_->exitedProfile();
     if (currentGame_) {
         currentGame_->saveState(Game::Saving::ToReload);
         currentGame_.reset();
