@@ -200,7 +200,7 @@ void PointerRouting::toggleDirectionFromButtonPress() {
     Targeter& flag = game->targeter();
     const bool vertical = !flag.isUpDown();
     flag.setFlagPositionIfNotVisible(pointerCell().column, pointerCell().row);
-    flag.setDirection(vertical, true);
+    flag.setDirection(vertical, Targeter::TurnedBy::Toggle);
 }
 
 void PointerRouting::abortDeployByPhysicalButtonPress() {

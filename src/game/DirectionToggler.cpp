@@ -79,5 +79,5 @@ void DirectionToggler::release() {
 
     if (dragged) return zvc->profile()->saveDirectionTogglerXY(x, y, renderScale_);
     targeter_->turnedByRightClickOrToggle = true;
-    targeter_->setDirection(!targeter_->isUpDown(), true);
+    targeter_->setDirection(!targeter_->isUpDown(), Targeter::TurnedBy::Toggle);
 }

@@ -112,7 +112,8 @@ void Targeter::beGone() {
     }
 }
 
-void Targeter::setDirection(bool vertical, bool byToggle) {
+void Targeter::setDirection(bool vertical, TurnedBy by) {
+    const bool byToggle = by == TurnedBy::Toggle;
     if (turnedByRightClickOrToggle) zvc->stroke().toggleStrokeDirection(vertical);
     if (byToggle || !settings.lockToFinger) {
         if (byToggle || settings.normalTurningAllowed) setUpDown(vertical);
