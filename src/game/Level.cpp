@@ -146,14 +146,14 @@ void Level::cellWalledIn(int cell) {
     LevelPlay::cellWalledIn(cell);
 }
 
-void Level::blackWallSettled(const Grid& grid, bool skipAdrenaline) {
+void Level::blackWallSettled(const Grid& grid, Adrenaline adrenaline) {
     boardView_->drawBorders(grid);
-    LevelPlay::blackWallSettled(grid, skipAdrenaline);
+    LevelPlay::blackWallSettled(grid, adrenaline);
 }
 
 void Level::startFill() {
     playArea_->startFill();
-    playArea_->grid.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(false);
+    playArea_->grid.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(Adrenaline::Check);
     afterImages_->stopIgnoringGhostsNextFrame();
 }
 

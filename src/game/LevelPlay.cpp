@@ -56,8 +56,7 @@ void LevelPlay::interpolationLogic(StepClock::Phase phase) {
 }
 
 void LevelPlay::checkBoard(Adrenaline adrenaline) {
-    playArea().grid.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(adrenaline ==
-                                                                                              Adrenaline::Skip);
+    playArea().grid.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(adrenaline);
 }
 
 void LevelPlay::deployWallbuildersASAP(int column, int row, bool vertical) {
@@ -197,9 +196,9 @@ void LevelPlay::cellWalledIn(int) {
     delayVictoryOneKeyFrame = true;
 }
 
-void LevelPlay::blackWallSettled(const Grid& grid, bool skipAdrenaline) {
+void LevelPlay::blackWallSettled(const Grid& grid, Adrenaline adrenaline) {
     blackCellsCounted(grid.countNumberOfBlackCells());
-    if (!skipAdrenaline) adrenalineLogic();
+    if (adrenaline == Adrenaline::Check) adrenalineLogic();
 }
 
 void LevelPlay::freezeAtomCaught(int keyFrames, int deployments) {

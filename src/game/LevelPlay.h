@@ -41,7 +41,7 @@ public:
     // What the board and the play field ask of their level, as far as play settles it.
     bool timeIsFrozen() const override { return isFrozen(); }
     void cellWalledIn(int cell) override;
-    void blackWallSettled(const Grid& grid, bool skipAdrenaline) override;
+    void blackWallSettled(const Grid& grid, Adrenaline adrenaline) override;
     void freezeAtomCaught(int keyFrames, int deployments) override;
     void generalPullsAtomsInto(std::vector<int> cells) override;
     bool levelStarted() const override { return started_; }
@@ -117,8 +117,6 @@ private:
         bool vertical;
     };
     enum class Medkit { NotYet, Added, Removed };
-    /// Whether the adrenaline atoms are looked at once the board has settled.
-    enum class Adrenaline { Check, Skip };
 
     void keyFrameStep(bool fast);
     void halfStep();

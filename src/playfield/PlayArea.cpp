@@ -127,7 +127,7 @@ void PlayArea::restore(const std::string& boardText) {
     // The saved board may hold fewer atoms than a fresh one.
     std::erase_if(balls_, [this](const auto& ball) { return !isOnBoard(*ball); });
 
-    grid.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(false);
+    grid.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(Adrenaline::Check);
     grid.rules.checkForMinimumAreasAndTurnThemBlack();
     grid.rules.checkIfCapturableBallsWereCaptured();
 }

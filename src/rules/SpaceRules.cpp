@@ -125,7 +125,7 @@ void SpaceRules::pullAtomsToGeneral(int cell) {
     if (BoardOwner* owner = grid_.owner()) owner->generalPullsAtomsInto(std::move(room));
 }
 
-void SpaceRules::doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(bool skipAdrenaline) {
+void SpaceRules::doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(Adrenaline adrenaline) {
     checkIfCapturableBallsWereCaptured();
 
     if (teleportOccurred_ || actLikeTeleportOccurred_) {
@@ -138,12 +138,12 @@ void SpaceRules::doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomething
 
     if (blackStateChange_) {
         gottaCheckIfBallsAreInsideASmallSpace_ = true;
-        if (BoardOwner* owner = grid_.owner()) owner->blackWallSettled(grid_, skipAdrenaline);
+        if (BoardOwner* owner = grid_.owner()) owner->blackWallSettled(grid_, adrenaline);
         blackStateChange_ = false;
     }
 }
 
 void SpaceRules::takeStockAgain() {
     blackStateChange_ = true;
-    doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(false);
+    doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(Adrenaline::Check);
 }

@@ -6,6 +6,7 @@
 class Ball;
 class Grid;
 struct BoardRules;
+enum class Adrenaline;
 
 /// What becomes of a space that has been closed, and of the atoms shut in it.
 class SpaceRules {
@@ -23,7 +24,7 @@ public:
     /// A special atom that is alone in its space is captured; a lone general pulls other atoms in.
     void checkIfCapturableBallsWereCaptured();
     /// Takes stock late in each key frame and at each half step: captures, what teleports left behind, the black count.
-    void doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(bool skipAdrenaline);
+    void doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(Adrenaline adrenaline);
     /// Takes stock as though black wall had come or gone.
     void takeStockAgain();
 

@@ -37,7 +37,7 @@ public:
     void wallBuilt() override { note("wall built"); }
     void spaceFilled(std::span<const int> cells) override { note("filled", static_cast<int>(cells.size())); }
     void cellWalledIn(int cell) override { note("walled in", cell); }
-    void blackWallSettled(const Grid& grid, bool) override { blackCellsCounted(grid.countNumberOfBlackCells()); }
+    void blackWallSettled(const Grid& grid, Adrenaline) override { blackCellsCounted(grid.countNumberOfBlackCells()); }
     bool timeIsFrozen() const override { return frozen_; }
     void freezeAtomCaught(int, int) override { frozen_ = true; }
     void generalPullsAtomsInto(std::vector<int> cells) override {

@@ -186,7 +186,7 @@ TEST(Board, ACopyPlaysApartFromTheOriginalUnseenAndUnheard) {
         copy.placeContentInCell(C::CONTENT_BLACK_WALL, Spot{cut.column, row}.cell());
     EXPECT_NE(copy.spaces.around(open.cell()).size(), original.spaces.around(open.cell()).size());
     copy.rules.makeCellsNotInTheSameSpaceAsABallOrWallbuilderBlack();
-    copy.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(false);
+    copy.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(Adrenaline::Check);
     EXPECT_TRUE(copy.isBlack(cutOff.cell()));
     EXPECT_FALSE(copy.rules.blackStateChanged());
     EXPECT_FALSE(original.isBlack(cutOff.cell()) || original.isBlack(cut.cell()));
