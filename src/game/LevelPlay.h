@@ -26,6 +26,8 @@ public:
     void playStep(bool renderStep, bool fast);
     /// Queues a deployment for the next key frame, in place of any that waits.
     void deployWallbuildersASAP(int column, int row, bool vertical);
+    /// The same for a drawn path that waits, which gives the ends their cells and directions.
+    void deployAlongDrawnPath() { queuedDeployment_ = Deployment{.cell = 0, .vertical = true}; }
     void adrenalineLogic();
 
     C::Outcome outcome() const { return outcome_; }

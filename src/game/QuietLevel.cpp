@@ -98,7 +98,7 @@ void QuietLevel::flag(int cell, C::Direction flick) {
 void QuietLevel::drawPath(std::vector<int> cells) {
     path_ = std::move(cells);
     playArea().deployment.shouldRedAndBlueBeDeployed();
-    deployWallbuildersASAP(0, 0, true);
+    deployAlongDrawnPath();
 }
 
 void QuietLevel::pressKey(C::Direction direction) {
