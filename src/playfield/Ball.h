@@ -27,7 +27,8 @@ public:
 
     void firstPass(bool frozen);
     void secondPass(bool frozen);
-    void teleportToOnNextUpdate(int cell, bool byGeneral);
+    /// The general atom calls it into its space: it jumps there in the next atom step.
+    void teleportToGeneral(int cell);
 
     /// Asks for the removal of a medkit, bonus or freeze atom.
     void destoyedBecause(C::BallDestroyed reason);

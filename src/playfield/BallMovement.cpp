@@ -229,9 +229,9 @@ void Ball::rollBack(bool frozen) {
     secondPass(frozen);
 }
 
-void Ball::teleportToOnNextUpdate(int cell, bool byGeneral) {
+void Ball::teleportToGeneral(int cell) {
     doTeleportTo_ = cell;
-    teleportingToGeneral_ = byGeneral;
+    teleportingToGeneral_ = true;
 }
 
 void Ball::redoUpdateIfWasSetToBeDestroyedByPendingWall(bool frozen) {

@@ -200,5 +200,5 @@ void SpecialAtoms::teleportNonGeneralBallsIntoSomeOfTheseCells(std::vector<int> 
     for (const auto& atom : playArea_->balls())
         if (atom->gfxAppearance() != C::GFX_BALL_GENERAL && !atom->isCaptured()) pulled.push_back(atom.get());
     thinOutAtRandom(pulled, cells.size(), playArea_->grid.chance());
-    for (std::size_t i = 0; i < pulled.size(); ++i) pulled[i]->teleportToOnNextUpdate(cells[i], true);
+    for (std::size_t i = 0; i < pulled.size(); ++i) pulled[i]->teleportToGeneral(cells[i]);
 }
