@@ -222,7 +222,7 @@ void Wallbuilder::fail(Failure cause, int origin) {
                          std::abs(position().y - desiredY) < C::CELL_HEIGHT / 4 * renderScale_;
     if (arrived) builtWallIndexes_.push_back(oldGridPosition);
     owner().wallFailedEffect(builtWallIndexes_, arrived ? oldGridPosition : C::NO_CELL, origin, colour, isShielded());
-    grid_->walls.manipulate(colour, false);
+    grid_->walls.clearAway(colour);
     if (playArea_->rulebook().shouldLoseLifeWhenWallbuilderEndFail()) owner().lifeLost();
     withdraw(false);
     owner().raise(lava ? C::AUDIO_EVENT_WALLBUILDER_LAVA : C::AUDIO_EVENT_WALLBUILDER_DESTROYED);
@@ -232,7 +232,7 @@ void Wallbuilder::succeed() {
     if (lifeTime_ > 1) completedSuccessfully = true;
     const int blackBefore = owner().blackCells();
     owner().wallSucceededEffect(colour, isShielded());
-    grid_->walls.manipulate(colour, true);
+    grid_->walls.turnBlack(colour);
     grid_->rules.checkForMinimumAreasAndTurnThemBlack();
     grid_->rules.checkIfCapturableBallsWereCaptured();
     grid_->rules.makeCellsNotInTheSameSpaceAsABallOrWallbuilderBlack();

@@ -151,6 +151,6 @@ void GridRepresentator::doImport(std::string_view text, Grid& grid, const PerEnd
 
     // An end that was saved while crashing had left the board already, and nothing would ever clear its wall.
     for (const EndColour colour : allEndColours) {
-        if (grid.cellsHolding(endContent(colour)).empty()) grid.walls.manipulate(colour, false);
+        if (grid.cellsHolding(endContent(colour)).empty()) grid.walls.clearAway(colour);
     }
 }

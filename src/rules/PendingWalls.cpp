@@ -59,9 +59,15 @@ void PendingWalls::forgetHits(EndColour colour) {
     hitOnKeyFrameNumber[colour].reset();
 }
 
-void PendingWalls::manipulate(EndColour colour, bool toBlack) {
-    for (const int cell : grid_.cellsHolding(wallContent(colour))) {
-        grid_.placeContentInCell(toBlack ? C::CONTENT_BLACK_WALL : C::CONTENT_NOTHING, cell);
-    }
-    if (toBlack && grid_.owner()) grid_.owner()->wallBuilt();
+void PendingWalls::turnBlack(EndColour colour) {
+    replaceWith(colour, C::CONTENT_BLACK_WALL);
+    if (grid_.owner()) grid_.owner()->wallBuilt();
+}
+
+void PendingWalls::clearAway(EndColour colour) {
+    replaceWith(colour, C::CONTENT_NOTHING);
+}
+
+void PendingWalls::replaceWith(EndColour colour, C::Content content) {
+    for (const int cell : grid_.cellsHolding(wallContent(colour))) grid_.placeContentInCell(content, cell);
 }

@@ -127,7 +127,7 @@ TEST(Board, WallsArePaintedUnlessAModOrASettingHidesThem) {
         EXPECT_EQ(paintAt(play, black) == paintAt(play, floor), hidden);
         EXPECT_EQ(paintAt(play, pending) == paintAt(play, floor), hidden);
 
-        gridOf(play).walls.manipulate(EndColour::Blue, false);
+        gridOf(play).walls.clearAway(EndColour::Blue);
         EXPECT_EQ(paintAt(play, pending), paintAt(play, floor));
     }
 }

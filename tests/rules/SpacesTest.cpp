@@ -188,6 +188,6 @@ TEST(BoardEffects, ADestroyedWallFadesOutwardFromTheHitAlongItsPath) {
     for (const int cell : {path[0], path[1], path[2]}) boardOf(play).placeContentInCell(C::CONTENT_RED_WALL, cell);
 
     BoardEffects::wallbuilderFailFadeEffect(play.level(), path, path[3], path[0], EndColour::Red, false);
-    boardOf(play).walls.manipulate(EndColour::Red, false);
+    boardOf(play).walls.clearAway(EndColour::Red);
     EXPECT_EQ(fadingTimes(play, path), (std::vector{200, 400, 600, 800}));
 }
