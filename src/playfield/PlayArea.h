@@ -70,8 +70,9 @@ public:
     /// Half-way between key frames: atoms in turbo mode (if the level has any) and turbo ends move, and an end that was
     /// hit half-way is lost.
     void playHalfKeyFrame(Logic logic, bool turboAtomsAbout);
-    /// The end's wall was hit where it is to be cut half-way, or no longer.
-    void destroyEndHalfway(EndColour colour, bool destroy) { destroyHalfway_[colour] = destroy; }
+    /// The end's wall was hit where it is to be cut half-way, or is no longer.
+    void destroyEndHalfway(EndColour colour) { destroyHalfway_[colour] = true; }
+    void spareEndHalfway(EndColour colour) { destroyHalfway_[colour] = false; }
     bool isEndToBeDestroyedHalfway(EndColour colour) const { return destroyHalfway_[colour]; }
 
     void moveBallsAndMaybeHaveWallbuildersFail(Logic logic, Atoms atoms);

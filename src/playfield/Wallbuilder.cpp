@@ -186,7 +186,7 @@ void Wallbuilder::meetAtom(int cell) {
         buildWall();
         glideTowards(cell);
         fixAnimation(Look::Stunned);
-        playArea_->destroyEndHalfway(colour, true);
+        playArea_->destroyEndHalfway(colour);
     }
 }
 
@@ -224,7 +224,7 @@ void Wallbuilder::fail(Failure cause, int origin) {
     owner().wallFailedEffect(builtWallIndexes_, arrived ? oldGridPosition : C::NO_CELL, origin, colour, isShielded());
     grid_->walls.clearAway(colour);
     if (playArea_->rulebook().shouldLoseLifeWhenWallbuilderEndFail()) owner().lifeLost();
-    withdraw(false);
+    withdraw(Ending::Lost);
     owner().raise(lava ? C::AUDIO_EVENT_WALLBUILDER_LAVA : C::AUDIO_EVENT_WALLBUILDER_DESTROYED);
 }
 
@@ -246,13 +246,14 @@ void Wallbuilder::succeed() {
         Wallbuilder& partner = *playArea_->end(partnerOf(colour));
         drawingBonus_.noteCompletion(gained, partner.visible() ? &partner.drawingBonus_ : nullptr);
     }
-    withdraw(true);
+    withdraw(Ending::Completed);
     if (freezeAtomDue) playArea_->specialAtoms.askForFreezeAtom();
 }
 
-void Wallbuilder::withdraw(bool completed) {
+void Wallbuilder::withdraw(Ending ending) {
+    const bool completed = ending == Ending::Completed;
     grid_->walls.forgetHits(colour);
-    playArea_->destroyEndHalfway(colour, false);
+    playArea_->spareEndHalfway(colour);
     grid_->removeFromCell(typeContent(), oldGridPosition);
     if (playArea_->usingTwoWallbuilders() && lifeTime_ == 1) playArea_->deployment.noteEndLeftAtOnce(colour);
     if (!completed)
