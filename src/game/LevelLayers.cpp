@@ -108,7 +108,8 @@ void LevelLayers::paintStillFrame(int frame, int left, int top) {
     background_->copy(*cellAnimation.getBitmapData(), left, top);
 }
 
-void LevelLayers::paintWallOnBackground(bool translucent, int left, int top) {
+void LevelLayers::paintWallOnBackground(Wall wall, int left, int top) {
+    const bool translucent = wall == Wall::Translucent;
     const platform::PixelRect cell = cellAt(left, top);
     if (hold_)
         level_.visible = false;
