@@ -190,7 +190,10 @@ void PointerRouting::feedDirection(C::Direction direction, bool down) {
         if (vertical != game->targeter().isUpDown()) toggleDirectionFromButtonPress();
     } else if (down || app_.stroke().strokeDirection == direction) {
         app_.stroke() = {direction, down, !down};
-        game->steering().holdStroke(down);
+        if (down)
+            game->steering().holdStroke();
+        else
+            game->steering().releaseStroke();
     }
 }
 
