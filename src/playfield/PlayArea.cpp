@@ -1,6 +1,7 @@
 #include "playfield/PlayArea.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "playfield/Ball.h"
 #include "playfield/Missile.h"
@@ -254,16 +255,19 @@ void PlayArea::interpolateWallbuilders(double t) {
 
 bool PlayArea::areRedBallsNotMixedWithBlueBalls() {
     if (grid.spaces.isARedBallInTheSameAreaAsABlueBall()) return false;
-    const auto webOf = [this](C::Gfx kind, bool atStart) {
+    // Where the atoms are drawn at the start of the key frame, or at its end.
+    using Corner = MovingThing::Corner (MovingThing::*)() const;
+    const auto webOf = [this](C::Gfx kind, Corner corner) {
         std::vector<Web::Point> atoms;
-        for (const auto& ball : balls_)
-            if (ball->gfxAppearance() == kind)
-                atoms.push_back(atStart ? Web::Point{ball->drawnFrom().x, ball->drawnFrom().y}
-                                        : Web::Point{ball->drawnTo().x, ball->drawnTo().y});
+        for (const auto& ball : balls_) {
+            if (ball->gfxAppearance() != kind) continue;
+            const MovingThing::Corner at = std::invoke(corner, *ball);
+            atoms.push_back({at.x, at.y});
+        }
         return Web(atoms, renderScale_);
     };
-    const auto websTouch = [&](bool atStart) {
-        return webOf(C::GFX_BALL, atStart).touches(webOf(C::GFX_BALL_BLUEWHITE, atStart));
+    const auto websTouch = [&](Corner corner) {
+        return webOf(C::GFX_BALL, corner).touches(webOf(C::GFX_BALL_BLUEWHITE, corner));
     };
-    return !websTouch(true) && !websTouch(false);
+    return !websTouch(&MovingThing::drawnFrom) && !websTouch(&MovingThing::drawnTo);
 }
