@@ -65,14 +65,15 @@ void ZorvaneMirrek::updatePosition(int horizontalStretch, int verticalStretch) {
     }
 }
 
-void ZorvaneMirrek::setup(int profileId, bool autoEnter) {
+void ZorvaneMirrek::setup(int profileId, Entry entry) {
     storage_->profileA.set(setting::lastProfileUsed, profileId);
     profile_ = std::make_unique<Profile>(*storage_, profileId);
     redrawBackground();
     if (dummyGame_) dummyGame_->setCurrentSpeed(profile_->get(setting::speed));
     resumeSavedGame();
     reflectProfileConfig(C::CONFIG_SECTION_AUDIO_EVENTS);
-    if (!C::isPC() && !autoEnter && (profileId == Profile::guestId || profile_->shouldShowStuffYouShouldKnow())) {
+    if (!C::isPC() && entry == Entry::Chosen &&
+        (profileId == Profile::guestId || profile_->shouldShowStuffYouShouldKnow())) {
         stuffYouShouldKnow_ = std::make_unique<art::StuffYouShouldKnow>();
         addChild(*stuffYouShouldKnow_);
     }

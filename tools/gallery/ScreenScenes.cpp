@@ -69,7 +69,7 @@ Driver whileFadingIn() {
 
 Driver atTouchHints() {
     Driver play({.touch = true});
-    play.app().setup(0, false);
+    play.app().setup(0, ZorvaneMirrek::Entry::Chosen);
     return after(std::move(play));
 }
 
