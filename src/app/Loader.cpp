@@ -64,7 +64,7 @@ void Loader::makeWindowsAndFirstGame() {
     steps_.makeWindows();
     if (const int last = storage.profileA().get(setting::lastProfileUsed); last >= 0) {
         const Profile preloadingItsPicture(storage, last, true);
-        if (storage.profileA().get(setting::autoEnterLastProfile)) app_.setup(last, true);
+        if (storage.profileA().get(setting::autoEnterLastProfile)) app_.setup(last, ZorvaneMirrek::Entry::Automatic);
     }
     if (!app_.currentGame()) {
         steps_.makeDummyGame(storage.profileA());

@@ -23,11 +23,11 @@ constexpr double sloppyHorizontalGain = 2.1;
 constexpr int secondSpinTicks = 110;
 
 double cellWidths(double cells) {
-    return C::cellDistanceToPixels(true, cells);
+    return C::columnsToPixels(cells);
 }
 
 double cellHeights(double cells) {
-    return C::cellDistanceToPixels(false, cells);
+    return C::rowsToPixels(cells);
 }
 
 }
@@ -190,7 +190,10 @@ void PointerRouting::feedDirection(C::Direction direction, bool down) {
         if (vertical != game->targeter().isUpDown()) toggleDirectionFromButtonPress();
     } else if (down || app_.stroke().strokeDirection == direction) {
         app_.stroke() = {direction, down, !down};
-        game->steering().holdStroke(down);
+        if (down)
+            game->steering().holdStroke();
+        else
+            game->steering().releaseStroke();
     }
 }
 
@@ -200,7 +203,7 @@ void PointerRouting::toggleDirectionFromButtonPress() {
     Targeter& flag = game->targeter();
     const bool vertical = !flag.isUpDown();
     flag.setFlagPositionIfNotVisible(pointerCell().column, pointerCell().row);
-    flag.setDirection(vertical, true);
+    flag.setDirection(vertical, Targeter::TurnedBy::Toggle);
 }
 
 void PointerRouting::abortDeployByPhysicalButtonPress() {

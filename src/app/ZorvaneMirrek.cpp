@@ -65,22 +65,23 @@ void ZorvaneMirrek::updatePosition(int horizontalStretch, int verticalStretch) {
     }
 }
 
-void ZorvaneMirrek::setup(int profileId, bool autoEnter) {
+void ZorvaneMirrek::setup(int profileId, Entry entry) {
     storage_->profileA().set(setting::lastProfileUsed, profileId);
     profile_ = std::make_unique<Profile>(*storage_, profileId);
     redrawBackground();
     if (dummyGame_) dummyGame_->setCurrentSpeed(profile_->get(setting::speed));
     resumeSavedGame();
     reflectProfileConfig(C::CONFIG_SECTION_AUDIO_EVENTS);
-    if (!C::isPC() && !autoEnter && (profileId == Profile::guestId || profile_->shouldShowStuffYouShouldKnow())) {
+    if (!C::isPC() && entry == Entry::Chosen &&
+        (profileId == Profile::guestId || profile_->shouldShowStuffYouShouldKnow())) {
         stuffYouShouldKnow_ = std::make_unique<art::StuffYouShouldKnow>();
         addChild(*stuffYouShouldKnow_);
     }
-    audioMaster_->enteredOrExitedProfile(true);
+    audioMaster_->enteredProfile();
 }
 
 void ZorvaneMirrek::profileSelection() {
-    if (profile_) audioMaster_->enteredOrExitedProfile(false);
+    if (profile_) audioMaster_->exitedProfile();
     if (currentGame_) {
         currentGame_->saveState(Game::Saving::ToReload);
         currentGame_.reset();

@@ -62,9 +62,10 @@ public:
     bool isCurrentlyPlaying(C::AudioEvent event) const override;
     bool insanityPrevention() const override;
 
-    /// Enters a profile and resumes its saved game.
-    void setup(int profileId, bool autoEnter);
-    void enterProfile(int profileId) override { setup(profileId, false); }
+    /// Enters a profile and resumes its saved game. A profile entered by itself at the start shows no first advice.
+    enum class Entry { Chosen, Automatic };
+    void setup(int profileId, Entry entry);
+    void enterProfile(int profileId) override { setup(profileId, Entry::Chosen); }
     void profileSelection() override;
     void startNewGame() override;
     /// Goes on with the profile's saved game. Without a usable one it forgets the record and shows the main menu.

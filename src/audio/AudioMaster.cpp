@@ -34,16 +34,16 @@ void AudioMaster::loadAndReflect(const Profile& profile) {
     for (const auto& each : sfxAudioEvents_) each->loadAndReflect(profile);
 }
 
-void AudioMaster::enteredOrExitedProfile(bool entered) {
-    if (entered) {
-        if (event(C::AUDIO_EVENT_ENTER_PROFILE).isNotSilence()) giveUpAfter_ = platform::clockMs() + greetingPatience;
-        greetProfileOnceAble();
-        music_.allow();
-    } else {
-        giveUpAfter_.reset();
-        music_.forbid();
-        event(C::AUDIO_EVENT_EXIT_PROFILE).triggered = true;
-    }
+void AudioMaster::enteredProfile() {
+    if (event(C::AUDIO_EVENT_ENTER_PROFILE).isNotSilence()) giveUpAfter_ = platform::clockMs() + greetingPatience;
+    greetProfileOnceAble();
+    music_.allow();
+}
+
+void AudioMaster::exitedProfile() {
+    giveUpAfter_.reset();
+    music_.forbid();
+    event(C::AUDIO_EVENT_EXIT_PROFILE).triggered = true;
 }
 
 void AudioMaster::greetProfileOnceAble() {

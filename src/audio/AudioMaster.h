@@ -43,7 +43,9 @@ public:
 
     /// Every event takes the profile's choice of sounds.
     void loadAndReflect(const Profile& profile);
-    void enteredOrExitedProfile(bool entered);
+    /// The player enters a profile, which is greeted and lets the music play, or leaves it.
+    void enteredProfile();
+    void exitedProfile();
     void finishedLevel50(std::span<const std::string_view> fileNames);
 
     /// The music goes on in silence while the sound picker is open or the window is hidden.

@@ -21,12 +21,12 @@ void BoardView::show(const Grid& grid, int cell, C::Content content) {
     if (frame == displayed) return;
 
     const bool blackComesOrGoes = frame == still::blackWall || displayed == still::blackWall;
-    if (blackComesOrGoes && grid.drawBlackWall && layers_.drawsBorders()) setThatBordersAroundShouldBeRedrawn(cell);
+    if (blackComesOrGoes && grid.drawBlackWall() && layers_.drawsBorders()) setThatBordersAroundShouldBeRedrawn(cell);
 
     const int scale = layers_.renderScale();
-    const int left = grid.cells[cell].left(scale), top = grid.cells[cell].top(scale);
-    if (frame == still::blackWall && grid.drawBlackWall) {
-        layers_.paintWallOnBackground(false, left, top);
+    const int left = grid.cell(cell).left(scale), top = grid.cell(cell).top(scale);
+    if (frame == still::blackWall && grid.drawBlackWall()) {
+        layers_.paintWallOnBackground(LevelLayers::Wall::Solid, left, top);
     } else {
         const bool shows = frame != still::blackWall && zvc->lasting().drawPendingWall;
         layers_.paintStillFrame(shows ? frame : still::emptyCell, left, top);
@@ -43,8 +43,9 @@ void BoardView::repaint(const Grid& grid) {
 
 void BoardView::showRestOfBgGraphic(const Grid& grid) {
     const int scale = layers_.renderScale();
-    for (const Cell& cell : grid.cells) {
-        if (!cell.isBlack()) layers_.paintWallOnBackground(true, cell.left(scale), cell.top(scale));
+    for (const Cell& cell : grid.cells()) {
+        if (!cell.isBlack())
+            layers_.paintWallOnBackground(LevelLayers::Wall::Translucent, cell.left(scale), cell.top(scale));
     }
 }
 

@@ -68,7 +68,7 @@ void Controls::workFlag(C::Action kind, int column, int row) {
     case C::ACTION_HORIZONTAL_DIRECTION:
     case C::ACTION_VERTICAL_DIRECTION:
         flag.turnedByRightClickOrToggle = false;
-        flag.setDirection(kind == C::ACTION_VERTICAL_DIRECTION, false);
+        flag.setDirection(kind == C::ACTION_VERTICAL_DIRECTION, Targeter::TurnedBy::Key);
         break;
     default: break;
     }

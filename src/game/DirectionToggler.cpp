@@ -15,8 +15,10 @@ using platform::TouchEvent;
 
 namespace {
 bool isDrag(Point moved, bool byFinger) {
-    return std::abs(moved.x) > C::cellDistanceToPixels(true, 2) ||
-           std::abs(moved.y) > C::cellDistanceToPixels(byFinger, 2 * 1.333333);
+    // A finger's drag down is measured in columns too.
+    const double down = 2 * 1.333333;
+    return std::abs(moved.x) > C::columnsToPixels(2) ||
+           std::abs(moved.y) > (byFinger ? C::columnsToPixels(down) : C::rowsToPixels(down));
 }
 }
 
@@ -82,5 +84,5 @@ void DirectionToggler::release() {
 
     if (dragged) return zvc->profile()->saveDirectionTogglerXY(x, y, renderScale_);
     targeter_->turnedByRightClickOrToggle = true;
-    targeter_->setDirection(!targeter_->isUpDown(), true);
+    targeter_->setDirection(!targeter_->isUpDown(), Targeter::TurnedBy::Toggle);
 }

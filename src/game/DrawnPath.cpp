@@ -77,7 +77,7 @@ void DrawnPath::drawWallComplete() {
     // Asking settles which pair goes out. The ends take their cells from the path, not from the queue.
     level_.playArea().deployment.shouldRedAndBlueBeDeployed();
     pendingDeployment_ = true;
-    level_.deployWallbuildersASAP(0, 0, true);
+    level_.deployAlongDrawnPath();
 }
 
 void DrawnPath::drawWallAbort() {

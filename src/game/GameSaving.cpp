@@ -84,7 +84,7 @@ void Game::restoreCounters(const SavedGame& saved) {
 void Game::comeBack(C::Outcome savedOutcome) {
     Level& level = *currentLevel_;
     if (gameRunning_) {
-        level.delayVictoryOneKeyFrame = false;
+        level.victoryWaitsNoLonger();
         // A level that was saved in its end spin is simply decided again.
         if (savedOutcome != C::OUTCOME_UNDECIDED) return;
         setGamePaused(true);
@@ -99,7 +99,7 @@ void Game::comeBack(C::Outcome savedOutcome) {
         hud_->addBonus(endOfLevelBonus(), C::BONUS_TYPE_END_OF_LEVEL);
         prepareNewLevel();
         zvc->showScreen(C::MENU_SCREEN_END_OF_LEVEL);
-        level.won = true;
+        level.win();
     }
     targeter_->beGone();
     level.hideDeadWallcrawler();

@@ -86,36 +86,36 @@ void Game::giveBounty(double pointsAtFastSpeed, C::BonusType type) {
     hud_->addBonus(points, type);
     bonusLineTimer_ = platform::onFrame([this, shownUntil = platform::clockMs() + bountyShownFor] {
         if (platform::clockMs() <= shownUntil) return;
-        if (!currentLevel_->won) hud_->clearBonusAll();
+        if (!currentLevel_->levelWon()) hud_->clearBonusAll();
         bonusLineTimer_.stop();
     });
 }
 
 void Game::checkIfWinningConditionsAreMet(bool allowFinalBuild) {
     Level& level = *currentLevel_;
-    const auto canStillBeWon = [&] { return !level.won && (!level.gameOverPending || allowFinalBuild); };
+    const auto canStillBeWon = [&] { return !level.levelWon() && (!level.isGameOverPending() || allowFinalBuild); };
 
     if (!isInRoom()) {
         RoomsAndMissions::checkIfAnyMissionsWasCompleted(*this, zvc->profile()->campaign());
     } else if (canStillBeWon()) {
         if (RoomsAndMissions::hasRoomBeenLost(*this, room_))
-            level.gameOverPending = true;
+            level.markGameOverPending();
         else if (RoomsAndMissions::hasRoomBeenWon(*this, room_))
-            level.won = true;
+            level.win();
     }
 
     if (canStillBeWon()) {
         using SpecialWin = Rulebook::SpecialWin;
         const SpecialWin special = rulebook_->wonBySpecialConditions(*this);
-        if (special == SpecialWin::InAZone) level.delayVictoryOneKeyFrame = true;
+        if (special == SpecialWin::InAZone) level.victoryWaitsOneKeyFrame();
         if (special != SpecialWin::None)
-            level.winEvenThoughWallbuilderIsOut = rulebook_->winningBySpecialConditionsIgnoresWallbuildersBeingOut();
+            level.allowWinWithEndsOut(rulebook_->winningBySpecialConditionsIgnoresWallbuildersBeingOut());
         if (special != SpecialWin::None || isWonByArea()) {
-            level.won = true;
+            level.win();
             roomRun_.winByNormalMeans();
         }
     }
-    if (middleCover_ && level.won) middleCover_->alpha = 0.1;
+    if (middleCover_ && level.levelWon()) middleCover_->alpha = 0.1;
 }
 
 bool Game::isWonByArea() const {
@@ -123,6 +123,6 @@ bool Game::isWonByArea() const {
 }
 
 bool Game::onlyPlayedOnFastSpeed() const {
-    const int levelsInTotal = currentLevel_->levelNumber - (currentLevel_->won || gameOver_ ? 0 : 1);
+    const int levelsInTotal = currentLevel_->levelNumber - (currentLevel_->levelWon() || gameOver_ ? 0 : 1);
     return totals_.fastPercentageThisLevel() == 1 && totals_.totalSpeed() == levelsInTotal;
 }

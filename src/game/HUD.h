@@ -12,7 +12,13 @@ class HUD : public platform::Node {
 public:
     explicit HUD(int renderScale);
 
-    HUDItem theLives, theLivesGain, theScore, theBonus, theTime, theArea;
+    /// Its fields, as they are drawn.
+    const HUDItem& lives() const { return theLives; }
+    const HUDItem& livesGain() const { return theLivesGain; }
+    const HUDItem& score() const { return theScore; }
+    const HUDItem& bonus() const { return theBonus; }
+    const HUDItem& timeLeft() const { return theTime; }
+    const HUDItem& area() const { return theArea; }
 
     void setLives(int lives);
     void setLivesGain(int gain);
@@ -32,6 +38,8 @@ public:
 
 private:
     void noteBonuses();
+
+    HUDItem theLives, theLivesGain, theScore, theBonus, theTime, theArea;
 
     /// The texts that are yet to be drawn.
     std::optional<std::string> lives_, livesGain_, score_, bonus_, timeLeft_, area_;

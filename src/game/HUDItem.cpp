@@ -50,8 +50,8 @@ void HUDItem::seed(std::string_view value) {
     field_->clear();
     field_->copy(titledPlate(blockWidth), left, 0);
     // All the halos first, so that none darkens its neighbour's digit.
-    drawValue(left + theTitleWidth_ * renderScale_, true);
-    drawValue(left + theTitleWidth_ * renderScale_, false);
+    drawValue(left + theTitleWidth_ * renderScale_, Layer::Halos);
+    drawValue(left + theTitleWidth_ * renderScale_, Layer::Digits);
 }
 
 const platform::Bitmap& HUDItem::titledPlate(int blockWidth) {
@@ -77,9 +77,9 @@ int HUDItem::plateLeft(int blockWidth) const {
     }
 }
 
-void HUDItem::drawValue(int left, bool glowing) {
+void HUDItem::drawValue(int left, Layer layer) {
     for (const char character : value_) {
-        if (const auto frame = art::glyphFrame(character, glowing)) {
+        if (const auto frame = art::glyphFrame(character, layer == Layer::Halos)) {
             numbers_.setBitmapIndex(*frame);
             field_->blend(*numbers_.getBitmapData(), left, 0);
         }

@@ -21,7 +21,9 @@ public:
 private:
     const platform::Bitmap& titledPlate(int blockWidth);
     int plateLeft(int blockWidth) const;
-    void drawValue(int left, bool glowing);
+    /// The glowing halos of the digits, or the digits themselves.
+    enum class Layer { Halos, Digits };
+    void drawValue(int left, Layer layer);
 
     int theWidth_, theTitleWidth_, renderScale_;
     platform::Align align_;

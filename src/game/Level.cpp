@@ -146,14 +146,14 @@ void Level::cellWalledIn(int cell) {
     LevelPlay::cellWalledIn(cell);
 }
 
-void Level::blackWallSettled(const Grid& grid, bool skipAdrenaline) {
+void Level::blackWallSettled(const Grid& grid, Adrenaline adrenaline) {
     boardView_->drawBorders(grid);
-    LevelPlay::blackWallSettled(grid, skipAdrenaline);
+    LevelPlay::blackWallSettled(grid, adrenaline);
 }
 
 void Level::startFill() {
     playArea_->startFill();
-    playArea_->grid.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(false);
+    playArea_->grid.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(Adrenaline::Check);
     afterImages_->stopIgnoringGhostsNextFrame();
 }
 
@@ -204,7 +204,7 @@ void Level::updateEndLevelGraphics() {
 }
 
 void Level::hideDeadWallcrawler() {
-    if (game_.lives() == 0 && game_.steering().wallcrawlerMode()) playArea_->end(EndColour::Red)->alpha = 0;
+    if (game_.lives() == 0 && game_.steering().wallcrawlerMode()) playArea_->end(EndColour::Red)->setAlpha(0);
 }
 
 const Rulebook& Level::rulebook() const {

@@ -63,7 +63,7 @@ public:
     void wallBuilt() override;
     void spaceFilled(std::span<const int> cells) override;
     void cellWalledIn(int cell) override;
-    void blackWallSettled(const Grid& grid, bool skipAdrenaline) override;
+    void blackWallSettled(const Grid& grid, Adrenaline adrenaline) override;
     void hideDeadWallcrawler();
 
     // What the play field tells its level and asks of it; in LevelPlayfield.cpp.

@@ -108,7 +108,8 @@ void LevelLayers::paintStillFrame(int frame, int left, int top) {
     background_->copy(*cellAnimation.getBitmapData(), left, top);
 }
 
-void LevelLayers::paintWallOnBackground(bool translucent, int left, int top) {
+void LevelLayers::paintWallOnBackground(Wall wall, int left, int top) {
+    const bool translucent = wall == Wall::Translucent;
     const platform::PixelRect cell = cellAt(left, top);
     if (hold_)
         level_.visible = false;
@@ -124,7 +125,7 @@ void LevelLayers::paintWallOnBackground(bool translucent, int left, int top) {
 
 void LevelLayers::drawBorders(const Grid& grid, std::bitset<C::CELLS>& asking) {
     if (hold_ || !borders_) return;
-    for (const Cell& cell : grid.cells) {
+    for (const Cell& cell : grid.cells()) {
         if (!asking[cell.number]) continue;
         asking.reset(cell.number);
         const int left = cell.left(renderScale_), top = cell.top(renderScale_);

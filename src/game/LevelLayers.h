@@ -40,7 +40,8 @@ public:
 
     void paintStillFrame(int frame, int left, int top);
     /// Translucent wall reveals the picture on the open cells of a won level.
-    void paintWallOnBackground(bool translucent, int left, int top);
+    enum class Wall { Solid, Translucent };
+    void paintWallOnBackground(Wall wall, int left, int top);
     /// Of the cells that ask for it; those that are drawn ask no more.
     void drawBorders(const Grid& grid, std::bitset<C::CELLS>& asking);
     /// A mark on the board that also cuts through the borders.

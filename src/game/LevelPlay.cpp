@@ -56,8 +56,7 @@ void LevelPlay::interpolationLogic(StepClock::Phase phase) {
 }
 
 void LevelPlay::checkBoard(Adrenaline adrenaline) {
-    playArea().grid.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(adrenaline ==
-                                                                                              Adrenaline::Skip);
+    playArea().grid.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(adrenaline);
 }
 
 void LevelPlay::deployWallbuildersASAP(int column, int row, bool vertical) {
@@ -104,16 +103,14 @@ void LevelPlay::medkitBallLogic() {
     SpecialAtoms& atoms = playArea().specialAtoms;
     if (medkit_ == Medkit::NotYet && medkitAtomWanted()) {
         medkit_ = Medkit::Added;
-        if (firstKeyframe_) {
-            atoms.medkitballAddedOnFirstKeyframe = true;
-            atoms.useMedkitBall(C::BALL_DESTROYED_NOT);
-        } else {
-            atoms.persistInAddingMedkitBall = true;
-        }
+        if (firstKeyframe_)
+            atoms.addMedkitAtomAtTheStart();
+        else
+            atoms.askForMedkitAtom();
     }
     if (medkit_ == Medkit::Added && !medkitAtomWanted()) {
         medkit_ = Medkit::Removed;
-        atoms.removeMedkitBallOnNextUpdateUnlessItIsCaptured = true;
+        atoms.askToTakeOutMedkitAtom();
     }
 }
 
@@ -121,13 +118,13 @@ void LevelPlay::adrenalineLogic() {
     atLeastOneBallIsInAdrenalineTurboMode_ = false;
     PlayArea& field = playArea();
     if (isFrozen()) {
-        for (const auto& ball : field.balls) ball->noAdrenalineTurboModeDueToTimeFreeze();
+        for (const auto& ball : field.balls()) ball->noAdrenalineTurboModeDueToTimeFreeze();
         return;
     }
 
     const Ball* adrenaline = field.firstBallOfKind(C::GFX_BALL_ADRENALINE);
-    const bool alone = adrenaline && field.grid.spaces.isAdrenalineBallAlone(adrenaline->oldGridPosition);
-    for (const auto& ball : field.balls)
+    const bool alone = adrenaline && field.grid.spaces.isAdrenalineBallAlone(adrenaline->cell());
+    for (const auto& ball : field.balls())
         if (ball->determineIfInAdrenalineTurboMode(alone)) atLeastOneBallIsInAdrenalineTurboMode_ = true;
 
     const bool wasAlone = std::exchange(adrenalineBallWasAlone_, alone);
@@ -138,7 +135,7 @@ void LevelPlay::adrenalineLogic() {
 void LevelPlay::freezeCountdown(bool fast) {
     PlayArea& field = playArea();
     switch (freeze().countDownOneKeyFrame(fast, !field.noWallbuildersOut())) {
-    case Freeze::Step::TakeTheAtomOut: field.specialAtoms.removeFreezeBallOnNextUpdateUnlessItIsCaptured = true; break;
+    case Freeze::Step::TakeTheAtomOut: field.specialAtoms.askToTakeOutFreezeAtom(); break;
     case Freeze::Step::End: field.specialAtoms.useFreezeBall(C::BALL_DESTROYED_BECAUSE_CAPTURE_COMPLETE); break;
     case Freeze::Step::Nothing: break;
     }
@@ -183,7 +180,7 @@ void LevelPlay::endLevel(C::Outcome outcome) {
 }
 
 bool LevelPlay::isWonByArea(bool enoughBlackCells) const {
-    if (!enoughBlackCells || capturesInProgress > 0 || isFrozen()) return false;
+    if (!enoughBlackCells || capturesInProgress_ > 0 || isFrozen()) return false;
     const Rulebook& rules = rulebook();
     PlayArea& field = playArea();
     if (rules.ballsMustBeInTheirOwnSpace() && !field.grid.spaces.areAllBallsInTheirOwnSpace()) return false;
@@ -199,9 +196,9 @@ void LevelPlay::cellWalledIn(int) {
     delayVictoryOneKeyFrame = true;
 }
 
-void LevelPlay::blackWallSettled(const Grid& grid, bool skipAdrenaline) {
+void LevelPlay::blackWallSettled(const Grid& grid, Adrenaline adrenaline) {
     blackCellsCounted(grid.countNumberOfBlackCells());
-    if (!skipAdrenaline) adrenalineLogic();
+    if (adrenaline == Adrenaline::Check) adrenalineLogic();
 }
 
 void LevelPlay::freezeAtomCaught(int keyFrames, int deployments) {

@@ -26,6 +26,8 @@ public:
     void playStep(bool renderStep, bool fast);
     /// Queues a deployment for the next key frame, in place of any that waits.
     void deployWallbuildersASAP(int column, int row, bool vertical);
+    /// The same for a drawn path that waits, which gives the ends their cells and directions.
+    void deployAlongDrawnPath() { queuedDeployment_ = Deployment{.cell = 0, .vertical = true}; }
     void adrenalineLogic();
 
     C::Outcome outcome() const { return outcome_; }
@@ -41,13 +43,13 @@ public:
     // What the board and the play field ask of their level, as far as play settles it.
     bool timeIsFrozen() const override { return isFrozen(); }
     void cellWalledIn(int cell) override;
-    void blackWallSettled(const Grid& grid, bool skipAdrenaline) override;
+    void blackWallSettled(const Grid& grid, Adrenaline adrenaline) override;
     void freezeAtomCaught(int keyFrames, int deployments) override;
     void generalPullsAtomsInto(std::vector<int> cells) override;
     bool levelStarted() const override { return started_; }
     bool levelWon() const override { return won; }
-    void captureBegan() override { ++capturesInProgress; }
-    void captureGone() override { --capturesInProgress; }
+    void captureBegan() override { ++capturesInProgress_; }
+    void captureGone() override { --capturesInProgress_; }
     void victoryWaitsOneKeyFrame() override { delayVictoryOneKeyFrame = true; }
     void gameOverZoneEntered(bool seenArriving) override;
     void unfreezeSoundIn(int keyFrames) override { playUnfreezeSoundWhenZeroUnlessWon = keyFrames; }
@@ -56,17 +58,19 @@ public:
     void freezeDeploymentSpent() override;
     int freezeAtomsUsed() const override;
 
-    bool won = false;
-    bool winEvenThoughWallbuilderIsOut = false;
-    bool gameOverPending = false;
-
-    // Requests from the board, the atoms, the ends and the rooms, each taken up at its point of the key frame.
-    bool delayVictoryOneKeyFrame = false;
-    bool delayGameOverOneKeyFrame = false;
-    int capturesInProgress = 0;
-    /// The ends that have run into an atom.
-    int playUnfreezeSoundWhenZeroUnlessWon = 0;
-    bool playAutoFillSoundUnlessWon = false;
+    // The verdict of the game or of the rooms, which the level carries out once no end is out.
+    void win() { won = true; }
+    /// A win by special conditions may not wait for the ends.
+    void allowWinWithEndsOut(bool allowed) { winEvenThoughWallbuilderIsOut = allowed; }
+    /// The level is lost, unless it is won before it ends.
+    void markGameOverPending() { gameOverPending = true; }
+    bool isGameOverPending() const { return gameOverPending; }
+    /// The game over comes a key frame later, so that the player sees what caused it.
+    void gameOverWaitsOneKeyFrame() { delayGameOverOneKeyFrame = true; }
+    /// A level that goes on from a saved game decides its victory at once.
+    void victoryWaitsNoLonger() { delayVictoryOneKeyFrame = false; }
+    bool isVictoryDelayed() const { return delayVictoryOneKeyFrame; }
+    int capturesInProgress() const { return capturesInProgress_; }
 
 protected:
     /// `loaded` for a level that goes on from a saved game.
@@ -97,14 +101,24 @@ protected:
     StepClock clock_;
     ReactionHold hold_;
 
+    bool won = false;
+    bool winEvenThoughWallbuilderIsOut = false;
+    bool gameOverPending = false;
+
+    // Requests from the board, the atoms, the ends and the rooms, each taken up at its point of the key frame.
+    bool delayVictoryOneKeyFrame = false;
+    bool delayGameOverOneKeyFrame = false;
+    int capturesInProgress_ = 0;
+    /// The ends that have run into an atom.
+    int playUnfreezeSoundWhenZeroUnlessWon = 0;
+    bool playAutoFillSoundUnlessWon = false;
+
 private:
     struct Deployment {
         int cell;
         bool vertical;
     };
     enum class Medkit { NotYet, Added, Removed };
-    /// Whether the adrenaline atoms are looked at once the board has settled.
-    enum class Adrenaline { Check, Skip };
 
     void keyFrameStep(bool fast);
     void halfStep();

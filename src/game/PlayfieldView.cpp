@@ -30,7 +30,7 @@ bool playerLikesFades() {
 
 PlayfieldView::PlayfieldView(PlayArea& playArea)
     : playArea_(playArea),
-      renderScale_(playArea.renderScale),
+      renderScale_(playArea.renderScale()),
       destructionPool_(std::make_unique<DestructionPool>(renderScale_)) {
     // The direction button is the only thing here that takes the pointer. The heads-up display, the atoms and the
     // missiles come on top of the rest in the order of their places.
@@ -42,8 +42,8 @@ PlayfieldView::PlayfieldView(PlayArea& playArea)
     hudHolder_.takesPointer = false;
     for (const Wallbuilder* end : playArea.ends()) {
         Shown& shown = *ends_.emplace_back(std::make_unique<Shown>());
-        shown.kind = end->picture;
-        shown.picture = std::make_unique<Animation>(end->picture, renderScale_);
+        shown.kind = end->picture();
+        shown.picture = std::make_unique<Animation>(end->picture(), renderScale_);
         shown.holder.takesPointer = false;
         shown.holder.addChild(*shown.picture);
         endsLayer_.addChild(shown.holder);
@@ -67,7 +67,7 @@ void PlayfieldView::bringHUDToFront() {
 void PlayfieldView::show() {
     for (std::size_t index = 0; index < ends_.size(); ++index) showEnd(*playArea_.ends()[index], *ends_[index]);
     arrangeAtoms();
-    for (const auto& atom : playArea_.balls) showAtom(*atom, *atoms_.at(atom->serial));
+    for (const auto& atom : playArea_.balls()) showAtom(*atom, *atoms_.at(atom->serial()));
     for (const EndColour colour : allEndColours) showMissile(colour);
     stackNewcomers();
 }
@@ -113,7 +113,7 @@ void PlayfieldView::showMissile(EndColour colour) {
 
 void PlayfieldView::passOnAfterImages(AfterImages& afterImages) {
     const bool wanted = playerLikesFades();
-    for (const PlayArea::AfterImage& ghost : std::exchange(playArea_.afterImages, {})) {
+    for (const PlayArea::AfterImage& ghost : playArea_.takeAfterImages()) {
         if (!wanted) continue;
         const auto sheet = zvc->lasting().pictures.sheet(ghost.kind, renderScale_);
         afterImages.addGhost(platform::truncate(ghost.cellX + Ball::pictureInset * renderScale_),
@@ -124,28 +124,28 @@ void PlayfieldView::passOnAfterImages(AfterImages& afterImages) {
 }
 
 void PlayfieldView::follow(const MovingThing& thing, Shown& shown) const {
-    shown.holder.x = thing.x;
-    shown.holder.y = thing.y;
-    shown.holder.visible = thing.visible;
-    shown.holder.alpha = thing.alpha;
+    shown.holder.x = thing.position().x;
+    shown.holder.y = thing.position().y;
+    shown.holder.visible = thing.visible();
+    shown.holder.alpha = thing.alpha();
 }
 
 void PlayfieldView::showEnd(const MovingThing& end, Shown& shown) const {
     follow(end, shown);
     Animation& picture = *shown.picture;
-    picture.setBitmapIndex(end.pictureFrame);
+    picture.setBitmapIndex(end.pictureFrame());
     // A larger picture stays centred on its cell.
-    const double excess = end.pictureScale - 1;
-    picture.setScale(end.pictureScale);
+    const double excess = end.pictureScale() - 1;
+    picture.setScale(end.pictureScale());
     picture.x = -excess * C::CELL_WIDTH * renderScale_ / 2;
     picture.y = -excess * C::CELL_HEIGHT * renderScale_ / 2;
 }
 
 void PlayfieldView::showAtom(const Ball& atom, Shown& shown) const {
     follow(atom, shown);
-    if (shown.kind != atom.picture) {
-        shown.kind = atom.picture;
-        shown.picture = std::make_unique<Animation>(atom.picture, renderScale_);
+    if (shown.kind != atom.picture()) {
+        shown.kind = atom.picture();
+        shown.picture = std::make_unique<Animation>(atom.picture(), renderScale_);
         shown.picture->x = Ball::pictureInset * renderScale_;
         shown.holder.addChild(*shown.picture);
     }
@@ -158,16 +158,17 @@ void PlayfieldView::showAtom(const Ball& atom, Shown& shown) const {
 }
 
 void PlayfieldView::arrangeAtoms() {
-    for (const auto& atom : playArea_.balls) {
-        if (atoms_.contains(atom->serial)) continue;
-        Shown& shown = *atoms_.emplace(atom->serial, std::make_unique<Shown>()).first->second;
+    for (const auto& atom : playArea_.balls()) {
+        if (atoms_.contains(atom->serial())) continue;
+        Shown& shown = *atoms_.emplace(atom->serial(), std::make_unique<Shown>()).first->second;
         shown.holder.takesPointer = false;
         if (atom->fadesIn() && playerLikesFades()) shown.fadingSince = platform::clockMs();
     }
     // Each atom has a serial of its own, so the view holds one that has gone exactly when it holds more than the field.
-    if (atoms_.size() > playArea_.balls.size()) {
+    if (atoms_.size() > playArea_.balls().size()) {
         std::erase_if(atoms_, [&](const auto& entry) {
-            return std::ranges::none_of(playArea_.balls, [&](const auto& atom) { return atom->serial == entry.first; });
+            return std::ranges::none_of(playArea_.balls(),
+                                        [&](const auto& atom) { return atom->serial() == entry.first; });
         });
     }
 }

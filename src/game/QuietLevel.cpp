@@ -98,18 +98,18 @@ void QuietLevel::flag(int cell, C::Direction flick) {
 void QuietLevel::drawPath(std::vector<int> cells) {
     path_ = std::move(cells);
     playArea().deployment.shouldRedAndBlueBeDeployed();
-    deployWallbuildersASAP(0, 0, true);
+    deployAlongDrawnPath();
 }
 
 void QuietLevel::pressKey(C::Direction direction) {
     stroke_ = {direction, true, false};
-    steering_.holdStroke(true);
+    steering_.holdStroke();
 }
 
 void QuietLevel::releaseKey(C::Direction direction) {
     if (stroke_.strokeDirection != direction) return;
     stroke_ = {direction, false, true};
-    steering_.holdStroke(false);
+    steering_.releaseStroke();
 }
 
 std::optional<std::span<const int>> QuietLevel::pathAwaitingEnds() const {

@@ -21,8 +21,8 @@ void pixelBlob(LevelLayers& layers, Point centre, platform::Colour colour, doubl
 void joinAtoms(LevelLayers& layers, const PlayArea& playArea, C::Gfx kind, platform::Colour colour, bool thick) {
     const Point toCentre = Point{C::CELL_WIDTH, C::CELL_HEIGHT} * (layers.renderScale() / 2.0);
     std::vector<Point> centres;
-    for (const auto& ball : playArea.balls)
-        if (ball->gfxAppearance == kind) centres.push_back(ball->position() + toCentre);
+    for (const auto& ball : playArea.balls())
+        if (ball->gfxAppearance() == kind) centres.push_back(ball->position() + toCentre);
     for (std::size_t first = 0; first < centres.size(); ++first)
         for (std::size_t second = first + 1; second < centres.size(); ++second)
             drawSeparationLine(layers, centres[first], centres[second], colour, thick);

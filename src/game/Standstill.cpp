@@ -16,7 +16,7 @@ namespace {
 void forgetCompletedEnds(PlayArea& playArea) {
     Wallbuilder& red = *playArea.end(EndColour::Red);
     Wallbuilder& blue = *playArea.end(EndColour::Blue);
-    if (red.visible || blue.visible) return;
+    if (red.visible() || blue.visible()) return;
     red.completedSuccessfully = blue.completedSuccessfully = false;
     if (std::ranges::any_of(playArea.ends(), &Wallbuilder::visible)) return;
     for (Wallbuilder* end : playArea.ends()) end->completedSuccessfully = false;
@@ -25,7 +25,8 @@ void forgetCompletedEnds(PlayArea& playArea) {
 
 void ReactionHold::watchEnds(PlayArea& playArea, bool mayStart) {
     PerEnd<bool> outOrDone{};
-    for (const Wallbuilder* end : playArea.ends()) outOrDone[end->colour] = end->visible || end->completedSuccessfully;
+    for (const Wallbuilder* end : playArea.ends())
+        outOrDone[end->colour] = end->visible() || end->completedSuccessfully;
 
     const auto count = std::ranges::count(outOrDone, true);
     const bool brokenUp = count > 0 && count < std::ssize(playArea.ends());

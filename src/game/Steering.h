@@ -27,7 +27,8 @@ public:
     void press();
     void release();
     /// A direction pressed or let go of.
-    void holdStroke(bool down) { listenToStroke_ = listenToStrokeState_ = down; }
+    void holdStroke() { listenToStroke_ = listenToStrokeState_ = true; }
+    void releaseStroke() { listenToStroke_ = listenToStrokeState_ = false; }
     void catchUpWithStroke() { listenToStroke_ = listenToStrokeState_; }
     void stopListening() { listenToStroke_ = false; }
 

@@ -122,7 +122,8 @@ void Targeter::beGone() {
     }
 }
 
-void Targeter::setDirection(bool vertical, bool byToggle) {
+void Targeter::setDirection(bool vertical, TurnedBy by) {
+    const bool byToggle = by == TurnedBy::Toggle;
     if (turnedByRightClickOrToggle) zvc->stroke().toggleStrokeDirection(vertical);
     if (byToggle || !settings_.lockToFinger) {
         if (byToggle || settings_.normalTurningAllowed) setUpDown(vertical);

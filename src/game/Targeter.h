@@ -33,8 +33,9 @@ public:
     void beGone();
 
     bool isUpDown() const { return aim_.isUpDown(); }
-    /// The direction button follows by itself.
-    void setDirection(bool vertical, bool byToggle);
+    /// The direction button follows by itself. A toggle turns the flag even where the settings keep it from turning.
+    enum class TurnedBy { Key, Toggle };
+    void setDirection(bool vertical, TurnedBy by);
     void rightClickTurn(int column, int row);
 
     /// The cell in which the flag is drawn and would deploy.

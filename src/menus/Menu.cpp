@@ -86,7 +86,7 @@ void Menu::show(C::MenuSlot slot) {
     currentScreen_->visible = true;
     currentScreen_->refresh();
     takeCareOfAppearance();
-    if (slot == C::MENU_SCREEN_MAIN) accessMenuScreenMain().glowingButtonsRefresh(false);
+    if (slot == C::MENU_SCREEN_MAIN) accessMenuScreenMain().glowingButtonsRefresh(MenuScreenMain::Glow::AsAsked);
     Game* const game = app_.currentGame();
     if (game && type_ == C::MENU_TYPE_MAIN && !app_.window(C::MENU_TYPE_GAME).visible) game->setGamePaused(true);
 }

@@ -54,10 +54,10 @@ void playButtonLogic(Shell& app) {
     app.window(C::MENU_TYPE_MAIN).hide();
 }
 
-void stepCurrentRoom(Profile& profile, bool forward) {
+void stepCurrentRoom(Profile& profile, RoomStep step) {
     profile.progress.setCurrentRoom(
         RoomsAndMissions::getClosestRoom(profile.get(setting::stepThroughUnfinishedRoomsOnly),
-                                         profile.progress.getCurrentRoom(), forward, profile.progress));
+                                         profile.progress.getCurrentRoom(), step == RoomStep::On, profile.progress));
 }
 
 MenuScreenMain::MenuScreenMain(Shell& app) : MenuScreen(app, "MAIN MENU"), layout_(new MainLayout{*this}) {
@@ -68,8 +68,8 @@ MenuScreenMain::MenuScreenMain(Shell& app) : MenuScreen(app, "MAIN MENU"), layou
     layout.modcoverbtn.onClick([this] { viewModMap(); });
     layout.roomcoverbtn.onClick([this] { leaveRoom(); });
     layout.buttonroomsmissions.onClick([this] { app_.showScreen(C::MENU_SCREEN_ROOMS_AND_MISSIONS); });
-    layout.buttonprevroom.onClick([this] { stepRoom(false); });
-    layout.buttonnextroom.onClick([this] { stepRoom(true); });
+    layout.buttonprevroom.onClick([this] { stepRoom(RoomStep::Back); });
+    layout.buttonnextroom.onClick([this] { stepRoom(RoomStep::On); });
     layout.buttonchangeprofile.onClick([this] { app_.profileSelection(); });
     layout.buttonhelp.onClick([this] { app_.showScreen(C::MENU_SCREEN_HELP); });
     layout.buttonconfig.onClick([this] { app_.showScreen(C::MENU_SCREEN_CONFIG); });
@@ -99,7 +99,7 @@ void MenuScreenMain::refresh() {
         showRoom(*room);
     else
         showFreePlay();
-    glowingButtonsRefresh(true);
+    glowingButtonsRefresh(Glow::None);
 }
 
 void MenuScreenMain::showFreePlay() {
@@ -152,8 +152,8 @@ void MenuScreenMain::reflectSpeed() {
     if (!currentRoom()) layout_->buttonspeed.setLabel(app_.profile()->get(setting::speed) ? "Fast" : "Slow");
 }
 
-void MenuScreenMain::glowingButtonsRefresh(bool noGlow) {
-    const Profile* profile = noGlow ? nullptr : app_.profile();
+void MenuScreenMain::glowingButtonsRefresh(Glow glow) {
+    const Profile* profile = glow == Glow::None ? nullptr : app_.profile();
     const bool config = profile && profile->get(setting::glowingConfigButton);
     const bool modMap = profile && !config && profile->get(setting::glowingModMapButton);
     const bool headquarters = profile && !config && !modMap && profile->get(setting::glowingHQButton);
@@ -169,7 +169,7 @@ void MenuScreenMain::viewModMap() {
             app_.profile()->mods.applyMods(*pick);
             showModSummary();
         }
-        glowingButtonsRefresh(false);
+        glowingButtonsRefresh(Glow::AsAsked);
     });
 }
 
@@ -179,8 +179,8 @@ void MenuScreenMain::leaveRoom() {
     window().takeCareOfAppearance();
 }
 
-void MenuScreenMain::stepRoom(bool forward) {
-    stepCurrentRoom(*app_.profile(), forward);
+void MenuScreenMain::stepRoom(RoomStep step) {
+    stepCurrentRoom(*app_.profile(), step);
     refresh();
 }
 

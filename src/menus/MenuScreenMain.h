@@ -9,6 +9,9 @@ class Profile;
 struct MainLayout;
 struct Room;
 
+/// A step through the rooms, to the previous or the next.
+enum class RoomStep { Back, On };
+
 /// The hub between games. It has one layout for free play and one for a chosen room.
 class MenuScreenMain : public MenuScreen {
 public:
@@ -17,8 +20,10 @@ public:
 
     void refresh() override;
     platform::Size size() const override;
+    /// The buttons glow as the profile asks, or not at all.
+    enum class Glow { AsAsked, None };
     /// Points a new player at the first of the settings, the mod map and the headquarters not yet seen.
-    void glowingButtonsRefresh(bool noGlow);
+    void glowingButtonsRefresh(Glow glow);
     void reflectSpeed();
 
 private:
@@ -29,7 +34,7 @@ private:
     void showModSummary();
     void viewModMap();
     void leaveRoom();
-    void stepRoom(bool forward);
+    void stepRoom(RoomStep step);
     void viewHighScores();
 
     std::unique_ptr<MainLayout> layout_;
@@ -37,5 +42,5 @@ private:
 
 /// Starts a game, of the current room if there is one. The player is asked first if that would end a free game.
 void playButtonLogic(Shell& app);
-/// Makes the next or the previous room the profile's current one.
-void stepCurrentRoom(Profile& profile, bool forward);
+/// Makes the previous or the next room the profile's current one.
+void stepCurrentRoom(Profile& profile, RoomStep step);

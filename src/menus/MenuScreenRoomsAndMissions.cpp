@@ -8,33 +8,34 @@
 MenuScreenRoomsAndMissions::MenuScreenRoomsAndMissions(Shell& app) : MenuScreen(app, "HEADQUARTERS") {
     addChild(roomsView_);
     addChild(missionsView_);
-    const auto stepRoom = [this](bool forward) {
-        stepCurrentRoom(*app_.profile(), forward);
-        showTab(true);
+    const auto stepRoom = [this](RoomStep step) {
+        stepCurrentRoom(*app_.profile(), step);
+        showTab(Tab::Rooms);
     };
-    layout_.roomscover.onClick([this] { chooseTab(true); });
-    layout_.missionscover.onClick([this] { chooseTab(false); });
+    layout_.roomscover.onClick([this] { chooseTab(Tab::Rooms); });
+    layout_.missionscover.onClick([this] { chooseTab(Tab::Missions); });
     layout_.buttonback.onClick([this] { app_.showScreen(C::MENU_SCREEN_MAIN); });
     layout_.buttonexit.onClick([this] {
         rooms_.deselectEverything();
         app_.showScreen(C::MENU_SCREEN_MAIN);
     });
     layout_.buttonplay.onClick([this] { playButtonLogic(app_); });
-    layout_.buttonprev.onClick([stepRoom] { stepRoom(false); });
-    layout_.buttonnext.onClick([stepRoom] { stepRoom(true); });
+    layout_.buttonprev.onClick([stepRoom] { stepRoom(RoomStep::Back); });
+    layout_.buttonnext.onClick([stepRoom] { stepRoom(RoomStep::On); });
 }
 
 void MenuScreenRoomsAndMissions::refresh() {
-    showTab(app_.profile()->get(setting::isOnTheRoomsTabInHQ));
+    showTab(app_.profile()->get(setting::isOnTheRoomsTabInHQ) ? Tab::Rooms : Tab::Missions);
     app_.profile()->haveNowSeenHQMenu();
 }
 
-void MenuScreenRoomsAndMissions::chooseTab(bool rooms) {
-    showTab(rooms);
-    app_.profile()->set(setting::isOnTheRoomsTabInHQ, rooms);
+void MenuScreenRoomsAndMissions::chooseTab(Tab tab) {
+    showTab(tab);
+    app_.profile()->set(setting::isOnTheRoomsTabInHQ, tab == Tab::Rooms);
 }
 
-void MenuScreenRoomsAndMissions::showTab(bool rooms) {
+void MenuScreenRoomsAndMissions::showTab(Tab tab) {
+    const bool rooms = tab == Tab::Rooms;
     layout_.roomscover.setChosen(rooms);
     layout_.missionscover.setChosen(!rooms);
     roomsView_.visible = rooms;

@@ -16,8 +16,9 @@ public:
 private:
     using Layout = RoomsAndMissionsLayout;
 
-    void chooseTab(bool rooms);
-    void showTab(bool rooms);
+    enum class Tab { Rooms, Missions };
+    void chooseTab(Tab tab);
+    void showTab(Tab tab);
     void updateRoomExitButton();
 
     Layout layout_{*this};

@@ -53,18 +53,18 @@ std::string InputField::text() const {
 
 void InputField::setText(std::string_view text) {
     characters_ = decodeUtf8(text);
-    moveCaret(characters_.size(), false);
+    moveCaret(characters_.size(), Selection::Collapse);
 }
 
 void InputField::selectAll() {
     anchor_ = 0;
-    moveCaret(characters_.size(), true);
+    moveCaret(characters_.size(), Selection::Extend);
 }
 
 void InputField::focus() {
     runtime().inputs().setFocus(this);
     blinking_ = onFrame([this] { blink(); });
-    moveCaret(caret_, true);
+    moveCaret(caret_, Selection::Extend);
 }
 
 void InputField::dropFocus() {
@@ -80,13 +80,14 @@ bool InputField::hasFocus() const {
 void InputField::keyDown(const KeyEvent& event) {
     const auto [first, last] = std::minmax(anchor_, caret_);
     const bool collapses = first != last && !event.shift;
+    const Selection selection = event.shift ? Selection::Extend : Selection::Collapse;
     switch (event.key) {
-    case Key::Left: return moveCaret(collapses ? first : caret_ - (caret_ > 0), event.shift);
-    case Key::Right: return moveCaret(collapses ? last : caret_ + 1, event.shift);
-    case Key::Home: return moveCaret(0, event.shift);
-    case Key::End: return moveCaret(characters_.size(), event.shift);
-    case Key::Backspace: return erase(false);
-    case Key::Delete: return erase(true);
+    case Key::Left: return moveCaret(collapses ? first : caret_ - (caret_ > 0), selection);
+    case Key::Right: return moveCaret(collapses ? last : caret_ + 1, selection);
+    case Key::Home: return moveCaret(0, selection);
+    case Key::End: return moveCaret(characters_.size(), selection);
+    case Key::Backspace: return erase(Side::Before);
+    case Key::Delete: return erase(Side::After);
     case Key::Enter: return;
     default: break;
     }
@@ -101,7 +102,7 @@ void InputField::command(Key letter) {
     if (letter == Key{'V'}) type(device().clipboard());
     if ((letter == Key{'C'} || letter == Key{'X'}) && first != last) {
         device().setClipboard(encodeUtf8(characters_.substr(first, last - first)));
-        if (letter == Key{'X'}) erase(false);
+        if (letter == Key{'X'}) erase(Side::Before);
     }
 }
 
@@ -116,30 +117,31 @@ void InputField::insert(std::u32string typed) {
     characters_.erase(first, std::max(anchor_, caret_) - first);
     if (maxChars > 0) typed.resize(std::min(typed.size(), maxChars - std::min(maxChars, characters_.size())));
     characters_.insert(first, typed);
-    moveCaret(first + typed.size(), false);
+    moveCaret(first + typed.size(), Selection::Collapse);
     changed.emit();
 }
 
-void InputField::erase(bool forward) {
-    if (anchor_ == caret_) anchor_ = forward ? std::min(caret_ + 1, characters_.size()) : caret_ - (caret_ > 0);
+void InputField::erase(Side side) {
+    if (anchor_ == caret_)
+        anchor_ = side == Side::After ? std::min(caret_ + 1, characters_.size()) : caret_ - (caret_ > 0);
     if (anchor_ == caret_) return;
     const std::size_t first = std::min(anchor_, caret_);
     characters_.erase(first, std::max(anchor_, caret_) - first);
-    moveCaret(first, false);
+    moveCaret(first, Selection::Collapse);
     changed.emit();
 }
 
-void InputField::moveCaret(std::size_t place, bool extendSelection) {
+void InputField::moveCaret(std::size_t place, Selection selection) {
     caret_ = std::min(place, characters_.size());
-    if (!extendSelection) anchor_ = caret_;
+    if (selection == Selection::Collapse) anchor_ = caret_;
     blinkStart_ = clockMs();
     redraw();
 }
 
 void InputField::press(Point stagePoint) {
     focus();
-    moveCaret(placeAt(stagePoint), false);
-    dragging_ = onPointerMove([this](PointerEvent& event) { moveCaret(placeAt(event.stagePoint), true); });
+    moveCaret(placeAt(stagePoint), Selection::Collapse);
+    dragging_ = onPointerMove([this](PointerEvent& event) { moveCaret(placeAt(event.stagePoint), Selection::Extend); });
     release_ = onNextRelease([this](PointerEvent&) { dragging_.stop(); });
 }
 

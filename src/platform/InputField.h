@@ -37,8 +37,12 @@ public:
 private:
     void command(Key letter);
     void insert(std::u32string typed);
-    void erase(bool forward);
-    void moveCaret(std::size_t place, bool extendSelection);
+    /// With nothing selected, the character before the caret or the one after it goes.
+    enum class Side { Before, After };
+    void erase(Side side);
+    /// Whether the selection keeps its other end, or shrinks to the caret.
+    enum class Selection { Collapse, Extend };
+    void moveCaret(std::size_t place, Selection selection);
     void press(Point stagePoint);
     std::size_t placeAt(Point stagePoint) const;
     double offsetOf(std::size_t place) const;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <utility>
 
 #include "playfield/Ball.h"
 #include "playfield/PlayArea.h"
@@ -20,7 +19,7 @@ bool takesPart(const Ball& ball, bool turboOnly) {
 void PlayArea::moveBallsAndMaybeHaveWallbuildersFail(Logic logic, Atoms atoms) {
     const bool frozen = logic == Logic::Frozen, turboOnly = atoms == Atoms::TurboOnly;
     sortMostStuckFirst();
-    if (std::exchange(grid.gottaCheckIfBallsAreInsideASmallSpace, false)) noteAtomsInSmallSpaces();
+    if (grid.rules.takeSmallSpaceCheck()) noteAtomsInSmallSpaces();
     // A destroyed end no longer bounces anything, so every atom chooses again.
     do chooseDirections(frozen, turboOnly);
     while (failEndsThatWereHit());
@@ -31,19 +30,19 @@ void PlayArea::moveBallsAndMaybeHaveWallbuildersFail(Logic logic, Atoms atoms) {
 }
 
 void PlayArea::sortMostStuckFirst() {
-    std::stable_sort(balls.begin(), balls.end(),
-                     [](const auto& a, const auto& b) { return a->timeStuck > b->timeStuck; });
+    std::stable_sort(balls_.begin(), balls_.end(),
+                     [](const auto& a, const auto& b) { return a->timeStuck() > b->timeStuck(); });
 }
 
 void PlayArea::noteAtomsInSmallSpaces() {
-    for (const auto& ball : balls)
-        ball->insideSmallSpace =
-            owner_->blackCells() > 0 &&
-            grid.spaces.getNumberOfCellsInArea(ball->oldGridPosition, cellsDueToAnAtom) < spareCellsOfALargeSpace;
+    for (const auto& ball : balls_)
+        ball->noteInsideSmallSpace(owner_->blackCells() > 0 &&
+                                   grid.spaces.getNumberOfCellsInArea(ball->cell(), cellsDueToAnAtom) <
+                                       spareCellsOfALargeSpace);
 }
 
 void PlayArea::chooseDirections(bool frozen, bool turboOnly) {
-    for (const auto& ball : balls)
+    for (const auto& ball : balls_)
         if (takesPart(*ball, turboOnly)) ball->firstPass(frozen);
 }
 
@@ -59,7 +58,7 @@ bool PlayArea::failEndsThatWereHit() {
 }
 
 void PlayArea::moveAtoms(bool frozen, bool turboOnly) {
-    for (const auto& ball : balls)
+    for (const auto& ball : balls_)
         if (takesPart(*ball, turboOnly)) ball->secondPass(frozen);
 }
 
@@ -67,20 +66,20 @@ void PlayArea::otherRegularLogic() {
     // Before this step's new atoms, which come on top of it.
     if (hudWanted_ && !hudBroughtToFront_) bringHUDToFront();
     specialAtoms.addAndRemoveAsRequested();
-    for (const auto& ball : balls) {
-        const auto colour = std::exchange(ball->bouncedOnWallbuilder, std::nullopt);
-        if (colour && end(*colour)->visible) owner_->atomBouncedOnEnd();
+    for (const auto& ball : balls_) {
+        const auto colour = ball->takeEndBouncedOn();
+        if (colour && end(*colour)->visible()) owner_->atomBouncedOnEnd();
     }
 }
 
 void PlayArea::restoreCreationOrder() {
-    std::stable_sort(balls.begin(), balls.end(),
-                     [](const auto& a, const auto& b) { return a->myBallsIndex < b->myBallsIndex; });
+    std::stable_sort(balls_.begin(), balls_.end(),
+                     [](const auto& a, const auto& b) { return a->myBallsIndex() < b->myBallsIndex(); });
     // A removed atom leaves a gap.
     int index = 0;
-    for (const auto& ball : balls) ball->myBallsIndex = index++;
+    for (const auto& ball : balls_) ball->renumber(index++);
 }
 
 void PlayArea::recheckIfSensitiveBallsReallyDidGetDestroyedByRunningIntoAPendingWall() {
-    for (const auto& ball : balls) ball->redoUpdateIfWasSetToBeDestroyedByPendingWall(isTimeFrozen());
+    for (const auto& ball : balls_) ball->redoUpdateIfWasSetToBeDestroyedByPendingWall(isTimeFrozen());
 }

@@ -25,10 +25,10 @@ std::optional<C::AudioEvent> captureSound(C::Gfx kind) {
 }
 
 Ball::Ball(PlayArea& playArea, C::Gfx kind, int index, int serialNumber)
-    : MovingThing(playArea.grid, C::CONTENT_BALL, kind, playArea.renderScale),
-      gfxAppearance(kind),
-      myBallsIndex(index),
-      serial(serialNumber),
+    : MovingThing(playArea.grid, C::CONTENT_BALL, kind, playArea.renderScale()),
+      gfxAppearance_(kind),
+      myBallsIndex_(index),
+      serial_(serialNumber),
       playArea_(&playArea),
       radiation_(playArea.rulebook().ballEmitsRadiation()) {
     randomizeDirection();
@@ -54,11 +54,28 @@ void Ball::restore(int cell, C::Direction direction, C::Gfx kind) {
     spin(platform::decorRandom());
 }
 
+void Ball::bumpedInto(Bump what) {
+    switch (what) {
+    case Bump::Wall: bumpedIntoWall_ = true; break;
+    case Bump::Atom: bumpedIntoAtom_ = true; break;
+    case Bump::End: bumpedIntoWallbuilder_ = true; break;
+    }
+}
+
+bool Ball::hasBumpedInto(Bump what) const {
+    switch (what) {
+    case Bump::Wall: return bumpedIntoWall_;
+    case Bump::Atom: return bumpedIntoAtom_;
+    case Bump::End: return bumpedIntoWallbuilder_;
+    }
+    return false;
+}
+
 void Ball::setGfxAppearance(C::Gfx kind) {
-    if (kind == gfxAppearance) return;
-    gfxAppearance = kind;
+    if (kind == gfxAppearance_) return;
+    gfxAppearance_ = kind;
     // A new kind starts its turn afresh.
-    picture = kind;
+    picture_ = kind;
     turn_ = 0;
     allowStuckTeleportsByKind();
 }
@@ -66,7 +83,7 @@ void Ball::setGfxAppearance(C::Gfx kind) {
 void Ball::allowStuckTeleportsByKind() {
     const Rulebook& rulebook = playArea_->rulebook();
     const bool kindMay =
-        gfxAppearance == C::GFX_BALL_BLUEWHITE || rulebook.notOnlyBlueWhiteButAllBallAppearancesCanTeleport();
+        gfxAppearance_ == C::GFX_BALL_BLUEWHITE || rulebook.notOnlyBlueWhiteButAllBallAppearancesCanTeleport();
     if (kindMay && (rulebook.noStuckAllowed() || rulebook.noHuggingAllowed()))
         timesStuckBeforeTeleportation_ = timesStuckBeforeTeleportation_.value_or(0);
     else
@@ -78,8 +95,8 @@ bool Ball::determineIfInAdrenalineTurboMode(bool adrenalineAtomAlone) {
         adrenalineTurboMode_ = false;
     } else {
         // The adrenaline atom races while it has company; shut in alone, it sets all the others racing.
-        adrenalineTurboMode_ = (gfxAppearance == C::GFX_BALL_ADRENALINE) != adrenalineAtomAlone;
-        if (gfxAppearance == C::GFX_BALL_DASH) dashLogic();
+        adrenalineTurboMode_ = (gfxAppearance_ == C::GFX_BALL_ADRENALINE) != adrenalineAtomAlone;
+        if (gfxAppearance_ == C::GFX_BALL_DASH) dashLogic();
     }
     return adrenalineTurboMode_;
 }
@@ -101,27 +118,17 @@ void Ball::noAdrenalineTurboModeDueToTimeFreeze() {
 }
 
 void Ball::setAsCaptured(bool whileFrozen) {
-    if (!std::exchange(increasedCapturesInProcess, true)) playArea_->owner().captureBegan();
-    capturedWhileFrozen = whileFrozen;
+    if (!std::exchange(increasedCapturesInProcess_, true)) playArea_->owner().captureBegan();
+    capturedWhileFrozen_ = whileFrozen;
     captured_ = 1;
-    if (C::BallDestroyed* removal = pendingRemoval()) *removal = C::BALL_DESTROYED_NOT;
+    playArea_->specialAtoms.captureBegan(gfxAppearance_);
 }
 
 void Ball::destoyedBecause(C::BallDestroyed reason) {
     captured_ = 0;
     addRemovalPendingNextUpdateUnlessCaptured_ = true;
     stuck_ = true;
-    C::BallDestroyed* removal = pendingRemoval();
-    if (removal && *removal == C::BALL_DESTROYED_NOT) *removal = reason;
-}
-
-C::BallDestroyed* Ball::pendingRemoval() const {
-    switch (gfxAppearance) {
-    case C::GFX_BALL_MEDKIT: return &grid_->medkitBallRemovalPendingDestroyedBecause;
-    case C::GFX_BALL_BONUS: return &grid_->bonusBallRemovalPendingDestroyedBecause;
-    case C::GFX_BALL_FREEZE: return &grid_->freezeBallRemovalPendingDestroyedBecause;
-    default: return nullptr;
-    }
+    playArea_->specialAtoms.atomDestroyed(gfxAppearance_, reason);
 }
 
 void Ball::updateAnimation(bool slow, bool spinning, bool frozen, bool keyFrameNow, bool seen) {
@@ -143,7 +150,7 @@ void Ball::spin(double share) {
 
 double Ball::turnsPerSecond() const {
     double turns = adrenalineTurboMode_ ? 2 : 1;
-    const bool adrenaline = gfxAppearance == C::GFX_BALL_ADRENALINE;
+    const bool adrenaline = gfxAppearance_ == C::GFX_BALL_ADRENALINE;
     if (adrenaline) turns = adrenalineTurboMode_ ? 0.5 : 15;
     if (isCaptured()) return turns * 4;
     const bool whirring = adrenaline && !adrenalineTurboMode_;
@@ -153,7 +160,7 @@ double Ball::turnsPerSecond() const {
 void Ball::countCaptureTime(double seconds, bool keyFrameNow) {
     captured_ += seconds;
     if (!keyFrameNow || ++captureUpdateAnimationCntKeyframes_ != 2) return;
-    if (const auto sound = captureSound(gfxAppearance)) playArea_->owner().raise(*sound);
+    if (const auto sound = captureSound(gfxAppearance_)) playArea_->owner().raise(*sound);
 }
 
 void Ball::fadeIn() {
@@ -161,5 +168,5 @@ void Ball::fadeIn() {
 }
 
 void Ball::leaveAfterImage(double cellX, double cellY, int lifetimeMs, double startAlpha) const {
-    playArea_->afterImages.push_back({cellX, cellY, gfxAppearance, turn_, lifetimeMs, startAlpha});
+    playArea_->askForAfterImage({cellX, cellY, gfxAppearance_, turn_, lifetimeMs, startAlpha});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "playfield/DashScanner.h"
 #include "playfield/MovingThing.h"
@@ -26,7 +27,8 @@ public:
 
     void firstPass(bool frozen);
     void secondPass(bool frozen);
-    void teleportToOnNextUpdate(int cell, bool byGeneral);
+    /// The general atom calls it into its space: it jumps there in the next atom step.
+    void teleportToGeneral(int cell);
 
     /// Asks for the removal of a medkit, bonus or freeze atom.
     void destoyedBecause(C::BallDestroyed reason);
@@ -58,22 +60,26 @@ public:
     bool isOnHalvedSpeed() const { return halvedSpeed_; }
 
     /// The atom's kind. Change it with setGfxAppearance.
-    C::Gfx gfxAppearance;
-    /// Its place in the order of creation.
-    int myBallsIndex;
+    C::Gfx gfxAppearance() const { return gfxAppearance_; }
+    /// Its place in the order of creation, which the play field keeps without gaps.
+    int myBallsIndex() const { return myBallsIndex_; }
+    void renumber(int index) { myBallsIndex_ = index; }
     /// Which of the level's atoms it is, and its place on the display (`PlayArea::putOnTop`), which grows in the order
     /// in which they came; it never changes.
-    const int serial;
+    int serial() const { return serial_; }
     /// How many second passes in a row it has not moved.
-    int timeStuck = 0;
-    bool insideSmallSpace = false;
-    bool capturedWhileFrozen = false;
+    int timeStuck() const { return timeStuck_; }
+    /// A small space keeps its bounces quiet, if the player asks.
+    void noteInsideSmallSpace(bool inside) { insideSmallSpace_ = inside; }
+    bool capturedWhileFrozen() const { return capturedWhileFrozen_; }
     /// It is counted among the level's captures in progress.
-    bool increasedCapturesInProcess = false;
-    /// The end that it bounced on in this step.
-    std::optional<EndColour> bouncedOnWallbuilder;
-    /// Set by the board's bounce test; they choose the sounds.
-    bool bumpedIntoWallbuilder = false, bumpedIntoAtom = false, bumpedIntoWall = false;
+    bool increasedCapturesInProcess() const { return increasedCapturesInProcess_; }
+    /// The end that it bounced on in this step, which it forgets on telling.
+    std::optional<EndColour> takeEndBouncedOn() { return std::exchange(bouncedOnWallbuilder_, std::nullopt); }
+    /// What the board's bounce test found it bumping into; they choose the sounds.
+    enum class Bump { Wall, Atom, End };
+    void bumpedInto(Bump what);
+    bool hasBumpedInto(Bump what) const;
 
 private:
     Ball(const Ball&) = default;
@@ -98,14 +104,22 @@ private:
     void randomizeDirection();
     void allowStuckTeleportsByKind();
     void dashLogic();
-    /// Where the board notes why an atom of this kind is to go; none for the kinds that stay.
-    C::BallDestroyed* pendingRemoval() const;
     double turnsPerSecond() const;
     void countCaptureTime(double seconds, bool keyFrameNow);
     void spin(double share);
 
+    C::Gfx gfxAppearance_;
+    int myBallsIndex_;
+    const int serial_;
     PlayArea* playArea_;
     const bool radiation_;
+
+    int timeStuck_ = 0;
+    bool insideSmallSpace_ = false;
+    bool capturedWhileFrozen_ = false;
+    bool increasedCapturesInProcess_ = false;
+    std::optional<EndColour> bouncedOnWallbuilder_;
+    bool bumpedIntoWallbuilder_ = false, bumpedIntoAtom_ = false, bumpedIntoWall_ = false;
 
     bool stuck_ = false;
     /// What the latest bounce search found.

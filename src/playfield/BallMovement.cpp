@@ -31,17 +31,17 @@ void Ball::firstPass(bool frozen) {
 
     if (queued && !grid_->isBlack(*queued)) {
         teleportDestination_ = queued;
-        grid_->teleportOccurred = true;
+        grid_->rules.teleportOccurred();
     } else if (isCaptured()) {
         stuck_ = true;
         // The freeze atom stays for as long as the freeze lasts.
-        C::BallDestroyed* removal = gfxAppearance == C::GFX_BALL_FREEZE ? nullptr : pendingRemoval();
-        if (removal && captured_ > captureComplete) *removal = C::BALL_DESTROYED_BECAUSE_CAPTURE_COMPLETE;
+        if (gfxAppearance_ != C::GFX_BALL_FREEZE && captured_ > captureComplete)
+            playArea_->specialAtoms.captureCompleted(gfxAppearance_);
     } else if (addRemovalPendingNextUpdateUnlessCaptured_) {
         destoyedBecause(C::BALL_DESTROYED_BECAUSE_PENDING_WALL);
     } else if (frozen) {
         stuck_ = true;
-        playArea_->lastTimeTeleportedBecauseOfHugging.reset();
+        playArea_->forgetStuckTeleports();
     } else {
         decideMove();
     }
@@ -51,7 +51,7 @@ void Ball::decideMove() {
     const C::MoveCells ahead = C::getDestinationCellAndPassthroughCells(oldGridPosition, moveDirection);
     if (radiation_ || slipsPastSides(ahead)) collisionWithPendingWallLogic(ahead);
 
-    bumpedIntoWallbuilder = bumpedIntoAtom = bumpedIntoWall = false;
+    bumpedIntoWallbuilder_ = bumpedIntoAtom_ = bumpedIntoWall_ = false;
     const auto move = stuck_ ? std::nullopt : calculateDirectionAndCheckIfStuck();
     if (!move) {
         maybeTeleportBecauseStuck();
@@ -74,7 +74,7 @@ std::optional<C::MoveCells> Ball::calculateDirectionAndCheckIfStuck() {
     const C::Direction candidates[] = {moveDirection, flipNorthAndSouth(moveDirection), flipEastAndWest(moveDirection),
                                        C::reverseDirection(moveDirection)};
     constexpr int reversal = 3;
-    bouncedOnWallbuilder.reset();
+    bouncedOnWallbuilder_.reset();
     for (int k = 0; k <= reversal;) {
         const C::MoveCells move = C::getDestinationCellAndPassthroughCells(oldGridPosition, candidates[k]);
         const C::BallBehaviour verdict =
@@ -100,7 +100,7 @@ void Ball::noteEndAmong(const C::MoveCells& move) {
     for (const EndColour colour : allEndColours) {
         for (const int cell : {move.target, move.verticalSide, move.horizontalSide}) {
             if (grid_->getCellContent(cell) != endContent(colour)) continue;
-            bouncedOnWallbuilder = colour;
+            bouncedOnWallbuilder_ = colour;
             return;
         }
     }
@@ -114,7 +114,7 @@ void Ball::pushAtomIn(int cell) {
 }
 
 void Ball::collisionWithPendingWallLogic(const C::MoveCells& move) {
-    if (!PendingWalls::ballIsWeakAgainstPendingWall(gfxAppearance))
+    if (!PendingWalls::ballIsWeakAgainstPendingWall(gfxAppearance_))
         grid_->walls.redBlueYellowGreenWallDestructionCheck(move);
     else if (playArea_->touchesPendingWall(move))
         stuck_ = addRemovalPendingNextUpdateUnlessCaptured_ = true;
@@ -122,13 +122,13 @@ void Ball::collisionWithPendingWallLogic(const C::MoveCells& move) {
 
 void Ball::raiseBounceSounds() const {
     PlayfieldOwner& owner = playArea_->owner();
-    if (bumpedIntoWallbuilder) owner.raise(C::AUDIO_EVENT_BOUNCE_WALLBUILDER);
-    if (bumpedIntoAtom && bouncesAloud()) owner.raise(C::AUDIO_EVENT_BOUNCE_ATOM);
-    if (bumpedIntoWall && bouncesAloud()) owner.raise(C::AUDIO_EVENT_BOUNCE_WALL);
+    if (bumpedIntoWallbuilder_) owner.raise(C::AUDIO_EVENT_BOUNCE_WALLBUILDER);
+    if (bumpedIntoAtom_ && bouncesAloud()) owner.raise(C::AUDIO_EVENT_BOUNCE_ATOM);
+    if (bumpedIntoWall_ && bouncesAloud()) owner.raise(C::AUDIO_EVENT_BOUNCE_WALL);
 }
 
 bool Ball::bouncesAloud() const {
-    return playArea_->owner().bouncesAloud(insideSmallSpace);
+    return playArea_->owner().bouncesAloud(insideSmallSpace_);
 }
 
 void Ball::maybeTeleportBecauseStuck() {
@@ -138,15 +138,13 @@ void Ball::maybeTeleportBecauseStuck() {
     if (timesStuck < stuckPassesBeforeTeleport) return;
 
     const int now = playArea_->owner().keyFrameNumber();
-    std::optional<int>& lastTeleport = playArea_->lastTimeTeleportedBecauseOfHugging;
-    if (!lastTeleport) lastTeleport = now;
-    if (now < *lastTeleport + keyFramesBetweenStuckTeleports) return;
+    if (now < playArea_->lastStuckTeleport(now) + keyFramesBetweenStuckTeleports) return;
 
     moveDirection = moveDirectionLastTimeNotStuck_;
     teleportDestination_ = findWayOutOfJam();
     stuck_ = false;
     timesStuck = 0;
-    lastTeleport = now;
+    playArea_->noteStuckTeleport(now);
 }
 
 bool Ball::touchesAnotherAtom() const {
@@ -169,7 +167,7 @@ void Ball::secondPass(bool frozen) {
     if (stuck_) {
         stayInCell(frozen);
     } else {
-        timeStuck = timeStuckOnTopOrBottomRow_ = 0;
+        timeStuck_ = timeStuckOnTopOrBottomRow_ = 0;
         reverseWhenStuck_ = true;
     }
     dashTeleport_ = teleportingToGeneral_ = false;
@@ -192,7 +190,7 @@ void Ball::tryToMove() {
     moveDirectionLastTimeNotStuck_ = moveDirection = newDirection_;
     previousOldGridPosition_ = oldGridPosition;
     for (Wallbuilder* end : playArea_->ends())
-        if (content == wallContent(end->colour) || content == end->typeContent)
+        if (content == wallContent(end->colour) || content == end->typeContent())
             end->fail(Wallbuilder::Failure::Hit, target);
     updatePosition(target);
 }
@@ -201,13 +199,13 @@ void Ball::announceTeleport() {
     playArea_->owner().raise(teleportingToGeneral_ ? C::AUDIO_EVENT_BALL_TELEPORT_GENERAL
                              : dashTeleport_       ? C::AUDIO_EVENT_BALL_TELEPORT_DASH
                                                    : C::AUDIO_EVENT_BALL_TELEPORT);
-    leaveAfterImage(x, y, 1000, 0.5);
-    grid_->teleportOccurred = true;
+    leaveAfterImage(position().x, position().y, 1000, 0.5);
+    grid_->rules.teleportOccurred();
     playArea_->owner().victoryWaitsOneKeyFrame();
 }
 
 void Ball::stayInCell(bool frozen) {
-    bouncedOnWallbuilder.reset();
+    bouncedOnWallbuilder_.reset();
     // The board had forgotten this atom, so another may have moved in meanwhile.
     Ball* intruder = grid_->getInhabitantIfBallDirect(oldGridPosition);
     if (intruder && intruder != this) intruder->rollBack(frozen);
@@ -221,7 +219,7 @@ void Ball::stayInCell(bool frozen) {
     if (!playArea_->isHudWanted() && liesUnderHud(oldGridPosition) &&
         ++timeStuckOnTopOrBottomRow_ > stuckPassesUnderHudTolerated)
         playArea_->atomLingersUnderHud();
-    ++timeStuck;
+    ++timeStuck_;
 }
 
 void Ball::rollBack(bool frozen) {
@@ -232,9 +230,9 @@ void Ball::rollBack(bool frozen) {
     secondPass(frozen);
 }
 
-void Ball::teleportToOnNextUpdate(int cell, bool byGeneral) {
+void Ball::teleportToGeneral(int cell) {
     doTeleportTo_ = cell;
-    teleportingToGeneral_ = byGeneral;
+    teleportingToGeneral_ = true;
 }
 
 void Ball::redoUpdateIfWasSetToBeDestroyedByPendingWall(bool frozen) {

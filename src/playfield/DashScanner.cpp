@@ -33,7 +33,7 @@ C::Direction mirror(const Grid& grid, const C::MoveCells& move, C::Direction dir
 Find lookAhead(const PlayArea& playArea, int cell, C::Direction direction) {
     const Grid& grid = playArea.grid;
     // An end that bounces atoms must have left its cell before the atom gets there.
-    const int headStart = grid.sensitiveWallbuilderEnds ? 0 : 1;
+    const int headStart = grid.sensitiveWallbuilderEnds() ? 0 : 1;
     for (int steps = 0, bounces = 0;;) {
         const C::MoveCells move = C::getDestinationCellAndPassthroughCells(cell, direction);
         if (grid.isBlack(move.target) || grid.isBlack(move.verticalSide) || grid.isBlack(move.horizontalSide)) {

@@ -15,7 +15,7 @@ constexpr int vainPressesThatCost = 3;
 }
 
 bool Deployment::isOut(EndColour colour) const {
-    return playArea_->end(colour)->visible;
+    return playArea_->end(colour)->visible();
 }
 
 int& Deployment::timesLaunchedJustOne(EndColour ofPair) {
@@ -25,7 +25,7 @@ int& Deployment::timesLaunchedJustOne(EndColour ofPair) {
 
 bool Deployment::shouldRedAndBlueBeDeployed() {
     deployRedAndBlue_ = true;
-    if (!playArea_->usingTwoWallbuilders) return true;
+    if (!playArea_->usingTwoWallbuilders()) return true;
 
     const int redAndBlueOut = isOut(EndColour::Red) + isOut(EndColour::Blue);
     const int yellowAndGreenOut = isOut(EndColour::Yellow) + isOut(EndColour::Green);
@@ -82,7 +82,7 @@ void Deployment::spendFreezeAllowance(bool placedAny) {
 }
 
 void Deployment::raiseFailureSound() const {
-    const bool allBusy = std::ranges::all_of(playArea_->ends(), [](const Wallbuilder* end) { return end->visible; });
+    const bool allBusy = std::ranges::all_of(playArea_->ends(), [](const Wallbuilder* end) { return end->visible(); });
     playArea_->owner().raise(allBusy ? C::AUDIO_EVENT_DEPLOY_FAIL_ALL_BUSY : C::AUDIO_EVENT_DEPLOY_FAIL_NO_ROOM);
 }
 

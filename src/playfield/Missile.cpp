@@ -53,15 +53,15 @@ void Missile::setGfx(C::Gfx gfx) {
 }
 
 MissileState Missile::state() const {
-    const int scale = playArea_->renderScale;
+    const int scale = playArea_->renderScale();
     return {gfx_, visible, x / scale, y / scale, theMaxTurn_, angle_, acceleration_, valueModifier_, hasBounced_};
 }
 
 void Missile::restore(const MissileState& saved) {
     if (saved.gfx != gfx_) setGfx(saved.gfx);
     if (!saved.inFlight) return;
-    x = saved.x * playArea_->renderScale;
-    y = saved.y * playArea_->renderScale;
+    x = saved.x * playArea_->renderScale();
+    y = saved.y * playArea_->renderScale();
     theMaxTurn_ = saved.theMaxTurn;
     acceleration_ = saved.acceleration;
     valueModifier_ = saved.valueModifier;
@@ -77,8 +77,8 @@ const Wallbuilder* Missile::myWallbuilder() const {
 }
 
 void Missile::appearIfHidden(const Ball& missileBall) {
-    if (!visible && missileBall.timeStuck < timeStuckThatJams &&
-        playArea_->grid.spaces.thereIsConstructionInSameAreaAs(missileBall.oldGridPosition))
+    if (!visible && missileBall.timeStuck() < timeStuckThatJams &&
+        playArea_->grid.spaces.thereIsConstructionInSameAreaAs(missileBall.cell()))
         doLaunchMissile(missileBall);
 }
 
@@ -89,12 +89,12 @@ void Missile::doLaunchMissile(const Ball& missileBall) {
 
     gotTarget_ = true;
     // From 1 at the normal length of a key frame to 2 at half of it.
-    valueModifier_ = 3 - 2 * playArea_->rules.speedModifier;
+    valueModifier_ = 3 - 2 * playArea_->rules().speedModifier;
     acceleration_ = 1;
     theMaxTurn_ = maxTurnAtLaunch;
     hasBounced_ = false;
-    x = missileBall.x + (C::CELL_WIDTH / 2 - reach) * playArea_->renderScale;
-    y = missileBall.y + (C::CELL_HEIGHT / 2 - reach) * playArea_->renderScale;
+    x = missileBall.position().x + (C::CELL_WIDTH / 2 - reach) * playArea_->renderScale();
+    y = missileBall.position().y + (C::CELL_HEIGHT / 2 - reach) * playArea_->renderScale();
     setAngle(chooseLaunchAngle(missileBall));
     place_ = playArea_->putOnTop();
     visible = true;
@@ -107,8 +107,9 @@ int Missile::chooseLaunchAngle(const Ball& missileBall) {
 
     bool clockwise = true;
     if (const Wallbuilder* end = myWallbuilder()) {
-        const bool vertical = end->moveDirection == C::DIRECTION_NORTH || end->moveDirection == C::DIRECTION_SOUTH;
-        clockwise = vertical ? end->x < missileBall.x : end->y >= missileBall.y;
+        const bool vertical = end->direction() == C::DIRECTION_NORTH || end->direction() == C::DIRECTION_SOUTH;
+        clockwise =
+            vertical ? end->position().x < missileBall.position().x : end->position().y >= missileBall.position().y;
     }
     lastLaunchAngle = (platform::truncate(getDesiredAngle()) + (clockwise ? 90 : 270)) % 360;
     return *lastLaunchAngle;
@@ -119,8 +120,8 @@ double Missile::getDesiredAngle() {
     const bool hadTarget = std::exchange(gotTarget_, end != nullptr);
     if (!end) return angle_;
     if (!hadTarget) playArea_->owner().raise(C::AUDIO_EVENT_MISSILE_NEW_TARGET);
-    const double across = end->x + C::CELL_WIDTH / 2 * playArea_->renderScale - pivot().x;
-    const double down = end->y + C::CELL_HEIGHT / 2 * playArea_->renderScale - pivot().y;
+    const double across = end->position().x + C::CELL_WIDTH / 2 * playArea_->renderScale() - pivot().x;
+    const double down = end->position().y + C::CELL_HEIGHT / 2 * playArea_->renderScale() - pivot().y;
     return wrapDegrees(std::atan2(down, across) * degreesPerRadian + 90);
 }
 
@@ -129,7 +130,7 @@ void Missile::update(bool slow) {
     const double pace = slow ? valueModifier_ / 2 : valueModifier_;
     turn(theMaxTurn_ * pace / 2);
     theMaxTurn_ = std::min(theMaxTurn_ + 0.2 * pace, topMaxTurn);
-    fly(acceleration_ * pace * playArea_->renderScale);
+    fly(acceleration_ * pace * playArea_->renderScale());
     acceleration_ = std::min(acceleration_ + 0.045 * pace, topAcceleration);
 }
 
@@ -158,15 +159,16 @@ platform::Point Missile::ahead(platform::Point from, double distance) const {
 }
 
 platform::Point Missile::pivot() const {
-    return {x + reach * playArea_->renderScale, y + reach * playArea_->renderScale};
+    return {x + reach * playArea_->renderScale(), y + reach * playArea_->renderScale()};
 }
 
 void Missile::collisionDetection() {
-    const int scale = playArea_->renderScale;
+    const int scale = playArea_->renderScale();
     const platform::Point tip = ahead(pivot(), reach * scale);
     for (Wallbuilder* end : playArea_->ends()) {
-        const bool struck = end->isBuilding() && tip.x > end->x && tip.x <= end->x + C::CELL_WIDTH * scale &&
-                            tip.y > end->y && tip.y <= end->y + C::CELL_HEIGHT * scale;
+        const bool struck = end->isBuilding() && tip.x > end->position().x &&
+                            tip.x <= end->position().x + C::CELL_WIDTH * scale && tip.y > end->position().y &&
+                            tip.y <= end->position().y + C::CELL_HEIGHT * scale;
         if (!struck) continue;
         end->stun();
         explode(C::AUDIO_EVENT_MISSILE_EXPLODE_WALLBUILDER);
@@ -176,8 +178,8 @@ void Missile::collisionDetection() {
 }
 
 bool Missile::isInWall(platform::Point point) const {
-    const double column = point.x / (C::CELL_WIDTH * playArea_->renderScale);
-    const double row = point.y / (C::CELL_HEIGHT * playArea_->renderScale);
+    const double column = point.x / (C::CELL_WIDTH * playArea_->renderScale());
+    const double row = point.y / (C::CELL_HEIGHT * playArea_->renderScale());
     if (column < 0 || column >= C::COLUMNS || row < 0 || row >= C::ROWS) return true;
     // A cell's right and bottom edges belong to it, its left and top edges do not.
     const int cell =
@@ -192,7 +194,7 @@ void Missile::bounceOrExplode() {
     }
     playArea_->owner().raise(C::AUDIO_EVENT_MISSILE_BOUNCE);
     // Pivot and tip change places.
-    setPosition(ahead(position(), reach * playArea_->renderScale));
+    setPosition(ahead(position(), reach * playArea_->renderScale()));
     setAngle(wrapDegrees(angle_ - 180));
     collisionDetection();
 }

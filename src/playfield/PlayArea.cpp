@@ -1,6 +1,7 @@
 #include "playfield/PlayArea.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "playfield/Ball.h"
 #include "playfield/Missile.h"
@@ -26,14 +27,14 @@ constexpr PerEnd<C::Gfx> missilePictures{
 
 PlayArea::PlayArea(int numberOfBalls, PlayfieldOwner& owner, const Rulebook& book, const PlayfieldRules& rules,
                    int scale)
-    : rules(rules),
-      renderScale(scale),
-      usingTwoWallbuilders(book.useYellowGreenWallbuilder()),
-      grid(BoardRules::of(book, rules.realLevel), &owner, scale, platform::playChance()),
+    : grid(BoardRules::of(book, rules.realLevel), &owner, platform::playChance()),
+      rules_(rules),
+      renderScale_(scale),
+      usingTwoWallbuilders_(book.useYellowGreenWallbuilder()),
       owner_(&owner),
       rulebook_(&book) {
     for (const EndColour colour : allEndColours) {
-        if (colour >= EndColour::Yellow && !usingTwoWallbuilders) break;
+        if (colour >= EndColour::Yellow && !usingTwoWallbuilders_) break;
         ends_[colour] = std::make_unique<Wallbuilder>(*this, colour);
         endsInPlay_.push_back(end(colour));
     }
@@ -45,14 +46,14 @@ PlayArea::PlayArea(int numberOfBalls, PlayfieldOwner& owner, const Rulebook& boo
 }
 
 PlayArea::PlayArea(const PlayArea& other, PlayfieldOwner& owner)
-    : rules(other.rules),
-      renderScale(other.renderScale),
-      usingTwoWallbuilders(other.usingTwoWallbuilders),
-      grid(other.grid),
+    : grid(other.grid),
       deployment(other.deployment, *this),
       specialAtoms(other.specialAtoms, *this),
-      afterImages(other.afterImages),
-      lastTimeTeleportedBecauseOfHugging(other.lastTimeTeleportedBecauseOfHugging),
+      rules_(other.rules_),
+      renderScale_(other.renderScale_),
+      usingTwoWallbuilders_(other.usingTwoWallbuilders_),
+      afterImages_(other.afterImages_),
+      lastTimeTeleportedBecauseOfHugging_(other.lastTimeTeleportedBecauseOfHugging_),
       topPlace_(other.topPlace_),
       hudPlace_(other.hudPlace_),
       hudWanted_(other.hudWanted_),
@@ -62,7 +63,7 @@ PlayArea::PlayArea(const PlayArea& other, PlayfieldOwner& owner)
       owner_(&owner),
       rulebook_(other.rulebook_) {
     grid.ownedBy(&owner);
-    for (const auto& ball : other.balls) balls.push_back(std::make_unique<Ball>(*ball, *this));
+    for (const auto& ball : other.balls_) balls_.push_back(std::make_unique<Ball>(*ball, *this));
     for (const Wallbuilder* each : other.ends()) {
         ends_[each->colour] = std::make_unique<Wallbuilder>(*each, *this);
         endsInPlay_.push_back(end(each->colour));
@@ -77,14 +78,13 @@ PlayArea::PlayArea(const PlayArea& other, PlayfieldOwner& owner)
 /// the lists.
 void PlayArea::nameOwnThingsInCells(const PlayArea& original) {
     const auto copyOf = [&](const MovingThing* thing) -> MovingThing* {
-        for (std::size_t i = 0; i < balls.size(); ++i)
-            if (original.balls[i].get() == thing) return balls[i].get();
+        for (std::size_t i = 0; i < balls_.size(); ++i)
+            if (original.balls_[i].get() == thing) return balls_[i].get();
         for (const Wallbuilder* each : original.ends())
             if (each == thing) return end(each->colour);
         return nullptr;
     };
-    for (Cell& cell : grid.cells)
-        if (cell.inhabitant) cell.inhabitant = copyOf(cell.inhabitant);
+    grid.renameInhabitants(copyOf);
 }
 
 PlayArea::~PlayArea() = default;
@@ -98,7 +98,7 @@ bool PlayArea::isTimeFrozen() const {
 }
 
 void PlayArea::layStage() {
-    GridDummyDrawer::stamp(grid, {.titleOrMap = !rules.realLevel,
+    GridDummyDrawer::stamp(grid, {.titleOrMap = !rules_.realLevel,
                                   .randomMap = rulebook().useMaps(),
                                   .helpfulStart = rulebook().useHelpfulStart(),
                                   .frameRows = rulebook().getTopBottomPadding(),
@@ -109,16 +109,16 @@ void PlayArea::layStage() {
 
 /// A course may lay its walls over the atoms of an earlier one.
 void PlayArea::rehouseBuriedAtoms() {
-    for (const auto& ball : balls) {
+    for (const auto& ball : balls_) {
         if (isOnBoard(*ball)) continue;
-        const int nearest = grid.getClosestEmptyCellNumberNextToGivenCellNumber(ball->oldGridPosition, 1);
+        const int nearest = grid.getClosestEmptyCellNumberNextToGivenCellNumber(ball->cell(), 1);
         // Enough courses together leave no empty cell at all.
         ball->placeAnew(grid.isEmpty(nearest) ? nearest : grid.getNumberOfRandomEmptyCell());
     }
 }
 
 bool PlayArea::isOnBoard(const Ball& ball) const {
-    return getBallInCell(ball.oldGridPosition) == &ball;
+    return getBallInCell(ball.cell()) == &ball;
 }
 
 void PlayArea::restore(const std::string& boardText) {
@@ -126,18 +126,18 @@ void PlayArea::restore(const std::string& boardText) {
     PerEnd<Wallbuilder*> endsToPlace;
     for (Wallbuilder* each : ends()) endsToPlace[each->colour] = each;
     std::vector<Ball*> atomsToPlace;
-    for (const auto& ball : balls) atomsToPlace.push_back(ball.get());
+    for (const auto& ball : balls_) atomsToPlace.push_back(ball.get());
     GridRepresentator::doImport(boardText, grid, endsToPlace, atomsToPlace);
     // The saved board may hold fewer atoms than a fresh one.
-    std::erase_if(balls, [this](const auto& ball) { return !isOnBoard(*ball); });
+    std::erase_if(balls_, [this](const auto& ball) { return !isOnBoard(*ball); });
 
-    grid.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(false);
+    grid.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(Adrenaline::Check);
     grid.rules.checkForMinimumAreasAndTurnThemBlack();
     grid.rules.checkIfCapturableBallsWereCaptured();
 }
 
 void PlayArea::startFill() {
-    if (!rules.realLevel) return;
+    if (!rules_.realLevel) return;
     grid.rules.makeCellsNotInTheSameSpaceAsABallOrWallbuilderBlack();
     grid.rules.checkForMinimumAreasAndTurnThemBlack();
     grid.rules.checkIfCapturableBallsWereCaptured();
@@ -149,8 +149,8 @@ void PlayArea::showWallcrawler(int cell) {
 }
 
 Ball& PlayArea::addBall(C::Gfx kind) {
-    balls.push_back(std::make_unique<Ball>(*this, kind, getCurrentAmountOfBalls(), putOnTop()));
-    return *balls.back();
+    balls_.push_back(std::make_unique<Ball>(*this, kind, getCurrentAmountOfBalls(), putOnTop()));
+    return *balls_.back();
 }
 
 void PlayArea::bringHUDToFront() {
@@ -159,10 +159,10 @@ void PlayArea::bringHUDToFront() {
 }
 
 void PlayArea::removeBall(Ball& ball) {
-    if (ball.increasedCapturesInProcess) owner_->captureGone();
-    grid.placeContentInCell(C::CONTENT_NOTHING, ball.oldGridPosition);
-    std::iter_swap(std::ranges::find(balls, &ball, &std::unique_ptr<Ball>::get), balls.end() - 1);
-    balls.pop_back();
+    if (ball.increasedCapturesInProcess()) owner_->captureGone();
+    grid.placeContentInCell(C::CONTENT_NOTHING, ball.cell());
+    std::iter_swap(std::ranges::find(balls_, &ball, &std::unique_ptr<Ball>::get), balls_.end() - 1);
+    balls_.pop_back();
 
     grid.rules.checkForMinimumAreasAndTurnThemBlack();
     grid.rules.makeCellsNotInTheSameSpaceAsABallOrWallbuilderBlack();
@@ -186,8 +186,8 @@ Ball* PlayArea::getBallInCell(int cell) const {
 }
 
 Ball* PlayArea::firstBallOfKind(C::Gfx kind) const {
-    for (const auto& ball : balls)
-        if (ball->gfxAppearance == kind) return ball.get();
+    for (const auto& ball : balls_)
+        if (ball->gfxAppearance() == kind) return ball.get();
     return nullptr;
 }
 
@@ -197,7 +197,7 @@ bool PlayArea::noWallbuildersOut() const {
 
 bool PlayArea::holdsPendingWall(int cell) const {
     const C::Content content = grid.getCellContent(cell);
-    return colourOfWall(content) || (grid.sensitiveWallbuilderEnds && colourOfEnd(content));
+    return colourOfWall(content) || (grid.sensitiveWallbuilderEnds() && colourOfEnd(content));
 }
 
 bool PlayArea::touchesPendingWall(const C::MoveCells& move) const {
@@ -222,12 +222,12 @@ void PlayArea::playHalfKeyFrame(Logic logic, bool turboAtomsAbout) {
 void PlayArea::failAnEndHitHalfway() {
     for (Wallbuilder* each : ends())
         if (std::exchange(destroyHalfway_[each->colour], false))
-            return each->fail(Wallbuilder::Failure::Hit, each->oldGridPosition);
+            return each->fail(Wallbuilder::Failure::Hit, each->cell());
 }
 
 void PlayArea::moveWallbuilders() {
     for (Wallbuilder* each : ends())
-        if (each->visible) each->update();
+        if (each->visible()) each->update();
 }
 
 void PlayArea::prepareMissiles() {
@@ -249,30 +249,33 @@ void PlayArea::updateAnimations(const AnimationStep& step) {
     if (!spinning && !frozen)
         for (const auto& each : missiles_)
             if (each) each->update(slow);
-    for (const auto& ball : balls) ball->updateAnimation(slow, spinning, frozen, keyFrameNow, seen);
+    for (const auto& ball : balls_) ball->updateAnimation(slow, spinning, frozen, keyFrameNow, seen);
 }
 
 void PlayArea::interpolateBalls(double t, double turboT) {
-    for (const auto& ball : balls) ball->interpolate(ball->isInAdrenalineTurboMode() ? turboT : t);
+    for (const auto& ball : balls_) ball->interpolate(ball->isInAdrenalineTurboMode() ? turboT : t);
 }
 
 void PlayArea::interpolateWallbuilders(double t) {
     for (Wallbuilder* each : ends())
-        if (each->visible) each->interpolate(t);
+        if (each->visible()) each->interpolate(t);
 }
 
 bool PlayArea::areRedBallsNotMixedWithBlueBalls() {
     if (grid.spaces.isARedBallInTheSameAreaAsABlueBall()) return false;
-    const auto webOf = [this](C::Gfx kind, bool atStart) {
+    // Where the atoms are drawn at the start of the key frame, or at its end.
+    using Corner = MovingThing::Corner (MovingThing::*)() const;
+    const auto webOf = [this](C::Gfx kind, Corner corner) {
         std::vector<Web::Point> atoms;
-        for (const auto& ball : balls)
-            if (ball->gfxAppearance == kind)
-                atoms.push_back(atStart ? Web::Point{ball->oldX, ball->oldY}
-                                        : Web::Point{ball->desiredX, ball->desiredY});
-        return Web(atoms, renderScale);
+        for (const auto& ball : balls_) {
+            if (ball->gfxAppearance() != kind) continue;
+            const MovingThing::Corner at = std::invoke(corner, *ball);
+            atoms.push_back({at.x, at.y});
+        }
+        return Web(atoms, renderScale_);
     };
-    const auto websTouch = [&](bool atStart) {
-        return webOf(C::GFX_BALL, atStart).touches(webOf(C::GFX_BALL_BLUEWHITE, atStart));
+    const auto websTouch = [&](Corner corner) {
+        return webOf(C::GFX_BALL, corner).touches(webOf(C::GFX_BALL_BLUEWHITE, corner));
     };
-    return !websTouch(true) && !websTouch(false);
+    return !websTouch(&MovingThing::drawnFrom) && !websTouch(&MovingThing::drawnTo);
 }

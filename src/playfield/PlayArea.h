@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "playfield/Deployment.h"
@@ -40,7 +41,7 @@ public:
     void removeBall(Ball& ball);
     void ensureAmountOfBallsExists(int count);
     void ifItsTimeAddAnotherBallForTheDummyGameUpToTheSetMax();
-    int getCurrentAmountOfBalls() const { return static_cast<int>(balls.size()); }
+    int getCurrentAmountOfBalls() const { return static_cast<int>(balls_.size()); }
     Ball* getBallInCell(int cell) const;
     Ball* firstBallOfKind(C::Gfx kind) const;
 
@@ -80,8 +81,9 @@ public:
     /// Half-way between key frames: atoms in turbo mode (if the level has any) and turbo ends move, and an end that was
     /// hit half-way is lost.
     void playHalfKeyFrame(Logic logic, bool turboAtomsAbout);
-    /// The end's wall was hit where it is to be cut half-way, or no longer.
-    void destroyEndHalfway(EndColour colour, bool destroy) { destroyHalfway_[colour] = destroy; }
+    /// The end's wall was hit where it is to be cut half-way, or is no longer.
+    void destroyEndHalfway(EndColour colour) { destroyHalfway_[colour] = true; }
+    void spareEndHalfway(EndColour colour) { destroyHalfway_[colour] = false; }
     bool isEndToBeDestroyedHalfway(EndColour colour) const { return destroyHalfway_[colour]; }
 
     void moveBallsAndMaybeHaveWallbuildersFail(Logic logic, Atoms atoms);
@@ -109,13 +111,12 @@ public:
 
     PlayfieldOwner& owner() const { return *owner_; }
 
-    const PlayfieldRules rules;
-    const int renderScale;
-    const bool usingTwoWallbuilders;
-    Grid grid;
-    std::vector<std::unique_ptr<Ball>> balls;
-    Deployment deployment{*this};
-    SpecialAtoms specialAtoms{*this};
+    const PlayfieldRules& rules() const { return rules_; }
+    int renderScale() const { return renderScale_; }
+    bool usingTwoWallbuilders() const { return usingTwoWallbuilders_; }
+    /// In the order of creation between atom steps.
+    const std::vector<std::unique_ptr<Ball>>& balls() const { return balls_; }
+
     /// A fading copy of an atom's picture that play asks for, at the corner of the atom's cell, in pixels at the render
     /// scale. The view takes them away.
     struct AfterImage {
@@ -125,9 +126,21 @@ public:
         int lifetimeMs;
         double startAlpha;
     };
-    std::vector<AfterImage> afterImages;
-    /// The key frame in which any atom last teleported out of a jam; none right after time was frozen.
-    std::optional<int> lastTimeTeleportedBecauseOfHugging = 0;
+    void askForAfterImage(const AfterImage& image) { afterImages_.push_back(image); }
+    std::vector<AfterImage> takeAfterImages() { return std::exchange(afterImages_, {}); }
+
+    /// The key frame in which any atom last teleported out of a jam. Right after time was frozen there is none, and
+    /// the first to ask makes it the present one.
+    int lastStuckTeleport(int keyFrame) {
+        if (!lastTimeTeleportedBecauseOfHugging_) lastTimeTeleportedBecauseOfHugging_ = keyFrame;
+        return *lastTimeTeleportedBecauseOfHugging_;
+    }
+    void noteStuckTeleport(int keyFrame) { lastTimeTeleportedBecauseOfHugging_ = keyFrame; }
+    void forgetStuckTeleports() { lastTimeTeleportedBecauseOfHugging_.reset(); }
+
+    Grid grid;
+    Deployment deployment{*this};
+    SpecialAtoms specialAtoms{*this};
 
 private:
     void layStage();
@@ -144,6 +157,12 @@ private:
     void restoreCreationOrder();
     void failAnEndHitHalfway();
 
+    const PlayfieldRules rules_;
+    const int renderScale_;
+    const bool usingTwoWallbuilders_;
+    std::vector<std::unique_ptr<Ball>> balls_;
+    std::vector<AfterImage> afterImages_;
+    std::optional<int> lastTimeTeleportedBecauseOfHugging_ = 0;
     int topPlace_ = 0;
     int hudPlace_ = 0;
     bool hudWanted_ = false;

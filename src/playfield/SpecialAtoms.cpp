@@ -24,7 +24,7 @@ void makeBallFadeIn(Ball& atom, PlayfieldOwner& owner) {
 }
 
 void doGhostingOfBall(const Ball& atom, C::BallDestroyed reason, PlayfieldOwner& owner) {
-    atom.leaveAfterImage(atom.oldX, atom.oldY, 500, 1);
+    atom.leaveAfterImage(atom.drawnFrom().x, atom.drawnFrom().y, 500, 1);
     switch (reason) {
     case C::BALL_DESTROYED_BECAUSE_PENDING_WALL: owner.raise(C::AUDIO_EVENT_BALL_DISAPPEAR_PENDING_WALL); break;
     case C::BALL_DESTROYED_BECAUSE_WALLBUILDER: owner.raise(C::AUDIO_EVENT_BALL_DISAPPEAR_WALLBUILDER); break;
@@ -78,7 +78,7 @@ void SpecialAtoms::useBonusBall(C::BallDestroyed reason) {
     Ball* atom = playArea_->firstBallOfKind(C::GFX_BALL_BONUS);
     if (!atom) return;
     if (atom->isCaptured())
-        playArea_->owner().bonusAtomCaught(atom->capturedWhileFrozen);
+        playArea_->owner().bonusAtomCaught(atom->capturedWhileFrozen());
     else
         doGhostingOfBall(*atom, reason, playArea_->owner());
     playArea_->removeBall(*atom);
@@ -86,17 +86,17 @@ void SpecialAtoms::useBonusBall(C::BallDestroyed reason) {
 
 void SpecialAtoms::useMedkitBall(C::BallDestroyed reason) {
     if (reason == C::BALL_DESTROYED_NOT) {
-        Ball* added = addWhenNoEndIsOut(C::GFX_BALL_MEDKIT, persistInAddingMedkitBall);
-        if (added && !medkitballAddedOnFirstKeyframe) makeBallFadeIn(*added, playArea_->owner());
+        Ball* added = addWhenNoEndIsOut(C::GFX_BALL_MEDKIT, persistInAddingMedkitBall_);
+        if (added && !medkitballAddedOnFirstKeyframe_) makeBallFadeIn(*added, playArea_->owner());
         return;
     }
-    persistInAddingMedkitBall = false;
+    persistInAddingMedkitBall_ = false;
     Ball* atom = playArea_->firstBallOfKind(C::GFX_BALL_MEDKIT);
     if (!atom) return;
     if (atom->isCaptured()) {
-        playArea_->owner().raise(atom->capturedWhileFrozen ? C::AUDIO_EVENT_DOUBLE_LIFEGAIN
-                                                           : C::AUDIO_EVENT_NORMAL_LIFEGAIN);
-        playArea_->owner().livesGained(atom->capturedWhileFrozen ? 2 : 1);
+        playArea_->owner().raise(atom->capturedWhileFrozen() ? C::AUDIO_EVENT_DOUBLE_LIFEGAIN
+                                                             : C::AUDIO_EVENT_NORMAL_LIFEGAIN);
+        playArea_->owner().livesGained(atom->capturedWhileFrozen() ? 2 : 1);
     } else {
         doGhostingOfBall(*atom, reason, playArea_->owner());
     }
@@ -106,13 +106,13 @@ void SpecialAtoms::useMedkitBall(C::BallDestroyed reason) {
 void SpecialAtoms::useFreezeBall(C::BallDestroyed reason) {
     PlayfieldOwner& owner = playArea_->owner();
     if (reason == C::BALL_DESTROYED_NOT) {
-        Ball* added = addWhenNoEndIsOut(C::GFX_BALL_FREEZE, persistInAddingFreezeBall);
+        Ball* added = addWhenNoEndIsOut(C::GFX_BALL_FREEZE, persistInAddingFreezeBall_);
         if (!added) return;
         makeBallFadeIn(*added, playArea_->owner());
         owner.freezeAtomCameIn(keyFramesToCatchFreezeAtom);
         return;
     }
-    persistInAddingFreezeBall = false;
+    persistInAddingFreezeBall_ = false;
     Ball* atom = playArea_->firstBallOfKind(C::GFX_BALL_FREEZE);
     if (!atom) return;
     if (!atom->isCaptured()) doGhostingOfBall(*atom, reason, playArea_->owner());
@@ -123,30 +123,62 @@ void SpecialAtoms::useFreezeBall(C::BallDestroyed reason) {
 }
 
 void SpecialAtoms::addAndRemoveAsRequested() {
-    if (persistInAddingMedkitBall) useMedkitBall(C::BALL_DESTROYED_NOT);
-    if (persistInAddingFreezeBall) useFreezeBall(C::BALL_DESTROYED_NOT);
-    if (std::exchange(removeMedkitBallOnNextUpdateUnlessItIsCaptured, false)) {
+    if (persistInAddingMedkitBall_) useMedkitBall(C::BALL_DESTROYED_NOT);
+    if (persistInAddingFreezeBall_) useFreezeBall(C::BALL_DESTROYED_NOT);
+    if (std::exchange(removeMedkitBallOnNextUpdateUnlessItIsCaptured_, false)) {
         // A medkit atom that is still waiting to come in has missed its time too.
         const Ball* atom = playArea_->firstBallOfKind(C::GFX_BALL_MEDKIT);
         if (!atom || !atom->isCaptured()) useMedkitBall(C::BALL_DESTROYED_BECAUSE_TIMEOUT);
     }
-    if (std::exchange(removeFreezeBallOnNextUpdateUnlessItIsCaptured, false)) {
+    if (std::exchange(removeFreezeBallOnNextUpdateUnlessItIsCaptured_, false)) {
         const Ball* atom = playArea_->firstBallOfKind(C::GFX_BALL_FREEZE);
         if (atom && !atom->isCaptured()) useFreezeBall(C::BALL_DESTROYED_BECAUSE_TIMEOUT);
     }
 }
 
 void SpecialAtoms::crashSensitiveAtoms() {
-    for (const auto& atom : playArea_->balls) atom->checkIfDidCrashIntoPendingWallAfterAll();
+    for (const auto& atom : playArea_->balls()) atom->checkIfDidCrashIntoPendingWallAfterAll();
     const auto removeIfDue = [this](C::BallDestroyed& reason, void (SpecialAtoms::*use)(C::BallDestroyed)) {
         if (reason == C::BALL_DESTROYED_NOT) return;
         (this->*use)(reason);
         reason = C::BALL_DESTROYED_NOT;
     };
-    Grid& grid = playArea_->grid;
-    removeIfDue(grid.medkitBallRemovalPendingDestroyedBecause, &SpecialAtoms::useMedkitBall);
-    removeIfDue(grid.bonusBallRemovalPendingDestroyedBecause, &SpecialAtoms::useBonusBall);
-    removeIfDue(grid.freezeBallRemovalPendingDestroyedBecause, &SpecialAtoms::useFreezeBall);
+    removeIfDue(medkitBallRemovalPendingDestroyedBecause_, &SpecialAtoms::useMedkitBall);
+    removeIfDue(bonusBallRemovalPendingDestroyedBecause_, &SpecialAtoms::useBonusBall);
+    removeIfDue(freezeBallRemovalPendingDestroyedBecause_, &SpecialAtoms::useFreezeBall);
+}
+
+C::BallDestroyed* SpecialAtoms::removalOf(C::Gfx kind) {
+    switch (kind) {
+    case C::GFX_BALL_MEDKIT: return &medkitBallRemovalPendingDestroyedBecause_;
+    case C::GFX_BALL_BONUS: return &bonusBallRemovalPendingDestroyedBecause_;
+    case C::GFX_BALL_FREEZE: return &freezeBallRemovalPendingDestroyedBecause_;
+    default: return nullptr;
+    }
+}
+
+void SpecialAtoms::atomDestroyed(C::Gfx kind, C::BallDestroyed reason) {
+    C::BallDestroyed* removal = removalOf(kind);
+    if (removal && *removal == C::BALL_DESTROYED_NOT) *removal = reason;
+}
+
+void SpecialAtoms::captureCompleted(C::Gfx kind) {
+    if (C::BallDestroyed* removal = removalOf(kind)) *removal = C::BALL_DESTROYED_BECAUSE_CAPTURE_COMPLETE;
+}
+
+void SpecialAtoms::captureBegan(C::Gfx kind) {
+    if (C::BallDestroyed* removal = removalOf(kind)) *removal = C::BALL_DESTROYED_NOT;
+}
+
+void SpecialAtoms::addMedkitAtomAtTheStart() {
+    medkitballAddedOnFirstKeyframe_ = true;
+    useMedkitBall(C::BALL_DESTROYED_NOT);
+}
+
+bool SpecialAtoms::waitsToBringIn(C::Gfx kind) const {
+    if (kind == C::GFX_BALL_MEDKIT) return persistInAddingMedkitBall_;
+    if (kind == C::GFX_BALL_FREEZE) return persistInAddingFreezeBall_;
+    return false;
 }
 
 bool SpecialAtoms::earnsFreezeAtom(int cellsFilled) {
@@ -155,17 +187,9 @@ bool SpecialAtoms::earnsFreezeAtom(int cellsFilled) {
     if (!playArea_->rulebook().canGetFreezeBalls() || playArea_->isTimeFrozen() || justHadOne ||
         playArea_->owner().levelWon())
         return false;
-    return !aFrozenSpaceIsStillOpen() && cellsFilled >= cellsToEarnFreezeAtom(playArea_->owner().freezeAtomsUsed()) &&
+    return !playArea_->grid.aFrozenSpaceIsStillOpen() &&
+           cellsFilled >= cellsToEarnFreezeAtom(playArea_->owner().freezeAtomsUsed()) &&
            !playArea_->firstBallOfKind(C::GFX_BALL_FREEZE);
-}
-
-/// The space that one freeze atom leaves behind must not pay for the next. Marks are dropped as their cells close.
-bool SpecialAtoms::aFrozenSpaceIsStillOpen() {
-    for (Cell& cell : playArea_->grid.cells) {
-        if (cell.frozen && !cell.isBlack()) return true;
-        cell.frozen = false;
-    }
-    return false;
 }
 
 void SpecialAtoms::teleportNonGeneralBallsIntoSomeOfTheseCells(std::vector<int> cells) {
@@ -173,8 +197,8 @@ void SpecialAtoms::teleportNonGeneralBallsIntoSomeOfTheseCells(std::vector<int> 
     thinOutAtRandom(cells, std::max(platform::truncate(others * shareOfAtomsPulled), 1), playArea_->grid.chance());
 
     std::vector<Ball*> pulled;
-    for (const auto& atom : playArea_->balls)
-        if (atom->gfxAppearance != C::GFX_BALL_GENERAL && !atom->isCaptured()) pulled.push_back(atom.get());
+    for (const auto& atom : playArea_->balls())
+        if (atom->gfxAppearance() != C::GFX_BALL_GENERAL && !atom->isCaptured()) pulled.push_back(atom.get());
     thinOutAtRandom(pulled, cells.size(), playArea_->grid.chance());
-    for (std::size_t i = 0; i < pulled.size(); ++i) pulled[i]->teleportToOnNextUpdate(cells[i], true);
+    for (std::size_t i = 0; i < pulled.size(); ++i) pulled[i]->teleportToGeneral(cells[i]);
 }

@@ -38,11 +38,23 @@ public:
     void teleportNonGeneralBallsIntoSomeOfTheseCells(std::vector<int> cells);
 
     /// The medkit atom is there from the start, so it needs no entrance.
-    bool medkitballAddedOnFirstKeyframe = false;
-    bool persistInAddingMedkitBall = false;
-    bool persistInAddingFreezeBall = false;
-    bool removeMedkitBallOnNextUpdateUnlessItIsCaptured = false;
-    bool removeFreezeBallOnNextUpdateUnlessItIsCaptured = false;
+    void addMedkitAtomAtTheStart();
+    /// Requests, carried out after the next atom step: the atom comes in as soon as no end is out, or leaves unless it
+    /// is captured by then.
+    void askForMedkitAtom() { persistInAddingMedkitBall_ = true; }
+    void askForFreezeAtom() { persistInAddingFreezeBall_ = true; }
+    void askToTakeOutMedkitAtom() { removeMedkitBallOnNextUpdateUnlessItIsCaptured_ = true; }
+    void askToTakeOutFreezeAtom() { removeFreezeBallOnNextUpdateUnlessItIsCaptured_ = true; }
+    /// A medkit or freeze atom has been asked for and has not come in yet.
+    bool waitsToBringIn(C::Gfx kind) const;
+
+    /// What the medkit, bonus and freeze atoms tell of themselves during the atom step; the other kinds always stay.
+    /// The atom is to go once the step is over, for the first reason given.
+    void atomDestroyed(C::Gfx kind, C::BallDestroyed reason);
+    /// It is to go because its capture has run its course.
+    void captureCompleted(C::Gfx kind);
+    /// It stays after all, because a capture began.
+    void captureBegan(C::Gfx kind);
 
 private:
     SpecialAtoms(const SpecialAtoms&) = default;
@@ -51,8 +63,18 @@ private:
     Ball* add(C::Gfx kind);
     /// Also none, with a request to try again, while an end is out.
     Ball* addWhenNoEndIsOut(C::Gfx kind, bool& persist);
-    bool aFrozenSpaceIsStillOpen();
+
+    /// None for the kinds that always stay.
+    C::BallDestroyed* removalOf(C::Gfx kind);
 
     PlayArea* playArea_;
     std::optional<platform::Millis> timeTheFreezeAtomLastDisappeared_;
+    bool medkitballAddedOnFirstKeyframe_ = false;
+    bool persistInAddingMedkitBall_ = false;
+    bool persistInAddingFreezeBall_ = false;
+    bool removeMedkitBallOnNextUpdateUnlessItIsCaptured_ = false;
+    bool removeFreezeBallOnNextUpdateUnlessItIsCaptured_ = false;
+    C::BallDestroyed medkitBallRemovalPendingDestroyedBecause_ = C::BALL_DESTROYED_NOT;
+    C::BallDestroyed bonusBallRemovalPendingDestroyedBecause_ = C::BALL_DESTROYED_NOT;
+    C::BallDestroyed freezeBallRemovalPendingDestroyedBecause_ = C::BALL_DESTROYED_NOT;
 };

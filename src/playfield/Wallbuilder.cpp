@@ -36,13 +36,13 @@ int updatesPerKeyFrame(const Rulebook& rulebook) {
 }
 
 Wallbuilder::Wallbuilder(PlayArea& playArea, EndColour endColour)
-    : MovingThing(playArea.grid, endContent(endColour), C::GFX_STILL, playArea.renderScale),
+    : MovingThing(playArea.grid, endContent(endColour), C::GFX_STILL, playArea.renderScale()),
       colour(endColour),
       playArea_(&playArea) {
     if (colour == EndColour::Red && owner().steering().wallcrawlerMode())
         wallcrawler_ = std::make_unique<Wallcrawler>(*this, playArea);
     fixAnimation(Look::Plain);
-    visible = false;
+    visible_ = false;
 }
 
 Wallbuilder::Wallbuilder(const Wallbuilder& other, PlayArea& playArea)
@@ -62,11 +62,11 @@ PlayfieldOwner& Wallbuilder::owner() const {
 Wallbuilder::~Wallbuilder() = default;
 
 void Wallbuilder::fixAnimation(Look look) {
-    pictureFrame = still::end(colour, grid_->sensitiveWallbuilderEnds, look == Look::Stunned);
+    pictureFrame_ = still::end(colour, grid_->sensitiveWallbuilderEnds(), look == Look::Stunned);
 }
 
 bool Wallbuilder::isBuilding() const {
-    return visible && alpha == 1;
+    return visible_ && alpha_ == 1;
 }
 
 bool Wallbuilder::deploy(int cell, C::Direction direction) {
@@ -88,7 +88,7 @@ bool Wallbuilder::deploy(int cell, C::Direction direction) {
     moveDirection = rulebook.canDeployMoreThanOneWallbuilderEndAtATime() ? direction : owner().stroke().strokeDirection;
     oldGridPosition = C::NO_CELL;
     updatePosition(cell);
-    visible = true;
+    visible_ = true;
 
     weighDeployment();
     if (rulebook.shouldLoseLifeWhenWallbuilderEndDeploy()) owner().lifeLost();
@@ -108,7 +108,7 @@ void Wallbuilder::weighDeployment() {
 void Wallbuilder::restore(int cell, C::Direction direction) {
     moveDirection = direction;
     placeAnew(cell);
-    visible = true;
+    visible_ = true;
 }
 
 void Wallbuilder::updatePosition(int cell) {
@@ -176,7 +176,7 @@ void Wallbuilder::meetAtom(int cell) {
     Ball* atom = grid_->getInhabitantIfBallDirect(cell);
     if (hitBallLastUpdateToo_) {
         stuckLogic();
-    } else if (atom && PendingWalls::ballIsWeakAgainstPendingWall(atom->gfxAppearance)) {
+    } else if (atom && PendingWalls::ballIsWeakAgainstPendingWall(atom->gfxAppearance())) {
         atom->destoyedBecause(C::BALL_DESTROYED_BECAUSE_WALLBUILDER);
         stuckLogic();
     } else if (wallcrawler_) {
@@ -184,10 +184,9 @@ void Wallbuilder::meetAtom(int cell) {
     } else if (stuckLogic()) {
         // The end is seen to run into the atom; the level destroys it when it is half-way there.
         buildWall();
-        desiredX = grid_->cells[cell].left(renderScale_);
-        desiredY = grid_->cells[cell].top(renderScale_);
+        glideTowards(cell);
         fixAnimation(Look::Stunned);
-        playArea_->destroyEndHalfway(colour, true);
+        playArea_->destroyEndHalfway(colour);
     }
 }
 
@@ -219,13 +218,13 @@ void Wallbuilder::shakeOffStun() {
 void Wallbuilder::fail(Failure cause, int origin) {
     const bool lava = cause == Failure::Lava;
     // The end's own cell fades with the wall only if the end is seen to be in it.
-    const bool arrived = std::abs(x - desiredX) < C::CELL_WIDTH / 4 * renderScale_ &&
-                         std::abs(y - desiredY) < C::CELL_HEIGHT / 4 * renderScale_;
+    const bool arrived = std::abs(position().x - desiredX) < C::CELL_WIDTH / 4 * renderScale_ &&
+                         std::abs(position().y - desiredY) < C::CELL_HEIGHT / 4 * renderScale_;
     if (arrived) builtWallIndexes_.push_back(oldGridPosition);
     owner().wallFailedEffect(builtWallIndexes_, arrived ? oldGridPosition : C::NO_CELL, origin, colour, isShielded());
-    grid_->walls.manipulate(colour, false);
+    grid_->walls.clearAway(colour);
     if (playArea_->rulebook().shouldLoseLifeWhenWallbuilderEndFail()) owner().lifeLost();
-    withdraw(false);
+    withdraw(Ending::Lost);
     owner().raise(lava ? C::AUDIO_EVENT_WALLBUILDER_LAVA : C::AUDIO_EVENT_WALLBUILDER_DESTROYED);
 }
 
@@ -233,7 +232,7 @@ void Wallbuilder::succeed() {
     if (lifeTime_ > 1) completedSuccessfully = true;
     const int blackBefore = owner().blackCells();
     owner().wallSucceededEffect(colour, isShielded());
-    grid_->walls.manipulate(colour, true);
+    grid_->walls.turnBlack(colour);
     grid_->rules.checkForMinimumAreasAndTurnThemBlack();
     grid_->rules.checkIfCapturableBallsWereCaptured();
     grid_->rules.makeCellsNotInTheSameSpaceAsABallOrWallbuilderBlack();
@@ -245,23 +244,25 @@ void Wallbuilder::succeed() {
     playArea_->recheckIfSensitiveBallsReallyDidGetDestroyedByRunningIntoAPendingWall();
     if (playArea_->rulebook().drawingWalls()) {
         Wallbuilder& partner = *playArea_->end(partnerOf(colour));
-        drawingBonus_.noteCompletion(gained, partner.visible ? &partner.drawingBonus_ : nullptr);
+        drawingBonus_.noteCompletion(gained, partner.visible() ? &partner.drawingBonus_ : nullptr);
     }
-    withdraw(true);
-    if (freezeAtomDue) playArea_->specialAtoms.persistInAddingFreezeBall = true;
+    withdraw(Ending::Completed);
+    if (freezeAtomDue) playArea_->specialAtoms.askForFreezeAtom();
 }
 
-void Wallbuilder::withdraw(bool completed) {
+void Wallbuilder::withdraw(Ending ending) {
+    const bool completed = ending == Ending::Completed;
     grid_->walls.forgetHits(colour);
-    playArea_->destroyEndHalfway(colour, false);
-    grid_->removeFromCell(typeContent, oldGridPosition);
-    if (playArea_->usingTwoWallbuilders && lifeTime_ == 1) playArea_->deployment.noteEndLeftAtOnce(colour);
+    playArea_->spareEndHalfway(colour);
+    grid_->removeFromCell(typeContent(), oldGridPosition);
+    if (playArea_->usingTwoWallbuilders() && lifeTime_ == 1) playArea_->deployment.noteEndLeftAtOnce(colour);
     if (!completed)
-        owner().endDestroyedAt(colour, x + C::CELL_WIDTH / 2 * renderScale_, y + C::CELL_HEIGHT / 2 * renderScale_);
+        owner().endDestroyedAt(colour, position().x + C::CELL_WIDTH / 2 * renderScale_,
+                               position().y + C::CELL_HEIGHT / 2 * renderScale_);
     if (wallcrawler_)
         wallcrawler_->turnIntoSpirit(completed);
     else
-        visible = false;
+        visible_ = false;
     if (const int cells = drawingBonus_.cellsEarned(); cells > 0) owner().drawingBonusEarned(cells);
 }
 

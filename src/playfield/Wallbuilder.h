@@ -67,7 +67,8 @@ private:
     bool stuckLogic();
     void buildWall();
     void succeed();
-    void withdraw(bool completed);
+    enum class Ending { Lost, Completed };
+    void withdraw(Ending ending);
     void sufferZone(int cell);
     bool isShielded() const;
     void weighDeployment();

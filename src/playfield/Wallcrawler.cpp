@@ -45,8 +45,7 @@ PlayfieldOwner& Wallcrawler::owner() const {
 }
 
 void Wallcrawler::land(int cell) {
-    end_->visible = true;
-    end_->alpha = spiritAlpha;
+    end_->show(spiritAlpha);
     hasBeenNextToBlackWallAndCanBeDeployed_ = false;
     glideTo(cell);
     standStill();
@@ -61,7 +60,7 @@ void Wallcrawler::landWallcrawlerVisually() {
     const double left =
         std::max(1 - static_cast<double>(platform::clockMs() - *wallcrawlerLandingStarted_) / landingMs, 0.0);
     const double excess = (landingScale - 1) * std::pow(left, 6);
-    end_->pictureScale = 1 + excess;
+    end_->setPictureScale(1 + excess);
     if (left == 0) landing_.stop();
 }
 
@@ -70,7 +69,7 @@ void Wallcrawler::turnIntoSpirit(bool completed) {
         isMovingFromStroke_ = true;
     else if (!owner().steering().listensToStroke())
         isMovingFromStroke_ = false;
-    land(end_->oldGridPosition);
+    land(end_->cell());
     if (completed && owner().steering().listensToStroke()) updateSpiritPosition();
 }
 
@@ -92,16 +91,15 @@ void Wallcrawler::steer() {
 void Wallcrawler::takeStrokeDirection() {
     const C::Direction wanted = owner().stroke().strokeDirection;
     if (end_->isBuilding()) {
-        const C::Content there =
-            grid_->getCellContent(C::getNumberOfCellNextToGivenCell(end_->oldGridPosition, wanted));
-        if (wanted == C::reverseDirection(end_->moveDirection) || there == wallContent(end_->colour)) return;
+        const C::Content there = grid_->getCellContent(C::getNumberOfCellNextToGivenCell(end_->cell(), wanted));
+        if (wanted == C::reverseDirection(end_->direction()) || there == wallContent(end_->colour)) return;
     }
-    end_->moveDirection = wanted;
+    end_->setDirection(wanted);
 }
 
 void Wallcrawler::updateSpiritPosition() {
     const int cell = *owner().steering().spiritCell();
-    const int target = C::getNumberOfCellNextToGivenCell(cell, end_->moveDirection);
+    const int target = C::getNumberOfCellNextToGivenCell(cell, end_->direction());
     switch (chooseStep(cell, target)) {
     case Step::Stop: stop(); break;
     case Step::Wait: standStill(); break;
@@ -122,7 +120,7 @@ Wallcrawler::Step Wallcrawler::chooseStep(int cell, int target) const {
         !isBesideWall(*grid_, target) && hasWall(*grid_, target, C::DIAGONAL_DIRECTIONS) && isBesideWall(*grid_, cell);
     if (roundsCorner && !owner().steering().listensToStroke()) return Step::Stop;
 
-    const bool headsIntoTheOpen = !hasWall(*grid_, target, C::AXIS_DIRECTIONS, end_->moveDirection);
+    const bool headsIntoTheOpen = !hasWall(*grid_, target, C::AXIS_DIRECTIONS, end_->direction());
     if (hasBeenNextToBlackWallAndCanBeDeployed_ && headsIntoTheOpen)
         return isBesideWall(*grid_, cell) ? Step::Emerge : Step::Wait;
     return Step::Glide;
@@ -130,17 +128,17 @@ Wallcrawler::Step Wallcrawler::chooseStep(int cell, int target) const {
 
 /// Whether the spirit has just crossed between wall and open space, or is about to.
 bool Wallcrawler::isAtAWallFace(int cell, int target) const {
-    const int behind = C::getNumberOfCellNextToGivenCell(cell, C::reverseDirection(end_->moveDirection));
+    const int behind = C::getNumberOfCellNextToGivenCell(cell, C::reverseDirection(end_->direction()));
     if (grid_->isEmpty(cell)) return grid_->isBlack(behind) || (grid_->isBlack(target) && grid_->isEmpty(behind));
     return grid_->isBlack(cell) && (grid_->isEmpty(target) || grid_->isEmpty(behind));
 }
 
 void Wallcrawler::emerge(int cell) {
-    if (!end_->deploy(cell, end_->moveDirection)) {
+    if (!end_->deploy(cell, end_->direction())) {
         stop();
         return;
     }
-    end_->alpha = 1;
+    end_->setAlpha(1);
     owner().steering().spiritEmerged();
     playArea_->launchMissile(EndColour::Red);
     playArea_->launchMissile(EndColour::Blue);
@@ -150,14 +148,11 @@ void Wallcrawler::glideTo(int cell) {
     if (isBesideWall(*grid_, cell)) hasBeenNextToBlackWallAndCanBeDeployed_ = true;
     owner().steering().moveSpiritTo(cell);
     standStill();
-    end_->desiredX = grid_->cells[cell].left(playArea_->renderScale);
-    end_->desiredY = grid_->cells[cell].top(playArea_->renderScale);
+    end_->glideTowards(cell);
 }
 
 void Wallcrawler::standStill() {
-    end_->oldX = end_->desiredX;
-    end_->oldY = end_->desiredY;
-    end_->interpolate(0);
+    end_->standStill();
 }
 
 void Wallcrawler::stop() {

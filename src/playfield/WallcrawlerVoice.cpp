@@ -47,7 +47,7 @@ void WallcrawlerVoice::followMovement() {
 }
 
 void WallcrawlerVoice::announceWall() {
-    const int run = cellsBeforeBlackWall(grid_, end_.oldGridPosition, end_.moveDirection);
+    const int run = cellsBeforeBlackWall(grid_, end_.cell(), end_.direction());
     if (run >= cellsWorthAnEmergeNoise && isLongerAgo(lastTimeSaidEmerge_, MS_REQUIRED_BETWEEN_EMERGE_NOISE) &&
         !owner_.isPlaying(C::AUDIO_EVENT_WALLCRAWLER_MOVE)) {
         owner_.raise(C::AUDIO_EVENT_WALLCRAWLER_EMERGE);

@@ -32,7 +32,7 @@ public:
     }
 
     void leaveIn(int cell, int lifetimeMs) const {
-        const Cell& place = level_.playArea().grid.cells[cell];
+        const Cell& place = level_.playArea().grid.cell(cell);
         const int scale = level_.renderScale();
         level_.afterImages().addGhost(place.left(scale), place.top(scale), picture_.getBitmapData(), lifetimeMs, kind_,
                                       1);
@@ -54,7 +54,7 @@ std::vector<double> distancesFromHit(const Grid& grid, std::span<const int> cell
     std::vector<double> distances;
     for (const int cell : cells) {
         distances.push_back(alongPath ? static_cast<double>(std::abs(placeOnPath(cell) - placeOnPath(hitCell)))
-                                      : grid.cells[cell].getDistance(grid.cells[hitCell]));
+                                      : grid.cell(cell).getDistance(grid.cell(hitCell)));
     }
     return distances;
 }

@@ -25,6 +25,9 @@ struct BoardRules {
     static BoardRules of(const Rulebook& rulebook, bool realLevel);
 };
 
+/// Whether the adrenaline atoms are looked at once the board has settled.
+enum class Adrenaline { Check, Skip };
+
 /// Whom a board tells what it does not settle by itself: what shows, what sounds, and what is kept outside the board.
 /// A board without an owner plays on unseen and unheard.
 class BoardOwner {
@@ -43,7 +46,7 @@ public:
     /// This empty cell is about to be walled in with an atom whose space is too small.
     virtual void cellWalledIn(int cell) = 0;
     /// Black wall came or went, and the board has taken stock: the borders, the count, the adrenaline atoms.
-    virtual void blackWallSettled(const Grid& grid, bool skipAdrenaline) = 0;
+    virtual void blackWallSettled(const Grid& grid, Adrenaline adrenaline) = 0;
 
     virtual bool timeIsFrozen() const = 0;
     /// Time stands still for so many key frames and deployments, unless it does already.

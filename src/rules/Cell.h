@@ -14,9 +14,9 @@ public:
     const int rowNumber;
 
     /// The atom or end that stands here.
-    MovingThing* inhabitant = nullptr;
+    MovingThing* inhabitant() const { return inhabitant_; }
     /// The cell lay in the space of a captured freeze atom.
-    bool frozen = false;
+    bool isFrozen() const { return frozen_; }
 
     C::Content currentContent() const { return content_; }
     bool isBlack() const { return content_ == C::CONTENT_BLACK_WALL; }
@@ -32,4 +32,6 @@ private:
     friend class Grid;
 
     C::Content content_ = C::CONTENT_NOTHING;
+    MovingThing* inhabitant_ = nullptr;
+    bool frozen_ = false;
 };

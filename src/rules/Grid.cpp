@@ -24,36 +24,28 @@ BoardRules BoardRules::of(const Rulebook& rulebook, bool realLevel) {
             .realLevel = realLevel};
 }
 
-Grid::Grid(const BoardRules& rulesInForce, BoardOwner* owner, int renderScale, platform::Chance& chance)
+Grid::Grid(const BoardRules& rulesInForce, BoardOwner* owner, platform::Chance& chance)
     : walls(*this, rulesInForce.shieldedWalls),
       rules(*this, rulesInForce),
-      sensitiveWallbuilderEnds(rulesInForce.sensitiveWallbuilderEnds),
-      drawBlackWall(rulesInForce.drawBlackWall),
+      sensitiveWallbuilderEnds_(rulesInForce.sensitiveWallbuilderEnds),
+      drawBlackWall_(rulesInForce.drawBlackWall),
       owner_(owner),
       chance_(&chance),
-      renderScale_(renderScale),
       realLevel_(rulesInForce.realLevel) {
-    cells.reserve(C::CELLS);
-    for (int number = 0; number < C::CELLS; ++number) cells.emplace_back(number);
+    cells_.reserve(C::CELLS);
+    for (int number = 0; number < C::CELLS; ++number) cells_.emplace_back(number);
 }
 
 Grid::Grid(const Grid& other)
-    : cells(other.cells),
+    : cells_(other.cells_),
       walls(*this, other.walls),
       spaces(other.spaces, *this),
       rules(*this, other.rules),
-      sensitiveWallbuilderEnds(other.sensitiveWallbuilderEnds),
-      drawBlackWall(other.drawBlackWall),
-      blackStateChange(other.blackStateChange),
-      teleportOccurred(other.teleportOccurred),
-      gottaCheckIfBallsAreInsideASmallSpace(other.gottaCheckIfBallsAreInsideASmallSpace),
-      medkitBallRemovalPendingDestroyedBecause(other.medkitBallRemovalPendingDestroyedBecause),
-      bonusBallRemovalPendingDestroyedBecause(other.bonusBallRemovalPendingDestroyedBecause),
-      freezeBallRemovalPendingDestroyedBecause(other.freezeBallRemovalPendingDestroyedBecause),
+      sensitiveWallbuilderEnds_(other.sensitiveWallbuilderEnds_),
+      drawBlackWall_(other.drawBlackWall_),
       owner_(nullptr),
       chance_(other.chance_),
       ownClockMs_(other.clockMs()),
-      renderScale_(other.renderScale_),
       realLevel_(other.realLevel_),
       firstRandomEmptyCell_(other.firstRandomEmptyCell_),
       blackCells_(other.blackCells_),
@@ -63,7 +55,7 @@ Grid::Grid(const Grid& other)
       blackRows_(other.blackRows_) {}
 
 Ball* Grid::getInhabitantIfBallDirect(int cell) const {
-    return getCellContent(cell) == C::CONTENT_BALL ? static_cast<Ball*>(cells[cell].inhabitant) : nullptr;
+    return getCellContent(cell) == C::CONTENT_BALL ? static_cast<Ball*>(cells_[cell].inhabitant_) : nullptr;
 }
 
 Ball* Grid::getInhabitantIfBall(int cell, C::Direction direction) const {
@@ -76,7 +68,7 @@ std::vector<int> Grid::cellsHolding(C::Content content) const {
         pendingWallCells_[*colour].forEach([&](int cell) { holding.push_back(cell); });
         return holding;
     }
-    for (const Cell& cell : cells) {
+    for (const Cell& cell : cells_) {
         if (cell.currentContent() == content) holding.push_back(cell.number);
     }
     return holding;
@@ -141,11 +133,10 @@ int Grid::getClosestEmptyCellNumberNextToGivenCellNumber(int cell, int distance)
 }
 
 void Grid::changeContent(int cell, C::Content content) {
-    Cell& place = cells[cell];
+    Cell& place = cells_[cell];
     const bool looksChange = isPainted(content) || isPainted(place.content_);
     if (content == C::CONTENT_BLACK_WALL || place.isBlack()) {
-        blackStateChange = true;
-        gottaCheckIfBallsAreInsideASmallSpace = true;
+        rules.blackWallChanged();
         spaces.blackWallChanged();
     }
     blackCells_ += (content == C::CONTENT_BLACK_WALL) - place.isBlack();
@@ -162,55 +153,42 @@ void Grid::changeContent(int cell, C::Content content) {
 
 void Grid::vacate(Cell& cell) {
     changeContent(cell.number, C::CONTENT_NOTHING);
-    cell.inhabitant = nullptr;
+    cell.inhabitant_ = nullptr;
 }
 
-void Grid::enter(MovingThing& thing, Cell& cell) {
-    changeContent(cell.number, thing.typeContent);
-    cell.inhabitant = &thing;
-    thing.desiredX = cell.left(renderScale_);
-    thing.desiredY = cell.top(renderScale_);
-    thing.oldGridPosition = cell.number;
+void Grid::occupy(MovingThing& thing, int cell) {
+    changeContent(cell, thing.typeContent());
+    cells_[cell].inhabitant_ = &thing;
 }
 
 void Grid::placeContentInCell(C::Content content, int cell) {
     changeContent(cell, content);
-    cells[cell].inhabitant = nullptr;
+    cells_[cell].inhabitant_ = nullptr;
 }
 
 void Grid::removeFromCell(C::Content content, int cell) {
-    if (cells[cell].currentContent() == content) vacate(cells[cell]);
+    if (cells_[cell].currentContent() == content) vacate(cells_[cell]);
 }
 
-void Grid::placeInCell(MovingThing& thing, int cell) {
-    enter(thing, cells[cell]);
-    thing.oldX = thing.desiredX;
-    thing.oldY = thing.desiredY;
-}
-
-void Grid::moveFromCell(MovingThing& thing, int from, int to) {
-    // The cell may have become pending wall, or another atom may have moved into it already.
-    if (cells[from].inhabitant == &thing) removeFromCell(thing.typeContent, from);
-    thing.oldX = thing.desiredX;
-    thing.oldY = thing.desiredY;
-    enter(thing, cells[to]);
+void Grid::leave(const MovingThing& thing, int cell) {
+    if (cells_[cell].inhabitant_ == &thing) removeFromCell(thing.typeContent(), cell);
 }
 
 void Grid::forgetBalls(bool turboOnly) {
     atomCells_.forEach([&](int cell) {
         const Ball* ball = getInhabitantIfBallDirect(cell);
-        if (!turboOnly || (ball && ball->isInAdrenalineTurboMode())) vacate(cells[cell]);
+        if (!turboOnly || (ball && ball->isInAdrenalineTurboMode())) vacate(cells_[cell]);
     });
 }
 
 bool Grid::makesBallBounce(Ball& ball, C::Content content) const {
     if (content == C::CONTENT_NOTHING) return false;
     if (content == C::CONTENT_BLACK_WALL) {
-        ball.bumpedIntoWall = true;
+        ball.bumpedInto(Ball::Bump::Wall);
     } else if (content == C::CONTENT_BALL) {
-        ball.bumpedIntoAtom = true;
-    } else if (colourOfEnd(content) && !sensitiveWallbuilderEnds) {
-        ball.bumpedIntoWallbuilder = true;
+        ball.bumpedInto(Ball::Bump::Atom);
+    } else if (colourOfEnd(content) && !sensitiveWallbuilderEnds_) {
+        ball.bumpedInto(Ball::Bump::End);
     } else {
         return walls.isShieldedPendingWall(content);
     }
@@ -230,8 +208,7 @@ void Grid::cellLooksChanged(int cell) const {
 }
 
 void Grid::takeStockAgain() {
-    blackStateChange = true;
-    rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(false);
+    rules.takeStockAgain();
 }
 
 std::array<bool, C::NEIGHBOURS> Grid::getCellNeighbourDataOnIfTheyAreBlackOrNot(int cell) const {
@@ -240,4 +217,17 @@ std::array<bool, C::NEIGHBOURS> Grid::getCellNeighbourDataOnIfTheyAreBlackOrNot(
         black[neighbour] = isBlack(C::getNumberOfCellNextToGivenCell(cell, C::NEIGHBOUR_DIRECTIONS[neighbour]));
     }
     return black;
+}
+
+bool Grid::aFrozenSpaceIsStillOpen() {
+    for (Cell& cell : cells_) {
+        if (cell.frozen_ && !cell.isBlack()) return true;
+        cell.frozen_ = false;
+    }
+    return false;
+}
+
+void Grid::renameInhabitants(const std::function<MovingThing*(const MovingThing*)>& copyOf) {
+    for (Cell& cell : cells_)
+        if (cell.inhabitant_) cell.inhabitant_ = copyOf(cell.inhabitant_);
 }

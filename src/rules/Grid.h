@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/Chance.h"
@@ -19,10 +20,13 @@ class MovingThing;
 
 /// The board of one level: what stands where, and what an atom runs into.
 class Grid {
+    /// Indexed by cell number. First, as its parts stand on it.
+    std::vector<Cell> cells_;
+
 public:
     /// Without an owner the board plays on unseen and unheard. Where new atoms start and where stuck ones jump to is
     /// drawn from `chance`.
-    Grid(const BoardRules& rulesInForce, BoardOwner* owner, int renderScale, platform::Chance& chance);
+    Grid(const BoardRules& rulesInForce, BoardOwner* owner, platform::Chance& chance);
     /// The copy has no owner, and stays in the key frame in which it was copied. Its cells still name the atoms and
     /// ends of the original: it can tell what stands where and which spaces there are, but what moves or captures them
     /// acts on the original's, until a copy of the play field names its own in them. It draws from the same chance
@@ -31,7 +35,8 @@ public:
     Grid& operator=(const Grid&) = delete;
 
     /// Indexed by cell number.
-    std::vector<Cell> cells;
+    const std::vector<Cell>& cells() const { return cells_; }
+    const Cell& cell(int number) const { return cells_[number]; }
     /// Hits on the walls under construction, their shields, and their completion or loss.
     PendingWalls walls;
     /// Who shares a space with whom.
@@ -40,20 +45,12 @@ public:
     SpaceRules rules;
 
     /// Ends bounce no atom, and count as pending wall when one touches them.
-    const bool sensitiveWallbuilderEnds;
-    const bool drawBlackWall;
-
-    /// Black wall came or went since the rules last took stock.
-    bool blackStateChange = false;
-    bool teleportOccurred = false;
-    bool gottaCheckIfBallsAreInsideASmallSpace = true;
-    C::BallDestroyed medkitBallRemovalPendingDestroyedBecause = C::BALL_DESTROYED_NOT;
-    C::BallDestroyed bonusBallRemovalPendingDestroyedBecause = C::BALL_DESTROYED_NOT;
-    C::BallDestroyed freezeBallRemovalPendingDestroyedBecause = C::BALL_DESTROYED_NOT;
+    bool sensitiveWallbuilderEnds() const { return sensitiveWallbuilderEnds_; }
+    bool drawBlackWall() const { return drawBlackWall_; }
 
     /// Black wall for any number that is not a cell's.
     C::Content getCellContent(int cell) const {
-        return C::isOnBoard(cell) ? cells[cell].currentContent() : C::CONTENT_BLACK_WALL;
+        return C::isOnBoard(cell) ? cells_[cell].currentContent() : C::CONTENT_BLACK_WALL;
     }
     bool isBlack(int cell) const { return getCellContent(cell) == C::CONTENT_BLACK_WALL; }
     bool isEmpty(int cell) const { return getCellContent(cell) == C::CONTENT_NOTHING; }
@@ -81,8 +78,10 @@ public:
     void placeContentInCell(C::Content content, int cell);
     /// Empties the cell only if it holds that content.
     void removeFromCell(C::Content content, int cell);
-    void placeInCell(MovingThing& thing, int cell);
-    void moveFromCell(MovingThing& thing, int from, int to);
+    /// The thing writes its content into the cell and stands in it.
+    void occupy(MovingThing& thing, int cell);
+    /// The thing moves out of the cell, unless it has become pending wall or another atom has moved into it already.
+    void leave(const MovingThing& thing, int cell);
     /// Empties the cells of the atoms that are about to move: all of them, or only those in turbo mode.
     void forgetBalls(bool turboOnly);
 
@@ -106,6 +105,12 @@ public:
     void ownedBy(BoardOwner* owner) { owner_ = owner; }
     /// Takes stock as though black wall had come or gone, as after the board has been painted afresh.
     void takeStockAgain();
+    /// The cell lies in the space of a captured freeze atom.
+    void markFrozen(int cell) { cells_[cell].frozen_ = true; }
+    /// The space that one freeze atom leaves behind must not pay for the next. Marks are dropped as their cells close.
+    bool aFrozenSpaceIsStillOpen();
+    /// A copy of the play field names its own atoms and ends in the cells.
+    void renameInhabitants(const std::function<MovingThing*(const MovingThing*)>& copyOf);
 
     /// Indexed by C::Neighbour. Beyond the edge everything is black.
     std::array<bool, C::NEIGHBOURS> getCellNeighbourDataOnIfTheyAreBlackOrNot(int cell) const;
@@ -115,13 +120,12 @@ private:
     bool hasFreeCorner(int cell) const;
 
     void vacate(Cell& cell);
-    void enter(MovingThing& thing, Cell& cell);
 
+    const bool sensitiveWallbuilderEnds_;
+    const bool drawBlackWall_;
     BoardOwner* owner_;
     platform::Chance* chance_;
     platform::Millis ownClockMs_ = 0;
-    /// Where, in pixels, an atom or end that enters a cell is to be drawn.
-    const int renderScale_;
     const bool realLevel_;
     bool firstRandomEmptyCell_ = true;
     // Kept up by every change of content, for the questions that would otherwise look at every cell.

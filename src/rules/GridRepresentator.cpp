@@ -68,7 +68,7 @@ char letterOf(const Cell& cell) {
     for (const CellLetter& row : cellLetters) {
         if (row.content != cell.currentContent()) continue;
         letter = row.letter;
-        if (cell.inhabitant && cell.inhabitant->moveDirection == row.heading) break;
+        if (cell.inhabitant() && cell.inhabitant()->direction() == row.heading) break;
     }
     return letter;
 }
@@ -111,9 +111,9 @@ private:
 
 std::string GridRepresentator::doExport(const Grid& grid) {
     std::string kinds, cells;
-    for (const Cell& cell : grid.cells) {
+    for (const Cell& cell : grid.cells()) {
         cells += letterOf(cell);
-        if (const Ball* atom = grid.getInhabitantIfBallDirect(cell.number)) kinds += letterOf(atom->gfxAppearance);
+        if (const Ball* atom = grid.getInhabitantIfBallDirect(cell.number)) kinds += letterOf(atom->gfxAppearance());
     }
     return kindsBegin + kinds + kindsEnd + cells;
 }
@@ -151,6 +151,6 @@ void GridRepresentator::doImport(std::string_view text, Grid& grid, const PerEnd
 
     // An end that was saved while crashing had left the board already, and nothing would ever clear its wall.
     for (const EndColour colour : allEndColours) {
-        if (grid.cellsHolding(endContent(colour)).empty()) grid.walls.manipulate(colour, false);
+        if (grid.cellsHolding(endContent(colour)).empty()) grid.walls.clearAway(colour);
     }
 }

@@ -31,7 +31,8 @@ void PendingWalls::redBlueYellowGreenWallDestructionCheck(const C::MoveCells& mo
     for (const int cell : {move.target, move.verticalSide, move.horizontalSide}) {
         const C::Content content = grid_.getCellContent(cell);
         if (const auto colour = colourOfWall(content); colour && !wallCell[*colour]) wallCell[*colour] = cell;
-        if (const auto colour = colourOfEnd(content); colour && grid_.sensitiveWallbuilderEnds) endCell[*colour] = cell;
+        if (const auto colour = colourOfEnd(content); colour && grid_.sensitiveWallbuilderEnds())
+            endCell[*colour] = cell;
     }
     for (const EndColour colour : allEndColours) {
         if (const auto cell = wallCell[colour] ? wallCell[colour] : endCell[colour]) hit(colour, *cell);
@@ -58,9 +59,15 @@ void PendingWalls::forgetHits(EndColour colour) {
     hitOnKeyFrameNumber[colour].reset();
 }
 
-void PendingWalls::manipulate(EndColour colour, bool toBlack) {
-    for (const int cell : grid_.cellsHolding(wallContent(colour))) {
-        grid_.placeContentInCell(toBlack ? C::CONTENT_BLACK_WALL : C::CONTENT_NOTHING, cell);
-    }
-    if (toBlack && grid_.owner()) grid_.owner()->wallBuilt();
+void PendingWalls::turnBlack(EndColour colour) {
+    replaceWith(colour, C::CONTENT_BLACK_WALL);
+    if (grid_.owner()) grid_.owner()->wallBuilt();
+}
+
+void PendingWalls::clearAway(EndColour colour) {
+    replaceWith(colour, C::CONTENT_NOTHING);
+}
+
+void PendingWalls::replaceWith(EndColour colour, C::Content content) {
+    for (const int cell : grid_.cellsHolding(wallContent(colour))) grid_.placeContentInCell(content, cell);
 }

@@ -41,10 +41,13 @@ public:
     /// For an end that is deployed or withdrawn: no hit, and a whole shield.
     void forgetHits(EndColour colour);
 
-    /// Turns the wall black, or clears it away.
-    void manipulate(EndColour colour, bool toBlack);
+    /// The wall is completed.
+    void turnBlack(EndColour colour);
+    /// The wall is lost.
+    void clearAway(EndColour colour);
 
 private:
+    void replaceWith(EndColour colour, C::Content content);
     /// A shield lasts to the end of the key frame in which it is first hit.
     bool shieldHolds(EndColour colour) const;
     void redrawCellsDueToShieldHit(EndColour colour);

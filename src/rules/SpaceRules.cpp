@@ -25,7 +25,7 @@ std::vector<int> emptyCellsAround(const Grid& grid, int cell) {
 /// The atom in the cell, if it is of one of these kinds, still free, and alone in its space.
 Ball* loneAtomIn(const Grid& grid, int cell, std::initializer_list<C::Gfx> kinds) {
     Ball* atom = grid.getInhabitantIfBallDirect(cell);
-    if (!atom || std::ranges::find(kinds, atom->gfxAppearance) == kinds.end()) return nullptr;
+    if (!atom || std::ranges::find(kinds, atom->gfxAppearance()) == kinds.end()) return nullptr;
     return !atom->isCaptured() && grid.spaces.isAlone(cell) ? atom : nullptr;
 }
 
@@ -43,7 +43,10 @@ SpaceRules::SpaceRules(Grid& grid, const SpaceRules& other)
       freezeAtoms_(other.freezeAtoms_),
       lonelyAtoms_(other.lonelyAtoms_),
       actLikeTeleportOccurred_(other.actLikeTeleportOccurred_),
-      generalMayTeleportAgainAfterThisTime_(other.generalMayTeleportAgainAfterThisTime_) {}
+      generalMayTeleportAgainAfterThisTime_(other.generalMayTeleportAgainAfterThisTime_),
+      blackStateChange_(other.blackStateChange_),
+      teleportOccurred_(other.teleportOccurred_),
+      gottaCheckIfBallsAreInsideASmallSpace_(other.gottaCheckIfBallsAreInsideASmallSpace_) {}
 
 bool SpaceRules::isTimeFrozen() const {
     return grid_.owner() && grid_.owner()->timeIsFrozen();
@@ -99,7 +102,7 @@ void SpaceRules::checkIfCapturableBallsWereCaptured() {
         grid_.atomCells().forEach([&](int cell) {
             Ball* atom = loneAtomIn(grid_, cell, {C::GFX_BALL_MEDKIT, C::GFX_BALL_BONUS, C::GFX_BALL_GENERAL});
             if (!atom) return;
-            if (atom->gfxAppearance == C::GFX_BALL_GENERAL)
+            if (atom->gfxAppearance() == C::GFX_BALL_GENERAL)
                 pullAtomsToGeneral(cell);
             else
                 atom->setAsCaptured(isTimeFrozen());
@@ -108,7 +111,7 @@ void SpaceRules::checkIfCapturableBallsWereCaptured() {
 }
 
 void SpaceRules::captureFreezeAtom(Ball& atom, int cell) {
-    for (const int other : grid_.spaces.around(cell)) grid_.cells[other].frozen = true;
+    for (const int other : grid_.spaces.around(cell)) grid_.markFrozen(other);
     atom.setAsCaptured(true);
     if (BoardOwner* owner = grid_.owner()) owner->freezeAtomCaught(freezeTime, deploymentsPerFreeze);
 }
@@ -122,20 +125,25 @@ void SpaceRules::pullAtomsToGeneral(int cell) {
     if (BoardOwner* owner = grid_.owner()) owner->generalPullsAtomsInto(std::move(room));
 }
 
-void SpaceRules::doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(bool skipAdrenaline) {
+void SpaceRules::doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(Adrenaline adrenaline) {
     checkIfCapturableBallsWereCaptured();
 
-    if (grid_.teleportOccurred || actLikeTeleportOccurred_) {
+    if (teleportOccurred_ || actLikeTeleportOccurred_) {
         actLikeTeleportOccurred_ = false;
         makeCellsNotInTheSameSpaceAsABallOrWallbuilderBlack();
         checkForMinimumAreasAndTurnThemBlack();
-        grid_.blackStateChange = true;
-        grid_.teleportOccurred = false;
+        blackStateChange_ = true;
+        teleportOccurred_ = false;
     }
 
-    if (grid_.blackStateChange) {
-        grid_.gottaCheckIfBallsAreInsideASmallSpace = true;
-        if (BoardOwner* owner = grid_.owner()) owner->blackWallSettled(grid_, skipAdrenaline);
-        grid_.blackStateChange = false;
+    if (blackStateChange_) {
+        gottaCheckIfBallsAreInsideASmallSpace_ = true;
+        if (BoardOwner* owner = grid_.owner()) owner->blackWallSettled(grid_, adrenaline);
+        blackStateChange_ = false;
     }
+}
+
+void SpaceRules::takeStockAgain() {
+    blackStateChange_ = true;
+    doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(Adrenaline::Check);
 }

@@ -125,8 +125,8 @@ bool Spaces::isARedBallInTheSameAreaAsABlueBall() const {
     grid_.atomCells().forEach([&](int cell) {
         const Ball* ball = grid_.getInhabitantIfBallDirect(cell);
         if (!ball) return;
-        if (ball->gfxAppearance == C::GFX_BALL) withRed.set(spaceOf(cell));
-        if (ball->gfxAppearance == C::GFX_BALL_BLUEWHITE) withBlue.set(spaceOf(cell));
+        if (ball->gfxAppearance() == C::GFX_BALL) withRed.set(spaceOf(cell));
+        if (ball->gfxAppearance() == C::GFX_BALL_BLUEWHITE) withBlue.set(spaceOf(cell));
     });
     return (withRed & withBlue).any();
 }

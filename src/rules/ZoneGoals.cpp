@@ -23,7 +23,7 @@ bool holds(const Level& level, std::string_view zone, C::Gfx kind, int count = 1
 
 bool C::isGivenNumberOrMoreOfBallAppearanceInHighlightedArea(const Level& level, std::string_view zone, Gfx kind,
                                                              int count) {
-    const auto isOfThatKind = [kind](const Ball* ball) { return ball->gfxAppearance == kind; };
+    const auto isOfThatKind = [kind](const Ball* ball) { return ball->gfxAppearance() == kind; };
     return std::ranges::count_if(level.zones().getBallsInsideHighlight(zone), isOfThatKind) >= count;
 }
 
@@ -34,7 +34,7 @@ bool C::isOneOrMoreOfGivenBallAppearanceInHighlightedArea(const Level& level, st
 bool C::isExactlyOneOfGivenBallAppearanceInHighlightedAreaAndNoOtherBallAppearance(const Level& level,
                                                                                    std::string_view zone, Gfx kind) {
     const auto balls = level.zones().getBallsInsideHighlight(zone);
-    return balls.size() == 1 && balls.front()->gfxAppearance == kind;
+    return balls.size() == 1 && balls.front()->gfxAppearance() == kind;
 }
 
 Rulebook::SpecialWin Rulebook::wonBySpecialConditions(const Game& game) const {

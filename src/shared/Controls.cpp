@@ -12,9 +12,12 @@ bool C::isPC() {
     return system != "AND" && system != "IOS" && system != "QNX";
 }
 
-double C::cellDistanceToPixels(bool horizontal, double cells) {
-    const platform::Size stage = platform::stageSize();
-    return horizontal ? cells * (1.0 / COLUMNS) * stage.width : cells * (1.0 / ROWS) * stage.height;
+double C::columnsToPixels(double columns) {
+    return columns * (1.0 / COLUMNS) * platform::stageSize().width;
+}
+
+double C::rowsToPixels(double rows) {
+    return rows * (1.0 / ROWS) * platform::stageSize().height;
 }
 
 ControlSettings ControlSettings::of(const SettingsReader& settings) {

@@ -50,7 +50,9 @@ namespace C {
 
 /// False on a touch device.
 bool isPC();
-/// The size of that many cells, in display pixels, if the board filled the whole stage.
-double cellDistanceToPixels(bool horizontal, double cells);
+/// The width of that many columns or the height of that many rows, in display pixels, if the board filled the whole
+/// stage.
+double columnsToPixels(double columns);
+double rowsToPixels(double rows);
 
 }

@@ -13,9 +13,9 @@ void addBall(PlayArea& playArea, std::string_view atomCode, int cell) {
     if (atomCode[1] != '-') {
         const bool west = atomCode[2] == '-' ? playArea.grid.chance().next() < 0.5 : atomCode[2] == 'W';
         if (atomCode[1] == 'N')
-            ball.moveDirection = west ? C::DIRECTION_NORTH_WEST : C::DIRECTION_NORTH_EAST;
+            ball.setDirection(west ? C::DIRECTION_NORTH_WEST : C::DIRECTION_NORTH_EAST);
         else
-            ball.moveDirection = west ? C::DIRECTION_SOUTH_WEST : C::DIRECTION_SOUTH_EAST;
+            ball.setDirection(west ? C::DIRECTION_SOUTH_WEST : C::DIRECTION_SOUTH_EAST);
     }
     ball.updatePosition(cell);
 }
@@ -25,7 +25,7 @@ void addBall(PlayArea& playArea, std::string_view atomCode, int cell) {
 void Courses::setupCourse(PlayArea& playArea, const Course& course) {
     const bool withAtoms = !playArea.rulebook().ignoreCourseBalls();
     std::size_t atom = 0;
-    for (Cell& cell : playArea.grid.cells) {
+    for (const Cell& cell : playArea.grid.cells()) {
         const char mark = course.map[cell.number];
         if (mark == 'X') playArea.grid.changeContent(cell.number, C::CONTENT_BLACK_WALL);
         if (mark != 'O' || !withAtoms) continue;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <tuple>
 
 #include "game/Game.h"
 #include "game/Level.h"
@@ -37,11 +36,7 @@ void jump(const std::vector<int>& cells, Ball& ball) {
     if (cells.size() != 2) return;
 
     // The atom is still drawn on its way into the zone.
-    const std::tuple motion{ball.oldX, ball.oldY, ball.desiredX, ball.desiredY};
-    ball.onlyUpdatePositionIfTargetCellHasContentNothing = true;
-    ball.updatePosition(ball.oldGridPosition == cells[0] ? cells[1] : cells[0]);
-    ball.onlyUpdatePositionIfTargetCellHasContentNothing = false;
-    std::tie(ball.oldX, ball.oldY, ball.desiredX, ball.desiredY) = motion;
+    ball.jumpOnBoard(ball.cell() == cells[0] ? cells[1] : cells[0]);
 }
 
 void watchJump(const std::vector<int>& cells, RoomRun& run, PlayArea& field) {

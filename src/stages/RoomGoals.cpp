@@ -183,7 +183,7 @@ bool anyHolds(std::span<const Condition> conditions, const Game& game, std::stri
 
 bool RoomsAndMissions::hasRoomBeenLost(Game& game, std::string_view roomCode) {
     if (anyHolds(lossesToAnAtomInAZone, game, roomCode)) {
-        game.currentLevel()->delayGameOverOneKeyFrame = true;
+        game.currentLevel()->gameOverWaitsOneKeyFrame();
         return true;
     }
     return anyHolds(losses, game, roomCode);

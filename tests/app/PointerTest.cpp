@@ -55,7 +55,7 @@ TEST(Pointer, AQuickFlickTurnsTheFlag) {
     };
     for (const auto& flick : cases) {
         auto play = readyOnATouchDevice([&](Profile& p) { p.set(setting::assumeSloppyHorisontals, flick.sloppy); });
-        play.game().targeter().setDirection(flick.startsVertical, false);
+        play.game().targeter().setDirection(flick.startsVertical, Targeter::TurnedBy::Key);
         holdDown(play, flick.from);
         play.moveTo(flick.from + flick.by);
         EXPECT_EQ(play.game().targeter().isUpDown(), flick.endsVertical) << flick.from.x << " " << flick.by.x;
@@ -101,7 +101,7 @@ TEST(Pointer, OneSpinAbortsAndASecondOpensTheMenu) {
 TEST(Pointer, TheRightButtonTurnsTheFlagAndTheCursorAndTheMiddleOneSpeedsUp) {
     auto play = Driver::resuming(quietChamber);
     const TheMouseCursor& cursor = play.app().cursor();
-    play.game().targeter().setDirection(false, false);
+    play.game().targeter().setDirection(false, Targeter::TurnedBy::Key);
     play.waitForInputGate();
     play.click(middle, MouseButton::Right);
     EXPECT_TRUE(play.game().targeter().isUpDown());
@@ -122,7 +122,7 @@ TEST(Pointer, TheRightButtonTurnsTheFlagAndTheCursorAndTheMiddleOneSpeedsUp) {
 
 TEST(Fingers, TheSecondMovesTheFlagAndEngagesItWhenItLiftsLast) {
     auto play = readyOnATouchDevice();
-    play.game().targeter().setDirection(true, false);
+    play.game().targeter().setDirection(true, Targeter::TurnedBy::Key);
     holdDown(play, play.centreOf(Spot{20, 10}));
     play.touch(TouchEvent::Down, 1, {100, 100});
     play.touch(TouchEvent::Move, 1, {100 + 3.9 * C::CELL_WIDTH, 100});

@@ -122,7 +122,7 @@ TEST(Profiles, TouchHintsAreShownOnceToANamedProfileAndAlwaysToTheGuest) {
     Driver play({.touch = true});
     std::string shown;
     for (const int id : {0, 0, 3, 3}) {
-        play.app().setup(id, false);
+        play.app().setup(id, ZorvaneMirrek::Entry::Chosen);
         shown += play.app().isExplanationScreenShowing() ? 'y' : 'n';
         play.key(platform::Key::Enter);
         EXPECT_FALSE(play.app().isExplanationScreenShowing());

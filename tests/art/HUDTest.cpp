@@ -35,12 +35,12 @@ TEST_F(Display, LeftTextStartsAtItsFieldAndRightTextEndsAtItsWidth) {
     hud.showLivesGain(2);
     hud.update();
     const struct {
-        HUDItem& field;
+        const HUDItem& field;
         double left, right;
     } fields[] = {
-        {hud.theLives, 4, 0},
-        {hud.theLivesGain, 59, 0},
-        {hud.theTime, 0, 888},
+        {hud.lives(), 4, 0},
+        {hud.livesGain(), 59, 0},
+        {hud.timeLeft(), 0, 888},
     };
     for (const auto& [field, left, right] : fields) {
         const auto [textLeft, textRight] = textAcross(field, 2);
@@ -51,7 +51,7 @@ TEST_F(Display, LeftTextStartsAtItsFieldAndRightTextEndsAtItsWidth) {
             EXPECT_EQ(textRight, right) << field.value();
         }
     }
-    const auto [scoreLeft, scoreRight] = textAcross(hud.theScore, 2);
+    const auto [scoreLeft, scoreRight] = textAcross(hud.score(), 2);
     EXPECT_NEAR((scoreLeft + scoreRight) / 2, 448, 0.5) << "centred on the display";
 }
 
@@ -59,13 +59,13 @@ TEST_F(Display, ShowsNewValuesOnlyWhenItIsUpdated) {
     hud.seed(3, 1234.5, 1500);
     hud.setScore(12345);
     hud.setBlackCells(420);
-    EXPECT_EQ(hud.theLives.value(), "3");
-    EXPECT_EQ(hud.theTime.value(), "1500");
-    EXPECT_EQ(hud.theScore.value(), "1235");
-    EXPECT_EQ(hud.theArea.value(), "0.0%");
+    EXPECT_EQ(hud.lives().value(), "3");
+    EXPECT_EQ(hud.timeLeft().value(), "1500");
+    EXPECT_EQ(hud.score().value(), "1235");
+    EXPECT_EQ(hud.area().value(), "0.0%");
     hud.update();
-    EXPECT_EQ(hud.theScore.value(), "12 345");
-    EXPECT_EQ(hud.theArea.value(), "75.0%");
+    EXPECT_EQ(hud.score().value(), "12 345");
+    EXPECT_EQ(hud.area().value(), "75.0%");
 }
 
 TEST_F(Display, JoinsTheBonusesInTheOrderOfTheirKinds) {
@@ -73,12 +73,12 @@ TEST_F(Display, JoinsTheBonusesInTheOrderOfTheirKinds) {
     hud.addBonus(7000, C::BONUS_TYPE_BOUNTY_BONUS_ATOM);
     hud.addBonus(5000, C::BONUS_TYPE_BOUNTY_BONUS_ATOM);
     hud.update();
-    EXPECT_EQ(hud.theBonus.value(), "12 000 + 5000");
+    EXPECT_EQ(hud.bonus().value(), "12 000 + 5000");
 
     hud.clearBonus(C::BONUS_TYPE_BOUNTY_BONUS_ATOM);
     hud.clearBonus(C::BONUS_TYPE_END_OF_LEVEL);
     hud.update();
-    EXPECT_FALSE(hud.theBonus.visible);
+    EXPECT_FALSE(hud.bonus().visible);
 }
 
 TEST_F(Display, ShowsAGainOfLivesForThreeSecondsAfterTheLatest) {
@@ -87,14 +87,15 @@ TEST_F(Display, ShowsAGainOfLivesForThreeSecondsAfterTheLatest) {
     hud.showLivesGain(2);
     program.wait(2900);
     hud.update();
-    EXPECT_EQ(hud.theLivesGain.value(), "2");
+    EXPECT_EQ(hud.livesGain().value(), "2");
     program.wait(200);
     hud.update();
-    EXPECT_FALSE(hud.theLivesGain.visible);
+    EXPECT_FALSE(hud.livesGain().visible);
 }
 
 TEST_F(Display, KeepsTheTimeAtTheRightEdgeAsItGetsShorter) {
-    const auto [left, right] = extentOf(hud.theTime);
-    hud.theTime.seed("9");
-    EXPECT_EQ(extentOf(hud.theTime), std::pair(left + 3 * 11 * 2, right));
+    const auto [left, right] = extentOf(hud.timeLeft());
+    hud.setTimeLeft(9);
+    hud.update();
+    EXPECT_EQ(extentOf(hud.timeLeft()), std::pair(left + 3 * 11 * 2, right));
 }

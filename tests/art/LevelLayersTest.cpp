@@ -19,7 +19,7 @@ class Walls : public testing::Test {
 protected:
     Colour shownAt(int x, int y) const { return layers.background().pixel(x, y); }
     Colour shownWall() const { return shownAt(5, 5); }
-    void paintWall() { layers.paintWallOnBackground(false, 0, 0); }
+    void paintWall() { layers.paintWallOnBackground(LevelLayers::Wall::Solid, 0, 0); }
 
     Driver program;
     platform::Node level;
@@ -54,7 +54,8 @@ TEST_F(Walls, CentreASquarePictureOverItsStretchedCopy) {
     Bitmap square(480, 480, pictureColour);
     square.fill({0, 0, 60, 480}, rgb(0x0000ff));
     layers.backgroundLoaded(square);
-    for (int column = 0; column < C::COLUMNS; ++column) layers.paintWallOnBackground(false, column * 32, 0);
+    for (int column = 0; column < C::COLUMNS; ++column)
+        layers.paintWallOnBackground(LevelLayers::Wall::Solid, column * 32, 0);
 
     EXPECT_EQ(shownAt(5, 5), rgb(0x0000ff));
     EXPECT_GT(shownAt(122, 5).b, 20) << "the band is blurred";

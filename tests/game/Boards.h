@@ -28,7 +28,7 @@ inline void goToNextLevel(Driver& play) {
 }
 
 inline bool isOut(const Driver& play, EndColour colour) {
-    return play.level().playArea().end(colour)->visible;
+    return play.level().playArea().end(colour)->visible();
 }
 
 /// Options that switch these settings on or off.

@@ -88,9 +88,9 @@ TEST(DrawnPath, AWindingWallEarnsABonusThatShowsForThreeSeconds) {
     EXPECT_EQ(play.game().score(), cellsOfStaircase * (7 + 20));
     EXPECT_EQ(pathOf(play), Spots{});
     play.wait(2700);
-    EXPECT_TRUE(play.game().hud().theBonus.visible);
+    EXPECT_TRUE(play.game().hud().bonus().visible);
     play.wait(400);
-    EXPECT_FALSE(play.game().hud().theBonus.visible);
+    EXPECT_FALSE(play.game().hud().bonus().visible);
 }
 
 TEST(DrawnPath, IsBuiltToItsEndAfterARestart) {

@@ -17,7 +17,7 @@ TEST(Winning, TakesMoreBlackCellsThanAreNeeded) {
 TEST(Winning, WaitsForTheEndsAndTakesNoMoreDeployments) {
     auto play = Driver::playing("00P-IMM-SIN");
     play.deploy({0, 0}, Horizontal);
-    play.waitUntil([&] { return play.level().won; });
+    play.waitUntil([&] { return play.level().levelWon(); });
     ASSERT_TRUE(isOut(play, EndColour::Blue));
     play.deploy({20, 19}, Vertical);
     play.keyFrames();
@@ -37,7 +37,7 @@ TEST(Winning, TheBonusShowsDuringTheSpinAndCountsAfterIt) {
     const int bonus = game.time() + 5 * 1750 + 2188;
     EXPECT_TRUE(play.raised(C::AUDIO_EVENT_WON));
     EXPECT_EQ(game.score(), 480 * 7);
-    EXPECT_TRUE(game.hud().theBonus.visible);
+    EXPECT_TRUE(game.hud().bonus().visible);
 
     play.wait(1950);
     EXPECT_TRUE(game.isRunning());
@@ -51,7 +51,7 @@ TEST(Winning, TheBonusShowsDuringTheSpinAndCountsAfterIt) {
 TEST(Winning, AMinimumAreaFillPutsTheVictoryOffByAKeyFrame) {
     auto play = Driver::resuming(quietBoard("MIN"));
     play.buildWall({3, 10}, Vertical);
-    EXPECT_TRUE(play.level().won);
+    EXPECT_TRUE(play.level().levelWon());
     EXPECT_EQ(play.level().outcome(), C::OUTCOME_UNDECIDED);
 
     const int time = play.game().time();
@@ -71,13 +71,13 @@ TEST(Levels, TheNextOneStartsAfreshWithTheScoreKept) {
         EXPECT_EQ(game.lives(), livesCarryOver ? 5 : 3);
         EXPECT_EQ(game.totals().totalLivesHad(), livesCarryOver ? 0 : 3);
         EXPECT_EQ(game.totals().totalLivesTaken(), 0);
-        EXPECT_EQ(game.hud().theLives.value(), livesCarryOver ? "5" : "3");
+        EXPECT_EQ(game.hud().lives().value(), livesCarryOver ? "5" : "3");
         EXPECT_EQ(game.time(), 1749);
         EXPECT_EQ(game.numberOfBlackCells(), 0);
         EXPECT_EQ(game.snapshot().roomData, defaultRoomData);
         EXPECT_GT(game.score(), 10'000);
         EXPECT_EQ(game.totals().roundedScoreAtTheStartOfTheCurrentLevel(), game.roundedScore());
-        EXPECT_FALSE(game.hud().theBonus.visible);
+        EXPECT_FALSE(game.hud().bonus().visible);
         EXPECT_TRUE(play.raised(C::AUDIO_EVENT_LEVEL_STARTED));
     }
 }

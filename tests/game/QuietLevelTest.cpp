@@ -20,11 +20,11 @@ std::string describe(const PlayArea& field, int keyFrame, int lives, int time, i
     const auto add = [&](auto... values) { ((text += std::to_string(values) + ' '), ...), text += '\n'; };
     add(keyFrame, lives, time, blackCells, run.deployments(), run.bouncesOnEnds(), run.isGreenZoneArmed());
     for (int joker = 0; joker < RoomRun::jokers; ++joker) add(run.joker(joker).value_or(-1));
-    for (const auto& ball : field.balls)
-        add(ball->serial, ball->oldGridPosition, ball->moveDirection, ball->gfxAppearance, ball->timeStuck,
+    for (const auto& ball : field.balls())
+        add(ball->serial(), ball->cell(), ball->direction(), ball->gfxAppearance(), ball->timeStuck(),
             ball->isCaptured());
     for (const Wallbuilder* end : field.ends())
-        add(int(end->colour), end->oldGridPosition, end->visible, end->moveDirection, end->isBuilding());
+        add(int(end->colour), end->cell(), end->visible(), end->direction(), end->isBuilding());
     for (const EndColour colour : allEndColours)
         if (const Missile* missile = field.missile(colour))
             add(missile->visible, missile->x, missile->y, missile->angle());

@@ -50,12 +50,12 @@ TEST(Resuming, BetweenLevelsComesBackWithTheNextOneReady) {
     buildWinningWall(play);
     waitForScreen(play, C::MENU_SCREEN_END_OF_LEVEL);
     const double score = play.game().score();
-    const std::string bonus = play.game().hud().theBonus.value();
+    const std::string bonus = play.game().hud().bonus().value();
 
     restartAndEnter(play);
     EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_END_OF_LEVEL));
     play.frames();
-    EXPECT_EQ(play.game().hud().theBonus.value(), bonus);
+    EXPECT_EQ(play.game().hud().bonus().value(), bonus);
     goToNextLevel(play);
     EXPECT_EQ(play.level().levelNumber, 2);
     EXPECT_EQ(play.game().score(), score);

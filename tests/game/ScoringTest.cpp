@@ -46,7 +46,7 @@ TEST(Score, ANewBlackCellIsWorthSevenAtFastSpeedAndHalfAtSlow) {
         play.buildWall({20, 10}, Vertical);
         EXPECT_EQ(play.game().numberOfBlackCells(), 163);
         EXPECT_EQ(play.game().score(), fast ? 1120 : 560);
-        EXPECT_EQ(play.game().hud().theScore.value(), fast ? "1120" : "560");
+        EXPECT_EQ(play.game().hud().score().value(), fast ? "1120" : "560");
         EXPECT_EQ(play.game().onlyPlayedOnFastSpeed(), fast);
     }
 }

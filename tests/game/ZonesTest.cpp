@@ -49,7 +49,7 @@ TEST(Zones, CountTheAtomsAndBlackCellsOfOneKeyOnly) {
 TEST(Zones, AnEndThatEntersAPurpleOneLosesTheGameAKeyFrameLater) {
     auto play = Driver::resuming(quietBoard("R5I"));
     play.deploy({20, 12}, Vertical);
-    play.waitUntil([&] { return play.level().gameOverPending; });
+    play.waitUntil([&] { return play.level().isGameOverPending(); });
     EXPECT_EQ(play.contentAt({20, 19}), C::CONTENT_BLUE_WALLBUILDER);
     EXPECT_EQ(play.level().outcome(), C::OUTCOME_UNDECIDED);
 

@@ -114,7 +114,7 @@ void expectNoFieldCut(const Driver& play, const std::string& screen) {
         const Menu* window = &play.app().window(type);
         if (!window->visible) continue;
         const platform::Rect frame = areaOf(play, *window);
-        for (const HUDItem* field : {&hud.theLives, &hud.theScore, &hud.theBonus, &hud.theTime, &hud.theArea}) {
+        for (const HUDItem* field : {&hud.lives(), &hud.score(), &hud.bonus(), &hud.timeLeft(), &hud.area()}) {
             if (!field->isShowing()) continue;
             const platform::Rect seen = areaOf(play, *field);
             const bool clear = frame.intersected(seen).isEmpty(), whole = frame.intersected(seen) == seen;
@@ -149,7 +149,7 @@ TEST(MenuWindows, AWindowOverAGameClearsEveryFieldOfTheHeadsUpDisplayOrHidesItWh
 TEST(MenuWindows, TheScreensThatEndALevelAndAGameClearTheHeadsUpDisplay) {
     {
         auto play = atTheEndOf(walledIn(2), C::MENU_SCREEN_END_OF_LEVEL);
-        ASSERT_TRUE(play.game().hud().theBonus.isShowing());
+        ASSERT_TRUE(play.game().hud().bonus().isShowing());
         expectNoFieldCut(play, "the end of the level");
     }
     auto play = atTheEndOf(outOfTime(0), C::MENU_SCREEN_END_OF_GAME);

@@ -37,12 +37,12 @@ TEST(Atoms, BounceOffWallsEdgesAndEachOther) {
 
 TEST(Atoms, AreDrawnWhereTheyStandAndLeaveNothingBehind) {
     auto play = resume(boardOf({{{5, 5}, SE}}));
-    const Ball& atom = *play.level().playArea().balls.front();
+    const Ball& atom = *play.level().playArea().balls().front();
     const int scale = play.level().renderScale();
     // The middle of the cell at which the atom is drawn now, on a stage at a scale of one.
     const auto middle = [&] {
-        return std::pair{static_cast<int>(atom.x) / scale + C::CELL_WIDTH / 2,
-                         static_cast<int>(atom.y) / scale + C::CELL_HEIGHT / 2};
+        return std::pair{static_cast<int>(atom.position().x) / scale + C::CELL_WIDTH / 2,
+                         static_cast<int>(atom.position().y) / scale + C::CELL_HEIGHT / 2};
     };
     const auto [startX, startY] = middle();
     const platform::Bitmap before = play.picture(896, 480);
@@ -160,9 +160,9 @@ TEST(Spaces, SolitaryConfinementIsWonWhenNoTwoAtomsShareOne) {
     park(board, {3, 10});
     auto play = resume(board);
     play.buildWall({10, 15}, Horizontal);
-    EXPECT_FALSE(play.level().won);
+    EXPECT_FALSE(play.level().levelWon());
     play.buildWall({10, 5}, Vertical);
-    EXPECT_TRUE(play.level().won);
+    EXPECT_TRUE(play.level().levelWon());
 }
 
 TEST(Spaces, GroupsAreSeparatedOnlyIfNoAtomStandsBetweenTwoOfTheOtherColour) {
@@ -172,9 +172,9 @@ TEST(Spaces, GroupsAreSeparatedOnlyIfNoAtomStandsBetweenTwoOfTheOtherColour) {
         park(board, {13, row}, C::GFX_BALL_BLUEWHITE);
         auto play = resume(board);
         play.buildWall({8, 10}, Vertical);
-        EXPECT_FALSE(play.level().won);
+        EXPECT_FALSE(play.level().levelWon());
         play.buildWall({18, 10}, Vertical);
-        EXPECT_EQ(play.level().won, separated);
+        EXPECT_EQ(play.level().levelWon(), separated);
     }
 }
 

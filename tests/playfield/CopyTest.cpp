@@ -37,7 +37,7 @@ public:
     void wallBuilt() override { note("wall built"); }
     void spaceFilled(std::span<const int> cells) override { note("filled", static_cast<int>(cells.size())); }
     void cellWalledIn(int cell) override { note("walled in", cell); }
-    void blackWallSettled(const Grid& grid, bool) override { blackCellsCounted(grid.countNumberOfBlackCells()); }
+    void blackWallSettled(const Grid& grid, Adrenaline) override { blackCellsCounted(grid.countNumberOfBlackCells()); }
     bool timeIsFrozen() const override { return frozen_; }
     void freezeAtomCaught(int, int) override { frozen_ = true; }
     void generalPullsAtomsInto(std::vector<int> cells) override {
@@ -101,19 +101,19 @@ private:
 std::string describe(const PlayArea& field) {
     std::string text = GridRepresentator::doExport(field.grid) + '\n';
     const auto add = [&](auto... values) { ((text += std::to_string(values) + ' '), ...), text += '\n'; };
-    for (const auto& ball : field.balls)
-        add(ball->serial, ball->oldGridPosition, ball->moveDirection, ball->gfxAppearance, ball->timeStuck,
+    for (const auto& ball : field.balls())
+        add(ball->serial(), ball->cell(), ball->direction(), ball->gfxAppearance(), ball->timeStuck(),
             ball->isCaptured(), ball->isInAdrenalineTurboMode());
     for (const Wallbuilder* end : field.ends())
-        add(int(end->colour), end->oldGridPosition, end->visible, end->moveDirection, end->isBuilding());
+        add(int(end->colour), end->cell(), end->visible(), end->direction(), end->isBuilding());
     // Who stands in each cell, by its place in this field: a cell that names another field's atom or end is a fault.
-    for (const Cell& cell : field.grid.cells) {
-        if (!cell.inhabitant) continue;
+    for (const Cell& cell : field.grid.cells()) {
+        if (!cell.inhabitant()) continue;
         int who = -1;
-        for (const auto& ball : field.balls)
-            if (ball.get() == cell.inhabitant) who = ball->serial;
+        for (const auto& ball : field.balls())
+            if (ball.get() == cell.inhabitant()) who = ball->serial();
         for (const Wallbuilder* end : field.ends())
-            if (end == cell.inhabitant) who = 1000 + int(end->colour);
+            if (end == cell.inhabitant()) who = 1000 + int(end->colour);
         add(cell.number, who);
     }
     for (const EndColour colour : allEndColours)

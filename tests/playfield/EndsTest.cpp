@@ -97,7 +97,7 @@ TEST(Deployment, PlacesOnlyTheEndsThatHaveRoom) {
     EXPECT_EQ(play.game().lives(), 5);
 
     launchEnds(play, {27, 15}, Horizontal);
-    EXPECT_FALSE(fieldOf(play).end(Blue)->visible) << "it must not wrap round into the next row";
+    EXPECT_FALSE(fieldOf(play).end(Blue)->visible()) << "it must not wrap round into the next row";
     EXPECT_EQ(play.game().lives(), 4) << "under LIM each end costs a life";
 
     launchEnds(play, {3, 5}, Horizontal);
@@ -113,8 +113,8 @@ TEST(Deployment, TheSecondPairGoesOutOnceTheFirstIsWhole) {
     auto play = resume(quietChamber("2WA"));
     launchEnds(play, {27, 15}, Horizontal);
     launchEnds(play, {3, 5}, Horizontal);
-    EXPECT_TRUE(fieldOf(play).end(Blue)->visible);
-    EXPECT_FALSE(fieldOf(play).end(Yellow)->visible);
+    EXPECT_TRUE(fieldOf(play).end(Blue)->visible());
+    EXPECT_FALSE(fieldOf(play).end(Yellow)->visible());
 
     launchEnds(play, {13, 10}, Horizontal);
     EXPECT_EQ(spotOfEnd(play, Yellow), (Spot{12, 10}));
@@ -130,7 +130,7 @@ TEST(Deployment, ASingleEndFollowsTheStroke) {
     play.keyFrames(3);
     EXPECT_EQ(play.contentAt({10, 10}), C::CONTENT_RED_WALL);
     EXPECT_EQ(play.contentAt({9, 10}), C::CONTENT_RED_WALL);
-    EXPECT_FALSE(fieldOf(play).end(Blue)->visible);
+    EXPECT_FALSE(fieldOf(play).end(Blue)->visible());
 }
 
 }

@@ -26,27 +26,28 @@ void checkBoard(const Game& game) {
     const PlayArea& field = level.playArea();
     const Grid& grid = field.grid;
     int captures = 0;
-    for (const auto& atom : field.balls) {
-        require(grid.getInhabitantIfBallDirect(atom->oldGridPosition) == atom.get(), "each atom has a cell of its own");
-        captures += atom->increasedCapturesInProcess;
+    for (const auto& atom : field.balls()) {
+        require(grid.getInhabitantIfBallDirect(atom->cell()) == atom.get(), "each atom has a cell of its own");
+        captures += atom->increasedCapturesInProcess();
     }
-    require(grid.cellsHolding(C::CONTENT_BALL).size() == field.balls.size(), "each atom cell has its atom");
-    require(captures == level.capturesInProgress, "the captures in progress are counted");
+    require(grid.cellsHolding(C::CONTENT_BALL).size() == field.balls().size(), "each atom cell has its atom");
+    require(captures == level.capturesInProgress(), "the captures in progress are counted");
     require(game.numberOfBlackCells() == grid.countNumberOfBlackCells(), "the black count agrees with the board");
     for (const Wallbuilder* end : field.ends()) {
         // Once the level is over, a wallcrawler without lives is hidden wherever it stands.
-        if (end->alpha == 0) continue;
+        if (end->alpha() == 0) continue;
         if (!end->isBuilding())
-            require(grid.cellsHolding(wallContent(end->colour)).empty() && grid.cellsHolding(end->typeContent).empty(),
-                    "an end that is in leaves nothing on the board");
+            require(
+                grid.cellsHolding(wallContent(end->colour)).empty() && grid.cellsHolding(end->typeContent()).empty(),
+                "an end that is in leaves nothing on the board");
         else if (!field.isEndToBeDestroyedHalfway(end->colour))
-            require(grid.cells[end->oldGridPosition].inhabitant == end, "an end that is out stands in its cell");
+            require(grid.cell(end->cell()).inhabitant() == end, "an end that is out stands in its cell");
     }
 }
 
 std::vector<std::pair<int, C::Gfx>> atomsOf(const Driver& play) {
     std::vector<std::pair<int, C::Gfx>> atoms;
-    for (const auto& atom : fieldOf(play).balls) atoms.emplace_back(atom->oldGridPosition, atom->gfxAppearance);
+    for (const auto& atom : fieldOf(play).balls()) atoms.emplace_back(atom->cell(), atom->gfxAppearance());
     std::sort(atoms.begin(), atoms.end());
     return atoms;
 }

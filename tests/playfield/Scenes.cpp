@@ -52,10 +52,10 @@ Spot spotOf(int cell) {
 }
 
 Spot spotOfEnd(const Driver& play, EndColour colour) {
-    return spotOf(fieldOf(play).end(colour)->oldGridPosition);
+    return spotOf(fieldOf(play).end(colour)->cell());
 }
 
 std::optional<Spot> spotOfAtom(const Driver& play, C::Gfx kind) {
     const Ball* atom = fieldOf(play).firstBallOfKind(kind);
-    return atom ? std::optional(spotOf(atom->oldGridPosition)) : std::nullopt;
+    return atom ? std::optional(spotOf(atom->cell())) : std::nullopt;
 }

@@ -42,7 +42,7 @@ TEST(SpecialAtoms, ACapturedMedkitGivesALifeAndItsSpace) {
     play.wait(300);
     EXPECT_EQ(play.game().lives(), 6);
     EXPECT_TRUE(play.isBlack({1, 5}));
-    EXPECT_EQ(play.level().capturesInProgress, 0);
+    EXPECT_EQ(play.level().capturesInProgress(), 0);
 }
 
 TEST(SpecialAtoms, ACapturedBonusAtomPaysEvenAfterResuming) {
@@ -206,7 +206,7 @@ TEST(Missiles, LeaveInOppositeDirectionsAndStunTheEndThatTheyStrike) {
 TEST(Missiles, OneWithoutATargetFliesOnAfterResumingBouncesOnceAndExplodes) {
     auto play = firingMissiles();
     play.keyFrames(2);
-    ASSERT_FALSE(fieldOf(play).end(EndColour::Blue)->visible);
+    ASSERT_FALSE(fieldOf(play).end(EndColour::Blue)->visible());
     const MissileState before = fieldOf(play).missile(EndColour::Blue)->state();
     play.restartAndResume();
     const Missile& missile = *fieldOf(play).missile(EndColour::Blue);
@@ -241,7 +241,7 @@ int heightOfPictureAt(const Driver& play, double x, double y) {
 
 int heightOfAtom(const Driver& play, C::Gfx kind) {
     const Ball& atom = *fieldOf(play).firstBallOfKind(kind);
-    return heightOfPictureAt(play, atom.x, atom.y);
+    return heightOfPictureAt(play, atom.position().x, atom.position().y);
 }
 
 TEST(DisplayOrder, WhatComesLaterLiesOnTopOfTheHeadsUpDisplayAndOfMissiles) {

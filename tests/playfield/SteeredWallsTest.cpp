@@ -46,7 +46,7 @@ TEST(DrawnWalls, ASingleEndTakesTheWholePathAndKeepsToItAfterResuming) {
     auto play = resume(quietChamber("DRA-ONE"));
     draw(play, staircase);
     play.keyFrames(3);
-    EXPECT_FALSE(fieldOf(play).end(EndColour::Blue)->visible);
+    EXPECT_FALSE(fieldOf(play).end(EndColour::Blue)->visible());
     play.restartAndResume();
     finishBuilding(play);
     for (const Spot spot : staircase) EXPECT_TRUE(play.isBlack(spot));

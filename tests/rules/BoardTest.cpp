@@ -26,7 +26,7 @@ Board withMods(Board board, std::string mods) {
 /// A line of pixels across the cell.
 std::vector<platform::Colour> paintAt(const Driver& play, Spot spot) {
     const int scale = play.level().renderScale();
-    const Cell& cell = gridOf(play).cells[spot.cell()];
+    const Cell& cell = gridOf(play).cell(spot.cell());
     std::vector<platform::Colour> line;
     for (int step = 0; step < C::CELL_HEIGHT * scale; ++step) {
         line.push_back(play.level().layers().background().pixel(cell.left(scale) + step, cell.top(scale) + step));
@@ -72,7 +72,8 @@ TEST(Board, SidesDecideABounceBeforeTheTargetIsLookedAt) {
         auto play = Driver::resuming(withMods(twoRooms, c.mods));
         Ball& atom = *gridOf(play).getInhabitantIfBallDirect(0);
         EXPECT_EQ(gridOf(play).ballBounceCheck(atom, c.target, c.vertical, c.horizontal), c.answer);
-        EXPECT_EQ((std::array{atom.bumpedIntoWall, atom.bumpedIntoAtom, atom.bumpedIntoWallbuilder}),
+        EXPECT_EQ((std::array{atom.hasBumpedInto(Ball::Bump::Wall), atom.hasBumpedInto(Ball::Bump::Atom),
+                              atom.hasBumpedInto(Ball::Bump::End)}),
                   c.bumpedWallAtomEnd);
     }
 }
@@ -126,7 +127,7 @@ TEST(Board, WallsArePaintedUnlessAModOrASettingHidesThem) {
         EXPECT_EQ(paintAt(play, black) == paintAt(play, floor), hidden);
         EXPECT_EQ(paintAt(play, pending) == paintAt(play, floor), hidden);
 
-        gridOf(play).walls.manipulate(EndColour::Blue, false);
+        gridOf(play).walls.clearAway(EndColour::Blue);
         EXPECT_EQ(paintAt(play, pending), paintAt(play, floor));
     }
 }
@@ -185,9 +186,9 @@ TEST(Board, ACopyPlaysApartFromTheOriginalUnseenAndUnheard) {
         copy.placeContentInCell(C::CONTENT_BLACK_WALL, Spot{cut.column, row}.cell());
     EXPECT_NE(copy.spaces.around(open.cell()).size(), original.spaces.around(open.cell()).size());
     copy.rules.makeCellsNotInTheSameSpaceAsABallOrWallbuilderBlack();
-    copy.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(false);
+    copy.rules.doLogicInCaseOneOrMoreCellsWasTurnedBlackOrFromBlackToSomethingElse(Adrenaline::Check);
     EXPECT_TRUE(copy.isBlack(cutOff.cell()));
-    EXPECT_FALSE(copy.blackStateChange);
+    EXPECT_FALSE(copy.rules.blackStateChanged());
     EXPECT_FALSE(original.isBlack(cutOff.cell()) || original.isBlack(cut.cell()));
 
     EXPECT_EQ(paintAt(play, wall), paintedWall);

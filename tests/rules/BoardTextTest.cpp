@@ -39,8 +39,7 @@ TEST(BoardText, EveryKindAndHeadingComesBack) {
         const std::string text = "TFMQOruDAot" + padded(std::string(letters) + "RBYGX abcdabcda");
         auto play = resumingText(text, 9, "2WA");
         EXPECT_EQ(textOf(play), text);
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(play.level().playArea().end(allEndColours[i])->moveDirection, headings[i]);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(play.level().playArea().end(allEndColours[i])->direction(), headings[i]);
     }
 }
 
@@ -63,7 +62,7 @@ TEST(BoardText, AnOddTextStillGivesASoundBoard) {
         auto play = resumingText(text, atoms);
         EXPECT_EQ(textOf(play), becomes);
         play.keyFrames(3);
-        EXPECT_EQ(play.atoms().size(), play.level().playArea().balls.size()) << text;
+        EXPECT_EQ(play.atoms().size(), play.level().playArea().balls().size()) << text;
     }
 }
 

@@ -31,7 +31,7 @@ std::vector<int> fadingTimes(Driver& play, const std::vector<int>& cells) {
         play.frames();
         const auto layer = play.level().afterImages().bitmap();
         for (std::size_t i = 0; layer && i < cells.size(); ++i) {
-            const Cell& cell = boardOf(play).cells[cells[i]];
+            const Cell& cell = boardOf(play).cell(cells[i]);
             if (layer->pixel(cell.left(scale) + 16 * scale, cell.top(scale) + 12 * scale).a > 0) {
                 times[i] = static_cast<int>(platform::clockMs() - start + 35) / 50 * 50;
             }
@@ -154,11 +154,11 @@ TEST(Spaces, AnAtomCaughtByTheWallThatCatchesTheFreezeAtomCountsDouble) {
 
     grid.placeContentInCell(C::CONTENT_BLACK_WALL, 3);
     grid.rules.checkIfCapturableBallsWereCaptured();
-    EXPECT_TRUE(bonus.isCaptured() && bonus.capturedWhileFrozen);
+    EXPECT_TRUE(bonus.isCaptured() && bonus.capturedWhileFrozen());
     EXPECT_EQ(play.game().freeze().timeLeft(), 150);
     EXPECT_EQ(play.game().freeze().deploymentsLeft(), 4);
-    EXPECT_TRUE(grid.cells[4].frozen);
-    EXPECT_FALSE(grid.cells[2].frozen);
+    EXPECT_TRUE(grid.cell(4).isFrozen());
+    EXPECT_FALSE(grid.cell(2).isFrozen());
 }
 
 TEST(Spaces, ALoneGeneralPullsAnAtomInUnlessTimeIsFrozen) {
@@ -188,6 +188,6 @@ TEST(BoardEffects, ADestroyedWallFadesOutwardFromTheHitAlongItsPath) {
     for (const int cell : {path[0], path[1], path[2]}) boardOf(play).placeContentInCell(C::CONTENT_RED_WALL, cell);
 
     BoardEffects::wallbuilderFailFadeEffect(play.level(), path, path[3], path[0], EndColour::Red, false);
-    boardOf(play).walls.manipulate(EndColour::Red, false);
+    boardOf(play).walls.clearAway(EndColour::Red);
     EXPECT_EQ(fadingTimes(play, path), (std::vector{200, 400, 600, 800}));
 }

@@ -92,8 +92,8 @@ TEST(ZoneGoals, EachAsksForItsOwnKindsOfAtom) {
         EXPECT_EQ(play.game().rulebook().wonBySpecialConditions(play.game()),
                   each.second ? SpecialWin::InAZone : SpecialWin::None);
         // The question alone changes nothing; the game that asks it puts off a zone's victory by a key frame.
-        EXPECT_FALSE(play.level().delayVictoryOneKeyFrame);
+        EXPECT_FALSE(play.level().isVictoryDelayed());
         play.game().checkIfWinningConditionsAreMet(false);
-        EXPECT_EQ(play.level().delayVictoryOneKeyFrame, each.second);
+        EXPECT_EQ(play.level().isVictoryDelayed(), each.second);
     }
 }

@@ -18,7 +18,7 @@ int count(StageMap map, char mark) {
 }
 
 const std::vector<std::unique_ptr<Ball>>& ballsOf(const Driver& play) {
-    return play.level().playArea().balls;
+    return play.level().playArea().balls();
 }
 
 TEST(Courses, LayTheirWallsAndAtomsAndLeaveNothingToTheFill) {
@@ -42,10 +42,10 @@ TEST(Courses, LayTheirWallsAndAtomsAndLeaveNothingToTheFill) {
         play.app().startNewGame();
         EXPECT_EQ(play.game().numberOfBlackCells(), sizes[row].walls);
         EXPECT_EQ(std::ssize(ballsOf(play)), sizes[row].atoms);
-        for (const auto& ball : ballsOf(play)) EXPECT_EQ(course.map[ball->oldGridPosition], 'O');
+        for (const auto& ball : ballsOf(play)) EXPECT_EQ(course.map[ball->cell()], 'O');
 
         play.keyFrames();
-        for (const auto& ball : ballsOf(play)) EXPECT_LT(ball->timeStuck, 2) << "it starts where it cannot move";
+        for (const auto& ball : ballsOf(play)) EXPECT_LT(ball->timeStuck(), 2) << "it starts where it cannot move";
     }
 }
 
@@ -91,15 +91,15 @@ TEST(Courses, AtomCodesGiveKindAndHeading) {
                                                     {C::GFX_BALL_BLUEWHITE, C::DIRECTION_NORTH_EAST},
                                                     {C::GFX_BALL, C::DIRECTION_NORTH_WEST}};
     for (std::size_t atom = 0; atom < std::size(plus); ++atom)
-        EXPECT_EQ(std::pair(ballsOf(play)[atom]->gfxAppearance, ballsOf(play)[atom]->moveDirection), plus[atom]);
+        EXPECT_EQ(std::pair(ballsOf(play)[atom]->gfxAppearance(), ballsOf(play)[atom]->direction()), plus[atom]);
 
     play.profile().mods.applyMods("014");
     std::set<C::Direction> southward, any, northward;
     for (int game = 0; game < 20; ++game) {
         play.app().startNewGame();
-        southward.insert(ballsOf(play)[0]->moveDirection);
-        any.insert(ballsOf(play)[1]->moveDirection);
-        northward.insert(ballsOf(play)[3]->moveDirection);
+        southward.insert(ballsOf(play)[0]->direction());
+        any.insert(ballsOf(play)[1]->direction());
+        northward.insert(ballsOf(play)[3]->direction());
     }
     EXPECT_EQ(southward, (std::set{C::DIRECTION_SOUTH_WEST, C::DIRECTION_SOUTH_EAST}));
     EXPECT_EQ(northward, (std::set{C::DIRECTION_NORTH_WEST, C::DIRECTION_NORTH_EAST}));
@@ -123,11 +123,11 @@ TEST(Courses, AnAtomThatALaterCourseWallsInMovesToTheNearestEmptyCell) {
     const auto play = Driver::playing("002-004");
     EXPECT_EQ(ballsOf(play).size(), 12u);
     EXPECT_EQ(play.atoms().size(), 12u);
-    for (const auto& ball : ballsOf(play)) EXPECT_NE(COURSES[3].map[ball->oldGridPosition], 'X');
+    for (const auto& ball : ballsOf(play)) EXPECT_NE(COURSES[3].map[ball->cell()], 'X');
 
     // The cave's rock covers the plus's first atom at (4, 2) and its last at (22, 17).
     const auto ringsFrom = [&](Spot start, std::size_t atom) {
-        const int cell = ballsOf(play)[atom]->oldGridPosition;
+        const int cell = ballsOf(play)[atom]->cell();
         return std::max(std::abs(C::columnOf(cell) - start.column), std::abs(C::rowOf(cell) - start.row));
     };
     EXPECT_EQ(ringsFrom({4, 2}, 0), 3);

@@ -175,25 +175,25 @@ TEST(Maze, AYellowZoneTurnsRedBehindAnAtomAndStaysSoAfterARestart) {
 
     play.restartAndResume();
     EXPECT_EQ(colour(), "ff0000");
-    play.level().playArea().balls[0]->updatePosition(door.cell());
+    play.level().playArea().balls()[0]->updatePosition(door.cell());
     EXPECT_EQ(verdict(play.game(), "R1S"), Lost);
 }
 
 TEST(Maze, TheGreenZoneMovesALoneAtomOnceAVisit) {
     const Spot left{12, 15}, right{13, 15}, away{3, 3};
     const auto play = Driver::inRoom("R1S");
-    Ball& first = *play.level().playArea().balls[0];
-    Ball& second = *play.level().playArea().balls[1];
+    Ball& first = *play.level().playArea().balls()[0];
+    Ball& second = *play.level().playArea().balls()[1];
     const auto cellAfterEvents = [&] {
         roomEvent(play.game(), "R1S");
         roomEvent(play.game(), "R1S");
-        return first.oldGridPosition;
+        return first.cell();
     };
 
     first.updatePosition(left.cell());
-    const int drawnAt = first.desiredX;
+    const int drawnAt = first.drawnTo().x;
     EXPECT_EQ(cellAfterEvents(), right.cell());
-    EXPECT_EQ(first.desiredX, drawnAt);
+    EXPECT_EQ(first.drawnTo().x, drawnAt);
 
     second.updatePosition(left.cell());
     EXPECT_EQ(cellAfterEvents(), right.cell());
@@ -233,12 +233,12 @@ TEST(Rooms, TheirTextsTellTheTruthAboutAtomsAndLives) {
         play.profile().progress.setCurrentRoom(room.code);
         play.app().startNewGame();
         const auto isOrdinary = [](const auto& ball) {
-            return ball->gfxAppearance == C::GFX_BALL || ball->gfxAppearance == C::GFX_BALL_BLUEWHITE;
+            return ball->gfxAppearance() == C::GFX_BALL || ball->gfxAppearance() == C::GFX_BALL_BLUEWHITE;
         };
         const std::string text(room.description);
         std::smatch number;
         if (std::regex_search(text, number, atoms)) {
-            EXPECT_EQ(std::stoi(number[1]), std::ranges::count_if(play.level().playArea().balls, isOrdinary)) << text;
+            EXPECT_EQ(std::stoi(number[1]), std::ranges::count_if(play.level().playArea().balls(), isOrdinary)) << text;
         }
         if (std::regex_search(text, number, lives)) {
             EXPECT_EQ(std::stoi(number[1]), play.game().lives()) << text;

@@ -25,7 +25,7 @@ WallSet rectangle(Spot from, Spot to) {
 
 WallSet wallsOf(const Level& level) {
     WallSet walls;
-    for (const Cell& cell : level.playArea().grid.cells) walls[cell.number] = cell.isBlack();
+    for (const Cell& cell : level.playArea().grid.cells()) walls[cell.number] = cell.isBlack();
     return walls;
 }
 

@@ -135,7 +135,7 @@ void Driver::start() {
 }
 
 void Driver::enterProfile(int id) {
-    app().setup(id, false);
+    app().setup(id, ZorvaneMirrek::Entry::Chosen);
     app().hideExplanationScreenIfShowing();
 }
 

@@ -31,10 +31,10 @@ bool isOpen(const Cells& walls, Spot spot) {
 
 /// Where the atom will be at each key frame, if it meets nothing but walls.
 Track foresee(const Ball& atom, const Cells& walls) {
-    const C::Direction heading = atom.moveDirection;
+    const C::Direction heading = atom.direction();
     int east = heading == C::DIRECTION_NORTH_EAST || heading == C::DIRECTION_SOUTH_EAST ? 1 : -1;
     int south = heading == C::DIRECTION_SOUTH_WEST || heading == C::DIRECTION_SOUTH_EAST ? 1 : -1;
-    Track track{spotOf(atom.oldGridPosition)};
+    Track track{spotOf(atom.cell())};
     while (track.size() < glideKeyFrames + C::COLUMNS + 4) {
         const Spot at = track.back();
         if (!isOpen(walls, {at.column + east, at.row})) east = -east;
@@ -108,7 +108,7 @@ std::optional<Cut> bestCut(const Driver& play, double share) {
             play.level().zones().hasAttribute(cell, C::HIGHLIGHT_ATTRIBUTE_DESTROY_WALLBUILDER_IF_WALLBUILDER_ENTER);
     }
     std::vector<Track> tracks;
-    for (const auto& atom : play.level().playArea().balls) tracks.push_back(foresee(*atom, walls));
+    for (const auto& atom : play.level().playArea().balls()) tracks.push_back(foresee(*atom, walls));
 
     double least = burdenOf(walls, tracks, 0) * (1 - share);
     std::optional<Cut> best;

@@ -45,7 +45,7 @@ bool follow(const Plan& plan, Rehearsal ahead, RoomReplay& replay) {
 
     const Level& level = replay.driver.level();
     for (int wait = asForeseen ? 3 : 0; !replay.isOver() && wait > 0; --wait) replay.step();
-    while (!replay.isOver() && (level.won || level.gameOverPending || !level.playArea().noWallbuildersOut()))
+    while (!replay.isOver() && (level.levelWon() || level.isGameOverPending() || !level.playArea().noWallbuildersOut()))
         replay.step();
 
     if (!replay.isOver()) return game.totals().totalLivesTaken() <= ahead.livesLost;

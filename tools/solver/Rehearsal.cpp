@@ -109,7 +109,7 @@ void Rehearsal::look() {
         for (int row = 0; row < C::ROWS; ++row) {
             std::uint32_t columns = 0;
             for (int column = 0; column < C::COLUMNS; ++column)
-                columns |= static_cast<std::uint32_t>(field.grid.cells[row * C::COLUMNS + column].isBlack()) << column;
+                columns |= static_cast<std::uint32_t>(field.grid.cell(row * C::COLUMNS + column).isBlack()) << column;
             board.setRow(row, columns);
         }
         black = board | ~Area::board();
@@ -118,17 +118,18 @@ void Rehearsal::look() {
     occupied_ = {};
     teleporting.reset();
     const std::size_t before = atoms_.size();
-    atoms_.resize(field.balls.size());
+    atoms_.resize(field.balls().size());
     for (std::size_t index = 0; index < atoms_.size(); ++index) {
-        const Ball& ball = *field.balls[index];
-        const Spot spot = spotOf(ball.oldGridPosition);
+        const Ball& ball = *field.balls()[index];
+        const Spot spot = spotOf(ball.cell());
         const Atom was = atoms_[index];
-        atoms_[index] = {spot, ball.gfxAppearance, ball.isCaptured(), ball.timeStuck > 0, ball.capturedWhileFrozen};
+        atoms_[index] = {spot, ball.gfxAppearance(), ball.isCaptured(), ball.timeStuck() > 0,
+                         ball.capturedWhileFrozen()};
         occupied_.add(spot);
-        medkitCame |= ball.gfxAppearance == C::GFX_BALL_MEDKIT;
+        medkitCame |= ball.gfxAppearance() == C::GFX_BALL_MEDKIT;
         const bool jumped =
             std::abs(columnOf(spot) - columnOf(was.spot)) > 1 || std::abs(rowOf(spot) - rowOf(was.spot)) > 1;
-        if (index < before && was.kind == ball.gfxAppearance && jumped) teleporting = spot;
+        if (index < before && was.kind == ball.gfxAppearance() && jumped) teleporting = spot;
     }
     keyFrame = level_->keyFrameNumber();
     time = level_->timeLeft();
@@ -142,8 +143,8 @@ void Rehearsal::look() {
     spirit = spotOf(level_->steeringNow().spiritCell().value_or(0));
     endsOut_ = !field.noWallbuildersOut();
     if (endsOut_) busyUntil = keyFrame;
-    doomed |= level_->gameOverPending || level_->outcome() == C::OUTCOME_GAME_OVER;
-    won = level_->won;
+    doomed |= level_->isGameOverPending() || level_->outcome() == C::OUTCOME_GAME_OVER;
+    won = level_->levelWon();
 }
 
 void Rehearsal::play(const Gesture* gesture) {
@@ -183,7 +184,7 @@ bool Rehearsal::canDeploy() const {
     const PlayArea& field = level_->playArea();
     const auto out = [&](EndColour colour) {
         const Wallbuilder* end = field.end(colour);
-        return end && end->visible;
+        return end && end->visible();
     };
     if (!setup->twoPairs) return !out(EndColour::Red) || !out(EndColour::Blue);
     return (out(EndColour::Red) || out(EndColour::Blue)) != (out(EndColour::Yellow) || out(EndColour::Green));
@@ -191,8 +192,8 @@ bool Rehearsal::canDeploy() const {
 
 bool Rehearsal::agreesWith(const Game& game) const {
     const Level& real = *game.currentLevel();
-    const auto& balls = real.playArea().balls;
-    const auto inPlace = [](const Atom& atom, const auto& ball) { return atom.spot == spotOf(ball->oldGridPosition); };
+    const auto& balls = real.playArea().balls();
+    const auto inPlace = [](const Atom& atom, const auto& ball) { return atom.spot == spotOf(ball->cell()); };
     return keyFrame == real.keyFrameNumber() && lives == game.lives() && blackCells == game.numberOfBlackCells() &&
            std::ranges::equal(atoms(), balls, inPlace) && endsOut_ != real.playArea().noWallbuildersOut();
 }
@@ -212,25 +213,26 @@ bool Rehearsal::sameAs(const Rehearsal& other) const {
         freeze.freezeBallWallbuilderDeploymentsLeft != otherFreeze.freezeBallWallbuilderDeploymentsLeft)
         return false;
     const PlayArea &mine = level_->playArea(), &theirs = other.level_->playArea();
-    if (mine.specialAtoms.persistInAddingMedkitBall != theirs.specialAtoms.persistInAddingMedkitBall ||
-        mine.specialAtoms.persistInAddingFreezeBall != theirs.specialAtoms.persistInAddingFreezeBall)
+    if (mine.specialAtoms.waitsToBringIn(C::GFX_BALL_MEDKIT) !=
+            theirs.specialAtoms.waitsToBringIn(C::GFX_BALL_MEDKIT) ||
+        mine.specialAtoms.waitsToBringIn(C::GFX_BALL_FREEZE) != theirs.specialAtoms.waitsToBringIn(C::GFX_BALL_FREEZE))
         return false;
     // Walls that are still being built, and the ends that build them.
     for (int cell = 0; cell < C::CELLS; ++cell) {
-        const Cell &one = mine.grid.cells[cell], &another = theirs.grid.cells[cell];
-        if (one.currentContent() != another.currentContent() || one.frozen != another.frozen) return false;
+        const Cell &one = mine.grid.cell(cell), &another = theirs.grid.cell(cell);
+        if (one.currentContent() != another.currentContent() || one.isFrozen() != another.isFrozen()) return false;
     }
     const auto endsAlike = [](const Wallbuilder* one, const Wallbuilder* another) {
-        return one->colour == another->colour && one->visible == another->visible && one->x == another->x &&
-               one->y == another->y;
+        return one->colour == another->colour && one->visible() == another->visible() &&
+               one->position().x == another->position().x && one->position().y == another->position().y;
     };
     if (!std::ranges::equal(mine.ends(), theirs.ends(), endsAlike)) return false;
     const auto atomsAlike = [](const auto& one, const auto& another) {
-        return one->gfxAppearance == another->gfxAppearance && one->oldGridPosition == another->oldGridPosition &&
-               one->moveDirection == another->moveDirection && one->isCaptured() == another->isCaptured() &&
-               one->timeStuck == another->timeStuck;
+        return one->gfxAppearance() == another->gfxAppearance() && one->cell() == another->cell() &&
+               one->direction() == another->direction() && one->isCaptured() == another->isCaptured() &&
+               one->timeStuck() == another->timeStuck();
     };
-    return std::ranges::equal(mine.balls, theirs.balls, atomsAlike);
+    return std::ranges::equal(mine.balls(), theirs.balls(), atomsAlike);
 }
 
 int Rehearsal::crossings() const {

@@ -22,8 +22,8 @@ std::string summaryOf(const Game& game) {
 
 MenuScreenEndOfGame::MenuScreenEndOfGame(Shell& app) : MenuScreen(app, "END OF GAME") {
     const auto bindNameEntry = [this](auto& layout) {
-        layout.buttonok.onClick([this] { buttonOk(false); });
-        layout.buttonpowerok.onClick([this] { buttonOk(true); });
+        layout.buttonok.onClick([this] { buttonOk(HighScores::Show); });
+        layout.buttonpowerok.onClick([this] { buttonOk(HighScores::PassOver); });
         layout.name.submitted = [this] { pressedEnterKey(); };
     };
     bindNameEntry(nameEntry_);
@@ -111,7 +111,7 @@ void MenuScreenEndOfGame::pressedEnterKey() {
     switch (currentFrame()) {
     case GameOver: return app_.startNewGame();
     case RoomEnded: return roomResult_.pressedEnterKey();
-    default: return buttonOk(false);
+    default: return buttonOk(HighScores::Show);
     }
 }
 
@@ -122,7 +122,8 @@ bool MenuScreenEndOfGame::isFirstOfItsKeyPress() {
     return true;
 }
 
-void MenuScreenEndOfGame::buttonOk(bool closeHighScores) {
+void MenuScreenEndOfGame::buttonOk(HighScores highScores) {
+    const bool closeHighScores = highScores == HighScores::PassOver;
     const auto playerName = nameField().confirmedName();
     if (!playerName) return;
     endNameEntry();

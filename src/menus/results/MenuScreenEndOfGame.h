@@ -25,7 +25,9 @@ private:
 
     void pressedEnterKey();
     bool isFirstOfItsKeyPress();
-    void buttonOk(bool closeHighScores);
+    /// The name is confirmed. The high scores then show, or are passed over.
+    enum class HighScores { Show, PassOver };
+    void buttonOk(HighScores highScores);
     void insertHighScore(const std::string& playerName);
     void bookGame();
     void startConfirmedGame();

@@ -132,8 +132,8 @@ Cover& MenuScreenEndOfLevel::coverOf(int block) const {
 
 void MenuScreenEndOfLevel::follow(platform::Point stagePoint) {
     const platform::Point offset = stagePoint - press_.stagePoint;
-    const bool farEnough = std::abs(offset.x) > C::cellDistanceToPixels(true, slipColumns) ||
-                           std::abs(offset.y) > C::cellDistanceToPixels(false, slipRows);
+    const bool farEnough =
+        std::abs(offset.x) > C::columnsToPixels(slipColumns) || std::abs(offset.y) > C::rowsToPixels(slipRows);
     if (farEnough && platform::clockMs() - press_.time > shortestDrag && records_[press_.block]) press_.dragging = true;
     if (!press_.dragging) return;
 

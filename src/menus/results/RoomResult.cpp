@@ -24,8 +24,8 @@ std::string objectiveHtml(const Room& room) {
 }
 
 RoomResult::RoomResult(Shell& app, platform::Node& frame) : layout{frame}, app_(app) {
-    layout.buttonprevroom.onClick([this] { browse(false); });
-    layout.buttonnextroom.onClick([this] { browse(true); });
+    layout.buttonprevroom.onClick([this] { browse(RoomStep::Back); });
+    layout.buttonnextroom.onClick([this] { browse(RoomStep::On); });
     layout.buttonnewgame.onClick([this] { play(); });
 }
 
@@ -46,7 +46,7 @@ void RoomResult::show(Game& game) {
 
 void RoomResult::pressedEnterKey() {
     if (roomCleared_ && selectedRoom_ == playedRoom_) {
-        browse(true);
+        browse(RoomStep::On);
     } else {
         play();
     }
@@ -63,11 +63,11 @@ void RoomResult::showSelectedRoom() {
 }
 
 /// The verdict in the header is about the room that was played, so it folds away before another room is shown.
-void RoomResult::browse(bool forward) {
+void RoomResult::browse(RoomStep way) {
     if (shrinking_) return;
-    if (headerBand_ == 0) return step(forward);
+    if (headerBand_ == 0) return step(way);
 
-    shrinking_ = platform::onFrame([this, forward, last = platform::clockMs()]() mutable {
+    shrinking_ = platform::onFrame([this, way, last = platform::clockMs()]() mutable {
         const platform::Millis elapsed = platform::clockMs() - last;
         if (!layout.root.isShowing()) {
             // The player has left, perhaps into a game or out of the profile.
@@ -77,7 +77,7 @@ void RoomResult::browse(bool forward) {
             setHeaderBand(std::max(0.0, headerBand_ - RoomResultLayout::fullHeaderBand * elapsed / shrinkMs));
         } else if (elapsed > restAfterShrink) {
             shrinking_.stop();
-            step(forward);
+            step(way);
         }
     });
 }
@@ -89,10 +89,10 @@ void RoomResult::setHeaderBand(double height) {
     app_.window(C::MENU_TYPE_GAME).takeCareOfAppearance();
 }
 
-void RoomResult::step(bool forward) {
+void RoomResult::step(RoomStep way) {
     Profile& profile = *app_.profile();
     profile.progress.setCurrentRoom(selectedRoom_);
-    stepCurrentRoom(profile, forward);
+    stepCurrentRoom(profile, way);
     selectedRoom_ = profile.progress.getCurrentRoom();
     showSelectedRoom();
     app_.window(C::MENU_TYPE_GAME).takeCareOfAppearance();

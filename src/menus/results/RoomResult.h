@@ -7,6 +7,7 @@
 
 class Game;
 class Shell;
+enum class RoomStep;
 
 /// The end of a room game: cleared or lost, and the way to the room that is played next.
 class RoomResult {
@@ -22,9 +23,9 @@ public:
 
 private:
     void showSelectedRoom();
-    void browse(bool forward);
+    void browse(RoomStep way);
     void setHeaderBand(double height);
-    void step(bool forward);
+    void step(RoomStep way);
     void play();
 
     Shell& app_;
