@@ -44,6 +44,7 @@ public:
     const Zones& zones() const { return zones_; }
     DrawnPath& drawnPath() { return drawnPath_; }
     const DrawnPath& drawnPath() const { return drawnPath_; }
+    const ZoneLayer& zoneLayer() const { return zoneLayer_; }
 
     /// Hands the board's count to the game, unless this level is not the one being played.
     void reportBlackCells(int count);
