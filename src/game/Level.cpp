@@ -180,6 +180,10 @@ void Level::update(bool renderStep, bool fast) {
         playfieldView_->showIfRestacked();
 }
 
+void Level::playOutEffects(bool renderStep, bool fast) {
+    playfieldView_->destructionPool().updateDestructionVisualEffects(fast, renderStep);
+}
+
 void Level::spinStep(bool fast) {
     if (endSpin_->isJustStarting() && game_.rulebook().redBallsMustNotBeMixedWithBlueBalls())
         drawLinesBetweenBalls(*layers_, *playArea_, outcome() == C::OUTCOME_LEVEL_COMPLETED);

@@ -50,6 +50,8 @@ public:
     void reportBlackCells(int count);
     /// Shows the zones and the drawn path as they are now.
     void renderHighlights();
+    /// Only the crashes of ends go on, while the level stands still once it has ended.
+    void playOutEffects(bool renderStep, bool fast);
     /// Repaints the whole board from fresh still pictures.
     void redrawBackground();
     void startFill();
