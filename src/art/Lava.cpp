@@ -24,7 +24,7 @@ constexpr double bodyPace = 14, streakPace = 30;
 /// Game pixels of darker, cooler melt along a bank.
 constexpr int bankDepth = 3;
 /// How much the coolest and the hottest melt hide of what lies under them.
-constexpr double filmOpacity = 0.08, hotOpacity = 0.85;
+constexpr double filmOpacity = 0.05, hotOpacity = 0.85;
 
 /// Value noise on a lattice that repeats in space and in time, so that what it makes tiles and loops.
 class LoopingNoise {
@@ -175,10 +175,10 @@ Bitmap streaksOf(bool east, int fieldScale, int renderScale, std::uint32_t salt)
     const Turbulence threads = east ? Turbulence(2, 10, 1, 2, salt) : Turbulence(14, 2, 1, 2, salt);
     const Turbulence breaks = east ? Turbulence(6, 4, 1, 1, salt + 12) : Turbulence(5, 6, 1, 1, salt + 12);
     const Field field(fieldScale, [&](double x, double y) {
-        return rise(0.86, 0.98, ridgeOf(threads.at(x, y))) * rise(0.35, 0.65, breaks.at(x, y));
+        return rise(0.9, 0.99, ridgeOf(threads.at(x, y))) * rise(0.4, 0.7, breaks.at(x, y));
     });
     return field.paint(renderScale,
-                       [](double strength) { return glowing(0.8 + 0.15 * strength).withAlpha(0.7 * strength); });
+                       [](double strength) { return glowing(0.8 + 0.15 * strength).withAlpha(0.28 * strength); });
 }
 
 /// Moves the pixels at (x, y) that far toward those of an area of the tile, opacity and all, so that a film fades
@@ -214,6 +214,11 @@ namespace {
 int fieldScaleFor(int renderScale) {
     return std::min(renderScale, 2);
 }
+}
+
+double moltenOpacityOn(int floor) {
+    constexpr int darkFloor = 4;
+    return floor == darkFloor ? 0.4 : 1;
 }
 
 Lava::Lava(int renderScale)

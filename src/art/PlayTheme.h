@@ -64,14 +64,15 @@ struct Floor {
     platform::Colour joint;
 };
 
-/// Each floor has a hue of its own, so that a glance tells them apart; the dark one still stands well clear of
-/// black wall. Four bits to a channel on the retro floor.
+/// Each floor has a hue and a lightness of its own, so that a glance tells them apart to any eye: the grey sea of
+/// waves and the green of hexagons are deeper than the light ones, all stay clear of the atoms, and the dark one still
+/// stands clear of black wall under lava. Four bits to a channel on the retro floor.
 inline constexpr Floor retroFloor{{0xddeeff, 0xccddff, 0xaabbee}, platform::rgb(0x99aadd)};
 inline constexpr Floor cleanFloor{{0xffffff, 0xf3f4f6, 0xe2e4e8}, platform::rgb(0xc6cad2)};
 inline constexpr Floor zigzagFloor{{0xfbf1e2, 0xefdcc0, 0xdcc3a0}, platform::rgb(0xc8b08c)};
-inline constexpr Floor darkFloor{{0x93a2bc, 0x7c8ba5, 0x6c7a95}, platform::rgb(0x5a6680)};
-inline constexpr Floor diamondFloor{{0xf8f0fa, 0xead6ee, 0xd6bcdc}, platform::rgb(0xc4a8cc)};
-inline constexpr Floor waveFloor{{0xe8fafc, 0xc6eaee, 0xa8d8e0}, platform::rgb(0x8cc4d0)};
-inline constexpr Floor hexagonFloor{{0xeef8e6, 0xd6ecc6, 0xbcdca8}, platform::rgb(0xa0c890)};
+inline constexpr Floor darkFloor{{0x9890b9, 0x8179a2, 0x716992}, platform::rgb(0x5f557d)};
+inline constexpr Floor diamondFloor{{0xe1ebe7, 0xd4d1db, 0xc1b8ca}, platform::rgb(0xafa4ba)};
+inline constexpr Floor waveFloor{{0xcbcfe5, 0xaac0d7, 0x8caec9}, platform::rgb(0x719bb9)};
+inline constexpr Floor hexagonFloor{{0xcfdbc0, 0xb7cfa1, 0x9dbf83}, platform::rgb(0x82ac6c)};
 
 }

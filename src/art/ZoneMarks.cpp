@@ -56,17 +56,19 @@ Drawing patternOf(Marks marks, Colour shade) {
     Drawing pattern;
     switch (marks) {
     case Marks::Dots:
+        // Targets, where the atoms are to go.
         for (const Point centre : {Point{8, 6}, {24, 6}, {8, 18}, {24, 18}}) {
-            pattern.fill(Path::circle(centre, 3.5), paleHalo).fill(Path::circle(centre, 2.7), shade);
+            haloed(pattern, Path::circle(centre, 4), shade, 1.4);
+            pattern.fill(Path::circle(centre, 1.9), paleHalo).fill(Path::circle(centre, 1.3), shade);
         }
         break;
     case Marks::Crosses: {
         Path crosses;
         for (const Point centre : {Point{8, 6}, {24, 6}, {8, 18}, {24, 18}}) {
-            crosses.add(Path::line(centre + Point{-3, -3}, centre + Point{3, 3}));
-            crosses.add(Path::line(centre + Point{-3, 3}, centre + Point{3, -3}));
+            crosses.add(Path::line(centre + Point{-4, -4}, centre + Point{4, 4}));
+            crosses.add(Path::line(centre + Point{-4, 4}, centre + Point{4, -4}));
         }
-        haloed(pattern, crosses, shade, 2.2, LineEnds::Round);
+        haloed(pattern, crosses, shade, 2.8, LineEnds::Round);
         break;
     }
     case Marks::Rules:

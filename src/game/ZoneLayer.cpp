@@ -10,6 +10,7 @@
 #include "game/Lasting.h"
 #include "game/Zones.h"
 #include "platform/Bitmap.h"
+#include "rules/Animation.h"
 #include "rules/Geometry.h"
 #include "rules/PictureCache.h"
 
@@ -198,6 +199,7 @@ void ZoneLayer::paintMolten(int cell, const PixelRect& clip) {
         moltenPixels_ = zvc->lasting().pictures.layer(renderScale_);
         moltenPixels_->clear();
         molten_.setBitmap(moltenPixels_);
+        molten_.alpha = art::moltenOpacityOn(getStillGfxBgType());
     }
     const Look& look = looks_[cell];
     const PixelRect area = areaOf(cell);

@@ -1,6 +1,6 @@
 // Measures, over pictures of the real game, how well a player tells apart the zones, the atom kinds, the pending
-// walls and the floors, with full colour vision and without each kind of cone, and prints every figure beside
-// the least that it should reach.
+// walls and the floors, and black wall from floor under lava, with full colour vision and without each kind of cone,
+// and prints every figure beside the least that it should reach.
 
 #include <algorithm>
 #include <cmath>
