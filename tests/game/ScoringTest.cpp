@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/Boards.h"
 #include "game/Lasting.h"
 
