@@ -24,7 +24,7 @@ constexpr double bodyPace = 14, streakPace = 30;
 /// Game pixels of darker, cooler melt along a bank.
 constexpr int bankDepth = 3;
 /// How much the coolest and the hottest melt hide of what lies under them.
-constexpr double filmOpacity = 0.05, hotOpacity = 0.85;
+constexpr double filmOpacity = 0.16, hotOpacity = 0.88;
 
 /// Value noise on a lattice that repeats in space and in time, so that what it makes tiles and loops.
 class LoopingNoise {
@@ -121,7 +121,7 @@ Colour glowing(double heat) {
 /// melt hides much of what lies under it.
 Colour molten(double heat) {
     return glowing(heat).withAlpha(filmOpacity * rise(0.1, 0.5, heat) +
-                                   (hotOpacity - filmOpacity) * rise(0.8, 1.0, heat));
+                                   (hotOpacity - filmOpacity) * rise(0.7, 0.95, heat));
 }
 
 /// A field of values over one tile, worked out coarsely and then read smoothly at the render scale, with the tile's
@@ -178,7 +178,7 @@ Bitmap streaksOf(bool east, int fieldScale, int renderScale, std::uint32_t salt)
         return rise(0.9, 0.99, ridgeOf(threads.at(x, y))) * rise(0.4, 0.7, breaks.at(x, y));
     });
     return field.paint(renderScale,
-                       [](double strength) { return glowing(0.8 + 0.15 * strength).withAlpha(0.28 * strength); });
+                       [](double strength) { return glowing(0.8 + 0.15 * strength).withAlpha(0.45 * strength); });
 }
 
 /// Moves the pixels at (x, y) that far toward those of an area of the tile, opacity and all, so that a film fades
@@ -217,8 +217,10 @@ int fieldScaleFor(int renderScale) {
 }
 
 double moltenOpacityOn(int floor) {
-    constexpr int darkFloor = 4;
-    return floor == darkFloor ? 0.4 : 1;
+    // By floor 1 to 7: the darker the floor, the nearer it is to black wall under the tint, and the less rock it
+    // takes before the two look alike.
+    constexpr double shown[]{1, 1, 1, 0.22, 1, 0.85, 1};
+    return shown[std::clamp(floor, 1, 7) - 1];
 }
 
 Lava::Lava(int renderScale)

@@ -11,8 +11,8 @@ namespace art {
 
 enum class LavaFlow { Still, East, South };
 
-/// How much of the molten rock shows over floor 1 to 7: over the dark floor less of it, so that black wall and floor
-/// stay apart under lava there too.
+/// How much of the molten rock shows over floor 1 to 7: over the darker floors less of it, so that black wall and
+/// floor stay apart under lava there too.
 double moltenOpacityOn(int floor);
 
 class Lava {
