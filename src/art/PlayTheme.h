@@ -71,8 +71,8 @@ inline constexpr Floor retroFloor{{0xddeeff, 0xccddff, 0xaabbee}, platform::rgb(
 inline constexpr Floor cleanFloor{{0xffffff, 0xf3f4f6, 0xe2e4e8}, platform::rgb(0xc6cad2)};
 inline constexpr Floor zigzagFloor{{0xfbf1e2, 0xefdcc0, 0xdcc3a0}, platform::rgb(0xc8b08c)};
 inline constexpr Floor darkFloor{{0x9890b9, 0x8179a2, 0x716992}, platform::rgb(0x5f557d)};
-inline constexpr Floor diamondFloor{{0xe1ebe7, 0xd4d1db, 0xc1b8ca}, platform::rgb(0xafa4ba)};
-inline constexpr Floor waveFloor{{0xcbcfe5, 0xaac0d7, 0x8caec9}, platform::rgb(0x719bb9)};
-inline constexpr Floor hexagonFloor{{0xcfdbc0, 0xb7cfa1, 0x9dbf83}, platform::rgb(0x82ac6c)};
+inline constexpr Floor diamondFloor{{0xeceeee, 0xdfd3e2, 0xcbbad0}, platform::rgb(0xb9a6c0)};
+inline constexpr Floor waveFloor{{0xbeccd9, 0x9dbdcc, 0x7fabbe}, platform::rgb(0x6498ae)};
+inline constexpr Floor hexagonFloor{{0xb4e7bf, 0x9bdba0, 0x80ca82}, platform::rgb(0x63b66b)};
 
 }
