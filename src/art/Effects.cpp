@@ -127,41 +127,39 @@ Drawing drawShard(EndColour colour, int shape) {
 
 Bitmap paintSmokePuff(EndColour colour) {
     const play::Tones& tones = play::ends[colour];
-    // A rolling cloud of the end's own colour, lit from above, so that it reads as a blast and not as dirt.
-    const Colour shade = tones.dark, body = tones.base.mixed(tones.light, 0.35),
-                 lit = tones.light.mixed(play::white, 0.45);
+    // A burst of the end's own colour around fire, with a ragged edge and soot in it, so that even as it swells and
+    // fades it reads as something that blew up there, and as which end it was.
+    const Colour soot = play::soot.dark.mixed(tones.dark, 0.35), rim = tones.dark.mixed(play::ink, 0.25);
+    const Colour body = tones.base, heat = play::fire.base.mixed(tones.light, 0.3);
     Drawing puff;
+    const Path burst = emblem::placed(emblem::star(11, 0.62), {}, 23);
+    puff.fill(burst, RadialGradient{
+                         {}, 23, {{0, soot.withAlpha(0.9)}, {0.8, soot.withAlpha(0.85)}, {1, soot.withAlpha(0.5)}}});
     for (int index = 0; index < 7; ++index) {
         const double bulk = scatter(index + 2);
-        const Point centre = toward(360.0 * index / 7 + 25 * scatter(index), 14 - 5 * bulk);
-        const double radius = 6 + 4.5 * bulk;
-        puff.fill(Path::circle(centre + Point{0.8, 1.6}, radius),
-                  RadialGradient{centre,
-                                 radius + 1.2,
-                                 {{0, shade.withAlpha(0.8)}, {0.75, shade.withAlpha(0.7)}, {1, shade.withAlpha(0)}}});
+        const Point centre = toward(360.0 * index / 7 + 25 * scatter(index), 12.5 - 4 * bulk);
+        const double radius = 5.5 + 3.5 * bulk;
+        puff.fill(Path::circle(centre, radius + 1.2), rim.withAlpha(0.9));
+        puff.fill(Path::circle(centre, radius),
+                  RadialGradient{centre * 0.6, radius * 1.6, {{0, tones.light}, {0.45, body}, {1, tones.dark}}});
     }
-    for (int index = 0; index < 7; ++index) {
-        const double bulk = scatter(index + 2);
-        const Point centre = toward(360.0 * index / 7 + 25 * scatter(index), 14 - 5 * bulk);
-        const double radius = 5.5 + 4.5 * bulk;
-        puff.fill(
-            Path::circle(centre, radius),
-            RadialGradient{centre + Point{-0.35 * radius, -0.4 * radius},
-                           1.3 * radius,
-                           {{0, lit}, {0.45, body}, {0.85, tones.base.withAlpha(0.9)}, {1, tones.base.withAlpha(0)}}});
+    const Path core = emblem::placed(emblem::star(7, 0.5), {-0.5, -0.5}, 12);
+    puff.fill(
+        core,
+        RadialGradient{
+            {-0.5, -0.5}, 12, {{0, play::white}, {0.35, play::fire.light}, {0.75, heat}, {1, heat.withAlpha(0.6)}}});
+    // Flecks of soot and of the end's casing, thrown about in the cloud.
+    for (int index = 0; index < 9; ++index) {
+        const Point fleck = toward(360.0 * scatter(index + 31), 6 + 14 * scatter(index + 37));
+        puff.fill(Path::circle(fleck, 0.9 + 0.8 * scatter(index + 41)), index % 3 ? soot : tones.light);
     }
-    puff.fill(Path::circle({-1, -1}, 11),
-              RadialGradient{{-4, -5}, 15, {{0, lit}, {0.55, body}, {1, tones.base.withAlpha(0)}}});
-    // The heat of the blast still shows in the heart of the cloud.
-    puff.fill(Path::circle({-1.5, -2}, 7),
-              RadialGradient{
-                  {-1.5, -2}, 7, {{0, play::white.withAlpha(0.9)}, {0.5, lit.withAlpha(0.6)}, {1, lit.withAlpha(0)}}});
     // Wider than a cell from the first moment, so that the crash is seen at once, and no wider: all that the smoke
     // covers is shown again at every frame, and it swells to three times this. The cloud fills the picture, so that
     // none of that is spent on empty corners.
     constexpr int reach = 25;
-    Bitmap picture(2 * reach, 2 * reach);
-    picture.draw(puff, Matrix::scaling(reach / 23.5).then(Matrix::translation(reach, reach)));
+    Bitmap picture(2 * reach * smokePuffDetail, 2 * reach * smokePuffDetail);
+    picture.draw(puff, Matrix::scaling(reach / 23.5 * smokePuffDetail)
+                           .then(Matrix::translation(reach * smokePuffDetail, reach * smokePuffDetail)));
     return picture;
 }
 

@@ -9,8 +9,9 @@ namespace art {
 
 /// The shape is 0 to 3.
 platform::Drawing drawShard(EndColour colour, int shape);
-/// With the origin in its middle.
+/// With the origin in its middle, at this many pixels to a game pixel, so that it stays sharp as it swells.
 platform::Bitmap paintSmokePuff(EndColour colour);
+inline constexpr int smokePuffDetail = 2;
 
 /// The frames of one of the three explosions.
 struct ExplosionFrames {

@@ -19,10 +19,12 @@ namespace {
 constexpr int tileWidth = 4 * C::CELL_WIDTH, tileHeight = 4 * C::CELL_HEIGHT;
 constexpr int crustSteps = 8;
 constexpr double crustStepSeconds = 0.8;
-/// Game pixels a second, of the slow body and of the fast glowing streaks on it.
+/// Game pixels a second, of the slow and of the fast glowing streaks of flowing lava.
 constexpr double bodyPace = 14, streakPace = 30;
 /// Game pixels of darker, cooler melt along a bank.
-constexpr int bankDepth = 4;
+constexpr int bankDepth = 3;
+/// How much the coolest and the hottest melt hide of what lies under them.
+constexpr double filmOpacity = 0.16, hotOpacity = 0.88;
 
 /// Value noise on a lattice that repeats in space and in time, so that what it makes tiles and loops.
 class LoopingNoise {
@@ -115,6 +117,13 @@ Colour glowing(double heat) {
     return below->colour.mixed(above->colour, (clamped - below->heat) / (above->heat - below->heat));
 }
 
+/// Over the zone's own tint: cool crust is a thin film that the wall and floor show through, and only the hottest
+/// melt hides much of what lies under it.
+Colour molten(double heat) {
+    return glowing(heat).withAlpha(filmOpacity * rise(0.1, 0.5, heat) +
+                                   (hotOpacity - filmOpacity) * rise(0.7, 0.95, heat));
+}
+
 /// A field of values over one tile, worked out coarsely and then read smoothly at the render scale, with the tile's
 /// edges joining the opposite ones.
 class Field {
@@ -154,33 +163,43 @@ Bitmap crustAt(int step, int fieldScale, int renderScale) {
     const double t = 1.0 * step / crustSteps;
     const Field field(fieldScale, [&](double x, double y) {
         const double ridge = ridgeOf(seams.at(x, y, t)), swell = heave.at(x, y, t);
-        const double crack = rise(0.80 - 0.08 * swell, 0.97, ridge), ember = rise(0.45, 0.85, ridge);
+        const double crack = rise(0.87 - 0.06 * swell, 0.985, ridge), ember = rise(0.6, 0.9, ridge);
         return 0.06 + 0.16 * grain.at(x, y) + 0.16 * ember + crack * (0.46 + 0.3 * swell);
     });
-    return field.paint(renderScale, glowing);
+    return field.paint(renderScale, molten);
 }
 
-/// Melt that is mostly bright, drawn out along its way, with darker rafts of crust riding on it.
-Bitmap bodyOf(bool east, int fieldScale, int renderScale) {
-    const int along = east ? 4 : 3, across = east ? 8 : 12;
-    const auto swirl = east ? Turbulence(along, across, 1, 3, 51) : Turbulence(across, along, 1, 3, 51);
-    const auto rafts = east ? Turbulence(along * 2, across / 2, 1, 2, 63) : Turbulence(across / 2, along * 2, 1, 2, 63);
+/// Thin threads of white heat, see-through elsewhere, drawn out along the flow over the crust that all lava shares,
+/// so that a run of lava is one body whatever flows in it.
+Bitmap streaksOf(bool east, int fieldScale, int renderScale, std::uint32_t salt) {
+    const Turbulence threads = east ? Turbulence(2, 10, 1, 2, salt) : Turbulence(14, 2, 1, 2, salt);
+    const Turbulence breaks = east ? Turbulence(6, 4, 1, 1, salt + 12) : Turbulence(5, 6, 1, 1, salt + 12);
     const Field field(fieldScale, [&](double x, double y) {
-        const double crust = rise(0.58, 0.74, rafts.at(x, y));
-        return 0.5 + 0.42 * swirl.at(x, y) - 0.38 * crust;
-    });
-    return field.paint(renderScale, glowing);
-}
-
-/// Thin threads of white heat, see-through elsewhere, that race ahead of the body.
-Bitmap streaksOf(bool east, int fieldScale, int renderScale) {
-    const Turbulence threads = east ? Turbulence(2, 10, 1, 2, 71) : Turbulence(14, 2, 1, 2, 71);
-    const Turbulence breaks = east ? Turbulence(6, 4, 1, 1, 83) : Turbulence(5, 6, 1, 1, 83);
-    const Field field(fieldScale, [&](double x, double y) {
-        return rise(0.86, 0.98, ridgeOf(threads.at(x, y))) * rise(0.35, 0.65, breaks.at(x, y));
+        return rise(0.9, 0.99, ridgeOf(threads.at(x, y))) * rise(0.4, 0.7, breaks.at(x, y));
     });
     return field.paint(renderScale,
-                       [](double strength) { return glowing(0.8 + 0.15 * strength).withAlpha(0.7 * strength); });
+                       [](double strength) { return glowing(0.8 + 0.15 * strength).withAlpha(0.45 * strength); });
+}
+
+/// Moves the pixels at (x, y) that far toward those of an area of the tile, opacity and all, so that a film fades
+/// into the next without growing denser on the way.
+void mixInto(Bitmap& layer, const Bitmap& tile, const PixelRect& area, int x, int y, double share) {
+    const PixelRect target = PixelRect{x, y, area.width, area.height}.intersected(layer.rect());
+    if (target.isEmpty()) return;
+    const int weight = static_cast<int>(share * 256 + 0.5);
+    std::uint32_t* first = layer.edit(target);
+    for (int row = 0; row < target.height; ++row) {
+        std::uint32_t* pixel = first + std::size_t(target.y + row) * layer.width() + target.x;
+        const std::uint32_t* from = tile.row(area.y + target.y - y + row) + area.x + target.x - x;
+        for (int column = 0; column < target.width; ++column, ++pixel, ++from) {
+            std::uint32_t mixed = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const int a = static_cast<int>(*pixel >> shift & 0xff), b = static_cast<int>(*from >> shift & 0xff);
+                mixed |= static_cast<std::uint32_t>(a + (b - a) * weight / 256) << shift;
+            }
+            *pixel = mixed;
+        }
+    }
 }
 
 int shiftOf(double seconds, double pace, int scale, int period) {
@@ -197,12 +216,19 @@ int fieldScaleFor(int renderScale) {
 }
 }
 
+double moltenOpacityOn(int floor) {
+    // By floor 1 to 7: the darker the floor, the nearer it is to black wall under the tint, and the less rock it
+    // takes before the two look alike.
+    constexpr double shown[]{1, 1, 1, 0.22, 1, 0.85, 1};
+    return shown[std::clamp(floor, 1, 7) - 1];
+}
+
 Lava::Lava(int renderScale)
     : renderScale_(renderScale),
-      eastward_{bodyOf(true, fieldScaleFor(renderScale), renderScale),
-                streaksOf(true, fieldScaleFor(renderScale), renderScale)},
-      southward_{bodyOf(false, fieldScaleFor(renderScale), renderScale),
-                 streaksOf(false, fieldScaleFor(renderScale), renderScale)} {
+      eastward_{streaksOf(true, fieldScaleFor(renderScale), renderScale, 71),
+                streaksOf(true, fieldScaleFor(renderScale), renderScale, 91)},
+      southward_{streaksOf(false, fieldScaleFor(renderScale), renderScale, 71),
+                 streaksOf(false, fieldScaleFor(renderScale), renderScale, 91)} {
     for (int step = 0; step < crustSteps; ++step)
         crust_.push_back(crustAt(step, fieldScaleFor(renderScale), renderScale));
     const int s = renderScale, depth = bankDepth * s;
@@ -212,7 +238,7 @@ Lava::Lava(int renderScale)
         banks_.push_back(Bitmap::shaded(width, height, [=](int x, int y) {
             const int inward = side == 0 ? y : side == 1 ? width - 1 - x : side == 2 ? height - 1 - y : x;
             const double share = 1 - (inward + 0.5) / depth;
-            return platform::rgb(0x1a0604).withAlpha(0.75 * share * share);
+            return platform::rgb(0x1a0604).withAlpha(0.4 * share * share);
         }));
     }
 }
@@ -229,19 +255,17 @@ void Lava::coolEdge(Bitmap& layer, int side, int x, int y, const PixelRect& clip
 
 void Lava::paint(Bitmap& layer, const PixelRect& area, LavaFlow flow, double seconds) const {
     const int s = renderScale_;
-    if (flow == LavaFlow::Still) {
-        const double place = std::fmod(seconds / crustStepSeconds, crustSteps);
-        const int step = static_cast<int>(place);
-        copyWrapped(layer, crust_[step], area, 0, 0, 1);
-        copyWrapped(layer, crust_[(step + 1) % crustSteps], area, 0, 0, place - step);
-        return;
-    }
+    const double place = std::fmod(seconds / crustStepSeconds, crustSteps);
+    const int step = static_cast<int>(place);
+    copyWrapped(layer, crust_[step], area, 0, 0, 1);
+    copyWrapped(layer, crust_[(step + 1) % crustSteps], area, 0, 0, place - step);
+    if (flow == LavaFlow::Still) return;
     const bool east = flow == LavaFlow::East;
     const auto& tiles = east ? eastward_ : southward_;
     const int period = east ? tileWidth * s : tileHeight * s;
-    const int body = shiftOf(seconds, bodyPace, s, period), streaks = shiftOf(seconds, streakPace, s, period);
-    copyWrapped(layer, tiles[0], area, east ? body : 0, east ? 0 : body, 1);
-    copyWrapped(layer, tiles[1], area, east ? streaks : 0, east ? 0 : streaks, -1);
+    const int slow = shiftOf(seconds, bodyPace, s, period), fast = shiftOf(seconds, streakPace, s, period);
+    copyWrapped(layer, tiles[0], area, east ? slow : 0, east ? 0 : slow, -1);
+    copyWrapped(layer, tiles[1], area, east ? fast : 0, east ? 0 : fast, -1);
 }
 
 /// An opacity of 1 replaces the pixels, a lower one fades the tile in over them, and a negative one lays the tile
@@ -261,7 +285,7 @@ void Lava::copyWrapped(Bitmap& layer, const Bitmap& tile, const PixelRect& area,
             else if (opacity < 0)
                 layer.blend(tile, part, x, y);
             else
-                layer.blend(tile, part, x, y, opacity);
+                mixInto(layer, tile, part, x, y, opacity);
             x += columns;
         }
         y += rows;

@@ -5,10 +5,15 @@
 
 #include "platform/Bitmap.h"
 
-/// Molten rock for the lava cells: pictures that tile across the chamber and loop in time.
+/// Molten rock for the lava cells, laid over their zone's tint: pictures that tile across the chamber and loop in
+/// time, and that the wall and floor under the lava show through.
 namespace art {
 
 enum class LavaFlow { Still, East, South };
+
+/// How much of the molten rock shows over floor 1 to 7: over the darker floors less of it, so that black wall and
+/// floor stay apart under lava there too.
+double moltenOpacityOn(int floor);
 
 class Lava {
 public:
@@ -20,7 +25,8 @@ public:
     /// the chamber always shows the same place of the pattern, so cells of lava join, and lava that has flowed on to
     /// another cell shows what lies there.
     void paint(platform::Bitmap& layer, const platform::PixelRect& area, LavaFlow flow, double seconds) const;
-    /// Darkens the lava along one side of a cell, 0 to 3 clockwise from north, where it has cooled against the bank.
+    /// Darkens the lava a little along one side of a cell, 0 to 3 clockwise from north, where it has cooled against
+    /// the bank.
     /// The cell's top left corner is at (x, y) in render pixels; only what lies in the clip is touched.
     void coolEdge(platform::Bitmap& layer, int side, int x, int y, const platform::PixelRect& clip) const;
 
@@ -31,7 +37,7 @@ private:
     int renderScale_;
     /// The crust of still lava at even steps of its loop, shown one fading into the next.
     std::vector<platform::Bitmap> crust_;
-    /// Flowing lava slides on, and two layers at different paces keep it from looking like a belt.
+    /// Streaks slide on over flowing lava, two layers at different paces, so that it does not look like a belt.
     std::array<platform::Bitmap, 2> eastward_, southward_;
     std::vector<platform::Bitmap> banks_;
 };

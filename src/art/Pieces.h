@@ -21,9 +21,18 @@ platform::Drawing drawBorder(C::CellBorderGfx piece, bool light);
 platform::Drawing drawInnerCorner(int side, bool light);
 /// Where the inner corners follow the pieces in a border sheet.
 inline constexpr int firstInnerCorner = 16;
-/// What marks a zone cell of that tint besides it: its kind's pattern, and its kind's line along the sides where
+/// What a zone does to the player, which its marks say whatever its tint.
+enum class ZoneRole {
+    /// Its tint says it: paint, doors and the passage.
+    ByTint,
+    /// The room is won with atoms in it.
+    Goal,
+    /// An end that enters it, or what lies in it, loses the room.
+    Hazard,
+};
+/// What marks a zone cell of that tint besides it: its role's pattern, and its role's line along the sides where
 /// the zone ends (a bit a side, clockwise from north). Nothing for a tint that no zone has.
-platform::Drawing drawZoneMarks(Rgb tint, int openSides);
+platform::Drawing drawZoneMarks(Rgb tint, ZoneRole role, int openSides);
 
 /// The lid that hides the middle of the chamber under COV.
 inline constexpr platform::Size coverSize{672, 320};

@@ -64,14 +64,15 @@ struct Floor {
     platform::Colour joint;
 };
 
-/// Each floor has a hue of its own, so that a glance tells them apart; the dark one still stands well clear of
-/// black wall. Four bits to a channel on the retro floor.
+/// Each floor has a hue and a lightness of its own, so that a glance tells them apart to any eye: the grey sea of
+/// waves and the green of hexagons are deeper than the light ones, all stay clear of the atoms, and the dark one still
+/// stands clear of black wall under lava. Four bits to a channel on the retro floor.
 inline constexpr Floor retroFloor{{0xddeeff, 0xccddff, 0xaabbee}, platform::rgb(0x99aadd)};
 inline constexpr Floor cleanFloor{{0xffffff, 0xf3f4f6, 0xe2e4e8}, platform::rgb(0xc6cad2)};
 inline constexpr Floor zigzagFloor{{0xfbf1e2, 0xefdcc0, 0xdcc3a0}, platform::rgb(0xc8b08c)};
-inline constexpr Floor darkFloor{{0x7d8ca6, 0x64738f, 0x56647f}, platform::rgb(0x44506a)};
-inline constexpr Floor diamondFloor{{0xf8f0fa, 0xead6ee, 0xd6bcdc}, platform::rgb(0xc4a8cc)};
-inline constexpr Floor waveFloor{{0xe8fafc, 0xc6eaee, 0xa8d8e0}, platform::rgb(0x8cc4d0)};
-inline constexpr Floor hexagonFloor{{0xeef8e6, 0xd6ecc6, 0xbcdca8}, platform::rgb(0xa0c890)};
+inline constexpr Floor darkFloor{{0x9890b9, 0x8179a2, 0x716992}, platform::rgb(0x5f557d)};
+inline constexpr Floor diamondFloor{{0xeceeee, 0xdfd3e2, 0xcbbad0}, platform::rgb(0xb9a6c0)};
+inline constexpr Floor waveFloor{{0xbeccd9, 0x9dbdcc, 0x7fabbe}, platform::rgb(0x6498ae)};
+inline constexpr Floor hexagonFloor{{0xb4e7bf, 0x9bdba0, 0x80ca82}, platform::rgb(0x63b66b)};
 
 }

@@ -11,13 +11,16 @@ using namespace platform;
 namespace {
 
 /// Every kind of zone has its own pattern and its own line along its sides, so that a zone is known by its marks
-/// as well as by its tint, on any floor and by any eye.
-enum class Marks { None, Dots, Hazard, Rules, Rings, Lattice };
+/// as well as by its tint, on any floor and by any eye. A goal wears dots whatever its tint, and a zone that loses
+/// the room wears crosses, which no pending wall has.
+enum class Marks { None, Dots, Crosses, Rules, Rings, Lattice };
 
-Marks marksOf(Rgb tint) {
+Marks marksOf(Rgb tint, ZoneRole role) {
+    if (role == ZoneRole::Goal) return Marks::Dots;
+    if (role == ZoneRole::Hazard) return Marks::Crosses;
     switch (tint) {
     case 0x0000ff: return Marks::Dots;
-    case 0xff0000: return Marks::Hazard;
+    case 0xff0000: return Marks::Crosses;
     case 0xffff00: return Marks::Rules;
     case 0x00cc00: return Marks::Rings;
     case 0xaa00ff: return Marks::Lattice;
@@ -53,11 +56,21 @@ Drawing patternOf(Marks marks, Colour shade) {
     Drawing pattern;
     switch (marks) {
     case Marks::Dots:
+        // Targets, where the atoms are to go.
         for (const Point centre : {Point{8, 6}, {24, 6}, {8, 18}, {24, 18}}) {
-            pattern.fill(Path::circle(centre, 3.5), paleHalo).fill(Path::circle(centre, 2.7), shade);
+            haloed(pattern, Path::circle(centre, 4), shade, 1.4);
+            pattern.fill(Path::circle(centre, 1.9), paleHalo).fill(Path::circle(centre, 1.3), shade);
         }
         break;
-    case Marks::Hazard: haloed(pattern, diagonals(8, false), shade, 2.4); break;
+    case Marks::Crosses: {
+        Path crosses;
+        for (const Point centre : {Point{8, 6}, {24, 6}, {8, 18}, {24, 18}}) {
+            crosses.add(Path::line(centre + Point{-4, -4}, centre + Point{4, 4}));
+            crosses.add(Path::line(centre + Point{-4, 4}, centre + Point{4, -4}));
+        }
+        haloed(pattern, crosses, shade, 2.8, LineEnds::Round);
+        break;
+    }
     case Marks::Rules:
         haloed(pattern,
                Path::line({0, 4}, {32, 4}).add(Path::line({0, 12}, {32, 12})).add(Path::line({0, 20}, {32, 20})), shade,
@@ -116,7 +129,7 @@ Drawing boundary(Marks marks, Colour shade, int openSides) {
         if (openSides >> (side + 1) % 4 & 1) along.to = along.to - unit * inset;
         switch (marks) {
         case Marks::Dots: haloed(line, Path::line(along.from, along.to), shade, 1.8); break;
-        case Marks::Hazard: haloed(line, brokenLine(along.from, along.to, {5, 3}), shade, 1.8); break;
+        case Marks::Crosses: haloed(line, brokenLine(along.from, along.to, {5, 3}), shade, 1.8); break;
         case Marks::Rules: haloed(line, brokenLine(along.from, along.to, {1.6, 2.4}), shade, 1.6); break;
         case Marks::Rings:
             haloed(line, Path::line(along.from, along.to), shade, 1);
@@ -131,8 +144,8 @@ Drawing boundary(Marks marks, Colour shade, int openSides) {
 
 }
 
-Drawing drawZoneMarks(Rgb tint, int openSides) {
-    const Marks marks = marksOf(tint);
+Drawing drawZoneMarks(Rgb tint, ZoneRole role, int openSides) {
+    const Marks marks = marksOf(tint, role);
     const Colour shade = shadeOf(tint);
     return patternOf(marks, shade).add(boundary(marks, shade, openSides));
 }

@@ -73,7 +73,8 @@ void PoofSmoke::init(bool alphaLeader, platform::SharedBitmap picture, Point cen
     bornRotation_ = 360 * decorRandom();
     const int rotationDirection = decorRandom() < 0.5 ? 1 : -1;
     rotationAmount_ = rotationDirection * (45 + 90 * decorRandom());
-    puff_.setPosition(picture->rect().toRect().centre() * -1);
+    puff_.setScale(1.0 / art::smokePuffDetail);
+    puff_.setPosition(picture->rect().toRect().centre() * (-1.0 / art::smokePuffDetail));
     puff_.setBitmap(std::move(picture));
 
     drift_ = headingDegrees ? toward(*headingDegrees, (12 + 24 * decorRandom()) * renderScale) : Point{};

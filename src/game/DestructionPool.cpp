@@ -12,7 +12,7 @@ namespace {
 constexpr int POOF_SHAPES_CNT = 30;
 constexpr int POOF_SMOKE_CNT = 7;
 constexpr int POOF_EXPLOSION_CNT = 1;
-constexpr int gamePixelsPerHazePixel = 3;
+constexpr int gamePixelsPerHazePixel = 1;
 
 }
 

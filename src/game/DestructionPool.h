@@ -35,7 +35,7 @@ private:
 
     int renderScale_;
     platform::Node groups_;
-    /// Smoke is wide and soft, so all of it is painted small into this one picture, which is shown enlarged.
+    /// All smoke is painted into this one picture, a pixel to a game pixel, which is shown enlarged.
     platform::Picture haze_;
     std::shared_ptr<platform::Bitmap> hazePixels_;
     /// A puff of each end's colour, made at its first crash: a blast is no time to draw one.

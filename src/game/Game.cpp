@@ -68,7 +68,12 @@ void Game::tick() {
 }
 
 void Game::update(bool renderStep) {
-    if (!gameRunning_ || gamePaused_) return;
+    if (gamePaused_) return;
+    // The crash that ended a level or the game plays out under the window that follows, instead of hanging there.
+    if (!gameRunning_) {
+        if (currentLevel_) currentLevel_->playOutEffects(renderStep, currentSpeedIsFast_);
+        return;
+    }
     if (isInRoom()) {
         currentSpeedIsFast_ = true;
         RoomsAndMissions::roomEvent(*this, room_);

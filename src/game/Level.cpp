@@ -178,6 +178,10 @@ void Level::update(bool renderStep, bool fast) {
     if (renderStep || !game_.isRunning() || game_.gamePaused()) playfieldView_->show();
 }
 
+void Level::playOutEffects(bool renderStep, bool fast) {
+    playfieldView_->destructionPool().updateDestructionVisualEffects(fast, renderStep);
+}
+
 void Level::spinStep(bool fast) {
     if (endSpin_->isJustStarting() && game_.rulebook().redBallsMustNotBeMixedWithBlueBalls())
         drawLinesBetweenBalls(*layers_, *playArea_, outcome() == C::OUTCOME_LEVEL_COMPLETED);

@@ -44,11 +44,14 @@ public:
     const Zones& zones() const { return zones_; }
     DrawnPath& drawnPath() { return drawnPath_; }
     const DrawnPath& drawnPath() const { return drawnPath_; }
+    const ZoneLayer& zoneLayer() const { return zoneLayer_; }
 
     /// Hands the board's count to the game, unless this level is not the one being played.
     void reportBlackCells(int count);
     /// Shows the zones and the drawn path as they are now.
     void renderHighlights();
+    /// Only the crashes of ends go on, while the level stands still once it has ended.
+    void playOutEffects(bool renderStep, bool fast);
     /// Repaints the whole board from fresh still pictures.
     void redrawBackground();
     void startFill();

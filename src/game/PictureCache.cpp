@@ -45,3 +45,12 @@ std::shared_ptr<const art::Lava> PictureCache::lava(int renderScale) {
     if (!lava_ || lava_->renderScale() != renderScale) lava_ = std::make_shared<const art::Lava>(renderScale);
     return lava_;
 }
+
+PictureCache::SharedLayer& PictureCache::zoneLayer(int renderScale) {
+    const int width = C::GAME_WIDTH * renderScale;
+    if (!zoneLayer_.bitmap || zoneLayer_.bitmap->width() != width) {
+        zoneLayer_.bitmap = std::make_shared<platform::Bitmap>(width, C::GAME_HEIGHT * renderScale);
+        zoneLayer_.owner.reset();
+    }
+    return zoneLayer_;
+}

@@ -29,10 +29,19 @@ public:
     /// Made at the first lava of a run.
     std::shared_ptr<const art::Lava> lava(int renderScale);
 
+    /// The zones of every level are painted into this one bitmap, so it shows what the level that painted it last
+    /// laid out. That level holds the token named here; a level that finds another's token paints it afresh.
+    struct SharedLayer {
+        std::shared_ptr<platform::Bitmap> bitmap;
+        std::weak_ptr<const int> owner;
+    };
+    SharedLayer& zoneLayer(int renderScale);
+
 private:
     std::map<C::Gfx, std::shared_ptr<art::Sheet>> sheets_;
     std::vector<std::shared_ptr<platform::Bitmap>> layers_;
     int drawnScale_ = 0;
     std::map<std::string, std::shared_ptr<const platform::Bitmap>, std::less<>> drawn_;
     std::shared_ptr<const art::Lava> lava_;
+    SharedLayer zoneLayer_;
 };

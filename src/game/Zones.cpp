@@ -131,3 +131,12 @@ std::optional<int> Zones::freeEntryCell(C::Direction direction) const {
     }
     return std::nullopt;
 }
+
+ZoneMeaning Zones::meaningOf(int cell) const {
+    const Highlight& highlight = cells_[static_cast<std::size_t>(cell)];
+    ZoneMeaning meaning = meaningOfZone(level_.game().rulebook(), highlight.color);
+    meaning.hazard = meaning.hazard ||
+                     std::ranges::find(highlight.attributes, C::HIGHLIGHT_ATTRIBUTE_GAME_OVER_IF_WALLBUILDER_ENTER) !=
+                         highlight.attributes.end();
+    return meaning;
+}

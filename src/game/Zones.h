@@ -7,6 +7,7 @@
 
 #include "game/Highlight.h"
 #include "shared/Constants.h"
+#include "stages/RoomZones.h"
 
 class Ball;
 class Level;
@@ -36,6 +37,9 @@ public:
     std::string getLavaString() const;
     /// One key frame of flow. Tells whether any lava was due to move.
     bool moveLava();
+
+    /// What the zone in the cell does to the player, by the rooms that are on and by the cell's own attributes.
+    ZoneMeaning meaningOf(int cell) const;
 
     /// Empty for a level without zones, else in cell order.
     const std::vector<Highlight>& cells() const { return cells_; }

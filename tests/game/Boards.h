@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/DestructionPool.h"
 #include "game/HUD.h"
+#include "game/PlayfieldView.h"
 #include "playfield/PlayArea.h"
 #include "playfield/Wallbuilder.h"
 #include "support/Driver.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/Boards.h"
 #include "game/Lasting.h"
 
@@ -90,6 +92,26 @@ TEST(Lives, TheLastOneLostEndsTheGameAndEveryLossIsCounted) {
     EXPECT_TRUE(play.raised(C::AUDIO_EVENT_LOST));
     waitForScreen(play, C::MENU_SCREEN_END_OF_GAME);
     EXPECT_EQ(play.game().getLevelWhenGameOver(), 1);
+}
+
+TEST(Lives, TheCrashThatEndsTheGamePlaysOutUnderTheEndOfGameWindow) {
+    Board board{.atoms = {{{13, 9}, C::DIRECTION_SOUTH_EAST}}, .lives = 1};
+    SavedGame saved = board.saved();
+    saved.board.replace(3 + Spot{12, 10}.cell(), 5, "wRBBe");
+    auto play = Driver::resuming(saved, {.configure = [](Profile& profile) {
+                                     profile.set(setting::destructionStyle, C::DESTRUCTION_STYLE_SMOKE);
+                                 }});
+    const auto smoking = [&] {
+        const platform::Node& groups = play.level().playfieldView().destructionPool().groups();
+        return std::ranges::any_of(groups.children(), [](const platform::Node* group) {
+            return std::ranges::any_of(group->children(), [](const platform::Node* puff) { return puff->visible; });
+        });
+    };
+    play.keyFrames();
+    waitForScreen(play, C::MENU_SCREEN_END_OF_GAME);
+    EXPECT_TRUE(smoking());
+    play.wait(2'000);
+    EXPECT_FALSE(smoking());
 }
 
 TEST(Medkit, ComesAtAQuarterOfTheNeedAndLeavesAtThreeQuarters) {

@@ -66,13 +66,21 @@ TEST(Zones, AreTintedWithDarkerEdgesWhereTheLookChanges) {
     zones.highlightArea(1, 1, 1, 1, "f10000");
     zones.highlightArea(2, 1, 1, 1, "f20000");
     zones.highlightArea(3, 1, 1, 1, "0000ff");
+    zones.highlightArea(5, 1, 2, 1, "ff8801");
     ZoneLayer layer(1);
     layer.render(zones, play.level().drawnPath());
+    for (int step = 0; step < 60; ++step) layer.churn(true);
 
-    platform::Bitmap expected(5, 1);
+    platform::Bitmap expected(8, 1);
     int sample = 0;
-    for (const auto& [x, colour] :
-         {std::pair{30, 0u}, {31, 0x887f0000}, {64, 0x44ff0000}, {95, 0x8800007f}, {97, 0x440000ff}}) {
+    for (const auto& [x, colour] : {std::pair{30, 0u},
+                                    {31, 0x887f0000},
+                                    {64, 0x44ff0000},
+                                    {95, 0x8800007f},
+                                    {97, 0x440000ff},
+                                    {159, 0x887f4400},
+                                    {176, 0x44ff8800},
+                                    {192, 0x44ff8800}}) {
         expected.fill({sample, 0, 1, 1}, platform::argb(colour));
         EXPECT_EQ(layer.bitmap()->pixel(x, 36), expected.pixel(sample++, 0)) << x;
     }
@@ -80,24 +88,49 @@ TEST(Zones, AreTintedWithDarkerEdgesWhereTheLookChanges) {
 
 TEST(Zones, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAfresh) {
     auto play = Driver::playing("BRN-HML-LAV-R9A-VML");
-    const Level& level = play.level();
-    ZoneLayer running(1), fresh(1);
-    for (int keyFrame = 0; keyFrame < 40; ++keyFrame) {
-        play.keyFrames();
-        running.render(level.zones(), level.drawnPath());
-    }
-    fresh.render(level.zones(), level.drawnPath());
-    for (int y = 0; y < C::GAME_HEIGHT; ++y) {
-        const auto* row = fresh.bitmap()->row(y);
-        ASSERT_TRUE(std::equal(row, row + C::GAME_WIDTH, running.bitmap()->row(y))) << y;
-    }
-
+    Level& level = play.level();
+    for (int keyFrame = 0; keyFrame < 40; ++keyFrame) play.keyFrames();
+    level.renderHighlights();
+    const ZoneLayer& running = level.zoneLayer();
+    const platform::Bitmap tints = *running.bitmap(), marks = *running.marks().bitmap();
     const auto revision = running.bitmap()->revision();
-    running.render(level.zones(), level.drawnPath());
+    level.renderHighlights();
     EXPECT_EQ(running.bitmap()->revision(), revision);
+
+    ZoneLayer fresh(running.bitmap()->width() / C::GAME_WIDTH);
+    fresh.render(level.zones(), level.drawnPath());
+    for (int y = 0; y < tints.height(); ++y) {
+        const auto* row = fresh.bitmap()->row(y);
+        ASSERT_TRUE(std::equal(row, row + tints.width(), tints.row(y))) << y;
+        const auto* marksRow = fresh.marks().bitmap()->row(y);
+        ASSERT_TRUE(std::equal(marksRow, marksRow + marks.width(), marks.row(y))) << y;
+    }
 }
 
-TEST(Lava, ChurnsAndFlowsWithinItsBanksAndLeavesTheZonesBesideItAlone) {
+TEST(Zones, EveryLevelShowsOneLayerOfTintsAndTheOneThatPaintedItLastOwnsIt) {
+    auto play = Driver::resuming(quietBoard());
+    Zones& zones = play.level().zones();
+    zones.highlightArea(2, 2, 3, 3, "0000ff");
+    ZoneLayer finished(1), next(1);
+    finished.render(zones, play.level().drawnPath());
+    const platform::Bitmap shown = *finished.bitmap();
+
+    zones.highlightArea(2, 2, 3, 3, "");
+    zones.highlightArea(10, 10, 2, 2, "ff8800");
+    next.render(zones, play.level().drawnPath());
+    EXPECT_EQ(finished.bitmap(), next.bitmap());
+    EXPECT_EQ(next.bitmap()->pixel(2 * C::CELL_WIDTH + 5, 2 * C::CELL_HEIGHT + 5), platform::Colour{});
+
+    zones.highlightArea(10, 10, 2, 2, "");
+    zones.highlightArea(2, 2, 3, 3, "0000ff");
+    finished.render(zones, play.level().drawnPath());
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* row = finished.bitmap()->row(y);
+        ASSERT_TRUE(std::equal(row, row + shown.width(), shown.row(y))) << "painted afresh, row " << y;
+    }
+}
+
+TEST(Lava, ChurnsAndFlowsWithinItsBanksAndLeavesTheTintsAndTheZonesBesideItAlone) {
     auto play = Driver::resuming(quietBoard());
     Zones& zones = play.level().zones();
     for (const auto& [column, key] : {std::pair{4, "ff8800"}, {8, "ff8801"}, {12, "ff8802"}}) {
@@ -106,15 +139,18 @@ TEST(Lava, ChurnsAndFlowsWithinItsBanksAndLeavesTheZonesBesideItAlone) {
     }
     ZoneLayer layer(1);
     layer.render(zones, play.level().drawnPath());
-    const platform::Bitmap before = *layer.bitmap();
+    const platform::Bitmap tints = *layer.bitmap(), before = *layer.molten().bitmap();
     for (int step = 0; step < 120; ++step) layer.churn(step % 2 == 1);
+    EXPECT_EQ(layer.bitmap()->revision(), tints.revision());
 
+    const platform::Bitmap& molten = *layer.molten().bitmap();
     const auto changedIn = [&](platform::PixelRect area) {
         int changed = 0;
         for (int y = area.y; y < area.bottom(); ++y)
-            for (int x = area.x; x < area.right(); ++x) changed += layer.bitmap()->pixel(x, y) != before.pixel(x, y);
+            for (int x = area.x; x < area.right(); ++x) changed += molten.pixel(x, y) != before.pixel(x, y);
         return changed;
     };
+    int opaque = 0;
     for (const int column : {4, 8, 12}) {
         const platform::PixelRect cell{column * C::CELL_WIDTH, 10 * C::CELL_HEIGHT, C::CELL_WIDTH, C::CELL_HEIGHT};
         EXPECT_GT(changedIn(cell.grown(-1)), cell.grown(-1).area() / 2) << column;
@@ -124,7 +160,10 @@ TEST(Lava, ChurnsAndFlowsWithinItsBanksAndLeavesTheZonesBesideItAlone) {
                                                {cell.x, cell.bottom() - 1, cell.width, 1}})
             EXPECT_EQ(changedIn(bank), 0) << column;
         EXPECT_EQ(changedIn(cell.moved(C::CELL_WIDTH, 0)), 0) << column;
+        for (int y = cell.y; y < cell.bottom(); ++y)
+            for (int x = cell.x; x < cell.right(); ++x) opaque += molten.pixel(x, y).a == 255;
     }
+    EXPECT_EQ(opaque, 0) << "what lies under the lava shows through it everywhere";
 }
 
 std::vector<std::uint32_t> marksIn(const ZoneLayer& layer, Spot spot) {
@@ -175,6 +214,29 @@ TEST(Zones, MarksFollowTheZonesEdgesAsItChanges) {
         const auto* row = fresh.marks().bitmap()->row(y);
         ASSERT_TRUE(std::equal(row, row + C::GAME_WIDTH, running.marks().bitmap()->row(y))) << y;
     }
+}
+
+/// The pattern in the middle of a cell of the room's zone of that key, clear of the lines along its sides.
+std::vector<std::uint32_t> patternOfZone(std::string_view room, std::string_view key) {
+    auto play = Driver::inRoom(room);
+    const Level& level = play.level();
+    const int cell = level.zones().getCellNumbersOfHighlightsWithGivenColor(key).front();
+    const platform::Bitmap& marks = *level.zoneLayer().marks().bitmap();
+    const int s = marks.width() / C::GAME_WIDTH;
+    std::vector<std::uint32_t> pixels;
+    for (int y = (C::rowOf(cell) * C::CELL_HEIGHT + 6) * s; y < (C::rowOf(cell) * C::CELL_HEIGHT + 18) * s; ++y) {
+        const std::uint32_t* row = marks.row(y) + (C::columnOf(cell) * C::CELL_WIDTH + 6) * s;
+        pixels.insert(pixels.end(), row, row + 20 * s);
+    }
+    return pixels;
+}
+
+TEST(Zones, AreMarkedByWhatTheyDoSoThatAGoalNeverLooksLikeAHazard) {
+    const auto redGoal = patternOfZone("R28", C::ZONE_RED);
+    EXPECT_EQ(patternOfZone("R79", C::ZONES_CORNER[3]), redGoal);
+    EXPECT_EQ(patternOfZone("R28", C::ZONE_BLUE), patternOfZone("R1S", C::ZONE_BLUE)) << "both goals";
+    for (const std::string_view room : {"R1S", "R2N", "R1K", "R00", "R4N"})
+        EXPECT_NE(patternOfZone(room, C::ZONE_RED), redGoal) << room;
 }
 
 TEST(Lava, DestroysTheEndThatEntersIt) {

@@ -1,6 +1,6 @@
 // Measures, over pictures of the real game, how well a player tells apart the zones, the atom kinds, the pending
-// walls and the floors, with full colour vision and without each kind of cone, and prints every figure beside
-// the least that it should reach.
+// walls and the floors, and black wall from floor under lava, with full colour vision and without each kind of cone,
+// and prints every figure beside the least that it should reach.
 
 #include <algorithm>
 #include <cmath>
@@ -33,12 +33,22 @@ constexpr Kind atomKinds[] = {
     {"Missile", C::GFX_BALL_MISSILE}, {"Dash", C::GFX_BALL_DASH},      {"Adrenaline", C::GFX_BALL_ADRENALINE},
 };
 
+/// The chamber is a room whose corners are goals, so that a goal and a zone that loses the room share a tint.
+constexpr const char* chamberRoom = "R79";
 struct ZoneKind {
     const char* name;
     const char* key;
+    /// An end that enters it loses the room, and an atom in the room's red zones loses it too.
+    bool hazard = false;
+    bool goal = false;
 };
-constexpr ZoneKind zoneKinds[] = {{"blue", "0000ff"},  {"red", "ff0000"},    {"yellow", "ffff00"},
-                                  {"green", "00cc00"}, {"purple", "aa00ff"}, {"lava", "ff8800"}};
+constexpr ZoneKind zoneKinds[] = {{"blue goal", "0000ff", false, true},
+                                  {"red goal", "f10000", false, true},
+                                  {"red hazard", "ff0000", true},
+                                  {"yellow", "ffff00"},
+                                  {"green", "00cc00"},
+                                  {"purple hazard", "aa00ff", true},
+                                  {"lava", "ff8800"}};
 
 struct WallKind {
     const char* name;
@@ -50,7 +60,26 @@ constexpr WallKind pendingWalls[] = {{"red", C::CONTENT_RED_WALL},
                                      {"green", C::CONTENT_GREEN_WALL}};
 
 constexpr int atomRow = 2, zoneRow = 6, pendingRow = 12, blackRow = 16;
-constexpr Spot bareFloor{26, 7}, blackWall{14, 18};
+constexpr Spot bareFloor{26, 10}, blackWall{14, 18};
+
+/// Each kind of lava lies over floor and black wall alike, in a block of two rows of each.
+struct LavaBlock {
+    const char* name;
+    const char* key;
+    int column;
+};
+constexpr LavaBlock lavaBlocks[] = {{"still", "ff8800", 1}, {"east", "ff8801", 8}, {"south", "ff8802", 15}};
+constexpr int lavaRow = blackRow - 2, lavaWidth = 6, lavaHeight = 4;
+/// Cells within the block, so that no edge falls on them.
+Spot lavaOverFloor(const LavaBlock& block) {
+    return {block.column + 2, lavaRow + 1};
+}
+Spot lavaOverWall(const LavaBlock& block) {
+    return {block.column + 2, lavaRow + 2};
+}
+/// Lava churns, so it is seen at moments this far apart.
+constexpr platform::Millis lavaMoment = 370;
+constexpr int lavaMoments = 4;
 
 Spot atomSpot(int index) {
     return {1 + 3 * index, atomRow};
@@ -115,25 +144,42 @@ Driver::Options onFloor(int floor, std::uint64_t seed, int renderScale) {
             }};
 }
 
+/// The chamber as it is first shown. Given a list, it adds the pictures of the lava's later moments to it.
 platform::Bitmap chamber(int floor, std::uint64_t seed, int renderScale = pixelsPerGamePixel,
                          platform::Size window = {C::GAME_WIDTH * pixelsPerGamePixel,
-                                                  C::GAME_HEIGHT* pixelsPerGamePixel}) {
+                                                  C::GAME_HEIGHT* pixelsPerGamePixel},
+                         std::vector<platform::Bitmap>* later = nullptr) {
     std::vector<Board::Atom> atoms;
     for (int index = 0; index < std::ssize(atomKinds); ++index)
         atoms.push_back({atomSpot(index), C::DIRECTION_SOUTH_EAST, atomKinds[index].gfx});
-    Board board{.atoms = atoms, .walls = {{{0, blackRow}, {C::COLUMNS - 1, C::ROWS - 1}}}, .level = 9};
+    Board board{
+        .atoms = atoms, .walls = {{{0, blackRow}, {C::COLUMNS - 1, C::ROWS - 1}}}, .mods = chamberRoom, .level = 9};
     Driver play = Driver::resuming(board, onFloor(floor, seed, renderScale));
     play.frames();
     Level& level = play.level();
-    for (int index = 0; index < std::ssize(zoneKinds); ++index)
+    // Only the zones measured here.
+    level.zones().highlightArea(0, 0, C::COLUMNS, C::ROWS, "");
+    for (int index = 0; index < std::ssize(zoneKinds); ++index) {
         level.zones().highlightArea(1 + 4 * index, zoneRow, 3, 3, zoneKinds[index].key);
+        if (zoneKinds[index].hazard)
+            level.zones().addAttributeToArea(C::HIGHLIGHT_ATTRIBUTE_GAME_OVER_IF_WALLBUILDER_ENTER,
+                                             zoneKinds[index].key);
+    }
+    for (const LavaBlock& block : lavaBlocks)
+        level.zones().highlightArea(block.column, lavaRow, lavaWidth, lavaHeight, block.key);
     level.renderHighlights();
     for (int index = 0; index < std::ssize(pendingWalls); ++index)
         for (int column = 1; column <= 3; ++column)
             level.boardView().show(level.playArea().grid, Spot{column + 4 * index, pendingRow}.cell(),
                                    pendingWalls[index].content);
     play.frames();
-    return play.picture(static_cast<int>(window.width), static_cast<int>(window.height));
+    const auto picture = [&] { return play.picture(static_cast<int>(window.width), static_cast<int>(window.height)); };
+    platform::Bitmap first = picture();
+    for (int moment = 1; later && moment < lavaMoments; ++moment) {
+        play.wait(lavaMoment);
+        later->push_back(picture());
+    }
+    return first;
 }
 
 platform::Bitmap seenWith(Vision vision, const platform::Bitmap& picture) {
@@ -244,12 +290,18 @@ int main(int count, char** arguments) {
     struct FloorLook {
         Patch bare, black;
         std::vector<Patch> zones, walls;
+        /// By kind of lava, at each moment: what it makes of the floor and of black wall.
+        std::vector<std::vector<std::pair<Linear, Linear>>> lava = decltype(lava)(std::size(lavaBlocks));
     };
     std::vector<FloorLook> floors;
     for (int floor = 1; floor <= 7; ++floor) {
         FloorLook look;
         for (std::uint64_t seed = 1; seed <= seedsPerFloor; ++seed) {
-            const platform::Bitmap picture = chamber(floor, seed);
+            std::vector<platform::Bitmap> moments;
+            const platform::Bitmap picture =
+                chamber(floor, seed, pixelsPerGamePixel,
+                        {C::GAME_WIDTH * pixelsPerGamePixel, C::GAME_HEIGHT * pixelsPerGamePixel},
+                        seed == 1 ? &moments : nullptr);
             for (int index = 0; index < std::ssize(atomKinds); ++index)
                 atomSum[index] += atomFaceAt(picture, atomSpot(index));
             ++atomSamples;
@@ -260,6 +312,11 @@ int main(int count, char** arguments) {
                 look.zones.push_back(patchAt(picture, zoneSpot(index)));
             for (int index = 0; index < std::ssize(pendingWalls); ++index)
                 look.walls.push_back(patchAt(picture, pendingSpot(index)));
+            moments.push_back(picture);
+            for (const platform::Bitmap& moment : moments)
+                for (std::size_t block = 0; block < std::size(lavaBlocks); ++block)
+                    look.lava[block].push_back({patchAt(moment, lavaOverFloor(lavaBlocks[block])).mean(),
+                                                patchAt(moment, lavaOverWall(lavaBlocks[block])).mean()});
         }
         floors.push_back(std::move(look));
     }
@@ -276,13 +333,29 @@ int main(int count, char** arguments) {
                     met ? "met" : "MISSED");
     }
 
+    std::printf("\nFloors against black wall under lava (contrast ratio of mean colours, the least of %d moments)\n",
+                lavaMoments);
+    for (int floor = 0; floor < 7; ++floor) {
+        std::printf("  %d %-12s", floor + 1, floorNames[floor]);
+        bool met = true;
+        for (std::size_t block = 0; block < std::size(lavaBlocks); ++block) {
+            double least = 1e9;
+            for (const auto& [overFloor, overWall] : floors[floor].lava[block])
+                least = std::min(least, contrastRatio(overFloor, overWall));
+            met = met && least >= leastContrast;
+            missed += least < leastContrast;
+            std::printf("  %s %5.2f:1", lavaBlocks[block].name, least);
+        }
+        std::printf("  target %.2f:1  %s\n", leastContrast, met ? "met" : "MISSED");
+    }
+
     std::printf("\nFloors told apart from each other (CIEDE2000 of mean colours)\n");
     for (int floor = 0; floor < 7; ++floor) {
         const Lab lab = labOf(floors[floor].bare.mean());
         std::printf("  %-12s L %4.1f a %5.1f b %5.1f\n", floorNames[floor], lab.l, lab.a, lab.b);
     }
     for (const Vision vision : visions) {
-        Tally tally{.title = nameOf(vision), .target = leastDifference, .hasTarget = vision == Vision::Normal};
+        Tally tally{.title = nameOf(vision), .target = leastDifference};
         for (int one = 0; one < 7; ++one)
             for (int other = one + 1; other < 7; ++other)
                 tally.add(std::string(floorNames[one]) + "-" + floorNames[other],
@@ -353,6 +426,19 @@ int main(int count, char** arguments) {
             pattern.print();
         }
     }
+
+    std::printf("\nGoal zones told apart from hazard zones (least pattern difference on any floor, to any eye)\n");
+    for (int goal = 0; goal < std::ssize(zoneKinds); ++goal)
+        for (int hazard = 0; hazard < std::ssize(zoneKinds); ++hazard) {
+            if (!zoneKinds[goal].goal || !zoneKinds[hazard].hazard) continue;
+            Tally tally{.title = std::string(zoneKinds[goal].name) + " - " + zoneKinds[hazard].name,
+                        .target = leastDifference};
+            for (int floor = 0; floor < 7; ++floor)
+                for (const Vision vision : visions)
+                    tally.add(std::string(floorNames[floor]) + ", " + nameOf(vision),
+                              textureDifference(floors[floor].zones[goal], floors[floor].zones[hazard], vision));
+            tally.print();
+        }
 
     if (missed == 0)
         std::printf("\nEvery target met.\n");
