@@ -133,6 +133,8 @@ void Bitmap::blend(const Bitmap& source, const PixelRect& area, int x, int y, do
         forEachQuad(length, [=](int i, int count) {
             const Quad top = load(from + i, count);
             if (isZero(top)) return;
+            // Opaque pixels hide what lies below them.
+            if (factor == 255 && isZero(~top & 0xff000000)) return store(to + i, top, count);
             store(to + i, over(factor == 255 ? top : scaled(top, Quad{} + factor), load(to + i, count)), count);
         });
     });
