@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/Node.h"
 #include "platform/Numbers.h"
 #include "platform/paint/Pixels.h"
 
@@ -14,6 +15,7 @@ using namespace pixels;
 /// Pictures are also decoded in the background.
 std::uint64_t nextRevision() {
     static std::atomic<std::uint64_t> last = 0;
+    noteDisplayChange();
     return ++last;
 }
 
@@ -67,6 +69,17 @@ Bitmap::Bitmap(const Bitmap& other)
 
 Bitmap& Bitmap::operator=(const Bitmap& other) {
     if (this != &other) *this = Bitmap(other);
+    return *this;
+}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+    width_ = other.width_;
+    height_ = other.height_;
+    blockColumns_ = other.blockColumns_;
+    revision_ = other.revision_;
+    pixels_ = std::move(other.pixels_);
+    blocks_ = std::move(other.blocks_);
+    noteDisplayChange();
     return *this;
 }
 

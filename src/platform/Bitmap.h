@@ -33,7 +33,7 @@ public:
     Bitmap(const Bitmap& other);
     Bitmap(Bitmap&&) noexcept = default;
     Bitmap& operator=(const Bitmap& other);
-    Bitmap& operator=(Bitmap&&) noexcept = default;
+    Bitmap& operator=(Bitmap&& other) noexcept;
     /// A bitmap whose every pixel is computed from its column and row.
     static Bitmap shaded(int width, int height, const std::function<Colour(int x, int y)>& shader);
 

@@ -36,7 +36,7 @@ std::vector<std::string> SFXPickerList::seed(SoundCatalogue& catalogue, bool mus
     }
     listHeight_ += LIST_TOPBOTTOM_PADDING;
 
-    y = listHeight_ < viewHeight ? 0 : std::max(y, viewHeight - listHeight_);
+    y = listHeight_ < viewHeight ? 0 : std::max<double>(y, viewHeight - listHeight_);
     return selection;
 }
 

@@ -98,6 +98,10 @@ Compositor::Compositor(std::shared_ptr<ResampledFrames> frames) : frames_(std::m
 Compositor::~Compositor() = default;
 
 std::vector<PixelRect> Compositor::update(const Node& root, const Matrix& toScreen, const PixelRect& screen) {
+    // Nothing has been assigned since the last look, so everything stands where it stood.
+    const Seen seen{&root, toScreen, screen, displayChanges()};
+    if (seen_ == seen) return {};
+    seen_ = seen;
     ++pass_;
     items_.clear();
     visit(root, {toScreen, 1, screen, 0});
@@ -127,8 +131,8 @@ void Compositor::visitInside(const Node& node, const Context& context) {
     visitContent(node, context, false);
     for (const Node* child : node.children()) {
         if (!child->visible || !(child->alpha > 0)) continue;
-        visit(*child, {child->matrix().then(context.matrix), context.alpha * std::min(child->alpha, 1.0), context.clip,
-                       std::max(context.attachment, child->attachment())});
+        visit(*child, {child->matrix().then(context.matrix), context.alpha * std::min<double>(child->alpha, 1.0),
+                       context.clip, std::max(context.attachment, child->attachment())});
     }
 }
 
@@ -145,7 +149,7 @@ void Compositor::visitLayer(const Node& node, const Context& context) {
     const Entry::Look look{Entry::Kind::Layer, context.matrix, 0};
     const Entry::Place place{0, 0, context.alpha, bounds, context.attachment};
     // What moves within the layer reports its own damage.
-    if (entry.look != look || entry.mask != node.mask || entry.place.alpha != place.alpha) {
+    if (entry.look != look || entry.mask != node.mask.get() || entry.place.alpha != place.alpha) {
         damage_.add(entry.place.bounds);
         damage_.add(bounds);
         entry.look = look;

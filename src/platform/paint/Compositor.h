@@ -43,6 +43,16 @@ private:
     void paintItems(std::size_t first, std::size_t end, Bitmap& target, const PixelRect& area, int x, int y);
     std::shared_ptr<Raster::Pixels> render(Entry& entry, const PixelRect& area, std::shared_ptr<Raster::Pixels> last);
 
+    /// What the last update looked at.
+    struct Seen {
+        const Node* root;
+        Matrix toScreen;
+        PixelRect screen;
+        std::uint64_t changes;
+        bool operator==(const Seen&) const = default;
+    };
+
+    std::optional<Seen> seen_;
     std::shared_ptr<ResampledFrames> frames_;
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> entries_;
     std::vector<Item> items_;
