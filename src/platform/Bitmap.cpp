@@ -142,7 +142,12 @@ void Bitmap::copy(const Bitmap& source, const PixelRect& area, int x, int y) {
 void Bitmap::blend(const Bitmap& source, const PixelRect& area, int x, int y, double opacity) {
     const Pixel factor = std::clamp(roundHalfUp(opacity * 255), 0, 255);
     if (factor == 0) return;
-    transfer(*this, source, area, x, y, [factor](Pixel* to, const Pixel* from, int length) {
+    // Blending a transparent pixel changes nothing, and a glyph or a sprite is mostly margin.
+    const PixelRect content = source.knownContent(area);
+    if (content.isEmpty()) return;
+    x += content.x - area.x;
+    y += content.y - area.y;
+    transfer(*this, source, content, x, y, [factor](Pixel* to, const Pixel* from, int length) {
         forEachQuad(length, [=](int i, int count) {
             const Quad top = load(from + i, count);
             if (isZero(top)) return;
@@ -194,6 +199,23 @@ bool Bitmap::isKnownClear(const PixelRect& area) const {
         if (!std::all_of(first, first + blocks.width, [](const Block& block) { return block.isClear; })) return false;
     }
     return true;
+}
+
+PixelRect Bitmap::knownContent(const PixelRect& wanted) const {
+    const PixelRect area = wanted.intersected(rect()), blocks = blocksOf(area);
+    int left = blocks.right(), right = blocks.x, top = blocks.bottom(), bottom = blocks.y;
+    for (int y = blocks.y; y < blocks.bottom(); ++y) {
+        for (int x = blocks.x; x < blocks.right(); ++x) {
+            if (blocks_[y * blockColumns_ + x].isClear) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (left >= right) return {};
+    const PixelRect known = areaOfBlock(left, top).united(areaOfBlock(right - 1, bottom - 1));
+    return known.intersected(area);
 }
 
 PixelRect Bitmap::blocksOf(const PixelRect& wanted) const {

@@ -83,6 +83,8 @@ public:
     std::vector<PixelRect> changesSince(std::uint64_t revision) const;
     /// True only if the area is fully transparent; it may be false for one that is.
     bool isKnownClear(const PixelRect& area) const;
+    /// The part of the area outside of which every pixel is known to be transparent.
+    PixelRect knownContent(const PixelRect& area) const;
 
 private:
     static constexpr int blockSize = 16;
