@@ -47,8 +47,12 @@ void HUDItem::seed(std::string_view value) {
     for (const char character : value_) blockWidth += art::glyphAdvance(character);
     const int left = plateLeft(blockWidth);
 
-    field_->clear();
-    field_->copy(titledPlate(blockWidth), left, 0);
+    // The plate replaces all that lies below it, so only the field beside it is cleared.
+    const platform::Bitmap& plate = titledPlate(blockWidth);
+    const int right = left + plate.width();
+    field_->clear({0, 0, left, field_->height()});
+    field_->clear({right, 0, field_->width() - right, field_->height()});
+    field_->copy(plate, left, 0);
     // All the halos first, so that none darkens its neighbour's digit.
     drawValue(left + theTitleWidth_ * renderScale_, Layer::Halos);
     drawValue(left + theTitleWidth_ * renderScale_, Layer::Digits);

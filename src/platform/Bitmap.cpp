@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/Node.h"
 #include "platform/Numbers.h"
 #include "platform/paint/Pixels.h"
 
@@ -14,6 +15,7 @@ using namespace pixels;
 /// Pictures are also decoded in the background.
 std::uint64_t nextRevision() {
     static std::atomic<std::uint64_t> last = 0;
+    noteDisplayChange();
     return ++last;
 }
 
@@ -67,6 +69,17 @@ Bitmap::Bitmap(const Bitmap& other)
 
 Bitmap& Bitmap::operator=(const Bitmap& other) {
     if (this != &other) *this = Bitmap(other);
+    return *this;
+}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+    width_ = other.width_;
+    height_ = other.height_;
+    blockColumns_ = other.blockColumns_;
+    revision_ = other.revision_;
+    pixels_ = std::move(other.pixels_);
+    blocks_ = std::move(other.blocks_);
+    noteDisplayChange();
     return *this;
 }
 
@@ -129,10 +142,17 @@ void Bitmap::copy(const Bitmap& source, const PixelRect& area, int x, int y) {
 void Bitmap::blend(const Bitmap& source, const PixelRect& area, int x, int y, double opacity) {
     const Pixel factor = std::clamp(roundHalfUp(opacity * 255), 0, 255);
     if (factor == 0) return;
-    transfer(*this, source, area, x, y, [factor](Pixel* to, const Pixel* from, int length) {
+    // Blending a transparent pixel changes nothing, and a glyph or a sprite is mostly margin.
+    const PixelRect content = source.knownContent(area);
+    if (content.isEmpty()) return;
+    x += content.x - area.x;
+    y += content.y - area.y;
+    transfer(*this, source, content, x, y, [factor](Pixel* to, const Pixel* from, int length) {
         forEachQuad(length, [=](int i, int count) {
             const Quad top = load(from + i, count);
             if (isZero(top)) return;
+            // Opaque pixels hide what lies below them.
+            if (factor == 255 && isZero(~top & 0xff000000)) return store(to + i, top, count);
             store(to + i, over(factor == 255 ? top : scaled(top, Quad{} + factor), load(to + i, count)), count);
         });
     });
@@ -179,6 +199,23 @@ bool Bitmap::isKnownClear(const PixelRect& area) const {
         if (!std::all_of(first, first + blocks.width, [](const Block& block) { return block.isClear; })) return false;
     }
     return true;
+}
+
+PixelRect Bitmap::knownContent(const PixelRect& wanted) const {
+    const PixelRect area = wanted.intersected(rect()), blocks = blocksOf(area);
+    int left = blocks.right(), right = blocks.x, top = blocks.bottom(), bottom = blocks.y;
+    for (int y = blocks.y; y < blocks.bottom(); ++y) {
+        for (int x = blocks.x; x < blocks.right(); ++x) {
+            if (blocks_[y * blockColumns_ + x].isClear) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (left >= right) return {};
+    const PixelRect known = areaOfBlock(left, top).united(areaOfBlock(right - 1, bottom - 1));
+    return known.intersected(area);
 }
 
 PixelRect Bitmap::blocksOf(const PixelRect& wanted) const {

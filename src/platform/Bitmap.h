@@ -33,7 +33,7 @@ public:
     Bitmap(const Bitmap& other);
     Bitmap(Bitmap&&) noexcept = default;
     Bitmap& operator=(const Bitmap& other);
-    Bitmap& operator=(Bitmap&&) noexcept = default;
+    Bitmap& operator=(Bitmap&& other) noexcept;
     /// A bitmap whose every pixel is computed from its column and row.
     static Bitmap shaded(int width, int height, const std::function<Colour(int x, int y)>& shader);
 
@@ -83,6 +83,8 @@ public:
     std::vector<PixelRect> changesSince(std::uint64_t revision) const;
     /// True only if the area is fully transparent; it may be false for one that is.
     bool isKnownClear(const PixelRect& area) const;
+    /// The part of the area outside of which every pixel is known to be transparent.
+    PixelRect knownContent(const PixelRect& area) const;
 
 private:
     static constexpr int blockSize = 16;

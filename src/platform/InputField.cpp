@@ -170,12 +170,13 @@ void InputField::redraw() {
 
     // A line that is too long slides, so that the caret stays in view.
     const double room = box_.width - caretWidth;
-    const double inView = std::max(std::min(line_.x, room - caretShape_.x), -caretShape_.x);
+    const double inView = std::max(std::min<double>(line_.x, room - caretShape_.x), -caretShape_.x);
     line_.x = width <= room ? (room - width) * share : std::clamp(inView, room - width, 0.0);
 
     const Rect caret = caretShape_.contentBounds();
     const double anchor = offsetOf(anchor_);
-    const Rect selected{std::min(anchor, caretShape_.x), caret.y, std::abs(anchor - caretShape_.x), caret.height};
+    const Rect selected{std::min<double>(anchor, caretShape_.x), caret.y, std::abs(anchor - caretShape_.x),
+                        caret.height};
     selection_.setDrawing(Drawing().fill(Path::rect(selected), selectionColour_));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 #include "platform/Runtime.h"
 #include "platform/qt/Canvas.h"
@@ -14,6 +15,17 @@ std::uint64_t nextStamp() {
     return ++last;
 }
 
+/// Bitmaps also change in the background, where pictures are decoded.
+std::atomic<std::uint64_t> changes = 0;
+
+}
+
+std::uint64_t displayChanges() {
+    return changes.load(std::memory_order_relaxed);
+}
+
+void noteDisplayChange() {
+    changes.fetch_add(1, std::memory_order_relaxed);
 }
 
 struct Node::PointerSignals : std::array<Signal<PointerEvent&>, std::size_t(Pointer::RollOut) + 1> {};
@@ -32,14 +44,16 @@ void Node::addChildAt(Node& child, std::size_t index) {
     children_.insert(children_.begin() + std::min(index, children_.size()), &child);
     child.parent_ = this;
     child.attachment_ = nextStamp();
+    noteDisplayChange();
 }
 
 void Node::removeFromParent() {
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_) std::erase(parent_->children_, this), noteDisplayChange();
     parent_ = nullptr;
 }
 
 void Node::removeAllChildren() {
+    if (!children_.empty()) noteDisplayChange();
     for (Node* child : children_) child->parent_ = nullptr;
     children_.clear();
     // Last made, first destroyed, like members: a later child may refer to an earlier one.
@@ -117,6 +131,7 @@ std::weak_ptr<Node> Node::watch() {
 
 void Node::contentChanged() {
     revision_ = nextStamp();
+    noteDisplayChange();
 }
 
 Node& Clip::frame(int number) {

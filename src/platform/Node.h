@@ -16,6 +16,68 @@ namespace platform {
 
 class Canvas;
 
+/// Rises whenever anything that the display tree shows may have changed: a field of a node assigned another value, a
+/// node's content, a child added or removed, or a bitmap's pixels. While it stays, the screen need not look again.
+std::uint64_t displayChanges();
+void noteDisplayChange();
+
+/// A field of a node, assigned to and read like the value itself. Another value counts as a change of the display.
+template <typename T>
+class Field {
+public:
+    Field(T value = T()) : value_(std::move(value)) {}
+    Field(const Field&) = default;
+    Field& operator=(const T& value) {
+        if (!(value_ == value)) value_ = value, noteDisplayChange();
+        return *this;
+    }
+    Field& operator=(const Field& other) { return *this = other.value_; }
+    template <typename U>
+    Field& operator+=(const U& step) {
+        return *this = T(value_ + step);
+    }
+    template <typename U>
+    Field& operator-=(const U& step) {
+        return *this = T(value_ - step);
+    }
+    template <typename U>
+    Field& operator*=(const U& factor) {
+        return *this = T(value_ * factor);
+    }
+
+    operator const T&() const { return value_; }
+    const T& get() const { return value_; }
+
+private:
+    T value_;
+};
+
+/// As a field, for what a node may have or lack.
+template <typename T>
+class Field<std::optional<T>> {
+public:
+    Field() = default;
+    Field(const Field&) = default;
+    Field& operator=(const std::optional<T>& value) {
+        if (!(value_ == value)) value_ = value, noteDisplayChange();
+        return *this;
+    }
+    Field& operator=(const T& value) { return *this = std::optional<T>(value); }
+    Field& operator=(std::nullopt_t) { return *this = std::optional<T>(); }
+    Field& operator=(const Field& other) { return *this = other.value_; }
+
+    operator const std::optional<T>&() const { return value_; }
+    const std::optional<T>& get() const { return value_; }
+    explicit operator bool() const { return value_.has_value(); }
+    bool has_value() const { return value_.has_value(); }
+    const T& operator*() const { return *value_; }
+    const T* operator->() const { return &*value_; }
+    void reset() { *this = std::nullopt; }
+
+private:
+    std::optional<T> value_;
+};
+
 /// A thing in the display tree, and a container of others. Its fields are simply assigned: each frame finds what
 /// changed. A parent does not own the children given to `addChild`; a node that is destroyed leaves the tree.
 class Node {
@@ -26,17 +88,17 @@ public:
     Node& operator=(const Node&) = delete;
 
     std::string name;
-    double x = 0, y = 0;
-    double scaleX = 1, scaleY = 1;
+    Field<double> x = 0, y = 0;
+    Field<double> scaleX = 1, scaleY = 1;
     /// Degrees, clockwise.
-    double rotation = 0;
-    double alpha = 1;
-    bool visible = true;
+    Field<double> rotation = 0;
+    Field<double> alpha = 1;
+    Field<bool> visible = true;
     /// Fades as one picture, so that its overlapping children do not show through each other.
-    bool grouped = false;
+    Field<bool> grouped = false;
     /// Only what lies within it, in the node's own coordinates, is drawn, hit and counted in `bounds`.
-    std::optional<Path> mask;
-    std::optional<Glow> glow;
+    Field<std::optional<Path>> mask;
+    Field<std::optional<Glow>> glow;
 
     /// False lets the pointer pass through the node and all that it holds.
     bool takesPointer = true;

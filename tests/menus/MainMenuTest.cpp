@@ -2,6 +2,7 @@
 
 #include "menus/Menu.h"
 #include "menus/widgets/Button.h"
+#include "platform/Node.h"
 #include "rules/Mods.h"
 #include "stages/RoomsAndMissions.h"
 #include "support/Driver.h"
@@ -132,4 +133,24 @@ TEST(MainMenu, ANewPlayerIsPointedAtThreeScreensInTurn) {
         play.click(wayBack);
     }
     EXPECT_EQ(glowing(play), "");
+}
+
+TEST(MainMenu, AHintPulsesOnlyWhileItShows) {
+    auto play = Driver::atMainMenu();
+    ASSERT_EQ(glowing(play), "buttonconfig");
+    const Button& hint = button(play, "buttonconfig");
+    const auto changes = [&play] {
+        const std::uint64_t before = platform::displayChanges();
+        play.frames(30);
+        return platform::displayChanges() - before;
+    };
+    EXPECT_GT(changes(), 0u);
+
+    // Paused under its own window, the game leaves the menu behind it, glowing.
+    play.clickText("NEW GAME");
+    play.key('p');
+    play.frames(120);
+    ASSERT_TRUE(hint.isGlowing());
+    ASSERT_FALSE(hint.isShowing());
+    EXPECT_EQ(changes(), 0u);
 }

@@ -3,6 +3,8 @@
 #include "platform/OnADevice.h"
 #include "platform/Screen.h"
 #include "platform/Text.h"
+#include "platform/paint/Damage.h"
+#include "platform/paint/ResampledFrames.h"
 
 using namespace platform;
 using Painting = OnADevice;
@@ -152,6 +154,65 @@ TEST_F(Painting, AGroupFadesAsOnePictureAndAMaskCutsIt) {
     const Bitmap window = paintedAfresh(896, 480);
     EXPECT_EQ(window.pixel(50, 50), rgb(0x000080));
     EXPECT_EQ(window.pixel(5, 5), rgb(0x000000));
+}
+
+TEST_F(Painting, SpritesOfAKindShareTheirPiecesAndFollowTheirPictureWhenItChanges) {
+    const auto atom = std::make_shared<Bitmap>(48, 48, rgb(0x20c040));
+    for (int i = 0; i < 6; ++i) root.add<Picture>(atom).setPosition({30.0 + 60 * i + i / 8.0, 40.25});
+    Screen screen;
+    Bitmap window(896, 480);
+    screen.refresh(window);
+    atom->fill({0, 0, 24, 48}, rgb(0xc02040));
+    screen.refresh(window);
+    EXPECT_EQ(differingPixels(window, paintedAfresh(896, 480)), 0);
+    EXPECT_EQ(window.pixel(335, 60), rgb(0xc02040));
+}
+
+TEST(ResampledPieces, KeepTheMostRecentlyUsedWithinTheirBudget) {
+    const int pieceBytes = 16 * 16 * 4;
+    ResampledFrames frames(16 * pieceBytes);
+    const auto key = [](int revision) {
+        return ResampledFrames::Key{std::uint64_t(revision), 8, 8, 16, 16, 2, 2, 0, 0};
+    };
+    const auto piece = [] { return std::make_shared<Raster::Pixels>(Bitmap(16, 16, rgb(0xffffff))); };
+    for (int revision = 1; revision <= 16; ++revision) frames.keep(key(revision), piece());
+    ASSERT_NE(frames.find(key(1)), nullptr);
+    frames.keep(key(17), piece());
+    EXPECT_EQ(frames.bytes(), std::size_t(16 * pieceBytes));
+    EXPECT_NE(frames.find(key(1)), nullptr);
+    EXPECT_EQ(frames.find(key(2)), nullptr) << "the least recently used goes first";
+    frames.keep(key(18), std::make_shared<Raster::Pixels>(Bitmap(17, 16)));
+    EXPECT_EQ(frames.find(key(18)), nullptr) << "too large a share of the budget";
+}
+
+TEST(DamageInBands, CoversTheSamePixelsOnceInBandsAndJoinsNeighboursNearerThanTheGap) {
+    std::mt19937 chance(7);
+    for (int round = 0; round < 40; ++round) {
+        std::vector<PixelRect> areas;
+        for (int i = 0, count = 1 + int(chance() % 12); i < count; ++i)
+            areas.push_back({int(chance() % 90), int(chance() % 90), int(chance() % 30), int(chance() % 30)});
+        const int gap = round % 2 ? 0 : 6;
+        const std::vector<PixelRect> bands = inBands(areas, gap);
+        Bitmap wanted(128, 128), got(128, 128);
+        for (const PixelRect& area : areas) wanted.fill(area, rgb(0xffffff));
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            const PixelRect& band = bands[i];
+            for (int y = band.y; y < band.bottom(); ++y)
+                for (int x = band.x; x < band.right(); ++x) ASSERT_EQ(got.pixel(x, y).a, 0) << "painted twice";
+            got.fill(band, rgb(0xffffff));
+            if (i == 0) continue;
+            const PixelRect& before = bands[i - 1];
+            const bool sameBand = before.y == band.y;
+            ASSERT_TRUE(sameBand ? before.height == band.height && before.right() + gap < band.x
+                                 : before.bottom() <= band.y);
+        }
+        if (gap == 0) {
+            EXPECT_EQ(differingPixels(wanted, got), 0);
+        } else {
+            for (int y = 0; y < 128; ++y)
+                for (int x = 0; x < 128; ++x) ASSERT_TRUE(wanted.pixel(x, y).a == 0 || got.pixel(x, y).a != 0);
+        }
+    }
 }
 
 TEST(Bitmaps, CopyReplacesBlendCoversAndBothClip) {

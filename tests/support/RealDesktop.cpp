@@ -1,11 +1,18 @@
 #include "support/RealDesktop.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "app/storage/MemoryFormat.h"
 #include "platform/Files.h"
@@ -110,6 +117,44 @@ bool RealDesktop::isStill() const {
     const std::string before = contentOf(frameBuffer());
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     return contentOf(frameBuffer()) == before;
+}
+
+RealDesktop::Changes RealDesktop::changesOfScreen(double seconds) const {
+    using Clock = std::chrono::steady_clock;
+    const int file = open(frameBuffer().c_str(), O_RDONLY);
+    if (file < 0) throw std::runtime_error("cannot read the screen");
+    const off_t size = lseek(file, 0, SEEK_END);
+    void* const mapped = mmap(nullptr, size, PROT_READ, MAP_SHARED, file, 0);
+    close(file);
+    if (mapped == MAP_FAILED) throw std::runtime_error("cannot map the screen");
+    // The pixels come last. Every eighth pixel of every eighth row is enough to see any atom move.
+    const auto* const pixels =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(mapped) + size) - screenWidth * screenHeight;
+    const auto look = [&] {
+        std::uint64_t sum = 0;
+        for (int y = 0; y < screenHeight; y += 8) {
+            const std::uint32_t* const row = pixels + std::size_t(y) * screenWidth;
+            for (int x = 0; x < screenWidth; x += 8) sum = (sum ^ row[x]) * 0x100000001b3;
+        }
+        return sum;
+    };
+    const auto start = Clock::now();
+    const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    auto lastChange = start, lastLook = start;
+    std::uint64_t last = look();
+    Changes changes;
+    for (auto now = start; now < end; lastLook = now, now = Clock::now()) {
+        const std::uint64_t seen = look();
+        // A gap counts only if it was watched throughout: on a busy machine this watcher waits its turn too.
+        if (now - lastLook > std::chrono::milliseconds(2)) lastChange = now;
+        if (seen == std::exchange(last, seen)) continue;
+        changes.longestGap =
+            std::max(changes.longestGap, std::chrono::duration<double, std::milli>(now - lastChange).count());
+        ++changes.count;
+        lastChange = now;
+    }
+    munmap(mapped, size);
+    return changes;
 }
 
 Value RealDesktop::stored(const std::string& key) const {

@@ -40,6 +40,13 @@ public:
     unsigned colourAt(platform::Point stagePoint) const { return colourOnScreen(toScreen(stagePoint)); }
     /// Whether the screen stays the same for a fifth of a second.
     bool isStill() const;
+    struct Changes {
+        int count = 0;
+        /// In milliseconds.
+        double longestGap = 0;
+    };
+    /// Watches the screen for a while, and counts how often it changed.
+    Changes changesOfScreen(double seconds) const;
 
     /// What the memory file holds.
     Value stored(const std::string& key) const;

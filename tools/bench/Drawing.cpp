@@ -28,7 +28,7 @@ void damageAgainstEverything(benchmark::State& state) {
     state.counters["frame_ms"] = logic.mean() + damage.mean();
     state.counters["everything_ms"] = logic.mean() + everything.mean();
     state.counters["share"] = state.counters["frame_ms"] / state.counters["everything_ms"];
-    state.SetLabel("share at most 0.5");
+    state.SetLabel("share at most 0.15");
 }
 BENCHMARK(damageAgainstEverything)->Apply(once);
 

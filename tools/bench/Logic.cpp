@@ -11,7 +11,7 @@ void logicAlone(benchmark::State& state) {
     Timings run;
     for (auto _ : state) run.measure([&] { play.frames(seconds * 120); });
     state.counters["times_real_time"] = seconds * 1000 / run.total();
-    state.SetLabel("at least 500");
+    state.SetLabel("at least 3000");
 }
 BENCHMARK(logicAlone)->Apply(once);
 

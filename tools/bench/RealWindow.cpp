@@ -53,9 +53,28 @@ void windowAtLevel50(benchmark::State& state) {
         state.counters["hidden_%"] = percentOfACore(*game);
         state.counters["peak_MB"] = megabytes(game->id(), "VmHWM:");
     }
-    state.SetLabel("paused and hidden at most 3% of a core; peak at most 250 MB");
+    state.SetLabel("paused at most 0.3% of a core, hidden at most 3%; peak at most 250 MB");
 }
 BENCHMARK(windowAtLevel50)->Apply(once);
+
+/// Seen from outside, as the player sees it: the longest time that the screen stands still while fifty atoms move.
+void windowAt3840(benchmark::State& state) {
+    RealDesktop desktop(3840, 2160);
+    desktop.resumeAtNextStart(Driver::atLevel(50).game().snapshot());
+    desktop.store("P0showInFullscreen", true);
+    for (auto _ : state) {
+        const auto game = desktop.startGame();
+        std::this_thread::sleep_for(2s);
+        desktop.key("p");
+        std::this_thread::sleep_for(1s);
+        constexpr double seconds = 10;
+        const RealDesktop::Changes changes = desktop.changesOfScreen(seconds);
+        state.counters["frames_a_second"] = changes.count / seconds;
+        state.counters["longest_gap_ms"] = changes.longestGap;
+    }
+    state.SetLabel("longest gap between frames under 9 ms");
+}
+BENCHMARK(windowAt3840)->Apply(once);
 
 void windowLaunch(benchmark::State& state) {
     const RealDesktop desktop;

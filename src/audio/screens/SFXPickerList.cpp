@@ -40,7 +40,7 @@ std::vector<std::string> SFXPickerList::seed(SoundCatalogue& catalogue, bool mus
         listHeight_ += LIST_ITEM_HEIGHT;
     }
     listHeight_ += LIST_TOPBOTTOM_PADDING;
-    y = listHeight_ < viewHeight ? 0 : std::max(y, viewHeight - listHeight_);
+    y = listHeight_ < viewHeight ? 0 : std::max<double>(y, viewHeight - listHeight_);
 
     viewHeight_ = viewHeight;
     const auto needed = static_cast<std::size_t>(std::ceil(viewHeight / LIST_ITEM_HEIGHT)) + 1 + 2 * rowsBeyondTheView;

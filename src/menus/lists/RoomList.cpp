@@ -45,7 +45,7 @@ void RoomList::restack() {
 }
 
 void RoomList::bringIntoView(const RoomListItem& row) {
-    y = std::min(y, viewHeight_ - (row.y + row.currentHeight()));
+    y = std::min<double>(y, viewHeight_ - (row.y + row.currentHeight()));
     // Of a row that is taller than the view, the top wins.
-    y = std::max(y, -(row.y + RoomListItem::separator));
+    y = std::max<double>(y, -(row.y + RoomListItem::separator));
 }

@@ -60,8 +60,11 @@ void Button::setGlowing(bool glowing) {
     if (!glowing) return;
     glow_.setDrawing(art::drawHintGlow(size()));
     if (!C::isPC()) return;
-    pulse_ = platform::onFrame(
-        [this] { glow_.alpha = 0.65 + 0.35 * std::sin(2 * std::numbers::pi * platform::clockMs() / pulsePeriodMs); });
+    // A hint behind a hidden window is left as it is, since every change of the display costs a frame its painting.
+    pulse_ = platform::onFrame([this] {
+        if (!glow_.isShowing()) return;
+        glow_.alpha = 0.65 + 0.35 * std::sin(2 * std::numbers::pi * platform::clockMs() / pulsePeriodMs);
+    });
 }
 
 void Button::redraw() {

@@ -12,6 +12,9 @@ namespace platform {
 namespace {
 
 constexpr int bitmapTileSize = 64, vectorTileSize = 256, oneTile = 1 << 13;
+/// A small picture, such as an atom, is placed to a quarter of a pixel, so that few phases of it are ever resampled
+/// and each is kept for all that show it. Larger pictures keep their exact place.
+constexpr int phasesAPixel = 4, mostPixelsOfASprite = 128 * 128;
 
 bool isUprightRectangle(const Path& mask, const Matrix& matrix) {
     return matrix.isUpright() && mask.segments().size() == 5 && mask == Path::rect(mask.bounds());
@@ -91,10 +94,14 @@ struct Compositor::Entry {
     ResamplingWeights weights;
 };
 
-Compositor::Compositor() = default;
+Compositor::Compositor(std::shared_ptr<ResampledFrames> frames) : frames_(std::move(frames)) {}
 Compositor::~Compositor() = default;
 
 std::vector<PixelRect> Compositor::update(const Node& root, const Matrix& toScreen, const PixelRect& screen) {
+    // Nothing has been assigned since the last look, so everything stands where it stood.
+    const Seen seen{&root, toScreen, screen, displayChanges()};
+    if (seen_ == seen) return {};
+    seen_ = seen;
     ++pass_;
     items_.clear();
     visit(root, {toScreen, 1, screen, 0});
@@ -124,8 +131,8 @@ void Compositor::visitInside(const Node& node, const Context& context) {
     visitContent(node, context, false);
     for (const Node* child : node.children()) {
         if (!child->visible || !(child->alpha > 0)) continue;
-        visit(*child, {child->matrix().then(context.matrix), context.alpha * std::min(child->alpha, 1.0), context.clip,
-                       std::max(context.attachment, child->attachment())});
+        visit(*child, {child->matrix().then(context.matrix), context.alpha * std::min<double>(child->alpha, 1.0),
+                       context.clip, std::max(context.attachment, child->attachment())});
     }
 }
 
@@ -142,7 +149,7 @@ void Compositor::visitLayer(const Node& node, const Context& context) {
     const Entry::Look look{Entry::Kind::Layer, context.matrix, 0};
     const Entry::Place place{0, 0, context.alpha, bounds, context.attachment};
     // What moves within the layer reports its own damage.
-    if (entry.look != look || entry.mask != node.mask || entry.place.alpha != place.alpha) {
+    if (entry.look != look || entry.mask != node.mask.get() || entry.place.alpha != place.alpha) {
         damage_.add(entry.place.bounds);
         damage_.add(bounds);
         entry.look = look;
@@ -167,6 +174,10 @@ void Compositor::visitContent(const Node& node, const Context& context, bool wit
                      context.matrix, withGlow ? fingerprint(node) : node.revision()};
     look.matrix.tx = bitmap ? look.matrix.tx - x : 0;
     look.matrix.ty = bitmap ? look.matrix.ty - y : 0;
+    if (bitmap && bitmap->rect().area() <= mostPixelsOfASprite) {
+        look.matrix.tx = std::round(look.matrix.tx * phasesAPixel) / phasesAPixel;
+        look.matrix.ty = std::round(look.matrix.ty * phasesAPixel) / phasesAPixel;
+    }
 
     Entry& entry = entryFor(node, false);
     const bool looksNew = entry.look != look;
@@ -214,7 +225,7 @@ void Compositor::paintItems(std::size_t first, std::size_t end, Bitmap& target, 
         const PixelRect part = items_[i].bounds.intersected(area);
         Entry& entry = *items_[i].entry;
         const Entry::Place& place = entry.place;
-        const Raster::Renderer renderer = [&entry](const PixelRect& tile, std::optional<Bitmap> last) {
+        const Raster::Renderer renderer = [this, &entry](const PixelRect& tile, std::shared_ptr<Raster::Pixels> last) {
             return render(entry, tile, std::move(last));
         };
         if (entry.look->kind != Entry::Kind::Layer) {
@@ -232,20 +243,32 @@ void Compositor::paintItems(std::size_t first, std::size_t end, Bitmap& target, 
     }
 }
 
-std::optional<Bitmap> Compositor::render(Entry& entry, const PixelRect& area, std::optional<Bitmap> last) {
+std::shared_ptr<Raster::Pixels> Compositor::render(Entry& entry, const PixelRect& area,
+                                                   std::shared_ptr<Raster::Pixels> last) {
     const Node& node = *entry.node;
     const Matrix& matrix = entry.look->matrix;
     const Matrix toTile = matrix.then(Matrix::translation(-area.x, -area.y));
-    if (entry.look->kind == Entry::Kind::Resampled &&
-        node.shownBitmap()->isKnownClear(reachOf(area, matrix.inverted()))) {
-        return std::nullopt;
+    const bool isResampled = entry.look->kind == Entry::Kind::Resampled;
+    const Bitmap* const source = node.shownBitmap();
+    if (isResampled && source->isKnownClear(reachOf(area, matrix.inverted()))) return nullptr;
+    const ResampledFrames::Key key =
+        isResampled ? ResampledFrames::Key{source->revision(), source->width(),    source->height(),
+                                           area.width,         area.height,        matrix.a,
+                                           matrix.d,           matrix.tx - area.x, matrix.ty - area.y}
+                    : ResampledFrames::Key{};
+    // Only sprites: the pieces of a large picture are seldom shown twice alike.
+    const bool isShared = isResampled && matrix.isUpright() && source->rect().area() <= mostPixelsOfASprite;
+    if (isShared) {
+        if (auto kept = frames_->find(key)) return kept;
     }
-    // Resampling sets every pixel, and clearing costs nothing where the last pixels were clear already.
-    const bool fits = last && last->width() == area.width && last->height() == area.height;
-    Bitmap tile = fits ? std::move(*last) : Bitmap(area.width, area.height);
-    if (fits && entry.look->kind != Entry::Kind::Resampled) tile.clear();
+    // Resampling sets every pixel, and clearing costs nothing where the last pixels were clear already. Pixels that
+    // another raster shares are left as they are.
+    const bool fits =
+        last && last.use_count() == 1 && last->bitmap.width() == area.width && last->bitmap.height() == area.height;
+    Bitmap tile = fits ? std::move(last->bitmap) : Bitmap(area.width, area.height);
+    if (fits && !isResampled) tile.clear();
     switch (entry.look->kind) {
-    case Entry::Kind::Resampled: resample(*node.shownBitmap(), matrix, tile, area.x, area.y, &entry.weights); break;
+    case Entry::Kind::Resampled: resample(*source, matrix, tile, area.x, area.y, &entry.weights); break;
     case Entry::Kind::Layer: tile.draw(Drawing().fill(*entry.mask, rgb(0xffffff)), toTile); break;
     case Entry::Kind::Vector: {
         Canvas canvas(tile, tile.rect(), toTile);
@@ -253,14 +276,16 @@ std::optional<Bitmap> Compositor::render(Entry& entry, const PixelRect& area, st
         break;
     }
     case Entry::Kind::Glowing: {
-        Compositor inside;
+        Compositor inside(frames_);
         inside.visitInside(node, {toTile, 1, tile.rect(), 0});
         inside.paint(tile, tile.rect(), 0, 0);
         tile.glow({node.glow->colour, node.glow->blur * std::hypot(matrix.a, matrix.b), node.glow->strength});
         break;
     }
     }
-    return tile;
+    auto made = std::make_shared<Raster::Pixels>(std::move(tile));
+    if (isShared) frames_->keep(key, made);
+    return made;
 }
 
 }

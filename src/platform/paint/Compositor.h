@@ -7,13 +7,16 @@
 
 #include "platform/Node.h"
 #include "platform/paint/Damage.h"
+#include "platform/paint/Raster.h"
+#include "platform/paint/ResampledFrames.h"
 
 namespace platform {
 
 /// Paints a display tree. It remembers how everything stood at the last update, which tells it what has changed.
 class Compositor {
 public:
-    Compositor();
+    /// Shares the pieces that resampling made with others, such as one that paints inside a glow.
+    explicit Compositor(std::shared_ptr<ResampledFrames> frames = std::make_shared<ResampledFrames>());
     ~Compositor();
 
     /// Takes in the tree as it is now, and gives the areas of the screen that look different from the last time.
@@ -38,8 +41,19 @@ private:
     void visitContent(const Node& node, const Context& context, bool withGlow);
     Entry& entryFor(const Node& node, bool isLayer);
     void paintItems(std::size_t first, std::size_t end, Bitmap& target, const PixelRect& area, int x, int y);
-    static std::optional<Bitmap> render(Entry& entry, const PixelRect& area, std::optional<Bitmap> last);
+    std::shared_ptr<Raster::Pixels> render(Entry& entry, const PixelRect& area, std::shared_ptr<Raster::Pixels> last);
 
+    /// What the last update looked at.
+    struct Seen {
+        const Node* root;
+        Matrix toScreen;
+        PixelRect screen;
+        std::uint64_t changes;
+        bool operator==(const Seen&) const = default;
+    };
+
+    std::optional<Seen> seen_;
+    std::shared_ptr<ResampledFrames> frames_;
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> entries_;
     std::vector<Item> items_;
     Damage damage_;

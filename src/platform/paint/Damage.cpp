@@ -1,16 +1,15 @@
 #include "platform/paint/Damage.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
 
 void Damage::add(PixelRect area) {
-    // Starting on a rectangle costs about as much as painting this many pixels.
-    constexpr int pixelsPerRectangle = 1024;
     if (area.isEmpty()) return;
     for (std::size_t i = 0; i < areas_.size();) {
         const PixelRect both = areas_[i].grown(8).intersects(area) ? areas_[i].united(area) : PixelRect{};
-        if (both.isEmpty() || both.area() > areas_[i].area() + area.area() + pixelsPerRectangle) {
+        if (both.isEmpty() || both.area() > areas_[i].area() + area.area() + pixelsPerRectangle_) {
             ++i;
             continue;
         }
@@ -24,6 +23,46 @@ void Damage::add(PixelRect area) {
 
 std::vector<PixelRect> Damage::take() {
     return std::exchange(areas_, {});
+}
+
+std::vector<PixelRect> inBands(const std::vector<PixelRect>& areas, int gap) {
+    std::vector<int> edges;
+    for (const PixelRect& area : areas) {
+        if (!area.isEmpty()) edges.insert(edges.end(), {area.y, area.bottom()});
+    }
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<PixelRect> bands;
+    std::size_t lastBand = 0;
+    std::vector<std::pair<int, int>> spans;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        const int top = edges[i], bottom = edges[i + 1];
+        spans.clear();
+        for (const PixelRect& area : areas) {
+            if (!area.isEmpty() && area.y <= top && area.bottom() >= bottom) spans.emplace_back(area.x, area.right());
+        }
+        std::ranges::sort(spans);
+        std::vector<PixelRect> band;
+        for (const auto& [left, right] : spans) {
+            if (!band.empty() && left <= band.back().right() + gap) {
+                band.back().width = std::max(band.back().right(), right) - band.back().x;
+            } else {
+                band.push_back({left, top, right - left, bottom - top});
+            }
+        }
+        // A band like the one just above it makes that one taller.
+        const bool continues =
+            bands.size() - lastBand == band.size() && !band.empty() && bands.back().bottom() == top &&
+            std::equal(band.begin(), band.end(), bands.begin() + std::ptrdiff_t(lastBand),
+                       [](const PixelRect& a, const PixelRect& b) { return a.x == b.x && a.width == b.width; });
+        if (continues) {
+            for (std::size_t j = lastBand; j < bands.size(); ++j) bands[j].height += bottom - top;
+        } else if (!band.empty()) {
+            lastBand = bands.size();
+            bands.insert(bands.end(), band.begin(), band.end());
+        }
+    }
+    return bands;
 }
 
 }

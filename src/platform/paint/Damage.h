@@ -9,11 +9,20 @@ namespace platform {
 /// The rectangles of the screen that must be painted again. Neighbours are merged where that costs little.
 class Damage {
 public:
+    /// Starting on a rectangle is taken to cost about as much as painting this many pixels.
+    explicit Damage(int pixelsPerRectangle = 1024) : pixelsPerRectangle_(pixelsPerRectangle) {}
+
     void add(PixelRect area);
     std::vector<PixelRect> take();
 
 private:
+    int pixelsPerRectangle_;
     std::vector<PixelRect> areas_;
 };
+
+/// Rectangles that do not overlap and cover the same pixels, and those between rectangles of a band that lie less than
+/// `gap` apart, in bands from the top, each band's from the left. No two of a band touch, and a band differs from the
+/// one that it touches above.
+std::vector<PixelRect> inBands(const std::vector<PixelRect>& areas, int gap = 0);
 
 }

@@ -18,6 +18,12 @@ Cover coverOf(const Bitmap& bitmap) {
 
 }
 
+Raster::Pixels::Pixels(Bitmap made) : bitmap(std::move(made)) {
+    const Cover cover = coverOf(bitmap);
+    holdsAny = cover.any;
+    isOpaque = cover.all;
+}
+
 void Raster::reset(const PixelRect& bounds, int tileSize) {
     bounds_ = bounds;
     tileSize_ = tileSize;
@@ -47,17 +53,15 @@ void Raster::paint(const PixelRect& area, Bitmap& target, int x, int y, double o
     forEachTile(area, [&](Tile& tile, const PixelRect& place) {
         if (!tile.isTrue) {
             tile.pixels = render(place, std::move(tile.pixels));
-            const Cover cover = tile.pixels ? coverOf(*tile.pixels) : Cover{};
-            if (!cover.any) tile.pixels.reset();
-            tile.isOpaque = cover.all;
+            if (tile.pixels && !tile.pixels->holdsAny) tile.pixels.reset();
             tile.isTrue = true;
         }
         if (!tile.pixels) return;
         const PixelRect part = place.intersected(area), source = part.moved(-place.x, -place.y);
-        if (tile.isOpaque && opacity >= 1) {
-            target.copy(*tile.pixels, source, part.x + x, part.y + y);
+        if (tile.pixels->isOpaque && opacity >= 1) {
+            target.copy(tile.pixels->bitmap, source, part.x + x, part.y + y);
         } else {
-            target.blend(*tile.pixels, source, part.x + x, part.y + y, opacity);
+            target.blend(tile.pixels->bitmap, source, part.x + x, part.y + y, opacity);
         }
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "platform/Bitmap.h"
@@ -12,9 +12,16 @@ namespace platform {
 /// true. Painting is then only copying, and it skips the tiles that hold nothing.
 class Raster {
 public:
+    /// A tile's pixels, which rasters may share; shared pixels are never written again.
+    struct Pixels {
+        explicit Pixels(Bitmap made);
+
+        Bitmap bitmap;
+        bool holdsAny, isOpaque;
+    };
     /// Gives the pixels of an area, or none if it knows that they are clear. It is handed the tile's last pixels, if
-    /// any, to draw into again.
-    using Renderer = std::function<std::optional<Bitmap>(const PixelRect& area, std::optional<Bitmap> last)>;
+    /// any, to draw into again if no other raster shares them.
+    using Renderer = std::function<std::shared_ptr<Pixels>(const PixelRect& area, std::shared_ptr<Pixels> last)>;
 
     /// Forgets all tiles.
     void reset(const PixelRect& bounds, int tileSize);
@@ -26,8 +33,8 @@ public:
 
 private:
     struct Tile {
-        bool isTrue = false, isOpaque = false;
-        std::optional<Bitmap> pixels;
+        bool isTrue = false;
+        std::shared_ptr<Pixels> pixels;
     };
 
     template <typename Visit>

@@ -4,15 +4,20 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 #include "platform/Inputs.h"
 #include "platform/Runtime.h"
+#include "platform/paint/Damage.h"
 #include "platform/qt/Canvas.h"
 
 namespace platform {
 namespace {
 
 constexpr int releaseWaitMs = 25;
+/// Rectangles of a band that lie closer than this, in the window's own pixels, are sent to it as one.
+constexpr int nearRectangles = 64;
 
 constexpr std::pair<int, Key> namedKeys[] = {
     {Qt::Key_Backspace, Key::Backspace},
@@ -81,29 +86,51 @@ void StageWindow::repaint(bool everything) {
     if (store_.size() != size() || everything) store_.resize(size());
     screen_.resize(pixels.width(), pixels.height());
     if (everything) screen_.invalidate();
-    std::vector<PixelRect> damage = screen_.update();
+    const std::vector<PixelRect> damage = screen_.update();
     if (damage.empty()) return;
 
+    // The toolkit may clear all that it was told of, so all of that is painted. Rectangles of a band that lie close
+    // are sent as one, since each costs the window system a request.
+    std::vector<PixelRect> logical;
+    for (const PixelRect& area : damage)
+        logical.push_back(PixelRect::around(Matrix::scaling(1 / ratio).mapBounds(area.toRect())));
+    logical = inBands(logical, nearRectangles);
+    std::vector<QRect> rects;
+    for (const PixelRect& area : logical) rects.emplace_back(area.x, area.y, area.width, area.height);
     QRegion region;
-    for (PixelRect& area : damage) {
-        const PixelRect logical = PixelRect::around(Matrix::scaling(1 / ratio).mapBounds(area.toRect()));
-        region += QRect(logical.x, logical.y, logical.width, logical.height);
-        // The toolkit may clear all that it was told of, so all of that is painted.
-        area = PixelRect::around(Matrix::scaling(ratio).mapBounds(logical.toRect())).intersected(screen_.rect());
-    }
+    region.setRects(rects.data(), int(rects.size()));
+
     store_.beginPaint(region);
-    {
-        QPainter painter(store_.paintDevice());
-        painter.scale(1 / ratio, 1 / ratio);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const PixelRect& area : damage) {
-            screen_.paint(area, [&painter](const Bitmap& piece, const PixelRect& part) {
+    QPaintDevice* const device = store_.paintDevice();
+    QImage* const image = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+    const bool isPlain =
+        image && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied);
+    std::optional<QPainter> painter;
+    if (!isPlain) {
+        painter.emplace(device);
+        painter->scale(1 / ratio, 1 / ratio);
+        painter->setCompositionMode(QPainter::CompositionMode_Source);
+    }
+    // Opaque pixels are laid straight into the window's own image where it keeps them as the screen does.
+    uchar* const bits = isPlain ? image->bits() : nullptr;
+    const PixelRect imageRect = isPlain ? PixelRect{0, 0, image->width(), image->height()} : screen_.rect();
+    for (const PixelRect& area : logical) {
+        const PixelRect inPixels =
+            PixelRect::around(Matrix::scaling(ratio).mapBounds(area.toRect())).intersected(screen_.rect());
+        screen_.paint(inPixels.intersected(imageRect), [&](const Bitmap& piece, const PixelRect& part) {
+            if (!isPlain) {
                 const QImage opaque(reinterpret_cast<const uchar*>(piece.row(0)), part.width, part.height,
                                     qsizetype(piece.width()) * 4, QImage::Format_RGB32);
-                painter.drawImage(part.x, part.y, opaque);
-            });
-        }
+                painter->drawImage(part.x, part.y, opaque);
+                return;
+            }
+            for (int y = 0; y < part.height; ++y) {
+                std::memcpy(bits + qsizetype(part.y + y) * image->bytesPerLine() + qsizetype(part.x) * 4, piece.row(y),
+                            std::size_t(part.width) * 4);
+            }
+        });
     }
+    painter.reset();
     store_.endPaint();
     store_.flush(region);
 }
