@@ -94,12 +94,14 @@ std::optional<std::string> unfitForAHand(const RoomWin& win);
 /// checked to clear and to keep presses apart, and the solver keeps them until it finds a win for a hand.
 inline const std::map<std::string_view, std::string_view> roomsOfExactTiming{
     {"R1S",
-     "the blue atom is steered through the maze by single wall cells laid beside it as it passes, and it must pass "
-     "four doors that turn red in the step in which an atom leaves them; an atom in red loses, so each cell that "
-     "turns it or keeps it from bouncing back must be laid between its leaving and its return"},
+     "the blue atom is steered through the course's maze by single wall cells laid beside it as it passes: eleven of "
+     "the 24 presses of the stored win lose when one alone comes a key frame early or late, four of them at column 6 "
+     "in the climb of the corridor two cells wide at columns 6 and 7, where the atom bounces from side to side at "
+     "every key frame, five on its way there through columns 1 to 5, and two in the top rows after it"},
     {"R6V",
-     "the level ends once half is cleared, so the build that ends it must take two fifths at once with all seven "
-     "atoms on its small side, while the general pulls atoms about at random and missiles stun the ends in flight"},
+     "the general pulls the atoms about at random and missiles stun the ends in flight: 13 of the 17 presses of the "
+     "stored win lose when one alone comes a key frame early or late, all before the build that ends the level, which "
+     "has a key frame either way, so no plan made in advance holds and the hand must plan again as it goes"},
 };
 
 /// Whether the win, played in the real game, clears its room.

@@ -12,6 +12,24 @@ namespace {
 constexpr int width = 10;
 /// Decisions in a row that find no way on before the hand gives up and lets the room end.
 constexpr int mostBlankDecisions = 40;
+/// How long after its last press a plan is watched for the win that it foresaw.
+constexpr int keyFramesToWin = 40;
+
+/// Whether the rest of the plan, from its move of that number on, played from here on the hand's own copy, still
+/// comes to a win: a person keeps to a plan while the board goes as foreseen.
+bool stillWins(const Plan& plan, std::size_t made, Rehearsal ahead, const Goal& goal) {
+    const auto lost = [&] { return ahead.doomed || goal.lost(ahead); };
+    for (auto move = std::next(plan.moves.begin(), static_cast<std::ptrdiff_t>(made)); move != plan.moves.end();
+         ++move) {
+        while (ahead.keyFrame + 1 < move->first && !lost()) ahead.advance();
+        if (lost() || ahead.keyFrame + 1 != move->first || !ahead.canDeploy()) return false;
+        ahead.advance(&move->second);
+    }
+    for (int wait = 0; wait < keyFramesToWin && !lost(); ++wait, ahead.advance())
+        if (goal.reached(ahead) || (ahead.won && !ahead.endsOut()))
+            return goal.reached(ahead) || goal.acceptsEnd(ahead);
+    return false;
+}
 
 }
 
@@ -29,12 +47,20 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
     const auto ownChance = [&] { return static_cast<std::uint64_t>(dice()) << 20 | dice(); };
 
     int decideFrom = pace.firstKeyFrame(), blank = 0;
+    std::optional<Plan> plan;
+    std::size_t made = 0;
     while (!replay.isOver() && blank < mostBlankDecisions) {
         while (!replay.isOver() && next() < decideFrom) replay.step();
         if (replay.isOver()) break;
         const Rehearsal now(setup, game, ownChance());
-        const auto plan =
-            now.canDeploy() ? search(now, goal, width, dice, {}, {next() + slip, between, slip}) : std::nullopt;
+        // The wallcrawler is steered by sight, so its plan is made afresh at every look.
+        const bool keeps = plan && !setup.crawling && made < plan->moves.size() &&
+                           std::next(plan->moves.begin(), static_cast<std::ptrdiff_t>(made))->first >= next() + slip &&
+                           stillWins(*plan, made, now, goal);
+        if (!keeps) {
+            plan = now.canDeploy() ? search(now, goal, width, dice, {}, {next() + slip, between, slip}) : std::nullopt;
+            made = 0;
+        }
         if (!plan || plan->moves.empty()) {
             // Nothing to do for now: watch a little longer.
             blank += !plan;
@@ -42,7 +68,7 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
             continue;
         }
         blank = 0;
-        const auto& [keyFrame, move] = *plan->moves.begin();
+        const auto& [keyFrame, move] = *std::next(plan->moves.begin(), static_cast<std::ptrdiff_t>(made++));
         const int lands = slipped(keyFrame);
         while (!replay.isOver() && next() < lands) replay.step();
         if (replay.isOver()) break;

@@ -86,7 +86,15 @@ Line reviewOne(const std::string& room, int hands) {
          << std::setw(2) << cleared << '/' << hand::tries << "  turns " << std::setw(9) << turnSlack(*stored, pace)
          << "  hand " << (hands > 0 ? std::to_string(won) + '/' + std::to_string(hands) : "  -  ")
          << (chance ? " seeds" : "      ") << "  " << (unfit ? *unfit : "for a hand");
-    if (roomsOfExactTiming.contains(room)) text << "  (listed: exact by its rules)";
+    if (roomsOfExactTiming.contains(room)) {
+        // The presses that a hand must land on their key frame, which the listed reason must account for.
+        text << "  (listed: exact by its rules; tight at key frames";
+        const std::vector<Slack> slacks = slackOf(*stored, 1);
+        std::size_t slack = 0;
+        for (const Press& press : presses)
+            if (!press.turns && slacks[slack++].least() == 0) text << ' ' << press.first;
+        text << ')';
+    }
     return {unfit ? Grade::Unfit : Grade::ForAHand, text.str()};
 }
 
