@@ -13,7 +13,7 @@ namespace {
 constexpr int mostFramesToAKeyFrame = 2'400;
 }
 
-QuietLevel::QuietLevel(const Level& level)
+QuietLevel::QuietLevel(const Level& level, std::optional<std::uint64_t> ownChance)
     : LevelPlay(level),
       rulebook_(&level.game().rulebook()),
       levelNumber_(level.levelNumber),
@@ -30,7 +30,7 @@ QuietLevel::QuietLevel(const Level& level)
       lastLaunchAngle_(zvc->lasting().lastLaunchAngle),
       frames_(level.game().frameClock()),
       microseconds_(platform::clockMs() * 1000LL),
-      chance_(platform::followingPlay()),
+      chance_(ownChance ? platform::SeededChance(*ownChance) : platform::followingPlay()),
       field_(std::make_unique<PlayArea>(level.playArea(), *this)) {
     field_->grid.drawFrom(chance_);
     if (level.drawnPath().isPendingDeployment()) path_ = level.drawnPath().cells();

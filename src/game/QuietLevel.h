@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,8 +24,9 @@ class Level;
 /// as in the game, but a room's own goals are not judged here: a level is won by area, or lost by time and lives.
 class QuietLevel final : public LevelPlay {
 public:
-    /// The level must be the game's current one.
-    explicit QuietLevel(const Level& level);
+    /// The level must be the game's current one. With a seed of its own, its chance does not follow play: it plays
+    /// the level as a person foresees it, who cannot know what chance will bring.
+    explicit QuietLevel(const Level& level, std::optional<std::uint64_t> ownChance = std::nullopt);
     QuietLevel(const QuietLevel& other);
     QuietLevel& operator=(const QuietLevel&) = delete;
     ~QuietLevel();

@@ -23,18 +23,16 @@ TEST_P(StoredWin, ClearsTheRoom) {
     }
 
     // A hand needs a moment between presses, and is a key frame off now and then; a few rooms ask for a perfect one.
-    const std::vector<Press> presses = win->presses();
-    for (std::size_t press = 1; press < presses.size(); ++press)
-        EXPECT_GE(presses[press].first - presses[press - 1].first, leastGapForAHand)
-            << "the press at key frame " << presses[press].first;
+    EXPECT_GE(win->leastGap().value_or(leastGapForAHand), leastGapForAHand);
     if (roomsOfExactTiming.contains(room.code)) {
         EXPECT_TRUE(weakPress(*win).has_value())
             << "a win for a hand is stored, so the room no longer asks for a perfect one";
         return;
     }
+    const std::vector<Press> presses = win->presses();
     for (std::size_t press = 0; press < presses.size(); ++press)
         for (const int keyFrames : {-1, 1})
-            EXPECT_TRUE(clearsTheRoom(win->withPressMoved(press, keyFrames)))
+            EXPECT_TRUE(presses[press].turns || clearsTheRoom(win->withPressMoved(press, keyFrames)))
                 << "the press at key frame " << presses[press].first << ", one key frame "
                 << (keyFrames < 0 ? "early" : "late");
 }
@@ -43,18 +41,50 @@ INSTANTIATE_TEST_SUITE_P(Campaign, StoredWin,
                          testing::ValuesIn(RoomsAndMissions::ROOMS.begin(), RoomsAndMissions::ROOMS.end()),
                          [](const auto& test) { return std::string(test.param.code); });
 
-TEST(RoomWin, TellsPressesApartAndMovesOneAlone) {
-    // A flag and a drawn path are a press each; the wallcrawler's steps on end are one.
+TEST(RoomWin, TellsPressesApartAndMovesThem) {
+    // A flag and a drawn path are a press each; the wallcrawler's steps on end are one, and each turn is another.
     const RoomWin win = RoomWin::fromLine("R02 1 7:3,4S 8:1,1>5,1 12:E 13:E 14:S 16:N");
-    const std::vector<std::pair<int, int>> spans{{7, 7}, {8, 8}, {12, 14}, {16, 16}};
+    const std::vector<std::pair<int, int>> spans{{7, 7}, {8, 8}, {12, 13}, {14, 14}, {16, 16}};
     ASSERT_EQ(win.presses().size(), spans.size());
     for (std::size_t press = 0; press < spans.size(); ++press) {
         EXPECT_EQ(win.presses()[press].first, spans[press].first);
         EXPECT_EQ(win.presses()[press].last, spans[press].second);
+        EXPECT_EQ(win.presses()[press].turns, press == 3);
     }
     EXPECT_EQ(win.leastGap(), 1);
     EXPECT_EQ(win.withPressMoved(2, -1).toLine(), "R02 1 7:3,4S 8:1,1>5,1 11:E 12:E 13:S 16:N");
-    EXPECT_EQ(win.withPressMoved(1, 1).toLine(), "R02 1 7:3,4S 9:1,1>5,1 12:E 13:E 14:S 16:N");
+
+    // A press keeps its order, and a turn takes over from the key before it, early or late.
+    const struct {
+        std::vector<int> moves;
+        std::string_view line;
+    } cases[] = {
+        {{0, 1}, "R02 1 7:3,4S 9:1,1>5,1 12:E 13:E 14:S 16:N"},
+        {{1}, "R02 1 8:3,4S 9:1,1>5,1 12:E 13:E 14:S 16:N"},
+        {{0, 0, -1}, "R02 1 7:3,4S 8:1,1>5,1 11:E 12:E 13:E 14:S 16:N"},
+        {{0, 0, 0, -1}, "R02 1 7:3,4S 8:1,1>5,1 12:E 13:S 16:N"},
+        {{0, 0, 0, -2}, "R02 1 7:3,4S 8:1,1>5,1 12:E 13:S 16:N"},
+        {{0, 0, 0, 1}, "R02 1 7:3,4S 8:1,1>5,1 12:E 13:E 14:E 15:S 16:N"},
+        {{0, 0, 1, 1, -1}, "R02 1 7:3,4S 8:1,1>5,1 13:E 14:E 15:S 16:N"},
+    };
+    for (const auto& [moves, line] : cases) EXPECT_EQ(win.withPressesMoved(moves).toLine(), line) << line;
+    EXPECT_EQ(win.withPressMoved(3, 1).toLine(), win.withPressesMoved(std::vector{0, 0, 0, 1}).toLine());
+}
+
+TEST(RoomWin, CountsAHandsTimeInKeyFramesOfTheRoom) {
+    // A slip is 100 ms, so a room of short key frames needs more of them; the first press waits for 1.5 s.
+    const struct {
+        double keyFrameMs;
+        int slip, decision, firstKeyFrame;
+    } cases[] = {{112, 1, 3, 15}, {100, 1, 3, 16}, {56, 2, 6, 27}};
+    for (const auto& [keyFrameMs, slip, decision, firstKeyFrame] : cases) {
+        const Pace pace{.gateMs = 100, .gateKeyFrame = 2, .keyFrameMs = keyFrameMs};
+        EXPECT_EQ(pace.slip(), slip) << keyFrameMs;
+        EXPECT_EQ(pace.keyFramesOf(hand::decision), decision) << keyFrameMs;
+        EXPECT_EQ(pace.firstKeyFrame(), firstKeyFrame) << keyFrameMs;
+        EXPECT_GE(pace.pressMs(firstKeyFrame), hand::firstPress);
+        EXPECT_LT(pace.pressMs(firstKeyFrame - 1), hand::firstPress);
+    }
 }
 
 TEST(Rooms, ThePlainWaysThatTheirTextsDescribeWin) {

@@ -1,7 +1,9 @@
 #include "support/RoomWin.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -93,29 +95,54 @@ RoomWin RoomWin::fromLine(const std::string& line) {
 std::vector<Press> RoomWin::presses() const {
     std::vector<Press> presses;
     for (const auto& [keyFrame, gesture] : gestures) {
-        // The wallcrawler's key is held from step to step; each other gesture stands alone.
+        // The wallcrawler's key is held from step to step, and a new key takes over; each other gesture stands alone.
         const bool steps = gesture.spots.empty() && gesture.direction;
         const auto before = gestures.find(keyFrame - 1);
         const bool goesOn = steps && !presses.empty() && before != gestures.end() && before->second.spots.empty();
-        if (goesOn)
+        if (goesOn && before->second.direction == gesture.direction)
             presses.back().last = keyFrame;
         else
-            presses.push_back({keyFrame, keyFrame});
+            presses.push_back({keyFrame, keyFrame, goesOn});
     }
     return presses;
 }
 
 RoomWin RoomWin::withPressMoved(std::size_t press, int keyFrames) const {
-    const Press moved = presses().at(press);
-    RoomWin win{room, seed, gestures};
-    for (int keyFrame = moved.first; keyFrame <= moved.last; ++keyFrame) win.gestures.erase(keyFrame);
-    for (int keyFrame = moved.first; keyFrame <= moved.last; ++keyFrame)
-        win.gestures[keyFrame + keyFrames] = gestures.at(keyFrame);
+    const std::vector<Press> all = presses();
+    std::vector<int> moves(all.size());
+    moves.at(press) = keyFrames;
+    // A run carries its turns with it.
+    for (std::size_t turn = press + 1; !all[press].turns && turn < all.size() && all[turn].turns; ++turn)
+        moves[turn] = keyFrames;
+    return withPressesMoved(moves);
+}
+
+RoomWin RoomWin::withPressesMoved(std::span<const int> keyFrames) const {
+    const std::vector<Press> all = presses();
+    RoomWin win{room, seed, {}};
+    std::optional<Press> made;
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        const Press& press = all[index];
+        int first = press.first + (index < keyFrames.size() ? keyFrames[index] : 0);
+        if (made && press.turns) {
+            // The key before is held until the new one takes over, and keeps at least its first step.
+            first = std::max(first, made->first + 1);
+            const Gesture held = win.gestures.at(made->first);
+            std::erase_if(win.gestures, [first](const auto& gesture) { return gesture.first >= first; });
+            for (int keyFrame = made->last + 1; keyFrame < first; ++keyFrame) win.gestures[keyFrame] = held;
+        } else if (made) {
+            first = std::max(first, made->last + 1);
+        }
+        for (int keyFrame = press.first; keyFrame <= press.last; ++keyFrame)
+            win.gestures[first + keyFrame - press.first] = gestures.at(keyFrame);
+        made = Press{first, first + press.last - press.first, press.turns};
+    }
     return win;
 }
 
-std::optional<int> RoomWin::leastGap() const {
-    const std::vector<Press> all = presses();
+std::optional<int> RoomWin::leastGap(bool turnsApart) const {
+    std::vector<Press> all = presses();
+    if (!turnsApart) std::erase_if(all, &Press::turns);
     std::optional<int> least;
     for (std::size_t next = 1; next < all.size(); ++next) {
         const int gap = all[next].first - all[next - 1].first;
@@ -130,17 +157,68 @@ bool clearsTheRoom(const RoomWin& win) {
 
 std::optional<std::size_t> weakPress(const RoomWin& win) {
     const std::vector<Press> presses = win.presses();
-    for (std::size_t press = 1; press < presses.size(); ++press)
-        if (presses[press].first - presses[press - 1].first < leastGapForAHand) return press;
+    std::optional<std::size_t> before;
+    for (std::size_t press = 0; press < presses.size(); ++press) {
+        if (presses[press].turns) continue;
+        if (before && presses[press].first - presses[*before].first < leastGapForAHand) return press;
+        before = press;
+    }
     for (std::size_t press = 0; press < presses.size(); ++press)
         for (const int keyFrames : {-1, 1})
-            if (!clearsTheRoom(win.withPressMoved(press, keyFrames))) return press;
+            if (!presses[press].turns && !clearsTheRoom(win.withPressMoved(press, keyFrames))) return press;
+    return std::nullopt;
+}
+
+int Pace::firstKeyFrame() const {
+    return gateKeyFrame + std::max(0, keyFramesOf(hand::firstPress - gateMs));
+}
+
+int Pace::keyFramesOf(double milliseconds) const {
+    return static_cast<int>(std::ceil(milliseconds / keyFrameMs - 1e-6));
+}
+
+Pace paceOf(const std::string& room, std::uint64_t seed) {
+    constexpr int measured = 100;
+    RoomReplay idle(RoomWin{room, seed, {}});
+    Pace pace{.gateMs = idle.millisecondsPlayed(), .gateKeyFrame = idle.driver.level().keyFrameNumber() + 1};
+    int played = 0;
+    for (; played < measured && !idle.isOver(); ++played) idle.step();
+    if (played > 0) pace.keyFrameMs = (idle.millisecondsPlayed() - pace.gateMs) / played;
+    return pace;
+}
+
+int clearedUnderSlips(const RoomWin& win, const Pace& pace, int tries) {
+    // The same tries every time, so that a win that passes keeps passing.
+    std::mt19937 dice(2'025);
+    const std::size_t presses = win.presses().size();
+    int cleared = 0;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        std::vector<int> slips(presses);
+        for (int& slip : slips) slip = (static_cast<int>(dice() % 3) - 1) * pace.slip();
+        cleared += clearsTheRoom(win.withPressesMoved(slips));
+    }
+    return cleared;
+}
+
+std::optional<std::string> unfitForAHand(const RoomWin& win) {
+    const Pace pace = paceOf(win.room, win.seed);
+    const std::vector<Press> presses = win.presses();
+    if (presses.empty()) return std::nullopt;
+    if (presses.front().first < pace.firstKeyFrame())
+        return "the first press comes " + std::to_string(std::lround(pace.pressMs(presses.front().first))) +
+               " ms after the start";
+    if (win.leastGap(true).value_or(pace.keyFramesOf(hand::decision)) < pace.keyFramesOf(hand::decision))
+        return "presses follow " + std::to_string(*win.leastGap(true)) + " key frames apart";
+    const int cleared = clearedUnderSlips(win, pace);
+    if (cleared < hand::cleared)
+        return std::to_string(cleared) + " of " + std::to_string(hand::tries) + " clear with every press slipping";
     return std::nullopt;
 }
 
 std::vector<Slack> slackOf(const RoomWin& win, int limit) {
     std::vector<Slack> slacks;
     for (std::size_t press = 0; press < win.presses().size(); ++press) {
+        if (win.presses()[press].turns) continue;
         Slack& slack = slacks.emplace_back();
         while (slack.early < limit && clearsTheRoom(win.withPressMoved(press, -slack.early - 1))) ++slack.early;
         while (slack.late < limit && clearsTheRoom(win.withPressMoved(press, slack.late + 1))) ++slack.late;
@@ -169,12 +247,18 @@ void writeRoomWins(std::vector<RoomWin> wins) {
 }
 
 RoomReplay::RoomReplay(const RoomWin& win)
-    : driver(Driver::inRoom(win.room, quickToPlay(win.seed))), record{win.room, win.seed, {}} {
+    : driver(Driver::inRoom(win.room, quickToPlay(win.seed))),
+      startedAt(driver.device().clockMs()),
+      record{win.room, win.seed, {}} {
     driver.waitForInputGate();
     for (const auto& [keyFrame, gesture] : win.gestures) {
         while (!isOver() && driver.level().keyFrameNumber() + 1 < keyFrame) step();
         if (!isOver()) step(&gesture);
     }
+}
+
+double RoomReplay::millisecondsPlayed() const {
+    return static_cast<double>(driver.device().clockMs() - startedAt);
 }
 
 void RoomReplay::step(const Gesture* gesture) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +21,13 @@ struct Gesture {
 };
 
 /// One press of the player's hand, by the key frames that it spans: a flag, a drawn path, or a run of the
-/// wallcrawler's steps on end.
+/// wallcrawler's steps on end in one direction. A turn of the wallcrawler is a press of its own key, which takes over
+/// from the one before it.
 struct Press {
     int first = 0;
     int last = 0;
+    /// A turn, which follows on from the steps before it.
+    bool turns = false;
 };
 
 /// A way through a room: the seed of its game, and the gestures by key frame.
@@ -36,34 +40,78 @@ struct RoomWin {
     static RoomWin fromLine(const std::string& line);
 
     std::vector<Press> presses() const;
-    /// The same win with one press played that many key frames later, or earlier where it is negative.
+    /// The same win with one press played that many key frames later, or earlier where it is negative. A run of the
+    /// wallcrawler's steps moves with the turns that follow on in it; a turn moves alone.
     RoomWin withPressMoved(std::size_t press, int keyFrames) const;
-    /// The fewest key frames from the start of one press to the start of the next; none for a single press.
-    std::optional<int> leastGap() const;
+    /// The same win with each press moved by its own number of key frames, in order. A press keeps to its order and
+    /// starts after the one before it has ended; a turn that comes late leaves the key before it held for longer.
+    RoomWin withPressesMoved(std::span<const int> keyFrames) const;
+    /// The fewest key frames from the start of one press to the start of the next; none for a single press. Turns
+    /// count as presses of their own only if asked.
+    std::optional<int> leastGap(bool turnsApart = false) const;
 };
 
 /// A hand keeps to a pace: presses start at least this many key frames apart.
 inline constexpr int leastGapForAHand = 3;
 
+/// How a person plays: the room is read before the first press, a decision takes a moment after each press, and a
+/// press lands a little early or late. In milliseconds.
+namespace hand {
+inline constexpr int firstPress = 1'500;
+inline constexpr int decision = 300;
+inline constexpr int slip = 100;
+/// Of tries with every press slipping at once, this many of `tries` must clear.
+inline constexpr int tries = 20;
+inline constexpr int cleared = 18;
+}
+
+/// How fast a room's clock runs against its key frames, as an idle game of it plays.
+struct Pace {
+    /// From the start of the room to the moment of the gesture before the key frame that the gate opens for.
+    double gateMs = 0;
+    int gateKeyFrame = 0;
+    double keyFrameMs = 100;
+
+    /// When the gesture before that key frame is made, from the start of the room.
+    double pressMs(int keyFrame) const { return gateMs + (keyFrame - gateKeyFrame) * keyFrameMs; }
+    /// The first key frame whose gesture a hand can make: after the first look at the room, and once the gate opens.
+    int firstKeyFrame() const;
+    /// Key frames that add up to at least that long.
+    int keyFramesOf(double milliseconds) const;
+    /// How far a press of a hand lands early or late: a slip, in whole key frames.
+    int slip() const { return keyFramesOf(hand::slip); }
+};
+Pace paceOf(const std::string& room, std::uint64_t seed);
+
+/// Every press moved at once, each by a slip early, none or late, at random from a fixed seed; how many of the
+/// tries clear the room.
+int clearedUnderSlips(const RoomWin& win, const Pace& pace, int tries = hand::tries);
+/// Why the win is not one that a hand plays: it begins before the room has been read, two presses are too close
+/// together, or too few tries clear with every press slipping at once. None if it is.
+std::optional<std::string> unfitForAHand(const RoomWin& win);
+
 /// Rooms whose rules leave some press a single key frame, and why. Their stored wins need a perfect hand: they are
 /// checked to clear and to keep presses apart, and the solver keeps them until it finds a win for a hand.
 inline const std::map<std::string_view, std::string_view> roomsOfExactTiming{
     {"R1S",
-     "the blue atom is steered through the maze by single wall cells laid beside it as it passes, and it must pass "
-     "four doors that turn red in the step in which an atom leaves them; an atom in red loses, so each cell that "
-     "turns it or keeps it from bouncing back must be laid between its leaving and its return"},
+     "the blue atom is steered through the course's maze by single wall cells laid beside it as it passes: eleven of "
+     "the 24 presses of the stored win lose when one alone comes a key frame early or late, four of them at column 6 "
+     "in the climb of the corridor two cells wide at columns 6 and 7, where the atom bounces from side to side at "
+     "every key frame, five on its way there through columns 1 to 5, and two in the top rows after it"},
     {"R6V",
-     "the level ends once half is cleared, so the build that ends it must take two fifths at once with all seven "
-     "atoms on its small side, while the general pulls atoms about at random and missiles stun the ends in flight"},
+     "the general pulls the atoms about at random and missiles stun the ends in flight: 13 of the 17 presses of the "
+     "stored win lose when one alone comes a key frame early or late, all before the build that ends the level, which "
+     "has a key frame either way, so no plan made in advance holds and the hand must plan again as it goes"},
 };
 
 /// Whether the win, played in the real game, clears its room.
 bool clearsTheRoom(const RoomWin& win);
 /// The first press, if any, that starts too soon after the one before it, or that no longer clears the room when it
-/// alone comes one key frame early or late.
+/// alone comes one key frame early or late; a run of the wallcrawler's steps counts as one, with its turns.
 std::optional<std::size_t> weakPress(const RoomWin& win);
 
-/// How many key frames a press may come early and late, alone and up to a limit, with the room still cleared.
+/// How many key frames a press may come early and late, alone and up to a limit, with the room still cleared; a run of
+/// the wallcrawler's steps with its turns.
 struct Slack {
     int early = 0;
     int late = 0;
@@ -85,6 +133,9 @@ public:
     /// Plays the gestures that there are, and stops after the last.
     explicit RoomReplay(const RoomWin& win);
 
+    /// From the start of the room.
+    double millisecondsPlayed() const;
+
     /// Plays the next key frame.
     void step(const Gesture* gesture = nullptr);
     bool isOver() const;
@@ -92,6 +143,8 @@ public:
     bool endsCleared();
 
     Driver driver;
+    /// On the program's clock.
+    platform::Millis startedAt;
     /// All that has been done so far.
     RoomWin record;
 };

@@ -82,6 +82,11 @@ std::vector<Shadow> shadowsOf(const RoomWin& record, Rehearsal ahead, const Rehe
 }
 
 std::optional<RoomWin> attempt(const std::string& room, std::uint64_t seed, int width, std::uint64_t throwOfDice) {
+    // A person reads the room before the first press and takes a moment to decide after each.
+    // Measured before the game is made, for only one runs at a time.
+    const Pace pace = paceOf(room, seed);
+    const Timing timing{pace.firstKeyFrame(), std::max(Timing{}.between, pace.keyFramesOf(hand::decision)),
+                        pace.slip()};
     Dice dice(static_cast<Dice::result_type>(seed + throwOfDice * 7'919));
     std::optional<RoomReplay> replay(RoomWin{room, seed, {}});
     const Rulebook rulebook = replay->driver.game().rulebook();
@@ -101,7 +106,8 @@ std::optional<RoomWin> attempt(const std::string& room, std::uint64_t seed, int 
 
     for (int plans = 0; plans < mostPlans; ++plans) {
         const Rehearsal start(setup, replay->driver.game());
-        const std::optional<Plan> plan = search(start, goal, width, dice, shadowsOf(replay->record, *opening, start));
+        const std::optional<Plan> plan =
+            search(start, goal, width, dice, shadowsOf(replay->record, *opening, start), timing);
         if (!plan) return std::nullopt;
 
         if (!follow(*plan, start, *replay)) {

@@ -59,9 +59,9 @@ Setup::Setup(const Rulebook& rules, const Game& game)
     for (std::size_t door = 0; door < yellow.size(); ++door) yellow[door] = zoneOf(game, C::ZONES_YELLOW[door]);
 }
 
-Rehearsal::Rehearsal(const Setup& room, const Game& game)
+Rehearsal::Rehearsal(const Setup& room, const Game& game, std::optional<std::uint64_t> ownChance)
     : setup(&room),
-      level_(std::make_unique<QuietLevel>(*game.currentLevel())),
+      level_(std::make_unique<QuietLevel>(*game.currentLevel(), ownChance)),
       livesTakenBefore_(game.totals().totalLivesTaken()) {
     look();
     busyUntil = keyFrame;

@@ -54,8 +54,8 @@ public:
         bool isBlue() const { return kind == C::GFX_BALL_BLUEWHITE; }
     };
 
-    /// Of the game's current level, between key frames.
-    Rehearsal(const Setup& room, const Game& game);
+    /// Of the game's current level, between key frames. With a seed of its own, chance is not foreseen.
+    Rehearsal(const Setup& room, const Game& game, std::optional<std::uint64_t> ownChance = std::nullopt);
     Rehearsal(const Rehearsal& other);
     Rehearsal(Rehearsal&&) noexcept;
     Rehearsal& operator=(const Rehearsal& other);

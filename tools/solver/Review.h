@@ -5,10 +5,10 @@
 
 namespace solver {
 
-/// Prints, for each room, how much its stored win forgives a human hand: the slack of each press, the least gap
-/// between presses, how many other seeds the same presses clear, and when the room ends if nobody plays. Rooms are
-/// shared among that many processes. With `seconds`, it also searches afresh for a win under each other seed that
-/// the stored presses do not clear, for up to that long. Answers whether every stored win cleared its room.
-bool review(const std::vector<std::string>& rooms, int processes, int seconds);
+/// Prints, for each room, whether a person can play its stored win and how the hand fares: the key frame, the first
+/// press, how many tries clear with every press slipping at once, the slack of the wallcrawler's turns, and how many
+/// of that many games the hand wins closed-loop. Rooms are shared among that many processes. Answers whether every
+/// stored win cleared its room.
+bool review(const std::vector<std::string>& rooms, int processes, int hands);
 
 }

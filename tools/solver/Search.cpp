@@ -6,6 +6,8 @@
 namespace solver {
 
 void Shadow::play(const Gesture* gesture) {
+    past.push_back(world);
+    if (past.size() > reach) past.pop_front();
     const auto own = due.find(world.keyFrame + 1);
     if (own == due.end()) return world.play(gesture);
     const Gesture moved = own->second;
@@ -15,9 +17,9 @@ void Shadow::play(const Gesture* gesture) {
 
 namespace {
 
-/// Keeps the wins to a pace that a hand can follow.
-constexpr int keyFramesBetweenMoves = 4;
 constexpr int movesTriedPerFuture = 24;
+/// Beyond this many shadows a future keeps a sample of them.
+constexpr std::size_t mostShadows = 10;
 
 enum class Verdict { Open, Won, Lost };
 
@@ -30,8 +32,9 @@ Verdict judge(const Rehearsal& now, const Goal& goal) {
 
 class Beam {
 public:
-    Beam(const Rehearsal& start, const Goal& goal, int width, Dice& dice, std::vector<Shadow> shadows)
-        : goal_(goal), width_(static_cast<std::size_t>(width)), dice_(dice) {
+    Beam(const Rehearsal& start, const Goal& goal, int width, Dice& dice, std::vector<Shadow> shadows, Timing timing)
+        : goal_(goal), width_(static_cast<std::size_t>(width)), dice_(dice), timing_(timing) {
+        for (Shadow& shadow : shadows) shadow.reach = reach();
         futures_.push_back({start, start.keyFrame});
         futures_.back().shadows = std::move(shadows);
     }
@@ -51,8 +54,8 @@ private:
         Rehearsal now;
         int lastMoveAt;
         std::optional<std::size_t> lastMove;
-        /// One key frame before, where a press that comes early would be made.
-        std::optional<Rehearsal> before = std::nullopt;
+        /// The last key frames, the earliest first, where a press that comes early would be made.
+        std::deque<Rehearsal> past = {};
         std::vector<Shadow> shadows = {};
     };
     struct Made {
@@ -72,9 +75,10 @@ private:
     std::optional<Plan> branch(std::size_t index) {
         const Future& future = futures_[index];
         if (auto plan = consider(index, std::nullopt)) return plan;
-        if (future.now.keyFrame + 1 < future.lastMoveAt + keyFramesBetweenMoves || !future.now.canDeploy()) return {};
-        // Without the key frame before, a press that comes early cannot be foreseen.
-        if (!future.before) return {};
+        const int next = future.now.keyFrame + 1;
+        if (next < timing_.earliest || next < future.lastMoveAt + timing_.between || !future.now.canDeploy()) return {};
+        // Without the key frames before, a press that comes early cannot be foreseen.
+        if (future.past.size() < reach()) return {};
         // A beam that has yet to fill up spends its time on more moves.
         const int count = movesTriedPerFuture * static_cast<int>(std::min<std::size_t>(width_ / futures_.size(), 30));
         for (const Move& move : someMoves(future.now, goal_.offLimits, count, dice_))
@@ -99,8 +103,16 @@ private:
         }
     }
 
-    /// As `settle`, in a shadow, with the gestures of the move from the next key frame on.
+    /// As `settle`, in a shadow, with the gestures of the move from the next key frame on, or a key frame early or
+    /// late as the shadow's slip has it.
     std::optional<Settled> settle(Shadow shadow, std::span<const Gesture> gestures) const {
+        if (!gestures.empty() && shadow.slip < 0 && shadow.past.size() == reach()) {
+            shadow.world = shadow.past.front();
+            shadow.past.clear();
+        } else if (!gestures.empty() && shadow.slip > 0) {
+            for (std::size_t wait = 0; wait < reach(); ++wait) shadow.play(nullptr);
+            if (shadow.world.doomed) return std::nullopt;
+        }
         const int livesBefore = shadow.world.livesLost;
         for (std::size_t played = 0;; ++played) {
             shadow.play(played < gestures.size() ? &gestures[played] : nullptr);
@@ -137,10 +149,10 @@ private:
     bool forgivesAHand(const Future& future, const Move& move, const Settled& made) const {
         const Rehearsal late = [&] {
             Rehearsal then = future.now;
-            then.advance();
+            for (std::size_t wait = 0; wait < reach(); ++wait) then.advance();
             return then;
         }();
-        for (const Rehearsal* start : {&late, &*future.before}) {
+        for (const Rehearsal* start : {&late, &future.past.front()}) {
             if (!start->canDeploy()) return false;
             const auto other = settle(*start, &move);
             if (!other || !alike(*other, made)) return false;
@@ -202,23 +214,38 @@ private:
         std::vector<Gesture> gestures;
         if (option.move) gestures = future.now.gesturesFor(*option.move);
         const std::size_t keyFrames = std::max<std::size_t>(gestures.size(), 1);
-        for (Shadow& shadow : future.shadows)
-            for (std::size_t played = 0; played < keyFrames; ++played)
-                shadow.play(played < gestures.size() ? &gestures[played] : nullptr);
+        for (Shadow& shadow : future.shadows) {
+            if (!option.move || shadow.slip == 0 || (shadow.slip < 0 && shadow.past.size() < reach())) {
+                for (std::size_t played = 0; played < keyFrames; ++played)
+                    shadow.play(played < gestures.size() ? &gestures[played] : nullptr);
+            } else if (shadow.slip < 0) {
+                playEarly(shadow, Rehearsal(shadow.past.front()), gestures);
+            } else {
+                playLate(shadow, gestures, movedAt);
+            }
+            if (option.move) shadow.slip = slipAtRandom();
+        }
         if (option.move) {
-            // The same press a key frame early, and a key frame late with its last gesture still to come. Until they
-            // come back to this line, a press that follows must win in them too: it may come before their ends are
-            // in, or they may have brought chance in otherwise.
-            Shadow early{*future.before}, late{future.now};
-            for (const Gesture& gesture : gestures) early.world.play(&gesture);
-            early.world.play(nullptr);
-            late.world.play(nullptr);
-            for (std::size_t played = 0; played + 1 < gestures.size(); ++played) late.world.play(&gestures[played]);
-            late.due[movedAt + static_cast<int>(keyFrames)] = gestures.back();
+            // The same press a slip early, and a slip late with its last gestures still to come. Until they come back
+            // to this line, a press that follows must win in them too: it may come before their ends are in, or they
+            // may have brought chance in otherwise.
+            Shadow early{future.now}, late{future.now};
+            early.reach = late.reach = reach();
+            playEarly(early, Rehearsal(future.past.front()), gestures);
+            playLate(late, gestures, movedAt);
+            early.slip = slipAtRandom();
+            late.slip = slipAtRandom();
             future.shadows.push_back(std::move(early));
             future.shadows.push_back(std::move(late));
+            // Every press slips now and then: the shadows play on with slips of their own, and a sample of them
+            // is kept.
+            if (future.shadows.size() > mostShadows) {
+                std::ranges::shuffle(future.shadows, dice_);
+                future.shadows.erase(future.shadows.begin() + mostShadows, future.shadows.end());
+            }
         }
-        future.before = future.now;
+        future.past.push_back(future.now);
+        if (future.past.size() > reach()) future.past.pop_front();
         future.now.advance(option.move ? &*option.move : nullptr);
         if (option.move) {
             future.lastMoveAt = future.now.keyFrame;
@@ -231,9 +258,31 @@ private:
         return std::ranges::none_of(future.shadows, [](const Shadow& shadow) { return shadow.world.doomed; });
     }
 
+    int slipAtRandom() { return static_cast<int>(dice_() % 3) - 1; }
+    std::size_t reach() const { return static_cast<std::size_t>(timing_.slip); }
+
+    /// Plays the press from a slip before, and on to where the room's own line stands.
+    void playEarly(Shadow& shadow, Rehearsal from, std::span<const Gesture> gestures) const {
+        shadow.world = std::move(from);
+        shadow.past.clear();
+        for (const Gesture& gesture : gestures) shadow.play(&gesture);
+        for (std::size_t wait = 0; wait < reach(); ++wait) shadow.play(nullptr);
+    }
+
+    /// Plays as many key frames as the press takes, the press a slip late, and leaves the rest of it due.
+    void playLate(Shadow& shadow, std::span<const Gesture> gestures, int movedAt) const {
+        const std::size_t keyFrames = std::max<std::size_t>(gestures.size(), 1);
+        for (std::size_t played = 0; played < keyFrames; ++played)
+            shadow.play(played >= reach() && played - reach() < gestures.size() ? &gestures[played - reach()]
+                                                                                : nullptr);
+        for (std::size_t rest = keyFrames > reach() ? keyFrames - reach() : 0; rest < gestures.size(); ++rest)
+            shadow.due[movedAt + static_cast<int>(reach() + rest)] = gestures[rest];
+    }
+
     const Goal& goal_;
     std::size_t width_;
     Dice& dice_;
+    Timing timing_;
     std::vector<Future> futures_;
     std::vector<Option> options_;
     std::vector<Made> history_;
@@ -241,9 +290,9 @@ private:
 
 }
 
-std::optional<Plan> search(const Rehearsal& start, const Goal& goal, int width, Dice& dice,
-                           std::vector<Shadow> shadows) {
-    return Beam(start, goal, width, dice, std::move(shadows)).run();
+std::optional<Plan> search(const Rehearsal& start, const Goal& goal, int width, Dice& dice, std::vector<Shadow> shadows,
+                           Timing timing) {
+    return Beam(start, goal, width, dice, std::move(shadows), timing).run();
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "Goal.h"
@@ -14,21 +15,35 @@ struct Plan {
     int lastKeyFrame = 0;
 };
 
-/// The room as it would stand had one earlier press come a key frame early or late, at the same key frame as the
-/// room itself. A hand may do that to any one press, and the later presses must still win there.
+/// The room as it would stand had earlier presses come a slip early or late, at the same key frame as the room
+/// itself. A hand does that to any press, to several at once, and the later presses must still win there.
 struct Shadow {
     Rehearsal world;
-    /// Gestures of the moved press that are still to come, by key frame; they take the place of any other.
+    /// Gestures of a moved press that are still to come, by key frame; they take the place of any other.
     std::map<int, Gesture> due;
+    /// The worlds of the last key frames, the earliest first, where a press that comes early is made.
+    std::deque<Rehearsal> past = {};
+    /// How many of them are kept: a slip, in key frames.
+    std::size_t reach = 1;
+    /// How the next press of the room's own line lands here: a slip early, on time or late.
+    int slip = 0;
 
     /// Plays the next key frame, with the gesture of the room's own line or the one due here.
     void play(const Gesture* gesture);
+};
+
+/// When a hand may press: not before a key frame, and a number of key frames after the press before; and by how many
+/// key frames a press slips.
+struct Timing {
+    int earliest = 0;
+    int between = 4;
+    int slip = 1;
 };
 
 /// Plays many futures side by side, a key frame at a time, and keeps the `width` most promising. Each future carries
 /// the shadows of the presses that brought chance in, and a move is kept only if it comes to the same in them. None
 /// if they all die out or the time runs out first.
 std::optional<Plan> search(const Rehearsal& start, const Goal& goal, int width, Dice& dice,
-                           std::vector<Shadow> shadows = {});
+                           std::vector<Shadow> shadows = {}, Timing timing = {});
 
 }

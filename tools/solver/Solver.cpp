@@ -16,21 +16,21 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view usage =
     "Usage: solver [--seconds N] [--seed N] [--width N] [ROOM CODE...]\n"
-    "       solver --survey [--processes N] [--afresh SECONDS] [ROOM CODE...]\n"
+    "       solver --survey [--processes N] [--hands N] [ROOM CODE...]\n"
     "Replays the stored win of each room (of all, if none is named), and searches where there is none, it fails, or\n"
-    "a press that comes one key frame early or late loses. The survey prints how forgiving each stored win is.\n"
+    "a person could not play it. The survey prints whether a person can, and how a hand that plays closed-loop fares.\n"
     "  --seconds  begin no new game of a room after this long (120)\n"
     "  --seed     of the first game (1)\n"
     "  --width    of the first search; it grows with each game (8)\n"
     "  --processes  that share the survey (1)\n"
-    "  --afresh   search this long for a win under each other seed that the stored presses do not clear\n";
+    "  --hands    games that the hand plays of each room in the survey (10; none for 0)\n";
 
 struct Request {
     int seconds = 120;
     int seed = 1;
     int width = 8;
     int processes = 1;
-    int afresh = 0;
+    int hands = 10;
     bool survey = false;
     std::vector<std::string> rooms;
 };
@@ -41,7 +41,7 @@ std::optional<Request> readRequest(std::span<char*> arguments) {
                                                    {"--seed", &request.seed},
                                                    {"--width", &request.width},
                                                    {"--processes", &request.processes},
-                                                   {"--afresh", &request.afresh}};
+                                                   {"--hands", &request.hands}};
     for (std::size_t next = 0; next < arguments.size();) {
         const std::string word = arguments[next++];
         if (word == "--survey")
@@ -50,7 +50,7 @@ std::optional<Request> readRequest(std::span<char*> arguments) {
             request.rooms.push_back(word);
         else if (!options.contains(word) || next == arguments.size())
             return std::nullopt;
-        else if ((*options.at(word) = std::atoi(arguments[next++])) <= 0)
+        else if ((*options.at(word) = std::atoi(arguments[next++])) <= 0 && word != "--hands")
             return std::nullopt;
     }
     if (request.rooms.empty())
@@ -84,25 +84,41 @@ void store(const RoomWin& found) {
     writeRoomWins(wins);
 }
 
-/// A stored win that fails stays in the table until a new one is found, so that the test goes on failing too. A room
-/// whose rules ask for a perfect hand keeps its stored win while no win for a hand turns up.
+/// A stored win that fails stays in the table until a new one is found, so that the test goes on failing too. A win
+/// that a hand does not play is kept until a better one turns up: one that more tries clear with every press slipping
+/// at once.
 bool solve(const std::string& room, const Request& request) {
     const auto stored = storedWin(room);
     const bool clears = stored && clearsTheRoom(*stored);
-    if (clears && !weakPress(*stored)) return true;
+    if (clears && !unfitForAHand(*stored)) return true;
+    const Pace pace = paceOf(room, static_cast<std::uint64_t>(request.seed));
+    const auto rate = [&](const RoomWin& win) {
+        const auto presses = win.presses();
+        const bool timely =
+            !presses.empty() && presses.front().first >= pace.firstKeyFrame() &&
+            win.leastGap(true).value_or(pace.keyFramesOf(hand::decision)) >= pace.keyFramesOf(hand::decision);
+        return timely ? clearedUnderSlips(win, pace) : -1;
+    };
+    int best = clears ? rate(*stored) : -2;
     const bool exact = clears && roomsOfExactTiming.contains(room);
 
     const auto start = Clock::now();
     const auto elapsed = [start] { return std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start); };
     int games = 0;
-    std::optional<RoomWin> win;
-    for (; !win && elapsed().count() < request.seconds; ++games)
-        win = solver::attempt(room, request.seed + games, request.width + request.width * games / 2);
-
-    std::cout << room << (win ? ": won in game " : ": no win up to game ") << games << ", after " << elapsed().count()
-              << " s" << std::endl;
-    if (win) store(*win);
-    return win.has_value() || exact;
+    std::optional<RoomWin> better;
+    for (; best < hand::cleared && elapsed().count() < request.seconds; ++games) {
+        const auto win = solver::attempt(room, request.seed + games, request.width + request.width * games / 2);
+        if (!win) continue;
+        const int cleared = rate(*win);
+        std::cout << room << ": game " << games << " won from key frame " << win->presses().front().first
+                  << ", presses at least " << win->leastGap(true).value_or(0) << " key frames apart; " << cleared
+                  << " of " << hand::tries << " clear with every press slipping" << std::endl;
+        if (cleared > best) best = cleared, better = win;
+    }
+    std::cout << room << (best >= hand::cleared ? ": a win for a hand, " : ": at best ") << best << " of "
+              << hand::tries << " clear, after " << games << " games, " << elapsed().count() << " s" << std::endl;
+    if (better) store(*better);
+    return best >= hand::cleared || exact;
 }
 
 }
@@ -113,7 +129,7 @@ int main(int argc, char** argv) {
         std::cerr << usage;
         return 2;
     }
-    if (request->survey) return solver::review(request->rooms, request->processes, request->afresh) ? 0 : 1;
+    if (request->survey) return solver::review(request->rooms, request->processes, request->hands) ? 0 : 1;
     const auto unsolved = [&](const std::string& room) { return !solve(room, *request); };
     return std::ranges::count_if(request->rooms, unsolved) == 0 ? 0 : 1;
 }

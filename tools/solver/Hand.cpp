@@ -1,0 +1,91 @@
+#include "Hand.h"
+
+#include "Search.h"
+#include "rules/Rulebook.h"
+#include "support/RoomWin.h"
+
+namespace solver {
+
+namespace {
+
+/// Narrower than the solver's: a person thinks ahead for a moment, not for minutes.
+constexpr int width = 10;
+/// Decisions in a row that find no way on before the hand gives up and lets the room end.
+constexpr int mostBlankDecisions = 40;
+/// How long after its last press a plan is watched for the win that it foresaw.
+constexpr int keyFramesToWin = 40;
+
+/// Whether the rest of the plan, from its move of that number on, played from here on the hand's own copy, still
+/// comes to a win: a person keeps to a plan while the board goes as foreseen.
+bool stillWins(const Plan& plan, std::size_t made, Rehearsal ahead, const Goal& goal) {
+    const auto lost = [&] { return ahead.doomed || goal.lost(ahead); };
+    for (auto move = std::next(plan.moves.begin(), static_cast<std::ptrdiff_t>(made)); move != plan.moves.end();
+         ++move) {
+        while (ahead.keyFrame + 1 < move->first && !lost()) ahead.advance();
+        if (lost() || ahead.keyFrame + 1 != move->first || !ahead.canDeploy()) return false;
+        ahead.advance(&move->second);
+    }
+    for (int wait = 0; wait < keyFramesToWin && !lost(); ++wait, ahead.advance())
+        if (goal.reached(ahead) || (ahead.won && !ahead.endsOut()))
+            return goal.reached(ahead) || goal.acceptsEnd(ahead);
+    return false;
+}
+
+}
+
+bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand) {
+    Dice dice(static_cast<Dice::result_type>(hand * 7'919 + seed));
+    const Pace pace = paceOf(room, seed);
+    RoomReplay replay(RoomWin{room, seed, {}});
+    const Game& game = replay.driver.game();
+    const Rulebook rulebook = game.rulebook();
+    const Setup setup(rulebook, game);
+    const Goal goal = goalFor(setup, game);
+    const int slip = pace.slip(), between = std::max(1, pace.keyFramesOf(hand::decision));
+    const auto next = [&] { return replay.driver.level().keyFrameNumber() + 1; };
+    const auto slipped = [&](int keyFrame) { return keyFrame + slip * (static_cast<int>(dice() % 3) - 1); };
+    const auto ownChance = [&] { return static_cast<std::uint64_t>(dice()) << 20 | dice(); };
+
+    int decideFrom = pace.firstKeyFrame(), blank = 0;
+    std::optional<Plan> plan;
+    std::size_t made = 0;
+    while (!replay.isOver() && blank < mostBlankDecisions) {
+        while (!replay.isOver() && next() < decideFrom) replay.step();
+        if (replay.isOver()) break;
+        const Rehearsal now(setup, game, ownChance());
+        // The wallcrawler is steered by sight, so its plan is made afresh at every look.
+        const bool keeps = plan && !setup.crawling && made < plan->moves.size() &&
+                           std::next(plan->moves.begin(), static_cast<std::ptrdiff_t>(made))->first >= next() + slip &&
+                           stillWins(*plan, made, now, goal);
+        if (!keeps) {
+            plan = now.canDeploy() ? search(now, goal, width, dice, {}, {next() + slip, between, slip}) : std::nullopt;
+            made = 0;
+        }
+        if (!plan || plan->moves.empty()) {
+            // Nothing to do for now: watch a little longer.
+            blank += !plan;
+            decideFrom = next() + between;
+            continue;
+        }
+        blank = 0;
+        const auto& [keyFrame, move] = *std::next(plan->moves.begin(), static_cast<std::ptrdiff_t>(made++));
+        const int lands = slipped(keyFrame);
+        while (!replay.isOver() && next() < lands) replay.step();
+        if (replay.isOver()) break;
+        // The wallcrawler's way is worked out from where it stands. Each run of its steps in one direction is a press
+        // of its own, after which the hand looks again: it steers by what it sees, not by counting key frames.
+        std::vector<Gesture> gestures = Rehearsal(setup, game, ownChance()).gesturesFor(move);
+        if (setup.crawling) {
+            const auto run = std::ranges::find_if(
+                gestures, [&](const Gesture& gesture) { return gesture.direction != gestures.front().direction; });
+            if (run != gestures.end()) gestures.erase(run, gestures.end());
+        }
+        const int pressed = next();
+        for (const Gesture& gesture : gestures)
+            if (!replay.isOver()) replay.step(&gesture);
+        decideFrom = std::max(next(), pressed + between);
+    }
+    return replay.endsCleared();
+}
+
+}
