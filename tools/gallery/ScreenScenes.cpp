@@ -91,16 +91,16 @@ Driver withOddNames() {
         profile.setName("Ada\u202Eevil", false);
         constexpr const char* names[] = {"Eve\u202Enod 2", "ring\abell", "\u2067Tim\u2069 on\ntwo lines"};
         for (int place = 0; place < 3; ++place)
-            profile.storage.highScores.getInstanceOf("").insert({.score = 300'000 - place,
-                                                                 .name = names[place],
-                                                                 .madeItToLevel = 20,
-                                                                 .livesTaken = 9,
-                                                                 .timeUsed = 9000,
-                                                                 .blacks = 8000,
-                                                                 .fastShares = 18,
-                                                                 .gameNumber = 20 + place,
-                                                                 .profileId = place,
-                                                                 .livesHad = 60});
+            profile.storage.highScores().getInstanceOf("").insert({.score = 300'000 - place,
+                                                                   .name = names[place],
+                                                                   .madeItToLevel = 20,
+                                                                   .livesTaken = 9,
+                                                                   .timeUsed = 9000,
+                                                                   .blacks = 8000,
+                                                                   .fastShares = 18,
+                                                                   .gameNumber = 20 + place,
+                                                                   .profileId = place,
+                                                                   .livesHad = 60});
     }});
     return after(std::move(play), {"buttonhighscores"});
 }
