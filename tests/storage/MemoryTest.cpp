@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <atomic>
+#include <cmath>
 #include <csignal>
 #include <regex>
 #include <set>
@@ -36,6 +37,13 @@ Contents contentsOf(const fs::path& file) {
     contents.erase("memoryCheck");
     contents.erase("memoryGeneration");
     return contents;
+}
+
+/// A copy as the game seals it, around records of the test's own.
+std::string sealed(const std::string& records) {
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const unsigned char byte : records) hash = (hash ^ byte) * 0x100000001B3;
+    return *MemoryFormat::encode("memoryCheck", std::to_string(hash)) + records;
 }
 
 std::vector<std::string> namesIn(const fs::path& folder) {
@@ -263,6 +271,41 @@ TEST(Memory, AnOlderCopyNeverReplacesANewerOne) {
         EXPECT_EQ(later.get("P0record1").integer(), 20156);
         EXPECT_TRUE(later.get("P0gameState").isNone());
         EXPECT_EQ(contentsOf(disk.mirror)["P0record1"].integer(), 20156);
+    }
+}
+
+/// A write count that one more write would not change, as one flipped byte can make it, would let the old mirror pass
+/// for the newest copy from then on.
+TEST(Memory, AWriteCountThatCannotGrowOrADamagedStoreStartsTheCountAgain) {
+    const struct {
+        double storeWrites, mirrorWrites;
+        bool storeDamaged;
+    } cases[] = {
+        {std::nan(""), std::nan(""), false},
+        {1e300, 1e300, false},
+        {HUGE_VAL, HUGE_VAL, false},
+        {1e300, 5, true},
+    };
+    for (const auto& [storeWrites, mirrorWrites, storeDamaged] : cases) {
+        SCOPED_TRACE(testing::Message() << storeWrites << (storeDamaged ? " damaged" : ""));
+        const Disk disk;
+        const auto copy = [](double writes) {
+            return sealed(*MemoryFormat::encode("memoryGeneration", Value::Array{std::string("7"), writes}) +
+                          encoded({{"P0record1", 100}}));
+        };
+        std::string store = copy(storeWrites);
+        if (storeDamaged) store.back() = static_cast<char>(store.back() ^ 1);
+        disk.lay(disk.store, store);
+        disk.lay(disk.mirror, copy(mirrorWrites));
+        Memory{}; // which writes both copies again
+        {
+            Memory blocked(Files(false, [&](Files::Step step, const fs::path& path) {
+                return step == Files::Step::Write && path.parent_path() == disk.mirror.parent_path();
+            }));
+            blocked.put("P0record1", 20156);
+            blocked.flushDataToDiskImmediately();
+        }
+        EXPECT_EQ(Memory().get("P0record1").integer(), 20156);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/storage/MemoryFiles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "platform/Numbers.h"
@@ -43,6 +44,14 @@ std::string sealed(const std::string& records) {
     return *MemoryFormat::encode(check, fingerprintOf(records)) + records;
 }
 
+/// A count that one more write would not change, or no count at all, starts again from nothing.
+double countedWrites(const Value& writes) {
+    constexpr double counts = 9007199254740992.0; // 2^53, from where a double no longer counts by ones
+    if (!writes.isNumber()) return 0;
+    const double count = writes.number();
+    return count >= 0 && count < counts && count == std::floor(count) ? count : 0;
+}
+
 std::string newWriter() {
     std::random_device device;
     return std::to_string(std::uint64_t{device()} << 32 | device());
@@ -71,6 +80,7 @@ MemoryFiles::Records MemoryFiles::load() {
     const std::string storedBytes = read(store_).value_or("");
     Copy stored = openOrSetAside(store_, storedBytes);
     const auto outdated = takeOutdatedMirror(stored.records);
+    // A damaged store is no witness of which copies it wrote: it starts a new line of writes.
     stamp_ = stored.stamp.value_or(Stamp{newWriter()});
     if (!C::isPC()) return std::move(stored.records);
 
@@ -156,7 +166,7 @@ MemoryFiles::Copy MemoryFiles::openOrSetAside(std::optional<Path>& file, const s
     for (MemoryFormat::Record& record : decoded.records) {
         if (record.key == generation) {
             const Value& stamp = record.value;
-            if (stamp[0].isText() && stamp[1].isNumber()) copy.stamp = Stamp{stamp[0].text(), stamp[1].number()};
+            if (stamp[0].isText()) copy.stamp = Stamp{stamp[0].text(), countedWrites(stamp[1])};
             sealedCopy = true;
         } else if (record.key != check) {
             copy.records.push_back(std::move(record));
@@ -168,6 +178,8 @@ MemoryFiles::Copy MemoryFiles::openOrSetAside(std::optional<Path>& file, const s
     copy.damaged = copy.damaged || (sealedCopy && !copy.checked);
 
     if (copy.damaged) {
+        // Its stamp may say anything: it vouches for no write.
+        copy.stamp.reset();
         int number = platform::truncate(9999999 + platform::decorRandom() * 90000000);
         const auto backup = [&] { return Path(*file) += "." + std::to_string(number) + ".bak"; };
         while (files_.size(backup())) ++number;
