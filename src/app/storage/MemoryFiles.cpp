@@ -12,6 +12,7 @@ namespace {
 
 constexpr char desktopStoreName[] = "ZorvaneMirrekMemory";
 constexpr char touchStoreName[] = "xhiltmqwftwvn9703350933";
+constexpr char gameFolderMirror[] = "ZVC.mem";
 constexpr char probeName[] = "temp_delme_9712654329.tmp";
 constexpr std::string_view probeBytes{"\x41\x72\xEE\x84\x90\x00\x00\x00", 8};
 
@@ -105,6 +106,12 @@ MemoryFiles::Records MemoryFiles::load() {
     return std::move(loser.records);
 }
 
+std::unique_ptr<platform::FolderLock> MemoryFiles::claimGameFolder(const platform::Files& files) {
+    const Path folder = platform::folders().application;
+    if (!C::isPC() || MemoryFiles(files).findMirror() != folder / gameFolderMirror) return nullptr;
+    return std::make_unique<platform::FolderLock>(folder, "ZVC.lock");
+}
+
 /// The mirror goes first: it wins at the next start, so the state is whole if the program dies between the two.
 void MemoryFiles::save(const std::string& bytes) {
     ++stamp_.writes;
@@ -124,7 +131,7 @@ void MemoryFiles::save(const std::string& bytes) {
 std::optional<MemoryFiles::Path> MemoryFiles::findMirror() const {
     const platform::Folders& folders = platform::folders();
     std::optional<Path> vacant;
-    for (const Path& file : {folders.application / "ZVC.mem", folders.documents / "ZorvaneMirrek_ZVC.mem"}) {
+    for (const Path& file : {folders.application / gameFolderMirror, folders.documents / "ZorvaneMirrek_ZVC.mem"}) {
         if (!file.has_parent_path() || !isWritable(file.parent_path())) continue;
         if (!files_.isVacant(file)) return file;
         if (!vacant) vacant = file;
