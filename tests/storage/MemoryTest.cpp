@@ -351,6 +351,27 @@ TEST(Memory, AWriteCountThatCannotGrowOrADamagedStoreStartsTheCountAgain) {
     }
 }
 
+/// An older build that cannot write the game's folder writes the documents' copy and the store, keeping the check and
+/// the stamp that it found there as they were.
+TEST(Memory, WhatAnOlderBuildWroteBesideTheGameFolderIsKept) {
+    const Disk disk;
+    {
+        Memory first;
+        first.put("P0record1", 100);
+        first.flushDataToDiskImmediately();
+    }
+    std::string rewritten;
+    for (const auto& record : MemoryFormat::decode(*Files().read(disk.store)).records) {
+        rewritten += *MemoryFormat::encode(record.key, record.key == "P0record1" ? Value(20156) : record.value);
+    }
+    rewritten += *MemoryFormat::encode("P0record2", 5);
+    disk.lay(disk.store, rewritten);
+    disk.lay(disk.documentsMirror, rewritten);
+
+    EXPECT_EQ(Memory().get("P0record2").integer(), 5);
+    EXPECT_EQ(contentsOf(disk.mirror)["P0record2"].integer(), 5);
+}
+
 TEST(Memory, AMirrorFromAnotherStoreWinsHoweverOftenThisOneWrote) {
     std::string carried;
     {

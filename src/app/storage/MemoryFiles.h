@@ -37,6 +37,7 @@ private:
     bool isWritable(const Path& folder) const;
     std::optional<std::string> read(std::optional<Path>& file) const;
     Copy openOrSetAside(std::optional<Path>& file, const std::string& bytes) const;
+    bool rewrittenByAnOlderBuild(const Copy& stored, const std::string& storedBytes, const Copy& mirrored) const;
 
     platform::Files files_;
     /// None for a file that is not to be written in this run.
