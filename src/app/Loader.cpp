@@ -60,7 +60,7 @@ void Loader::buildPictures(std::initializer_list<C::Gfx> kinds) {
 
 void Loader::makeWindowsAndFirstGame() {
     Storage& storage = app_.storage();
-    storage.backgrounds().NUMBER_OF_IMG = pictureCount_ ? *pictureCount_->result() : C::REAL_NUMBER_OF_IMG;
+    storage.backgrounds().picturesCounted(pictureCount_ ? *pictureCount_->result() : C::REAL_NUMBER_OF_IMG);
     steps_.makeWindows();
     if (const int last = storage.profileA().get(setting::lastProfileUsed); last >= 0) {
         const Profile preloadingItsPicture(storage, last, true);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -214,16 +215,25 @@ FolderLock::FolderLock(const fs::path& folder) {
     claim();
 }
 
-/// A file that is there can be claimed without leave to write it, as in a folder that another user made.
+/// A file that is there can be claimed without leave to write it, as in a folder that another user made. Others may
+/// write that folder too: a link put in the file's place is not followed, and only a plain file is claimed.
 FolderLock::FolderLock(const fs::path& folder, const std::string& lockFile) {
     const fs::path file = folder / lockFile;
-    descriptor_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (descriptor_ < 0) descriptor_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    constexpr int safely = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    descriptor_ = ::open(file.c_str(), O_RDWR | O_CREAT | safely, 0666);
+    if (descriptor_ < 0) descriptor_ = ::open(file.c_str(), O_RDONLY | safely);
+    struct stat status {};
+    if (descriptor_ >= 0 && (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode))) {
+        ::close(descriptor_);
+        descriptor_ = -1;
+    }
     claim();
 }
 
 void FolderLock::claim() {
-    heldByAnother_ = descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (descriptor_ < 0) return;
+    held_ = ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
+    heldByAnother_ = !held_ && errno == EWOULDBLOCK;
 }
 
 FolderLock::~FolderLock() {

@@ -90,12 +90,14 @@ public:
 
     /// False also where folders cannot be locked at all: that is no reason not to play.
     bool heldByAnother() const { return heldByAnother_; }
+    /// False where the claim could not be made, by this program or any other.
+    bool held() const { return held_; }
 
 private:
     void claim();
 
     int descriptor_ = -1;
-    bool heldByAnother_ = false;
+    bool heldByAnother_ = false, held_ = false;
 };
 
 }

@@ -51,7 +51,7 @@ TEST(StartUp, TheBackgroundPicturesAreCounted) {
             .app()
             .storage()
             .backgrounds()
-            .NUMBER_OF_IMG;
+            .numberOfImg();
     };
     for (const int pictures : {1, 24, 80, 81, 700}) EXPECT_EQ(countOf(pictures, false), pictures);
     EXPECT_EQ(countOf(0, false), 1);

@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,8 +71,27 @@ TEST(FolderLock, KeepsASecondCopyOutUntilTheFirstIsKilled) {
 
         kill(firstCopy, SIGKILL);
         waitpid(firstCopy, nullptr, 0);
-        EXPECT_FALSE(lock()->heldByAnother());
+        const auto mine = lock();
+        EXPECT_FALSE(mine->heldByAnother());
+        EXPECT_TRUE(mine->held());
     }
     EXPECT_TRUE(std::filesystem::exists(folder / "ZVC.lock"));
+}
+/// Others may write the game's folder: what they put in the lock file's place is not followed, made or claimed.
+TEST(FolderLock, ClaimsNoLinkOrOtherThingInTheLockFilesPlace) {
+    for (const bool link : {true, false}) {
+        SCOPED_TRACE(link ? "link" : "pipe");
+        const TemporaryFolder folder;
+        const auto lockFile = folder.path() / "ZVC.lock";
+        if (link) {
+            std::filesystem::create_symlink(folder.path() / "elsewhere", lockFile);
+        } else {
+            ASSERT_EQ(mkfifo(lockFile.c_str(), 0644), 0);
+        }
+        const platform::FolderLock lock(folder.path(), "ZVC.lock");
+        EXPECT_FALSE(lock.held());
+        EXPECT_FALSE(lock.heldByAnother());
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "elsewhere"));
+    }
 }
 }

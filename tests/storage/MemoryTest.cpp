@@ -7,10 +7,14 @@
 #include <algorithm>
 
 #include <atomic>
+#include <cmath>
 #include <csignal>
+#include <functional>
+#include <optional>
 #include <regex>
 #include <set>
 
+#include "app/storage/MemoryFiles.h"
 #include "app/storage/MemoryFormat.h"
 #include "platform/Files.h"
 #include "storage/Machine.h"
@@ -36,6 +40,13 @@ Contents contentsOf(const fs::path& file) {
     contents.erase("memoryCheck");
     contents.erase("memoryGeneration");
     return contents;
+}
+
+/// A copy as the game seals it, around records of the test's own.
+std::string sealed(const std::string& records) {
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const unsigned char byte : records) hash = (hash ^ byte) * 0x100000001B3;
+    return *MemoryFormat::encode("memoryCheck", std::to_string(hash)) + records;
 }
 
 std::vector<std::string> namesIn(const fs::path& folder) {
@@ -209,6 +220,32 @@ TEST(Memory, AnyChangedByteIsFoundAndTheGoodCopyWins) {
     }
 }
 
+/// Runs in a child, as a player who may write all the machine's folders but, if so asked, not the game's own (by its
+/// mode). The superuser would write it all the same, so the child gives that up first. Gives the child's exit code.
+int asAPlayer(bool gameFolderReadOnly, const std::function<int()>& play) {
+    const fs::path application = platform::folders().application;
+    constexpr auto anyone = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all;
+    for (const fs::path& folder :
+         {application.parent_path(), application, platform::folders().documents, platform::folders().data}) {
+        Files().makeFolder(folder);
+        fs::permissions(folder, anyone);
+    }
+    if (gameFolderReadOnly) {
+        fs::permissions(application, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t nobody = 65534;
+        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(100);
+        _exit(play());
+    }
+    int status = 0;
+    if (child > 0) waitpid(child, &status, 0);
+    fs::permissions(application, fs::perms::owner_write, fs::perm_options::add);
+    return child > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 /// Progress made while the application folder could not be written, and the old mirror in it.
 TEST(Memory, AnOlderCopyNeverReplacesANewerOne) {
     const auto playBlocked = [](const Files& files) {
@@ -229,27 +266,12 @@ TEST(Memory, AnOlderCopyNeverReplacesANewerOne) {
         const auto left = Files().read(disk.mirror);
         const fs::path application = platform::folders().application;
         if (readOnly) {
-            // By its mode, for a player who may write everything else. The superuser would write it all the same, so
-            // the blocked run gives that up first.
-            constexpr auto anyone = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all;
-            for (const fs::path& folder :
-                 {application.parent_path(), platform::folders().documents, platform::folders().data}) {
-                fs::permissions(folder, anyone);
-            }
-            fs::permissions(application, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                            fs::perm_options::remove);
-            const pid_t blockedRun = fork();
-            ASSERT_GE(blockedRun, 0);
-            if (blockedRun == 0) {
-                constexpr uid_t nobody = 65534;
-                if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(1);
-                playBlocked(Files(false));
-                _exit(0);
-            }
-            int status = 0;
-            waitpid(blockedRun, &status, 0);
-            fs::permissions(application, fs::perms::owner_write, fs::perm_options::add);
-            ASSERT_EQ(status, 0);
+            ASSERT_EQ(asAPlayer(true,
+                                [&] {
+                                    playBlocked(Files(false));
+                                    return 0;
+                                }),
+                      0);
         } else {
             // Full: its files can be made, but nothing can be written into them.
             playBlocked(Files(false, [=](Files::Step step, const fs::path& path) {
@@ -264,6 +286,90 @@ TEST(Memory, AnOlderCopyNeverReplacesANewerOne) {
         EXPECT_TRUE(later.get("P0gameState").isNone());
         EXPECT_EQ(contentsOf(disk.mirror)["P0record1"].integer(), 20156);
     }
+}
+
+/// A write count that one more write would not change, as one flipped byte can make it, would let the old mirror pass
+/// for the newest copy from then on.
+/// Players from other homes who share the game's folder are kept out of it while one plays, but one who cannot write
+/// it plays from the documents folder, shares nothing, and is kept out by no one.
+TEST(Memory, OnlyACopyThatWritesTheGameFolderIsKeptOutOfIt) {
+    const struct {
+        bool readOnly, heldByAnother, keptOut;
+    } cases[] = {
+        {false, true, true}, {true, true, false}, {true, false, false}, // the first player ever, with no lock file yet
+    };
+    for (const auto& [readOnly, heldByAnother, keptOut] : cases) {
+        SCOPED_TRACE(testing::Message() << "read-only " << readOnly << ", held " << heldByAnother);
+        const Disk disk;
+        std::optional<platform::FolderLock> another;
+        if (heldByAnother) another.emplace(disk.mirror.parent_path(), "ZVC.lock");
+        const int code = asAPlayer(readOnly, [] {
+            const auto claim = MemoryFiles::claimGameFolder(Files(false));
+            if (claim && claim->heldByAnother()) return 2;
+            Memory memory(Files(false));
+            memory.put("P0record1", 20156);
+            memory.flushDataToDiskImmediately();
+            return 0;
+        });
+        EXPECT_EQ(code, keptOut ? 2 : 0);
+        if (!keptOut) {
+            EXPECT_EQ(contentsOf(readOnly ? disk.documentsMirror : disk.mirror)["P0record1"].integer(), 20156);
+        }
+    }
+}
+
+TEST(Memory, AWriteCountThatCannotGrowOrADamagedStoreStartsTheCountAgain) {
+    const struct {
+        double storeWrites, mirrorWrites;
+        bool storeDamaged;
+    } cases[] = {
+        {std::nan(""), std::nan(""), false},
+        {1e300, 1e300, false},
+        {HUGE_VAL, HUGE_VAL, false},
+        {1e300, 5, true},
+    };
+    for (const auto& [storeWrites, mirrorWrites, storeDamaged] : cases) {
+        SCOPED_TRACE(testing::Message() << storeWrites << (storeDamaged ? " damaged" : ""));
+        const Disk disk;
+        const auto copy = [](double writes) {
+            return sealed(*MemoryFormat::encode("memoryGeneration", Value::Array{std::string("7"), writes}) +
+                          encoded({{"P0record1", 100}}));
+        };
+        std::string store = copy(storeWrites);
+        if (storeDamaged) store.back() = static_cast<char>(store.back() ^ 1);
+        disk.lay(disk.store, store);
+        disk.lay(disk.mirror, copy(mirrorWrites));
+        Memory{}; // which writes both copies again
+        {
+            Memory blocked(Files(false, [&](Files::Step step, const fs::path& path) {
+                return step == Files::Step::Write && path.parent_path() == disk.mirror.parent_path();
+            }));
+            blocked.put("P0record1", 20156);
+            blocked.flushDataToDiskImmediately();
+        }
+        EXPECT_EQ(Memory().get("P0record1").integer(), 20156);
+    }
+}
+
+/// An older build that cannot write the game's folder writes the documents' copy and the store, keeping the check and
+/// the stamp that it found there as they were.
+TEST(Memory, WhatAnOlderBuildWroteBesideTheGameFolderIsKept) {
+    const Disk disk;
+    {
+        Memory first;
+        first.put("P0record1", 100);
+        first.flushDataToDiskImmediately();
+    }
+    std::string rewritten;
+    for (const auto& record : MemoryFormat::decode(*Files().read(disk.store)).records) {
+        rewritten += *MemoryFormat::encode(record.key, record.key == "P0record1" ? Value(20156) : record.value);
+    }
+    rewritten += *MemoryFormat::encode("P0record2", 5);
+    disk.lay(disk.store, rewritten);
+    disk.lay(disk.documentsMirror, rewritten);
+
+    EXPECT_EQ(Memory().get("P0record2").integer(), 5);
+    EXPECT_EQ(contentsOf(disk.mirror)["P0record2"].integer(), 5);
 }
 
 TEST(Memory, AMirrorFromAnotherStoreWinsHoweverOftenThisOneWrote) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/storage/Storage.h"
 #include "storage/Machine.h"
 
@@ -167,6 +169,29 @@ TEST_F(Profiles, LosingOnTheLastLevelIsNotTheEnd) {
     EXPECT_TRUE(a.bests.isNewlyBroken(PersonalBests::Best::TopLevel, ""));
     EXPECT_FALSE(a.bests.isNewlyBroken(PersonalBests::Best::Score, ""));
     EXPECT_EQ(a.bests.getMyPersonalHighestLevelAsString(""), "END");
+}
+
+TEST_F(Profiles, EachBestIsToldApartFromTheOthers) {
+    using enum PersonalBests::Best;
+    a.bests.saveAsMyPersonalBestEtcIfTrue(1000, 5, "");
+    machine.passTime(46 * minute);
+    Profile later(storage, 0);
+    const struct {
+        int score, level;
+        std::set<PersonalBests::Best> broken;
+    } games[] = {
+        {500, 4, {ScoreThisSession, TopLevelThisSession}},
+        {600, 6, {ScoreThisSession, TopLevel, TopLevelThisSession}},
+        {700, 3, {ScoreThisSession}},
+    };
+    for (const auto& [score, level, broken] : games) {
+        later.bests.brokenRecordShown();
+        later.bests.forgetShownRecords();
+        later.bests.saveAsMyPersonalBestEtcIfTrue(score, level, "");
+        for (const auto best : {Score, ScoreThisSession, TopLevel, TopLevelThisSession}) {
+            EXPECT_EQ(later.bests.isNewlyBroken(best, ""), broken.contains(best)) << score << " " << int(best);
+        }
+    }
 }
 
 TEST_F(Profiles, ASessionLastsWhileNoPauseIsLongerThanThreeQuartersOfAnHour) {

@@ -35,7 +35,7 @@ struct WallsOfAProfile : testing::Test {
 TEST_F(WallsOfAProfile, NoPictureComesAgainSoonEvenAfterEnteringTheProfileAgain) {
     EXPECT_EQ(pictures.getWallGraphicsNumber(), 0);
     profile.set(setting::drawWallGraphics, true);
-    storage.backgrounds().NUMBER_OF_IMG = 24;
+    storage.backgrounds().picturesCounted(24);
 
     std::set<int> shown;
     for (int entry = 0; entry < 3; ++entry) {
@@ -52,11 +52,11 @@ TEST_F(WallsOfAProfile, NoPictureComesAgainSoonEvenAfterEnteringTheProfileAgain)
 }
 
 TEST_F(WallsOfAProfile, TheHistoryIsCutBeforeItGrows) {
-    storage.backgrounds().NUMBER_OF_IMG = 2;
+    storage.backgrounds().picturesCounted(2);
     for (const int number : {1, 2, 0, 3, 4, 4}) pictures.usedAWallGraphicsNumber(number);
     EXPECT_EQ(profile.stored("WWGGNN").text(), "0000003x0000004x");
 
-    storage.backgrounds().NUMBER_OF_IMG = 700;
+    storage.backgrounds().picturesCounted(700);
     for (int number = 1; number <= 700; ++number) pictures.usedAWallGraphicsNumber(number);
     EXPECT_EQ(profile.stored("WWGGNN").text().size(), 151u * 8);
     Profile(storage, 0, true);
@@ -128,7 +128,7 @@ TEST_F(WallsOfAProfile, ASafeRandomColourIsNeitherDarkNorPale) {
 TEST(ShippedPictures, EachFillsTheChamberWithoutBandsAndWithoutStretching) {
     Driver program = Driver::atMainMenu();
     WallPictures& pictures = program.profile().pictures;
-    const int count = program.profile().storage.backgrounds().NUMBER_OF_IMG;
+    const int count = program.profile().storage.backgrounds().numberOfImg();
     EXPECT_GE(count, 30);
     for (int number = 1; number <= count; ++number) {
         std::optional<BackgroundCache::Picture> loaded;

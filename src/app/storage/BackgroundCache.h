@@ -21,7 +21,9 @@ public:
     using Picture = std::shared_ptr<const platform::Bitmap>;
 
     /// Pictures are numbered from 1 to this.
-    int NUMBER_OF_IMG = 1;
+    int numberOfImg() const { return NUMBER_OF_IMG; }
+    /// The start has counted the pictures in their folder.
+    void picturesCounted(int count) { NUMBER_OF_IMG = count; }
 
     /// Starts loading, and pushes the oldest picture out. The signal tells when the load has ended.
     platform::Signal<Picture>& loadBg(int number);
@@ -31,6 +33,8 @@ public:
     int newestNumber() const;
 
 private:
+    int NUMBER_OF_IMG = 1;
+
     struct LoadedBG {
         int wallGraphicsNumber = 0;
         bool ready = false;

@@ -1,7 +1,9 @@
 #include "app/storage/MemoryFiles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
+#include <utility>
 
 #include "platform/Numbers.h"
 #include "platform/Runtime.h"
@@ -11,6 +13,8 @@ namespace {
 
 constexpr char desktopStoreName[] = "ZorvaneMirrekMemory";
 constexpr char touchStoreName[] = "xhiltmqwftwvn9703350933";
+constexpr char gameFolderMirror[] = "ZVC.mem";
+constexpr char documentsMirror[] = "ZorvaneMirrek_ZVC.mem";
 constexpr char probeName[] = "temp_delme_9712654329.tmp";
 constexpr std::string_view probeBytes{"\x41\x72\xEE\x84\x90\x00\x00\x00", 8};
 
@@ -43,6 +47,14 @@ std::string sealed(const std::string& records) {
     return *MemoryFormat::encode(check, fingerprintOf(records)) + records;
 }
 
+/// A count that one more write would not change, or no count at all, starts again from nothing.
+double countedWrites(const Value& writes) {
+    constexpr double counts = 9007199254740992.0; // 2^53, from where a double no longer counts by ones
+    if (!writes.isNumber()) return 0;
+    const double count = writes.number();
+    return count >= 0 && count < counts && count == std::floor(count) ? count : 0;
+}
+
 std::string newWriter() {
     std::random_device device;
     return std::to_string(std::uint64_t{device()} << 32 | device());
@@ -56,7 +68,11 @@ struct MemoryFiles::Copy {
     bool damaged = false;
     /// Its check shows it whole.
     bool checked = false;
+    /// Every record can be read, to the end.
+    bool readsWhole = false;
     std::optional<Stamp> stamp;
+    /// The stamp of a damaged copy, which vouches for no write.
+    std::optional<Stamp> claimedStamp;
 
     /// Older than the other copy, which was written later by the same store.
     bool isOlderThan(const Copy& other) const {
@@ -71,6 +87,7 @@ MemoryFiles::Records MemoryFiles::load() {
     const std::string storedBytes = read(store_).value_or("");
     Copy stored = openOrSetAside(store_, storedBytes);
     const auto outdated = takeOutdatedMirror(stored.records);
+    // A damaged store is no witness of which copies it wrote: it starts a new line of writes.
     stamp_ = stored.stamp.value_or(Stamp{newWriter()});
     if (!C::isPC()) return std::move(stored.records);
 
@@ -82,6 +99,7 @@ MemoryFiles::Records MemoryFiles::load() {
     }
     mirrored_ = fingerprintOf(*mirrorBytes);
     Copy mirrored = openOrSetAside(mirror_, *mirrorBytes);
+    if (rewrittenByAnOlderBuild(stored, storedBytes, mirrored)) stored.damaged = false;
     if (mirrored_ == outdated) return std::move(stored.records);
     if (mirrored.stamp && mirrored.stamp->writer == stamp_.writer) {
         stamp_.writes = std::max(stamp_.writes, mirrored.stamp->writes);
@@ -93,6 +111,26 @@ MemoryFiles::Records MemoryFiles::load() {
     if (loser.damaged && winner.checked) return std::move(winner.records);
     std::ranges::move(winner.records, std::back_inserter(loser.records));
     return std::move(loser.records);
+}
+
+std::unique_ptr<platform::FolderLock> MemoryFiles::claimGameFolder(const platform::Files& files) {
+    const Path folder = platform::folders().application;
+    if (!C::isPC() || MemoryFiles(files).findMirror() != folder / gameFolderMirror) return nullptr;
+    return std::make_unique<platform::FolderLock>(folder, "ZVC.lock");
+}
+
+/// An older build keeps the check and the stamp as it found them, so a copy that it rewrote fails its check but reads
+/// whole. Where it could not write the game's folder, it wrote the documents' copy and the store alike: two such copies
+/// alike are no damage, and the store's keys lie beneath the mirror's as that build would have them, unless the mirror
+/// was written later.
+bool MemoryFiles::rewrittenByAnOlderBuild(const Copy& stored, const std::string& storedBytes,
+                                          const Copy& mirrored) const {
+    const Path besideIt = platform::folders().documents / documentsMirror;
+    if (!stored.damaged || !stored.readsWhole || mirror_ == besideIt) return false;
+    const auto& was = stored.claimedStamp;
+    const auto& is = mirrored.stamp;
+    if (was && is && was->writer == is->writer && is->writes > was->writes) return false;
+    return !files_.isVacant(besideIt) && files_.read(besideIt) == storedBytes;
 }
 
 /// The mirror goes first: it wins at the next start, so the state is whole if the program dies between the two.
@@ -114,7 +152,7 @@ void MemoryFiles::save(const std::string& bytes) {
 std::optional<MemoryFiles::Path> MemoryFiles::findMirror() const {
     const platform::Folders& folders = platform::folders();
     std::optional<Path> vacant;
-    for (const Path& file : {folders.application / "ZVC.mem", folders.documents / "ZorvaneMirrek_ZVC.mem"}) {
+    for (const Path& file : {folders.application / gameFolderMirror, folders.documents / documentsMirror}) {
         if (!file.has_parent_path() || !isWritable(file.parent_path())) continue;
         if (!files_.isVacant(file)) return file;
         if (!vacant) vacant = file;
@@ -144,7 +182,7 @@ std::optional<std::string> MemoryFiles::read(std::optional<Path>& file) const {
 /// A damaged file is kept under another name, or, failing that, where it is.
 MemoryFiles::Copy MemoryFiles::openOrSetAside(std::optional<Path>& file, const std::string& bytes) const {
     MemoryFormat::Decoded decoded = MemoryFormat::decode(bytes);
-    Copy copy{.damaged = decoded.damaged};
+    Copy copy{.damaged = decoded.damaged, .readsWhole = !decoded.damaged};
     bool sealedCopy = false;
     if (!decoded.records.empty() && decoded.records.front().key == check) {
         const Value& fingerprint = decoded.records.front().value;
@@ -156,7 +194,7 @@ MemoryFiles::Copy MemoryFiles::openOrSetAside(std::optional<Path>& file, const s
     for (MemoryFormat::Record& record : decoded.records) {
         if (record.key == generation) {
             const Value& stamp = record.value;
-            if (stamp[0].isText() && stamp[1].isNumber()) copy.stamp = Stamp{stamp[0].text(), stamp[1].number()};
+            if (stamp[0].isText()) copy.stamp = Stamp{stamp[0].text(), countedWrites(stamp[1])};
             sealedCopy = true;
         } else if (record.key != check) {
             copy.records.push_back(std::move(record));
@@ -168,6 +206,7 @@ MemoryFiles::Copy MemoryFiles::openOrSetAside(std::optional<Path>& file, const s
     copy.damaged = copy.damaged || (sealedCopy && !copy.checked);
 
     if (copy.damaged) {
+        copy.claimedStamp = std::exchange(copy.stamp, std::nullopt);
         int number = platform::truncate(9999999 + platform::decorRandom() * 90000000);
         const auto backup = [&] { return Path(*file) += "." + std::to_string(number) + ".bak"; };
         while (files_.size(backup())) ++number;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@ public:
     using Records = std::vector<MemoryFormat::Record>;
 
     explicit MemoryFiles(platform::Files files) : files_(std::move(files)) {}
+
+    /// For a copy that will keep its mirror in the game's folder, which players from other homes may share, a claim on
+    /// that folder. None for a copy that will not write there, which no other copy can then keep out.
+    static std::unique_ptr<platform::FolderLock> claimGameFolder(const platform::Files& files);
 
     /// Finds and reads the files. Of two records with one key, the later holds.
     Records load();
@@ -32,6 +37,7 @@ private:
     bool isWritable(const Path& folder) const;
     std::optional<std::string> read(std::optional<Path>& file) const;
     Copy openOrSetAside(std::optional<Path>& file, const std::string& bytes) const;
+    bool rewrittenByAnOlderBuild(const Copy& stored, const std::string& storedBytes, const Copy& mirrored) const;
 
     platform::Files files_;
     /// None for a file that is not to be written in this run.

@@ -66,13 +66,20 @@ std::string PersonalBests::getMyPersonalHighestLevelAsStringThisSession(const st
 }
 
 bool PersonalBests::isNewlyBroken(Best best, const std::string& modStr) const {
-    const bool broken[] = {newMyPersonalBest_, newMyPersonalBestThisSession_, newMyTopLevel_,
-                           newMyTopLevelThisSession_};
-    return broken[static_cast<int>(best)] && newMyWasSetWithThisModStr_ == modStr;
+    const bool broken = [&] {
+        switch (best) {
+        case Best::Score: return newMyPersonalBest_;
+        case Best::ScoreThisSession: return newMyPersonalBestThisSession_;
+        case Best::TopLevel: return newMyTopLevel_;
+        case Best::TopLevelThisSession: return newMyTopLevelThisSession_;
+        }
+        return false;
+    }();
+    return broken && newMyWasSetWithThisModStr_ == modStr;
 }
 
 void PersonalBests::forgetShownRecords() {
-    if (!std::exchange(fogetAllNewlyBrokenMyRecords_, false)) return;
+    if (!std::exchange(forgetAllNewlyBrokenMyRecords_, false)) return;
     newMyPersonalBest_ = newMyTopLevel_ = newMyPersonalBestThisSession_ = newMyTopLevelThisSession_ = false;
 }
 

@@ -24,7 +24,7 @@ public:
     /// Whether the last booked games broke this best with this mod string.
     bool isNewlyBroken(Best best, const std::string& modStr) const;
     /// The high-score screen has shown a broken best: the next game forgets that it is new.
-    void brokenRecordShown() { fogetAllNewlyBrokenMyRecords_ = true; }
+    void brokenRecordShown() { forgetAllNewlyBrokenMyRecords_ = true; }
     /// A game starts: broken bests that the high-score screen has shown are no longer new.
     void forgetShownRecords();
 
@@ -39,5 +39,5 @@ private:
     bool newMyPersonalBestThisSession_ = false;
     bool newMyTopLevelThisSession_ = false;
     std::string newMyWasSetWithThisModStr_;
-    bool fogetAllNewlyBrokenMyRecords_ = false;
+    bool forgetAllNewlyBrokenMyRecords_ = false;
 };

@@ -90,7 +90,7 @@ platform::Listener WallPictures::pickupBackgroundImage(int number, OnReady onRea
 
 void WallPictures::usedAWallGraphicsNumber(int number) {
     if (number <= 0) return;
-    const int entries = platform::truncate(std::ceil(memory_.storage.backgrounds().NUMBER_OF_IMG * 0.75));
+    const int entries = platform::truncate(std::ceil(memory_.storage.backgrounds().numberOfImg() * 0.75));
     const std::size_t limit = std::min(entries, longestHistory) * historyEntryLength;
     std::string history = memory_.stored(historyName).text();
     if (history.size() > limit) history.erase(0, history.size() - limit);
@@ -117,7 +117,7 @@ bool WallPictures::useDarkBorder(const std::string& colour) const {
 }
 
 int WallPictures::getSemiRandomWallGraphicsNumber() {
-    const int pictures = memory_.storage.backgrounds().NUMBER_OF_IMG;
+    const int pictures = memory_.storage.backgrounds().numberOfImg();
     const std::string& history = memory_.stored(historyName).text();
     int number = 0;
     for (int draw = 0; draw < mostDraws; ++draw) {

@@ -21,7 +21,7 @@ bool whileAnythingFades(const Profile& profile) {
 }
 
 std::string picturesLabel(const Profile& profile) {
-    return "Pictures on the walls (" + std::to_string(profile.storage.backgrounds().NUMBER_OF_IMG) + " in all)";
+    return "Pictures on the walls (" + std::to_string(profile.storage.backgrounds().numberOfImg()) + " in all)";
 }
 
 constexpr Choice<int> fadeQualities[] = {{8, "Low"}, {20, "Medium"}, {50, "High"}, {120, "Ultra"}};
