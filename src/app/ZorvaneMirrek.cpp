@@ -126,7 +126,7 @@ void ZorvaneMirrek::playGame(const SavedGame* saved) {
     addChild(*currentGame_);
     makeSureMenusAreOnTop();
     reflectProfileConfig(C::CONFIG_SECTION_ALL_EXCEPT_AUDIO_EVENTS);
-    profile_->bests.forgetShownRecords();
+    profile_->forgetShownRecords();
 }
 
 void ZorvaneMirrek::reloadCurrentGame() {

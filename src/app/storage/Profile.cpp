@@ -17,10 +17,10 @@ std::string soundKey(std::string_view event, std::string_view choice) {
 
 Profile::Profile(Storage& owner, int profileId, bool justForBg) : ProfileMemory(owner, profileId) {
     if (justForBg) {
-        pictures.preloadLastUsed();
+        pictures_.preloadLastUsed();
     } else {
-        bests.startOrContinueSession();
-        pictures.preloadNewPick();
+        bests_.startOrContinueSession();
+        pictures_.preloadNewPick();
     }
 }
 

@@ -39,7 +39,7 @@ WallColourEditor::WallColourEditor(Shell& app) : app_(app) {
 
 void WallColourEditor::showColour() {
     const Profile& profile = *app_.profile();
-    const std::string hex = profile.pictures.calculateBlackWallColor();
+    const std::string hex = profile.calculateBlackWallColor();
     layout_.wallcolortxt.setText("#" + hex);
 
     const auto swatch = platform::Path::rect(WallColourLayout::swatch);
@@ -49,7 +49,7 @@ void WallColourEditor::showColour() {
     layout_.wallcolorexample.setDrawing(std::move(wall));
 
     layout_.theborder.visible = profile.get(setting::showWallBorder);
-    layout_.theborder.gotoAndStop(profile.pictures.useDarkBorder(hex) ? darkBorderFrame : lightBorderFrame);
+    layout_.theborder.gotoAndStop(profile.useDarkBorder(hex) ? darkBorderFrame : lightBorderFrame);
     for (std::size_t i = 0; i < channels.size(); ++i) {
         layout_.channels[i]->setLabel(std::to_string(platform::roundHalfUp(profile.get(*channels[i]) * 100)));
     }
