@@ -76,10 +76,10 @@ void Profile::positionDirectionToggler(platform::Node& button, int renderScale) 
 }
 
 void Profile::saveDirectionTogglerXY(double x, double y, int renderScale) {
-    storage.memory().disableWritingToDisk(true);
+    storage.memory().holdWrites();
     set(setting::directionTogglerX, x / renderScale);
     set(setting::directionTogglerY, y / renderScale);
-    storage.memory().disableWritingToDisk(false);
+    storage.memory().releaseWrites();
 }
 
 std::string Profile::getAudioMasterEventFileNames(std::string_view event) const {

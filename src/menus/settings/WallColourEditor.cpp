@@ -56,7 +56,7 @@ void WallColourEditor::showColour() {
 }
 
 void WallColourEditor::press(const Setting<double>& channel) {
-    app_.storage().memory().disableWritingToDisk(true);
+    app_.storage().memory().holdWrites();
     nextStepAfter_ = platform::clockMs() + heldStepInterval;
     gaveHeldStep_ = false;
     holding_ = platform::onFrame([this, &channel] { hold(channel); });
@@ -72,7 +72,7 @@ void WallColourEditor::hold(const Setting<double>& channel) {
 void WallColourEditor::release(const Setting<double>& channel) {
     holding_.stop();
     if (!gaveHeldStep_) increase(channel, 0.1);
-    app_.storage().memory().disableWritingToDisk(false);
+    app_.storage().memory().releaseWrites();
 }
 
 void WallColourEditor::increase(const Setting<double>& channel, double amount) {
