@@ -88,7 +88,7 @@ void ZorvaneMirrek::profileSelection() {
         makeDummyGame(*profile_);
         fadeInDummyGame();
     }
-    showStatic(false);
+    hideStatic();
     profile_.reset();
     deviceBtnPurpose_ = C::PURPOSE_NOTHING;
     // Without a game there is no end of it to go back to.
@@ -118,7 +118,7 @@ void ZorvaneMirrek::playGame(const SavedGame* saved) {
     if (modMap_) modMap_->visible = false;
     dummyGame_.reset();
     currentGame_.reset();
-    showStatic(false);
+    hideStatic();
     // The first level is painted as the settings say; the flag can take its own only once it exists.
     reflectProfileConfig(C::CONFIG_SECTION_ALL_EXCEPT_AUDIO_EVENTS);
     currentGame_ = std::make_unique<Game>(Game::Kind::Real);
@@ -134,7 +134,7 @@ void ZorvaneMirrek::reloadCurrentGame() {
         const bool hadEnded = currentGame_->hasEnded();
         currentGame_->saveState(Game::Saving::ToReload);
         currentGame_.reset();
-        showStatic(false);
+        hideStatic();
         if (!hadEnded) resumeSavedGame();
     }
     dummyGame_.reset();

@@ -77,6 +77,7 @@ public:
 
     void showScreen(C::MenuSlot screen) override;
     void showStatic(bool on) override;
+    void hideStatic();
     bool noMenuIsVisible() const override;
     /// The mod map or the sound picker lies over everything.
     bool anOverlayIsShowing() const;

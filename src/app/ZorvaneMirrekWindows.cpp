@@ -117,13 +117,19 @@ void ZorvaneMirrek::viewSFXPicker(C::AudioEvent event) {
 }
 
 void ZorvaneMirrek::showStatic(bool on) {
-    if (on && !brus_) {
+    if (!on) return hideStatic();
+    if (!brus_) {
         brus_ = std::make_unique<art::Static>();
         addChildAt(*brus_, 0);
     }
+    brus_->play();
+    brus_->visible = true;
+}
+
+void ZorvaneMirrek::hideStatic() {
     if (!brus_) return;
-    on ? brus_->play() : brus_->stop();
-    brus_->visible = on;
+    brus_->stop();
+    brus_->visible = false;
 }
 
 bool ZorvaneMirrek::hideExplanationScreenIfShowing() {
