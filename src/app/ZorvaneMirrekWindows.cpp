@@ -98,8 +98,12 @@ void ZorvaneMirrek::windowHidden() {
     dimming_.windowHidden();
 }
 
-void ZorvaneMirrek::tabKey(bool down) {
-    if (gameMenu_) gameMenu_->alpha = down ? 0 : 1;
+void ZorvaneMirrek::tabKeyDown() {
+    if (gameMenu_) gameMenu_->alpha = 0;
+}
+
+void ZorvaneMirrek::tabKeyUp() {
+    if (gameMenu_) gameMenu_->alpha = 1;
 }
 
 void ZorvaneMirrek::viewModMap(const std::string& modString, std::function<void(std::optional<std::string>)> picked) {
