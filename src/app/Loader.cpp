@@ -9,7 +9,7 @@
 #include "game/Animation.h"
 #include "game/Game.h"
 #include "platform/Loading.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "game/Game.h"
 #include "game/Lasting.h"
 #include "menus/Menu.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 using platform::Key;
 using platform::KeyEvent;

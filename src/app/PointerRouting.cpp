@@ -9,7 +9,7 @@
 #include "game/Targeter.h"
 #include "platform/Inputs.h"
 #include "platform/Numbers.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 using platform::Point;
 using platform::Pointer;

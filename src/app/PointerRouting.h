@@ -8,7 +8,7 @@
 #include "platform/Input.h"
 #include "platform/Runtime.h"
 #include "shared/Constants.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 class Game;
 class ZorvaneMirrek;

@@ -17,7 +17,7 @@
 #include "game/SavedGame.h"
 #include "menus/Menu.h"
 #include "menus/ModMap.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 ZorvaneMirrek::ZorvaneMirrek() : lasting_(std::make_unique<Lasting>()) {
     zvc = this;

@@ -12,7 +12,7 @@
 #include "menus/MenuScreenMain.h"
 #include "menus/settings/MenuScreenConfig.h"
 #include "platform/Numbers.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 namespace {
 

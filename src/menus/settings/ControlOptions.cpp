@@ -1,5 +1,5 @@
 #include "menus/settings/Cycles.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 using namespace setting;
 using Toggle = Option::Toggle;
