@@ -8,7 +8,7 @@
 #include "menus/Shell.h"
 #include "menus/results/MenuScreenHighscores.h"
 #include "platform/Numbers.h"
-#include "rules/Readouts.h"
+#include "shared/Readouts.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "menus/RoomTexts.h"
 #include "menus/Shell.h"
 #include "rules/Mods.h"
-#include "rules/Readouts.h"
+#include "shared/Readouts.h"
 
 namespace {
 
