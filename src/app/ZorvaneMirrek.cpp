@@ -69,7 +69,7 @@ void ZorvaneMirrek::setup(int profileId, Entry entry) {
     storage_->profileA().set(setting::lastProfileUsed, profileId);
     profile_ = std::make_unique<Profile>(*storage_, profileId);
     redrawBackground();
-    if (dummyGame_) dummyGame_->setCurrentSpeed(profile_->get(setting::speed));
+    if (dummyGame_) dummyGame_->takeThePlayersSpeed();
     resumeSavedGame();
     reflectProfileConfig(C::CONFIG_SECTION_AUDIO_EVENTS);
     if (!C::isPC() && entry == Entry::Chosen &&
