@@ -9,7 +9,7 @@
 #include "game/Animation.h"
 #include "game/Game.h"
 #include "platform/Loading.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void Loader::makeWindowsAndFirstGame() {
     }
     if (!app_.currentGame()) {
         steps_.makeDummyGame(storage.profileA());
-        if (app_.profile()) app_.dummyGame()->setCurrentSpeed(app_.profile()->get(setting::speed));
+        if (app_.profile()) app_.dummyGame()->takeThePlayersSpeed();
     }
     shownGame()->alpha = 0;
 }

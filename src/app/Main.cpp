@@ -3,7 +3,7 @@
 #include "app/storage/Profile.h"
 #include "audio/AudioMaster.h"
 #include "platform/Inputs.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 using platform::device;
 

@@ -4,7 +4,7 @@
 #include "game/Game.h"
 #include "game/Lasting.h"
 #include "menus/Menu.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 using platform::Key;
 using platform::KeyEvent;
@@ -56,7 +56,7 @@ bool Main::runCommand(const KeyEvent& event) {
     } else if (key == Key::F11 || key == Key::Enter || key == Key{'F'}) {
         if (key != Key{'F'} || !typing) toggleFullScreen();
     } else if (const auto direction = directionOf(event)) {
-        ZC.pointer().feedDirection(*direction, true);
+        ZC.pointer().directionKeyDown(*direction);
     } else if (key == Key::NumpadPlus || event.text == "+" || key == Key{'B'}) {
         if (!typing && ZC.noMenuIsVisible()) ZC.lasting().SPEED_UP = true;
     } else if (key == Key{'M'}) {
@@ -64,7 +64,7 @@ bool Main::runCommand(const KeyEvent& event) {
     } else if ((key == Key::Pause || key == Key::F5) && hasTray_) {
         toggleHidden();
     } else if (key == Key::Tab && !modified) {
-        ZC.tabKey(true);
+        ZC.tabKeyDown();
     } else if ((key == Key{'W'} || key == Key{'Q'}) && modified && C::isPC()) {
         doDesktopExit();
     } else {
@@ -75,9 +75,9 @@ bool Main::runCommand(const KeyEvent& event) {
 
 void Main::onMainKeyUp(const KeyEvent& event) {
     if (const auto direction = directionOf(event)) {
-        ZC.pointer().feedDirection(*direction, false);
+        ZC.pointer().directionKeyUp(*direction);
     } else if (event.key == Key::Tab) {
-        ZC.tabKey(false);
+        ZC.tabKeyUp();
     } else {
         ZC.lasting().SPEED_UP = false;
     }

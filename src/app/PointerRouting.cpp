@@ -9,7 +9,7 @@
 #include "game/Targeter.h"
 #include "platform/Inputs.h"
 #include "platform/Numbers.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 using platform::Point;
 using platform::Pointer;
@@ -182,19 +182,31 @@ void PointerRouting::answerSpin() {
     if (isSecond && gameInReach()) app_.showScreen(C::MENU_SCREEN_MAIN);
 }
 
-void PointerRouting::feedDirection(C::Direction direction, bool down) {
+/// The running game whose wallcrawler the key steers; out of that mode, the key turns the flag its way instead.
+Game* PointerRouting::steeringGameFor(C::Direction direction) {
     Game* const game = gameInReach();
-    if (!game || !game->isRunning()) return;
-    if (!game->steering().wallcrawlerMode()) {
-        const bool vertical = direction == C::DIRECTION_NORTH || direction == C::DIRECTION_SOUTH;
-        if (vertical != game->targeter().isUpDown()) toggleDirectionFromButtonPress();
-    } else if (down || app_.stroke().strokeDirection == direction) {
-        app_.stroke() = {direction, down, !down};
-        if (down)
-            game->steering().holdStroke();
-        else
-            game->steering().releaseStroke();
-    }
+    if (!game || !game->isRunning()) return nullptr;
+    if (game->steering().wallcrawlerMode()) return game;
+    const bool vertical = direction == C::DIRECTION_NORTH || direction == C::DIRECTION_SOUTH;
+    if (vertical != game->targeter().isUpDown()) toggleDirectionFromButtonPress();
+    return nullptr;
+}
+
+void PointerRouting::directionKeyDown(C::Direction direction) {
+    Game* const game = steeringGameFor(direction);
+    if (!game) return;
+    app_.stroke() = {
+        .strokeDirection = direction, .didSetStrokeDirectionThisPress = true, .strokeDirectionIsOld = false};
+    game->steering().holdStroke();
+}
+
+/// Only the key of the stroke being held lets it go.
+void PointerRouting::directionKeyUp(C::Direction direction) {
+    Game* const game = steeringGameFor(direction);
+    if (!game || app_.stroke().strokeDirection != direction) return;
+    app_.stroke() = {
+        .strokeDirection = direction, .didSetStrokeDirectionThisPress = false, .strokeDirectionIsOld = true};
+    game->steering().releaseStroke();
 }
 
 void PointerRouting::toggleDirectionFromButtonPress() {

@@ -8,7 +8,7 @@
 #include "platform/Input.h"
 #include "platform/Runtime.h"
 #include "shared/Constants.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 class Game;
 class ZorvaneMirrek;
@@ -41,11 +41,14 @@ public:
     void reportAction(C::Action action);
     void fingerNoLongerDown();
 
-    void feedDirection(C::Direction direction, bool down);
+    /// An arrow key steers the wallcrawler while it is held, or turns the flag.
+    void directionKeyDown(C::Direction direction);
+    void directionKeyUp(C::Direction direction);
     void toggleDirectionFromButtonPress();
     void abortDeployByPhysicalButtonPress();
 
 private:
+    Game* steeringGameFor(C::Direction direction);
     struct Cell {
         int column = 0, row = 0;
         bool operator==(const Cell&) const = default;

@@ -17,7 +17,7 @@
 #include "game/SavedGame.h"
 #include "menus/Menu.h"
 #include "menus/ModMap.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 ZorvaneMirrek::ZorvaneMirrek() : lasting_(std::make_unique<Lasting>()) {
     zvc = this;
@@ -69,7 +69,7 @@ void ZorvaneMirrek::setup(int profileId, Entry entry) {
     storage_->profileA().set(setting::lastProfileUsed, profileId);
     profile_ = std::make_unique<Profile>(*storage_, profileId);
     redrawBackground();
-    if (dummyGame_) dummyGame_->setCurrentSpeed(profile_->get(setting::speed));
+    if (dummyGame_) dummyGame_->takeThePlayersSpeed();
     resumeSavedGame();
     reflectProfileConfig(C::CONFIG_SECTION_AUDIO_EVENTS);
     if (!C::isPC() && entry == Entry::Chosen &&
@@ -88,7 +88,7 @@ void ZorvaneMirrek::profileSelection() {
         makeDummyGame(*profile_);
         fadeInDummyGame();
     }
-    showStatic(false);
+    hideStatic();
     profile_.reset();
     deviceBtnPurpose_ = C::PURPOSE_NOTHING;
     // Without a game there is no end of it to go back to.
@@ -118,7 +118,7 @@ void ZorvaneMirrek::playGame(const SavedGame* saved) {
     if (modMap_) modMap_->visible = false;
     dummyGame_.reset();
     currentGame_.reset();
-    showStatic(false);
+    hideStatic();
     // The first level is painted as the settings say; the flag can take its own only once it exists.
     reflectProfileConfig(C::CONFIG_SECTION_ALL_EXCEPT_AUDIO_EVENTS);
     currentGame_ = std::make_unique<Game>(Game::Kind::Real);
@@ -126,7 +126,7 @@ void ZorvaneMirrek::playGame(const SavedGame* saved) {
     addChild(*currentGame_);
     makeSureMenusAreOnTop();
     reflectProfileConfig(C::CONFIG_SECTION_ALL_EXCEPT_AUDIO_EVENTS);
-    profile_->bests.forgetShownRecords();
+    profile_->forgetShownRecords();
 }
 
 void ZorvaneMirrek::reloadCurrentGame() {
@@ -134,7 +134,7 @@ void ZorvaneMirrek::reloadCurrentGame() {
         const bool hadEnded = currentGame_->hasEnded();
         currentGame_->saveState(Game::Saving::ToReload);
         currentGame_.reset();
-        showStatic(false);
+        hideStatic();
         if (!hadEnded) resumeSavedGame();
     }
     dummyGame_.reset();

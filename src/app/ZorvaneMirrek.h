@@ -77,6 +77,7 @@ public:
 
     void showScreen(C::MenuSlot screen) override;
     void showStatic(bool on) override;
+    void hideStatic();
     bool noMenuIsVisible() const override;
     /// The mod map or the sound picker lies over everything.
     bool anOverlayIsShowing() const;
@@ -95,8 +96,9 @@ public:
     platform::Listener claimEnterKey(std::function<void()> action) override;
     bool reactToEnterKey();
 
-    /// Makes the game window see-through for as long as the key is held.
-    void tabKey(bool down);
+    /// The game window is see-through for as long as the key is held.
+    void tabKeyDown();
+    void tabKeyUp();
 
     void reflectProfileConfig(C::ConfigSection section) override;
     void toggleSpeed() override;

@@ -12,7 +12,7 @@
 #include "menus/MenuScreenMain.h"
 #include "menus/settings/MenuScreenConfig.h"
 #include "platform/Numbers.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 namespace {
 
@@ -94,10 +94,9 @@ void ZorvaneMirrek::toggleSpeed() {
         if (dummyGame_) dummyGame_->setCurrentSpeed(!dummyGame_->isCurrentSpeedFast());
         return;
     }
-    const bool fast = !profile_->get(setting::speed);
-    profile_->set(setting::speed, fast);
+    profile_->set(setting::speed, !profile_->get(setting::speed));
     for (Game* game : {currentGame(), dummyGame()}) {
-        if (game) game->setCurrentSpeed(fast);
+        if (game) game->takeThePlayersSpeed();
     }
     mainMenu_->accessMenuScreenMain().reflectSpeed();
 }

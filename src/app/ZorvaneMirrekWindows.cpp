@@ -98,8 +98,12 @@ void ZorvaneMirrek::windowHidden() {
     dimming_.windowHidden();
 }
 
-void ZorvaneMirrek::tabKey(bool down) {
-    if (gameMenu_) gameMenu_->alpha = down ? 0 : 1;
+void ZorvaneMirrek::tabKeyDown() {
+    if (gameMenu_) gameMenu_->alpha = 0;
+}
+
+void ZorvaneMirrek::tabKeyUp() {
+    if (gameMenu_) gameMenu_->alpha = 1;
 }
 
 void ZorvaneMirrek::viewModMap(const std::string& modString, std::function<void(std::optional<std::string>)> picked) {
@@ -117,13 +121,19 @@ void ZorvaneMirrek::viewSFXPicker(C::AudioEvent event) {
 }
 
 void ZorvaneMirrek::showStatic(bool on) {
-    if (on && !brus_) {
+    if (!on) return hideStatic();
+    if (!brus_) {
         brus_ = std::make_unique<art::Static>();
         addChildAt(*brus_, 0);
     }
+    brus_->play();
+    brus_->visible = true;
+}
+
+void ZorvaneMirrek::hideStatic() {
     if (!brus_) return;
-    on ? brus_->play() : brus_->stop();
-    brus_->visible = on;
+    brus_->stop();
+    brus_->visible = false;
 }
 
 bool ZorvaneMirrek::hideExplanationScreenIfShowing() {

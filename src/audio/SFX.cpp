@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/Runtime.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/Host.h"
 #include "game/Targeter.h"
 #include "platform/Runtime.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 using platform::Point;
 using platform::PointerEvent;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/Node.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 class Animation;
 class Targeter;

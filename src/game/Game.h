@@ -70,6 +70,8 @@ public:
     void setGamePaused(bool paused);
     bool isCurrentSpeedFast() const { return currentSpeedIsFast_; }
     void setCurrentSpeed(bool fast);
+    /// The speed that the entered profile has chosen; a room's game stays fast.
+    void takeThePlayersSpeed();
 
     int lives() const { return lives_; }
     void setLives(int lives);

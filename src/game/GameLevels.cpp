@@ -13,6 +13,11 @@
 #include "stages/RoomsAndMissions.h"
 
 namespace {
+/// The one place where play reads the chosen speed.
+bool thePlayerAsksForFast() {
+    return zvc->profile()->settings().get(setting::speed);
+}
+
 /// The press that started the level must not also land on its board.
 constexpr platform::Millis gateShutAtLevelStart = 100;
 
@@ -69,8 +74,12 @@ void Game::showNextLevel() {
     startCurrentLevel(LevelStart::Fresh);
 }
 
+void Game::takeThePlayersSpeed() {
+    setCurrentSpeed(thePlayerAsksForFast());
+}
+
 void Game::resetForNewLevel() {
-    currentSpeedIsFast_ = !isReal() || isInRoom() || zvc->profile()->settings().get(setting::speed);
+    currentSpeedIsFast_ = !isReal() || isInRoom() || thePlayerAsksForFast();
     totals_.forgetDeploymentWeights();
     setNumberOfBlackCells(0);
 }

@@ -3,7 +3,7 @@
 #include "art/Glyphs.h"
 #include "platform/Numbers.h"
 #include "platform/Runtime.h"
-#include "rules/Readouts.h"
+#include "shared/Readouts.h"
 
 using platform::Align;
 

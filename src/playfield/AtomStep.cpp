@@ -23,7 +23,10 @@ void PlayArea::moveBallsAndMaybeHaveWallbuildersFail(Logic logic, Atoms atoms) {
     // A destroyed end no longer bounces anything, so every atom chooses again.
     do chooseDirections(frozen, turboOnly);
     while (failEndsThatWereHit());
-    grid.forgetBalls(turboOnly);
+    if (turboOnly)
+        grid.forgetTurboBalls();
+    else
+        grid.forgetAllBalls();
     moveAtoms(frozen, turboOnly);
     otherRegularLogic();
     restoreCreationOrder();

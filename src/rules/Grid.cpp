@@ -174,10 +174,14 @@ void Grid::leave(const MovingThing& thing, int cell) {
     if (cells_[cell].inhabitant_ == &thing) removeFromCell(thing.typeContent(), cell);
 }
 
-void Grid::forgetBalls(bool turboOnly) {
+void Grid::forgetAllBalls() {
+    atomCells_.forEach([&](int cell) { vacate(cells_[cell]); });
+}
+
+void Grid::forgetTurboBalls() {
     atomCells_.forEach([&](int cell) {
         const Ball* ball = getInhabitantIfBallDirect(cell);
-        if (!turboOnly || (ball && ball->isInAdrenalineTurboMode())) vacate(cells_[cell]);
+        if (ball && ball->isInAdrenalineTurboMode()) vacate(cells_[cell]);
     });
 }
 

@@ -83,7 +83,8 @@ public:
     /// The thing moves out of the cell, unless it has become pending wall or another atom has moved into it already.
     void leave(const MovingThing& thing, int cell);
     /// Empties the cells of the atoms that are about to move: all of them, or only those in turbo mode.
-    void forgetBalls(bool turboOnly);
+    void forgetAllBalls();
+    void forgetTurboBalls();
 
     /// Both also mark on the atom what it bumped into.
     bool makesBallBounce(Ball& ball, C::Content content) const;

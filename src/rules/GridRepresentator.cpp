@@ -131,7 +131,7 @@ std::optional<int> GridRepresentator::countAtomsIfUsable(std::string_view text, 
 void GridRepresentator::doImport(std::string_view text, Grid& grid, const PerEnd<Wallbuilder*>& ends,
                                  std::span<Ball* const> balls) {
     const BoardText board(text);
-    grid.forgetBalls(false);
+    grid.forgetAllBalls();
 
     std::size_t atomsPlaced = 0;
     for (int cell = 0; cell < C::CELLS; ++cell) {

@@ -21,7 +21,7 @@ bool showsGameOver(const Driver& play) {
 }
 
 bool isBooked(const Driver& play, int score) {
-    return play.profile().bests.getMyPersonalBest("") == score && play.profile().progress.getGameState().isNone();
+    return play.profile().bests().getMyPersonalBest("") == score && play.profile().progress.getGameState().isNone();
 }
 
 bool runsANewGame(const Driver& play) {
@@ -243,7 +243,7 @@ TEST(EndOfGame, CancelLeavesTheGameAsItWas) {
     EXPECT_FALSE(play.showsScreen(C::MENU_SCREEN_END_OF_GAME));
     EXPECT_TRUE(play.game().gamePaused());
     EXPECT_FALSE(play.game().isOver() || play.app().currentlyEnteringName());
-    EXPECT_EQ(play.profile().bests.getMyPersonalBest(""), 0);
+    EXPECT_EQ(play.profile().bests().getMyPersonalBest(""), 0);
 
     playOut(play, walledIn(2), C::MENU_SCREEN_END_OF_LEVEL);
     play.click("buttonmenu");

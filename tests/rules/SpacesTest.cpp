@@ -57,7 +57,7 @@ TEST(Spaces, CellsThatTouchOnlyAtACornerAreApart) {
 
     boardOf(play).placeContentInCell(C::CONTENT_RED_WALL, 1);
     EXPECT_FALSE(spaces.isAlone(0));
-    boardOf(play).forgetBalls(false);
+    boardOf(play).forgetAllBalls();
     EXPECT_EQ(spaces.getNumberOfBallsInSpaceOfGivenCellDividedByTheTotalNumberOfBalls(0), 0);
 }
 
@@ -87,7 +87,7 @@ TEST(Spaces, ArmsThatMeetOnlyFarBelowTheirTopsAreOneSpaceUntilTheyAreCut) {
     EXPECT_EQ(grid.countNumberOfBlackCells(), C::COLUMNS + 5);
     EXPECT_TRUE(spaces.desertedCells().empty());
 
-    grid.forgetBalls(false);
+    grid.forgetAllBalls();
     EXPECT_EQ(spaces.desertedCells().size(), C::CELLS - C::COLUMNS - 5u);
 }
 

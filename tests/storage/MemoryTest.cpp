@@ -494,8 +494,10 @@ TEST(Memory, WritesOnTheFifthFrameAfterTheLastChangeOrRelease) {
             for (const char action : script) {
                 if (action == '.') {
                     disk.runFrame();
-                } else if (action == '[' || action == ']') {
-                    memory.disableWritingToDisk(action == '[');
+                } else if (action == '[') {
+                    memory.holdWrites();
+                } else if (action == ']') {
+                    memory.releaseWrites();
                 } else {
                     memory.put("key", std::string{action});
                 }

@@ -159,16 +159,16 @@ TEST_F(Profiles, AShortRecordIsFilledUpWithZeros) {
 }
 
 TEST_F(Profiles, LosingOnTheLastLevelIsNotTheEnd) {
-    a.bests.saveAsMyPersonalBestEtcIfTrue(1000, 50, "");
-    EXPECT_EQ(a.bests.getMyPersonalHighestLevelAsString(""), "50");
-    EXPECT_EQ(a.bests.getMyPersonalHighestLevelAsStringThisSession(""), "50");
+    a.bookFinishedGame(1000, 50, "");
+    EXPECT_EQ(a.bests().getMyPersonalHighestLevelAsString(""), "50");
+    EXPECT_EQ(a.bests().getMyPersonalHighestLevelAsStringThisSession(""), "50");
 
-    a.bests.brokenRecordShown();
-    a.bests.forgetShownRecords();
-    a.bests.saveAsMyPersonalBestEtcIfTrue(1000, 51, "");
-    EXPECT_TRUE(a.bests.isNewlyBroken(PersonalBests::Best::TopLevel, ""));
-    EXPECT_FALSE(a.bests.isNewlyBroken(PersonalBests::Best::Score, ""));
-    EXPECT_EQ(a.bests.getMyPersonalHighestLevelAsString(""), "END");
+    a.brokenRecordShown();
+    a.forgetShownRecords();
+    a.bookFinishedGame(1000, 51, "");
+    EXPECT_TRUE(a.bests().isNewlyBroken(PersonalBests::Best::TopLevel, ""));
+    EXPECT_FALSE(a.bests().isNewlyBroken(PersonalBests::Best::Score, ""));
+    EXPECT_EQ(a.bests().getMyPersonalHighestLevelAsString(""), "END");
 }
 
 TEST_F(Profiles, EachBestIsToldApartFromTheOthers) {
@@ -196,16 +196,16 @@ TEST_F(Profiles, EachBestIsToldApartFromTheOthers) {
 
 TEST_F(Profiles, ASessionLastsWhileNoPauseIsLongerThanThreeQuartersOfAnHour) {
     machine.passTime(40 * minute);
-    a.bests.saveAsMyPersonalBestEtcIfTrue(5000, 7, "FRZ");
+    a.bookFinishedGame(5000, 7, "FRZ");
     machine.passTime(45 * minute);
-    EXPECT_EQ(Profile(storage, 0).bests.getMyPersonalBestThisSession("FRZ"), 5000);
+    EXPECT_EQ(Profile(storage, 0).bests().getMyPersonalBestThisSession("FRZ"), 5000);
 
     machine.passTime(45 * minute + 1);
     Profile later(storage, 0);
-    EXPECT_EQ(later.bests.getMyPersonalHighestLevelAsStringThisSession("FRZ"), "0");
-    later.bests.saveAsMyPersonalBestEtcIfTrue(10, 1, "FRZ");
-    EXPECT_EQ(later.bests.getMyPersonalBestThisSession("FRZ"), 10);
-    EXPECT_EQ(later.bests.getMyPersonalBest("FRZ"), 5000);
+    EXPECT_EQ(later.bests().getMyPersonalHighestLevelAsStringThisSession("FRZ"), "0");
+    later.bookFinishedGame(10, 1, "FRZ");
+    EXPECT_EQ(later.bests().getMyPersonalBestThisSession("FRZ"), 10);
+    EXPECT_EQ(later.bests().getMyPersonalBest("FRZ"), 5000);
 }
 
 TEST_F(Profiles, FreeGamesOfAllProfilesMakeUpThePlayHistory) {

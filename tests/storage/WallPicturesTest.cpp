@@ -15,7 +15,7 @@ struct WallsOfAProfile : testing::Test {
     Machine machine;
     Storage storage;
     Profile profile{storage, 0};
-    WallPictures& pictures = profile.pictures;
+    WallPictures pictures{profile};
     std::string answers;
 
     std::filesystem::path fileOf(int number) const {
@@ -41,8 +41,8 @@ TEST_F(WallsOfAProfile, NoPictureComesAgainSoonEvenAfterEnteringTheProfileAgain)
     for (int entry = 0; entry < 3; ++entry) {
         Profile entered(storage, 0);
         for (int level = 0; level < 6; ++level) {
-            const int number = entered.pictures.getWallGraphicsNumber();
-            entered.pictures.usedAWallGraphicsNumber(number);
+            const int number = entered.getWallGraphicsNumber();
+            entered.usedAWallGraphicsNumber(number);
             shown.insert(number);
         }
     }
@@ -127,12 +127,12 @@ TEST_F(WallsOfAProfile, ASafeRandomColourIsNeitherDarkNorPale) {
 
 TEST(ShippedPictures, EachFillsTheChamberWithoutBandsAndWithoutStretching) {
     Driver program = Driver::atMainMenu();
-    WallPictures& pictures = program.profile().pictures;
+    Profile& entered = program.profile();
     const int count = program.profile().storage.backgrounds().numberOfImg();
     EXPECT_GE(count, 30);
     for (int number = 1; number <= count; ++number) {
         std::optional<BackgroundCache::Picture> loaded;
-        const auto waiting = pictures.pickupBackgroundImage(
+        const auto waiting = entered.pickupBackgroundImage(
             number, [&](BackgroundCache::Picture picture) { loaded = picture; }, [&] { loaded = nullptr; });
         program.waitUntil([&] { return loaded.has_value(); });
         ASSERT_TRUE(*loaded) << number;

@@ -4,7 +4,7 @@
 
 #include "platform/Loading.h"
 #include "platform/Runtime.h"
-#include "rules/Readouts.h"
+#include "shared/Readouts.h"
 
 std::filesystem::path backgroundPictureFile(int number) {
     return platform::folders().application / "bg" / ("img" + C::bgNumberToStrFix(number) + ".jpg");

@@ -83,7 +83,7 @@ HighScores::Table HighScores::load(Period period) const {
 }
 
 void HighScores::save() {
-    memory_.disableWritingToDisk(true);
+    memory_.holdWrites();
     for (const Period period : periods) {
         for (std::size_t row = 0; row < rows; ++row) {
             const std::string key = keyOf(period, row);
@@ -95,7 +95,7 @@ void HighScores::save() {
             }
         }
     }
-    memory_.disableWritingToDisk(false);
+    memory_.releaseWrites();
 }
 
 std::string HighScores::keyOf(Period period, std::size_t row) const {

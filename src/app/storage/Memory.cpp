@@ -59,9 +59,9 @@ void Memory::put(const std::string& key, Value value) {
     if (doFlush_) scheduleFlush();
 }
 
-void Memory::disableWritingToDisk(bool hold) {
-    doFlush_ = !hold;
-    if (doFlush_) scheduleFlush();
+void Memory::releaseWrites() {
+    doFlush_ = true;
+    scheduleFlush();
 }
 
 void Memory::flushDataToDiskImmediately() {

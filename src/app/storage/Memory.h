@@ -27,7 +27,9 @@ public:
     void put(const std::string& key, Value value);
 
     /// While writing is held, changes wait for its release. Holds do not nest.
-    void disableWritingToDisk(bool hold);
+    void holdWrites() { doFlush_ = false; }
+    /// Writes what waited, if anything did.
+    void releaseWrites();
     /// Returns when the data is on disk.
     void flushDataToDiskImmediately();
 

@@ -7,7 +7,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/Runtime.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 namespace {
 

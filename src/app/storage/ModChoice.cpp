@@ -14,9 +14,9 @@ void ModChoice::enableDisableMod(std::string_view code, bool on) {
 }
 
 void ModChoice::applyMods(std::string_view modStr) {
-    memory_.storage.memory().disableWritingToDisk(true);
+    memory_.storage.memory().holdWrites();
     for (const Mod& mod : C::MODS()) enableDisableMod(mod.code, modStr.find(mod.code) != modStr.npos);
-    memory_.storage.memory().disableWritingToDisk(false);
+    memory_.storage.memory().releaseWrites();
 }
 
 std::string ModChoice::getModString() const {

@@ -17,10 +17,10 @@ std::string soundKey(std::string_view event, std::string_view choice) {
 
 Profile::Profile(Storage& owner, int profileId, bool justForBg) : ProfileMemory(owner, profileId) {
     if (justForBg) {
-        pictures.preloadLastUsed();
+        pictures_.preloadLastUsed();
     } else {
-        bests.startOrContinueSession();
-        pictures.preloadNewPick();
+        bests_.startOrContinueSession();
+        pictures_.preloadNewPick();
     }
 }
 
@@ -76,10 +76,10 @@ void Profile::positionDirectionToggler(platform::Node& button, int renderScale) 
 }
 
 void Profile::saveDirectionTogglerXY(double x, double y, int renderScale) {
-    storage.memory().disableWritingToDisk(true);
+    storage.memory().holdWrites();
     set(setting::directionTogglerX, x / renderScale);
     set(setting::directionTogglerY, y / renderScale);
-    storage.memory().disableWritingToDisk(false);
+    storage.memory().releaseWrites();
 }
 
 std::string Profile::getAudioMasterEventFileNames(std::string_view event) const {

@@ -27,8 +27,17 @@ public:
     ProfileProgress progress{*this};
     ModChoice mods{*this};
     LevelRecords records{*this};
-    PersonalBests bests{*this};
-    WallPictures pictures{*this};
+
+    /// Read only: a finished game is booked through `bookFinishedGame`.
+    const PersonalBests& bests() const { return bests_; }
+    /// Level 51 means that all levels were completed.
+    void bookFinishedGame(int score, int level, const std::string& modStr) {
+        bests_.saveAsMyPersonalBestEtcIfTrue(score, level, modStr);
+    }
+    /// The high-score screen has shown a broken best.
+    void brokenRecordShown() { bests_.brokenRecordShown(); }
+    /// A game starts: broken bests that were shown are no longer new.
+    void forgetShownRecords() { bests_.forgetShownRecords(); }
 
     std::string getName() const;
     void setName(const std::string& name, bool onlyIfChanged);
@@ -58,13 +67,13 @@ public:
     void keepGameState(Value record) override { progress.setGameState(std::move(record)); }
     void countGameStarted(const std::string& modStr) override { progress.increaseTotalGamesPlayed(modStr); }
     void forgetOldLevelRecord() override { records.clearTheOldRecordTemp(); }
-    int getWallGraphicsNumber() override { return pictures.getWallGraphicsNumber(); }
-    void usedAWallGraphicsNumber(int number) override { pictures.usedAWallGraphicsNumber(number); }
-    std::string calculateBlackWallColor() const override { return pictures.calculateBlackWallColor(); }
-    bool useDarkBorder(const std::string& colour) const override { return pictures.useDarkBorder(colour); }
+    int getWallGraphicsNumber() override { return pictures_.getWallGraphicsNumber(); }
+    void usedAWallGraphicsNumber(int number) override { pictures_.usedAWallGraphicsNumber(number); }
+    std::string calculateBlackWallColor() const override { return pictures_.calculateBlackWallColor(); }
+    bool useDarkBorder(const std::string& colour) const override { return pictures_.useDarkBorder(colour); }
     platform::Listener pickupBackgroundImage(int number, std::function<void(Picture)> onReady,
                                              std::function<void()> onFail) override {
-        return pictures.pickupBackgroundImage(number, std::move(onReady), std::move(onFail));
+        return pictures_.pickupBackgroundImage(number, std::move(onReady), std::move(onFail));
     }
 
     /// The sound choices of the event with that storage key: "/d/" (its defaults), "" or names joined by "/".
@@ -78,6 +87,8 @@ public:
 private:
     void stopGlowing(const Setting<bool>& glowing);
 
+    PersonalBests bests_{*this};
+    WallPictures pictures_{*this};
     bool haveSetName_ = false;
     platform::Millis enteredAt_ = platform::clockMs();
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/storage/Storage.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "app/storage/Storage.h"
 #include "platform/Runtime.h"
-#include "rules/Readouts.h"
+#include "shared/Readouts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "audio/AudioMasterEvent.h"
 #include "audio/SoundCatalogue.h"
 #include "platform/Numbers.h"
-#include "rules/Readouts.h"
+#include "shared/Readouts.h"
 
 using platform::colouredHtml;
 using Layout = AudioEventItemLayout;

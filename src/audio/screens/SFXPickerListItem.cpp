@@ -2,7 +2,7 @@
 
 #include "audio/SFX.h"
 #include "platform/Runtime.h"
-#include "rules/Readouts.h"
+#include "shared/Readouts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "menus/help/HelpPages.h"
 
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 using art::HelpPicture;
 using art::Symbol;

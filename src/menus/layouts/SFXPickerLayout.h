@@ -49,9 +49,11 @@ struct SFXPickerLayout {
 
     Label& txtvolumetitle = screen.add<Label>("txtvolumetitle", Rect{376, 124, 100, 40},
                                               art::lettering::label.aligned(Row::middle), "Volume");
-    ButtonPlusMinus& btnmodvolminus = screen.add<ButtonPlusMinus>("btnmodvolminus", Rect{484, 124, 40, 40}, false);
+    ButtonPlusMinus& btnmodvolminus =
+        screen.add<ButtonPlusMinus>("btnmodvolminus", Rect{484, 124, 40, 40}, ButtonPlusMinus::Sign::Minus);
     Label& txtvolume = screen.add<Label>("txtvolume", volumeField, art::lettering::label.centred());
-    ButtonPlusMinus& btnmodvolplus = screen.add<ButtonPlusMinus>("btnmodvolplus", Rect{588, 124, 40, 40}, true);
+    ButtonPlusMinus& btnmodvolplus =
+        screen.add<ButtonPlusMinus>("btnmodvolplus", Rect{588, 124, 40, 40}, ButtonPlusMinus::Sign::Plus);
 
     /// These two take turns in one place.
     platform::Node& hint = addHint(screen);

@@ -5,8 +5,8 @@
 #include "app/storage/HighScores.h"
 #include "platform/Numbers.h"
 #include "platform/Utf8.h"
-#include "rules/Readouts.h"
 #include "shared/Constants.h"
+#include "shared/Readouts.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "menus/Shell.h"
 #include "menus/results/MenuScreenHighscores.h"
 #include "platform/Numbers.h"
-#include "rules/Readouts.h"
+#include "shared/Readouts.h"
 
 namespace {
 
@@ -168,8 +168,7 @@ void MenuScreenEndOfGame::bookGame() {
     if (game.hasEnded()) return;
     game.markEnded();
     Profile& profile = *app_.profile();
-    profile.bests.saveAsMyPersonalBestEtcIfTrue(platform::truncate(game.score()), game.getLevelWhenGameOver(),
-                                                game.modStr());
+    profile.bookFinishedGame(platform::truncate(game.score()), game.getLevelWhenGameOver(), game.modStr());
     profile.progress.setGameState({});
 }
 

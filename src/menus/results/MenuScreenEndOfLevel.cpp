@@ -9,7 +9,7 @@
 #include "menus/Menu.h"
 #include "menus/Shell.h"
 #include "menus/results/Praise.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "menus/RoomTexts.h"
 #include "menus/Shell.h"
 #include "rules/Mods.h"
-#include "rules/Readouts.h"
+#include "shared/Readouts.h"
 
 namespace {
 
@@ -118,12 +118,13 @@ void MenuScreenHighscores::fill(const ScoreListLayout& list, HighScores::Period 
 
 void MenuScreenHighscores::viewPersonalRecords() {
     using Best = PersonalBests::Best;
-    PersonalBests& bests = app_.profile()->bests;
+    Profile& profile = *app_.profile();
+    const PersonalBests& bests = profile.bests();
     const std::string& modStr = tables_->modStr;
     const auto view = [&](Label& field, const std::string& text, Best best, std::optional<art::Rgb> colour) {
         if (bests.isNewlyBroken(best, modStr)) {
             colour = art::mark::blue;
-            bests.brokenRecordShown();
+            profile.brokenRecordShown();
         }
         field.setHtml(colour ? tinted(text, *colour) : text);
     };

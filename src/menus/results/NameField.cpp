@@ -5,7 +5,7 @@
 #include "menus/results/PlayerName.h"
 #include "platform/Runtime.h"
 #include "platform/Utf8.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/storage/LevelRecords.h"
-#include "rules/Readouts.h"
+#include "shared/Readouts.h"
 
 /// A value of a level record, or the difference between two, as the player reads it.
 inline std::string recordValueText(LevelRecord::Category category, int value) {

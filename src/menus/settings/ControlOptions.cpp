@@ -1,38 +1,29 @@
 #include "menus/settings/Cycles.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 using namespace setting;
 using Toggle = Option::Toggle;
 
 namespace {
 
-bool whileDragTurnsFlag(const Profile& profile) {
-    return ControlSettings::of(profile).turnsByDragging;
+/// The row is offered while what the control settings come to says so, or says not.
+template <bool ControlSettings::*field>
+bool whileControl(const Profile& profile) {
+    return ControlSettings::of(profile).*field;
 }
 
-bool whileFlagCanLeaveFinger(const Profile& profile) {
-    return !ControlSettings::of(profile).fingerAlwaysOnFlag;
+template <bool ControlSettings::*field>
+bool unlessControl(const Profile& profile) {
+    return !(ControlSettings::of(profile).*field);
 }
 
-bool whilePlainPressesDeploy(const Profile& profile) {
-    return ControlSettings::of(profile).plainPressesDeploy;
-}
-
-bool whileButtonAndDragCouldBothTurn(const Profile& profile) {
-    return ControlSettings::of(profile).buttonAndDragCouldBothTurn;
-}
-
-bool whileButtonCanBePressedMidDrag(const Profile& profile) {
-    return ControlSettings::of(profile).buttonCanBePressedMidDrag;
-}
-
-bool whileDeployOnDownCanBeHad(const Profile& profile) {
-    return ControlSettings::of(profile).canDeployOnDown;
-}
-
-bool whileFlagCanBeLockedToFinger(const Profile& profile) {
-    return ControlSettings::of(profile).canLockFlagToFinger;
-}
+constexpr auto* whileDragTurnsFlag = &whileControl<&ControlSettings::turnsByDragging>;
+constexpr auto* whileFlagCanLeaveFinger = &unlessControl<&ControlSettings::fingerAlwaysOnFlag>;
+constexpr auto* whilePlainPressesDeploy = &whileControl<&ControlSettings::plainPressesDeploy>;
+constexpr auto* whileButtonAndDragCouldBothTurn = &whileControl<&ControlSettings::buttonAndDragCouldBothTurn>;
+constexpr auto* whileButtonCanBePressedMidDrag = &whileControl<&ControlSettings::buttonCanBePressedMidDrag>;
+constexpr auto* whileDeployOnDownCanBeHad = &whileControl<&ControlSettings::canDeployOnDown>;
+constexpr auto* whileFlagCanBeLockedToFinger = &whileControl<&ControlSettings::canLockFlagToFinger>;
 
 bool whileSecondFingerMovesFlag(const Profile& profile) {
     return profile.get(secondFingerPurpose) == C::PURPOSE_REPOSITION_FLAG;

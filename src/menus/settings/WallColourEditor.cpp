@@ -39,7 +39,7 @@ WallColourEditor::WallColourEditor(Shell& app) : app_(app) {
 
 void WallColourEditor::showColour() {
     const Profile& profile = *app_.profile();
-    const std::string hex = profile.pictures.calculateBlackWallColor();
+    const std::string hex = profile.calculateBlackWallColor();
     layout_.wallcolortxt.setText("#" + hex);
 
     const auto swatch = platform::Path::rect(WallColourLayout::swatch);
@@ -49,14 +49,14 @@ void WallColourEditor::showColour() {
     layout_.wallcolorexample.setDrawing(std::move(wall));
 
     layout_.theborder.visible = profile.get(setting::showWallBorder);
-    layout_.theborder.gotoAndStop(profile.pictures.useDarkBorder(hex) ? darkBorderFrame : lightBorderFrame);
+    layout_.theborder.gotoAndStop(profile.useDarkBorder(hex) ? darkBorderFrame : lightBorderFrame);
     for (std::size_t i = 0; i < channels.size(); ++i) {
         layout_.channels[i]->setLabel(std::to_string(platform::roundHalfUp(profile.get(*channels[i]) * 100)));
     }
 }
 
 void WallColourEditor::press(const Setting<double>& channel) {
-    app_.storage().memory().disableWritingToDisk(true);
+    app_.storage().memory().holdWrites();
     nextStepAfter_ = platform::clockMs() + heldStepInterval;
     gaveHeldStep_ = false;
     holding_ = platform::onFrame([this, &channel] { hold(channel); });
@@ -72,7 +72,7 @@ void WallColourEditor::hold(const Setting<double>& channel) {
 void WallColourEditor::release(const Setting<double>& channel) {
     holding_.stop();
     if (!gaveHeldStep_) increase(channel, 0.1);
-    app_.storage().memory().disableWritingToDisk(false);
+    app_.storage().memory().releaseWrites();
 }
 
 void WallColourEditor::increase(const Setting<double>& channel, double amount) {

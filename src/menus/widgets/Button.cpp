@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "platform/Runtime.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 using platform::Rect;
 

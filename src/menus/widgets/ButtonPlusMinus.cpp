@@ -36,8 +36,8 @@ constexpr int lastFineVolume = 25, coarseStep = 5;
 
 }
 
-ButtonPlusMinus::ButtonPlusMinus(std::string buttonName, const platform::Rect& area, bool isPlus)
-    : Button(std::move(buttonName), area, isPlus ? "+" : "-"), dir_(isPlus ? 1 : -1) {}
+ButtonPlusMinus::ButtonPlusMinus(std::string buttonName, const platform::Rect& area, Sign sign)
+    : Button(std::move(buttonName), area, sign == Sign::Plus ? "+" : "-"), dir_(sign == Sign::Plus ? 1 : -1) {}
 
 void ButtonPlusMinus::seed(Binding binding) {
     binding_ = std::move(binding);

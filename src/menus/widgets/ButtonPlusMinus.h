@@ -19,7 +19,9 @@ public:
         Type type = Type::DisplayStretch;
     };
 
-    ButtonPlusMinus(std::string buttonName, const platform::Rect& area, bool isPlus);
+    /// Which way a press steps the value.
+    enum class Sign { Minus, Plus };
+    ButtonPlusMinus(std::string buttonName, const platform::Rect& area, Sign sign);
 
     void seed(Binding binding);
     /// Writes the stored value into the field.

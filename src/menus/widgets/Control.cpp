@@ -1,7 +1,7 @@
 #include "menus/widgets/Control.h"
 
 #include "platform/Runtime.h"
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 using namespace platform;
 

@@ -16,8 +16,8 @@ Rect valueBox(const Rect& area) {
 Stepper::Stepper(const std::string& valueName, const Rect& area)
     : field_(art::drawField(valueBox(area))),
       value_(valueName, valueBox(area), art::lettering::label.centred().fitted()),
-      minus_(valueName + "minus", {0, 0, area.height, area.height}, false),
-      plus_(valueName + "plus", {area.width - area.height, 0, area.height, area.height}, true) {
+      minus_(valueName + "minus", {0, 0, area.height, area.height}, ButtonPlusMinus::Sign::Minus),
+      plus_(valueName + "plus", {area.width - area.height, 0, area.height, area.height}, ButtonPlusMinus::Sign::Plus) {
     setPosition(area.topLeft());
     addChild(field_);
     addChild(value_);

@@ -1,4 +1,4 @@
-#include "rules/Readouts.h"
+#include "shared/Readouts.h"
 
 #include <algorithm>
 #include <cctype>

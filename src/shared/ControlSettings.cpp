@@ -1,4 +1,4 @@
-#include "shared/Controls.h"
+#include "shared/ControlSettings.h"
 
 #include <cctype>
 
