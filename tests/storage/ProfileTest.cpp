@@ -173,7 +173,7 @@ TEST_F(Profiles, LosingOnTheLastLevelIsNotTheEnd) {
 
 TEST_F(Profiles, EachBestIsToldApartFromTheOthers) {
     using enum PersonalBests::Best;
-    a.bests.saveAsMyPersonalBestEtcIfTrue(1000, 5, "");
+    a.bookFinishedGame(1000, 5, "");
     machine.passTime(46 * minute);
     Profile later(storage, 0);
     const struct {
@@ -185,11 +185,11 @@ TEST_F(Profiles, EachBestIsToldApartFromTheOthers) {
         {700, 3, {ScoreThisSession}},
     };
     for (const auto& [score, level, broken] : games) {
-        later.bests.brokenRecordShown();
-        later.bests.forgetShownRecords();
-        later.bests.saveAsMyPersonalBestEtcIfTrue(score, level, "");
+        later.brokenRecordShown();
+        later.forgetShownRecords();
+        later.bookFinishedGame(score, level, "");
         for (const auto best : {Score, ScoreThisSession, TopLevel, TopLevelThisSession}) {
-            EXPECT_EQ(later.bests.isNewlyBroken(best, ""), broken.contains(best)) << score << " " << int(best);
+            EXPECT_EQ(later.bests().isNewlyBroken(best, ""), broken.contains(best)) << score << " " << int(best);
         }
     }
 }
