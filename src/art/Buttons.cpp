@@ -138,11 +138,14 @@ Drawing drawHintGlow(Size size) {
     return glow.fill(plate(halo, cutOf(size) + 1.5), rgb(colour::amber));
 }
 
-Drawing drawSwitchTrack(Size size, bool on, ControlState state) {
-    const bool lit = state != ControlState::Rest;
-    const Colour fill = on ? rgb(colour::accentDeep).mixed(rgb(colour::accent), lit ? 0.2 : 0) : rgb(colour::well);
-    return drawFlat({0, 0, size.width, size.height}, size.height / 2, fill,
-                    on ? rgb(colour::accentDeep) : flatEdge(state));
+Drawing drawSwitchTrack(Size size, ControlState state) {
+    return drawFlat({0, 0, size.width, size.height}, size.height / 2, rgb(colour::well), flatEdge(state));
+}
+
+Drawing drawLitSwitchTrack(Size size, ControlState state) {
+    const bool active = state != ControlState::Rest;
+    const Colour fill = rgb(colour::accentDeep).mixed(rgb(colour::accent), active ? 0.2 : 0);
+    return drawFlat({0, 0, size.width, size.height}, size.height / 2, fill, rgb(colour::accentDeep));
 }
 
 Drawing drawSwitchKnob(Size size, bool on, ControlState state) {

@@ -32,7 +32,9 @@ platform::Rect buttonFace(platform::Size size, ButtonStyle style, ControlState s
 /// The amber halo that points a new player at a control.
 platform::Drawing drawHintGlow(platform::Size size);
 
-platform::Drawing drawSwitchTrack(platform::Size size, bool on, ControlState state);
+/// The track of an on/off switch; the lit one lies over it while the switch is on.
+platform::Drawing drawSwitchTrack(platform::Size size, ControlState state);
+platform::Drawing drawLitSwitchTrack(platform::Size size, ControlState state);
 platform::Drawing drawSwitchKnob(platform::Size size, bool on, ControlState state);
 platform::TextStyle switchLettering(bool on);
 

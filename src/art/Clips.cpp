@@ -50,7 +50,7 @@ Drawing fingertip(Point at) {
 Drawing swipe() {
     Drawing picture;
     picture.stroke(Path::line({-20, 0}, {52, 0}), play::hazard.withAlpha(0.55), 7);
-    picture.add(drawFlag(false), Matrix::translation(-78, -flagSize.height / 2));
+    picture.add(drawFlag(Axis::Across), Matrix::translation(-78, -flagSize.height / 2));
     return picture.add(fingertip({56, 0}));
 }
 

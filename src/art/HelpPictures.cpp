@@ -48,7 +48,9 @@ Drawing drawPiece(char sign) {
     case 'r': return drawPendingWall(EndColour::Red);
     case 'b': return drawPendingWall(EndColour::Blue);
     case 'V':
-    case 'H': return Drawing().add(drawFlag(sign == 'V'), Matrix::translation(-C::CELL_WIDTH / 2, -C::CELL_HEIGHT / 2));
+    case 'H':
+        return Drawing().add(drawFlag(sign == 'V' ? Axis::UpDown : Axis::Across),
+                             Matrix::translation(-C::CELL_WIDTH / 2, -C::CELL_HEIGHT / 2));
     default: return {};
     }
 }

@@ -171,7 +171,8 @@ Bitmap crustAt(int step, int fieldScale, int renderScale) {
 
 /// Thin threads of white heat, see-through elsewhere, drawn out along the flow over the crust that all lava shares,
 /// so that a run of lava is one body whatever flows in it.
-Bitmap streaksOf(bool east, int fieldScale, int renderScale, std::uint32_t salt) {
+Bitmap streaksOf(LavaFlow flow, int fieldScale, int renderScale, std::uint32_t salt) {
+    const bool east = flow == LavaFlow::East;
     const Turbulence threads = east ? Turbulence(2, 10, 1, 2, salt) : Turbulence(14, 2, 1, 2, salt);
     const Turbulence breaks = east ? Turbulence(6, 4, 1, 1, salt + 12) : Turbulence(5, 6, 1, 1, salt + 12);
     const Field field(fieldScale, [&](double x, double y) {
@@ -225,10 +226,10 @@ double moltenOpacityOn(int floor) {
 
 Lava::Lava(int renderScale)
     : renderScale_(renderScale),
-      eastward_{streaksOf(true, fieldScaleFor(renderScale), renderScale, 71),
-                streaksOf(true, fieldScaleFor(renderScale), renderScale, 91)},
-      southward_{streaksOf(false, fieldScaleFor(renderScale), renderScale, 71),
-                 streaksOf(false, fieldScaleFor(renderScale), renderScale, 91)} {
+      eastward_{streaksOf(LavaFlow::East, fieldScaleFor(renderScale), renderScale, 71),
+                streaksOf(LavaFlow::East, fieldScaleFor(renderScale), renderScale, 91)},
+      southward_{streaksOf(LavaFlow::South, fieldScaleFor(renderScale), renderScale, 71),
+                 streaksOf(LavaFlow::South, fieldScaleFor(renderScale), renderScale, 91)} {
     for (int step = 0; step < crustSteps; ++step)
         crust_.push_back(crustAt(step, fieldScaleFor(renderScale), renderScale));
     const int s = renderScale, depth = bankDepth * s;

@@ -20,9 +20,8 @@ Path arrow(double length, double head, double headHalfWidth, double shaftHalfWid
 }
 
 /// Two arrows back to back, in the colours of the ends that will leave that way.
-Drawing arrowPair(const Path& west, bool vertical, bool secondPair, Point centre) {
-    const EndColour first = secondPair ? EndColour::Yellow : EndColour::Red;
-    const Matrix place = Matrix::rotation(vertical ? 90 : 0).then(Matrix::translation(centre.x, centre.y));
+Drawing arrowPair(const Path& west, Axis axis, EndColour first, Point centre) {
+    const Matrix place = Matrix::rotation(axis == Axis::UpDown ? 90 : 0).then(Matrix::translation(centre.x, centre.y));
     const Path one = west.transformed(place), other = west.transformed(Matrix::rotation(180).then(place));
     Drawing pair;
     pair.stroke(one, play::white, 4).stroke(other, play::white, 4);
@@ -31,16 +30,16 @@ Drawing arrowPair(const Path& west, bool vertical, bool secondPair, Point centre
 
 }
 
-Drawing drawFlag(bool vertical, bool secondPair) {
+Drawing drawFlag(Axis axis, EndColour first) {
     constexpr Rect plate{1, 1, flagSize.width - 2, flagSize.height - 2};
     Drawing flag;
     flag.fill(Path::roundedRect(plate, 9), play::glow);
     flag.fill(Path::roundedRect(plate.grown(-2.5), 6.5), play::navy);
     return flag.add(
-        arrowPair(vertical ? arrow(17.5, 11, 13, 5) : arrow(25, 14, 12, 4.5), vertical, secondPair, plate.centre()));
+        arrowPair(axis == Axis::UpDown ? arrow(17.5, 11, 13, 5) : arrow(25, 14, 12, 4.5), axis, first, plate.centre()));
 }
 
-Drawing drawDirectionButton(bool vertical) {
+Drawing drawDirectionButton(Axis axis) {
     constexpr Point centre{directionButtonSize.width / 2, directionButtonSize.height / 2};
     constexpr double radius = directionButtonSize.width / 2 - 3;
     Drawing button;
@@ -48,7 +47,7 @@ Drawing drawDirectionButton(bool vertical) {
                 RadialGradient{centre, radius, {{0, play::navy.withAlpha(0.3)}, {1, play::navy.withAlpha(0.55)}}});
     button.stroke(Path::circle(centre, radius), play::navy.withAlpha(0.8), 5);
     button.stroke(Path::circle(centre, radius), play::glow, 2.5);
-    return button.add(arrowPair(arrow(33, 17, 15, 6), vertical, false, centre));
+    return button.add(arrowPair(arrow(33, 17, 15, 6), axis, EndColour::Red, centre));
 }
 
 Drawing drawMissile(EndColour colour, double degrees) {

@@ -89,9 +89,12 @@ Drawing drawWell(const Rect& area) {
     return outlined(area, grid::smallRadius, rgb(colour::well), rgb(colour::hairline));
 }
 
-Drawing drawField(const Rect& area, bool focused) {
-    return outlined(area, grid::smallRadius, rgb(colour::card), rgb(focused ? colour::accent : colour::outline),
-                    focused ? 2 : 1);
+Drawing drawField(const Rect& area) {
+    return outlined(area, grid::smallRadius, rgb(colour::card), rgb(colour::outline), 1);
+}
+
+Drawing drawFocusedField(const Rect& area) {
+    return outlined(area, grid::smallRadius, rgb(colour::card), rgb(colour::accent), 2);
 }
 
 Drawing drawHintCard(const Rect& area) {
@@ -139,8 +142,9 @@ Drawing drawMedal(Point centre, Rgb metal) {
     return medal.stroke(Path::circle(centre, 5), rgb(colour::white, 0.6), 1);
 }
 
-Drawing drawScrollFade(Size view, bool above) {
+Drawing drawScrollFade(Size view, Over over) {
     constexpr double depth = 18;
+    const bool above = over == Over::Top;
     const Rect band{0, above ? 0 : view.height - depth, view.width, depth};
     const Point inner{0, above ? band.bottom() : band.y}, outer{0, above ? band.y : band.bottom()};
     return Drawing().fill(Path::rect(band),

@@ -32,7 +32,9 @@ platform::Drawing drawFloatingCard(const platform::Rect& area);
 /// A sunken tray that holds buttons.
 platform::Drawing drawWell(const platform::Rect& area);
 /// The frame of a typed text or of a shown value.
-platform::Drawing drawField(const platform::Rect& area, bool focused = false);
+platform::Drawing drawField(const platform::Rect& area);
+/// The frame of the text that is being typed.
+platform::Drawing drawFocusedField(const platform::Rect& area);
 /// An amber card for a tip.
 platform::Drawing drawHintCard(const platform::Rect& area);
 
@@ -47,7 +49,8 @@ platform::Drawing drawOpenRow(const platform::Rect& area, double headingHeight);
 platform::Drawing drawCompletedMark(platform::Point centre);
 platform::Drawing drawMedal(platform::Point centre, Rgb metal);
 platform::Drawing drawScrollThumb(const platform::Rect& area);
+enum class Over { Top, Bottom };
 /// Over the top or the bottom of a list on a card, where it goes on beyond its view.
-platform::Drawing drawScrollFade(platform::Size view, bool above);
+platform::Drawing drawScrollFade(platform::Size view, Over over);
 
 }

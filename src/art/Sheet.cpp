@@ -44,10 +44,10 @@ Drawing drawStillFrame(int floor, int frame) {
 }
 
 Recipe recipeOf(C::Gfx kind, int scale, int floor) {
-    const auto borders = [scale](bool light) {
-        return drawn(firstInnerCorner + 4, cellSize, scale, [light](int frame) {
-            return frame < firstInnerCorner ? drawBorder(C::CellBorderGfx(frame), light)
-                                            : drawInnerCorner(frame - firstInnerCorner, light);
+    const auto borders = [scale](BorderTone tone) {
+        return drawn(firstInnerCorner + 4, cellSize, scale, [tone](int frame) {
+            return frame < firstInnerCorner ? drawBorder(C::CellBorderGfx(frame), tone)
+                                            : drawInnerCorner(frame - firstInnerCorner, tone);
         });
     };
     const auto missiles = [scale](EndColour colour) {
@@ -57,12 +57,16 @@ Recipe recipeOf(C::Gfx kind, int scale, int floor) {
     case C::GFX_STILL:
         return drawn(still::frameCount, cellSize, scale, [floor](int frame) { return drawStillFrame(floor, frame); });
     case C::GFX_TARGET:
-        return drawn(4, flagSize, scale, [](int frame) { return drawFlag(frame % 2 == 0, frame >= 2); });
+        return drawn(4, flagSize, scale, [](int frame) {
+            return drawFlag(frame % 2 == 0 ? Axis::UpDown : Axis::Across,
+                            frame >= 2 ? EndColour::Yellow : EndColour::Red);
+        });
     case C::GFX_NUMBERS: return drawn(glyphFrames, glyphSize, scale, drawGlyph);
     case C::GFX_DIRTOGGLER:
-        return drawn(2, directionButtonSize, scale, [](int frame) { return drawDirectionButton(frame == 0); });
-    case C::GFX_CELL_BORDERS: return borders(false);
-    case C::GFX_CELL_BORDERS_LIGHT: return borders(true);
+        return drawn(2, directionButtonSize, scale,
+                     [](int frame) { return drawDirectionButton(frame == 0 ? Axis::UpDown : Axis::Across); });
+    case C::GFX_CELL_BORDERS: return borders(BorderTone::Dark);
+    case C::GFX_CELL_BORDERS_LIGHT: return borders(BorderTone::Light);
     case C::GFX_MISSILE_RED: return missiles(EndColour::Red);
     case C::GFX_MISSILE_BLUE: return missiles(EndColour::Blue);
     case C::GFX_MISSILE_YELLOW: return missiles(EndColour::Yellow);

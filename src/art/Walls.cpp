@@ -13,10 +13,10 @@ LinearGradient downward(const Rect& box, Colour top, Colour bottom) {
 }
 
 /// Diagonal stripes over a box at the origin. They run on from cell to cell if the pitch divides a cell's sides.
-Drawing stripes(const Rect& box, double pitch, Colour colour, bool falling = false, double width = 0) {
+Drawing stripes(const Rect& box, double pitch, Colour colour, Slant slant = Slant::Rising, double width = 0) {
     Path lines;
     for (double x = -box.height; x <= box.width + pitch; x += pitch) {
-        if (falling)
+        if (slant == Slant::Falling)
             lines.add(Path::line({x - pitch, -pitch}, {x + box.height + pitch, box.height + pitch}));
         else
             lines.add(Path::line({x - pitch, box.height + pitch}, {x + box.height + pitch, -pitch}));
@@ -25,8 +25,11 @@ Drawing stripes(const Rect& box, double pitch, Colour colour, bool falling = fal
                                 Path::rect(box));
 }
 
+enum class Ruled { Across, Upright };
+
 /// Straight bands across a box at the origin, level or upright.
-Drawing bands(const Rect& box, double pitch, double width, Colour colour, bool upright) {
+Drawing bands(const Rect& box, double pitch, double width, Colour colour, Ruled ruled) {
+    const bool upright = ruled == Ruled::Upright;
     Path lines;
     const double across = upright ? box.width : box.height, along = upright ? box.height : box.width;
     for (double at = pitch / 2; at < across; at += pitch)
@@ -39,10 +42,10 @@ Drawing bands(const Rect& box, double pitch, double width, Colour colour, bool u
 /// of a colour shares that colour's weave, so that a wall is never taken for a zone.
 Drawing weaveOf(EndColour colour, const play::Tones& tones) {
     switch (colour) {
-    case EndColour::Red: return stripes(cellBox, 8, tones.dark.withAlpha(0.7), true, 3.2);
+    case EndColour::Red: return stripes(cellBox, 8, tones.dark.withAlpha(0.7), Slant::Falling, 3.2);
     case EndColour::Blue: return stripes(cellBox, 8, tones.light.withAlpha(0.55));
-    case EndColour::Yellow: return bands(cellBox, 8, 2.4, tones.dark.withAlpha(0.45), true);
-    default: return bands(cellBox, 6, 2.6, tones.light.withAlpha(0.8), false);
+    case EndColour::Yellow: return bands(cellBox, 8, 2.4, tones.dark.withAlpha(0.45), Ruled::Upright);
+    default: return bands(cellBox, 6, 2.6, tones.light.withAlpha(0.8), Ruled::Across);
     }
 }
 
@@ -131,8 +134,8 @@ Drawing drawCover() {
     return cover;
 }
 
-Drawing drawBorder(C::CellBorderGfx piece, bool light) {
-    const play::Border& look = light ? play::lightBorder : play::darkBorder;
+Drawing drawBorder(C::CellBorderGfx piece, BorderTone tone) {
+    const play::Border& look = tone == BorderTone::Light ? play::lightBorder : play::darkBorder;
     const int side = piece % 4;
     const double length = side % 2 == 0 ? cellBox.width : cellBox.height;
 
@@ -143,8 +146,8 @@ Drawing drawBorder(C::CellBorderGfx piece, bool light) {
     return Drawing().add(edge, fromNorthTo[side]);
 }
 
-Drawing drawInnerCorner(int side, bool light) {
-    const play::Border& look = light ? play::lightBorder : play::darkBorder;
+Drawing drawInnerCorner(int side, BorderTone tone) {
+    const play::Border& look = tone == BorderTone::Light ? play::lightBorder : play::darkBorder;
     Drawing corner;
     corner.fill(Path::rect({0, 0, sheenDepth, sheenDepth}), RadialGradient{{}, sheenDepth, sheenOf(look)});
     corner.fill(Path::rect({0, 0, rim, rim}), look.rim);

@@ -41,10 +41,10 @@ Drawing& haloed(Drawing& marks, const Path& path, Colour shade, double width, Li
 }
 
 /// Lines at a pitch that divides a cell's sidesOfACell, so that they run on from cell to cell.
-Path diagonals(double pitch, bool falling) {
+Path diagonals(double pitch, Slant slant) {
     Path lines;
     for (double x = -cellBox.height - pitch; x <= cellBox.width + pitch; x += pitch) {
-        if (falling)
+        if (slant == Slant::Falling)
             lines.add(Path::line({x, 0}, {x + cellBox.height, cellBox.height}));
         else
             lines.add(Path::line({x, cellBox.height}, {x + cellBox.height, 0}));
@@ -83,7 +83,9 @@ Drawing patternOf(Marks marks, Colour shade) {
         pattern.stroke(bars, shade, 4.2, LineEnds::Flat).stroke(bars, play::white.withAlpha(0.8), 2.4, LineEnds::Flat);
         break;
     }
-    case Marks::Lattice: haloed(pattern, diagonals(8, false).add(diagonals(8, true)), shade, 1.2); break;
+    case Marks::Lattice:
+        haloed(pattern, diagonals(8, Slant::Rising).add(diagonals(8, Slant::Falling)), shade, 1.2);
+        break;
     case Marks::None: break;
     }
     return Drawing().addClipped(std::move(pattern), Path::rect(cellBox));

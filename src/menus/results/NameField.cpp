@@ -71,7 +71,7 @@ void NameField::focus() {
     thename_.focus();
     thename_.selectAll();
     thenamecover_.visible = false;
-    frame_.setDrawing(art::drawField(area_, true));
+    frame_.setDrawing(art::drawFocusedField(area_));
 }
 
 /// A touch device offers its keyboard only in full screen.

@@ -15,14 +15,14 @@ constexpr int darkBorderFrame = 1;
 constexpr int lightBorderFrame = 2;
 
 /// The border of a wall one cell in size, blown up to fill the swatch.
-platform::Drawing drawSwatchBorder(bool light) {
+platform::Drawing drawSwatchBorder(art::BorderTone tone) {
     const platform::Rect swatch = WallColourLayout::swatch;
     const auto ontoSwatch = platform::Matrix::scaling(swatch.width / C::CELL_WIDTH, swatch.height / C::CELL_HEIGHT)
                                 .then(platform::Matrix::translation(swatch.x, swatch.y));
     platform::Drawing border;
     for (const auto side :
          {C::CELLBORDERGFX_N_CUT, C::CELLBORDERGFX_E_CUT, C::CELLBORDERGFX_S_CUT, C::CELLBORDERGFX_W_CUT}) {
-        border.add(art::drawBorder(side, light), ontoSwatch);
+        border.add(art::drawBorder(side, tone), ontoSwatch);
     }
     return border;
 }
@@ -30,8 +30,8 @@ platform::Drawing drawSwatchBorder(bool light) {
 }
 
 WallColourEditor::WallColourEditor(Shell& app) : app_(app) {
-    layout_.theborder.frame(darkBorderFrame).add<Decoration>(drawSwatchBorder(false));
-    layout_.theborder.frame(lightBorderFrame).add<Decoration>(drawSwatchBorder(true));
+    layout_.theborder.frame(darkBorderFrame).add<Decoration>(drawSwatchBorder(art::BorderTone::Dark));
+    layout_.theborder.frame(lightBorderFrame).add<Decoration>(drawSwatchBorder(art::BorderTone::Light));
     for (std::size_t i = 0; i < channels.size(); ++i) {
         layout_.channels[i]->onHold([this, i] { press(*channels[i]); }, [this, i] { release(*channels[i]); });
     }

@@ -38,7 +38,7 @@ void ButtonOnOff::showValue(bool on) {
 }
 
 void ButtonOnOff::redraw() {
-    track_.setDrawing(art::drawSwitchTrack(size(), false, state()));
-    bg_.setDrawing(art::drawSwitchTrack(size(), true, state()));
+    track_.setDrawing(art::drawSwitchTrack(size(), state()));
+    bg_.setDrawing(art::drawLitSwitchTrack(size(), state()));
     knob_.setDrawing(art::drawSwitchKnob(size(), isOn(), state()));
 }

@@ -36,8 +36,8 @@ Scroller::Scroller(ScrollContent& content, const Rect& view) : content_(content)
     window_.addChild(holder_);
     window_.addChild(picture_);
     addChild(window_);
-    fadeAbove_.setDrawing(art::drawScrollFade(view.size(), true));
-    fadeBelow_.setDrawing(art::drawScrollFade(view.size(), false));
+    fadeAbove_.setDrawing(art::drawScrollFade(view.size(), art::Over::Top));
+    fadeBelow_.setDrawing(art::drawScrollFade(view.size(), art::Over::Bottom));
     addChild(fadeAbove_);
     addChild(fadeBelow_);
     addChild(thumb_);
