@@ -124,11 +124,13 @@ void Compositor::visit(const Node& node, Context context) {
         needsLayer |= !clipsOnly;
     }
     if (context.clip.isEmpty()) return;
-    needsLayer ? visitLayer(node, context) : node.glow ? visitContent(node, context, true) : visitInside(node, context);
+    needsLayer  ? visitLayer(node, context)
+    : node.glow ? visitContent(node, context, Content::GlowingTree)
+                : visitInside(node, context);
 }
 
 void Compositor::visitInside(const Node& node, const Context& context) {
-    visitContent(node, context, false);
+    visitContent(node, context, Content::Own);
     for (const Node* child : node.children()) {
         if (!child->visible || !(child->alpha > 0)) continue;
         visit(*child, {child->matrix().then(context.matrix), context.alpha * std::min<double>(child->alpha, 1.0),
@@ -137,11 +139,11 @@ void Compositor::visitInside(const Node& node, const Context& context) {
 }
 
 void Compositor::visitLayer(const Node& node, const Context& context) {
-    Entry& entry = entryFor(node, true);
+    Entry& entry = entryFor(node, EntryOf::Layer);
     const std::size_t index = items_.size();
     items_.push_back({});
     const Context inside{context.matrix, 1, context.clip, context.attachment};
-    node.glow ? visitContent(node, inside, true) : visitInside(node, inside);
+    node.glow ? visitContent(node, inside, Content::GlowingTree) : visitInside(node, inside);
     PixelRect bounds;
     for (std::size_t i = index + 1; i < items_.size(); ++i) bounds = bounds.united(items_[i].bounds);
     items_[index] = {bounds, &entry, items_.size()};
@@ -160,7 +162,8 @@ void Compositor::visitLayer(const Node& node, const Context& context) {
     entry.place = place;
 }
 
-void Compositor::visitContent(const Node& node, const Context& context, bool withGlow) {
+void Compositor::visitContent(const Node& node, const Context& context, Content content) {
+    const bool withGlow = content == Content::GlowingTree;
     const Rect painted = withGlow ? paintedBoundsOfTree(node) : node.paintedBounds();
     if (painted.isEmpty()) return;
     const Bitmap* const bitmap = withGlow ? nullptr : node.shownBitmap();
@@ -179,7 +182,7 @@ void Compositor::visitContent(const Node& node, const Context& context, bool wit
         look.matrix.ty = std::round(look.matrix.ty * phasesAPixel) / phasesAPixel;
     }
 
-    Entry& entry = entryFor(node, false);
+    Entry& entry = entryFor(node, EntryOf::Content);
     const bool looksNew = entry.look != look;
     if (looksNew) {
         entry.look = look;
@@ -207,8 +210,8 @@ void Compositor::visitContent(const Node& node, const Context& context, bool wit
     items_.push_back({place.bounds, &entry, items_.size() + 1});
 }
 
-Compositor::Entry& Compositor::entryFor(const Node& node, bool isLayer) {
-    std::unique_ptr<Entry>& entry = entries_[node.id() * 2 + isLayer];
+Compositor::Entry& Compositor::entryFor(const Node& node, EntryOf part) {
+    std::unique_ptr<Entry>& entry = entries_[node.id() * 2 + (part == EntryOf::Layer)];
     if (!entry) entry = std::make_unique<Entry>();
     entry->node = &node;
     entry->pass = pass_;

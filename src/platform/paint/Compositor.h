@@ -35,11 +35,16 @@ private:
         std::size_t end;
     };
 
+    /// What one item paints of a node: its own content, or, under a glow, its whole tree at once.
+    enum class Content { Own, GlowingTree };
+    /// Each node keeps an entry for its content and one for a layer of its own.
+    enum class EntryOf { Content, Layer };
+
     void visit(const Node& node, Context context);
     void visitInside(const Node& node, const Context& context);
     void visitLayer(const Node& node, const Context& context);
-    void visitContent(const Node& node, const Context& context, bool withGlow);
-    Entry& entryFor(const Node& node, bool isLayer);
+    void visitContent(const Node& node, const Context& context, Content content);
+    Entry& entryFor(const Node& node, EntryOf part);
     void paintItems(std::size_t first, std::size_t end, Bitmap& target, const PixelRect& area, int x, int y);
     std::shared_ptr<Raster::Pixels> render(Entry& entry, const PixelRect& area, std::shared_ptr<Raster::Pixels> last);
 
