@@ -52,7 +52,7 @@ void DesktopDevice::setFullScreen(bool on) {
 }
 
 void DesktopDevice::showWindow() {
-    window_.setWindowStates(window_.windowStates().setFlag(Qt::WindowMinimized, false));
+    window_.setWindowStates(window_.windowStates() & ~Qt::WindowMinimized);
     window_.setVisible(true);
     window_.raise();
     window_.requestActivate();

@@ -76,10 +76,11 @@ void StageWindow::present() {
     if (std::exchange(isTyping_, runtime().inputs().focus() != nullptr) != isTyping_) {
         QGuiApplication::inputMethod()->update(Qt::ImEnabled);
     }
-    repaint(false);
+    repaint(Area::Changed);
 }
 
-void StageWindow::repaint(bool everything) {
+void StageWindow::repaint(Area sent) {
+    const bool everything = sent == Area::Whole;
     if (!isExposed()) return;
     const double ratio = devicePixelRatio();
     const QSize pixels = size() * ratio;
@@ -137,7 +138,7 @@ void StageWindow::repaint(bool everything) {
 
 bool StageWindow::event(QEvent* event) {
     switch (event->type()) {
-    case QEvent::Expose: repaint(true); break;
+    case QEvent::Expose: repaint(Area::Whole); break;
     case QEvent::Close:
         event->ignore();
         runtime().closing.emit();

@@ -27,7 +27,9 @@ private:
         quint64 timestamp = 0;
     };
 
-    void repaint(bool everything);
+    /// What is sent to the window: what changed since the last frame, or all of it, as after it was uncovered.
+    enum class Area { Changed, Whole };
+    void repaint(Area sent);
     void mouse(const QMouseEvent& event);
     void wheel(const QWheelEvent& event);
     void touch(const QTouchEvent& event);
