@@ -49,8 +49,11 @@ Drawing drawRuling() {
         .add(art::drawSymbol(art::Symbol::Left, {width - 136, middle}, 12, rgb(art::colour::accent)));
 }
 
+enum class Hand { Left, Right };
+
 /// The right side is the mirror image of the left.
-ComparerLayout::Side addSide(platform::Node& content, const std::string& name, double top, bool left) {
+ComparerLayout::Side addSide(platform::Node& content, const std::string& name, double top, Hand hand) {
+    const bool left = hand == Hand::Left;
     const auto box = [&](Rect area) {
         return left ? area : Rect{width - area.right(), area.y, area.width, area.height};
     };
@@ -81,7 +84,7 @@ ComparerLayout::ComparerLayout(platform::Node& root)
         const std::string name = categories[category].name;
         const double top = band + static_cast<int>(category) * rowPitch;
         rows[category] = {
-            addSide(content, "my" + name, top, true), addSide(content, "his" + name, top, false),
+            addSide(content, "my" + name, top, Hand::Left), addSide(content, "his" + name, top, Hand::Right),
             &content.add<Label>("dif" + name, Rect{width / 2 - 64, top + 18, 128, 20},
                                 lettering::label.coloured(rgb(art::colour::accentDeep)).centred().fitted())};
     }
