@@ -117,22 +117,22 @@ std::optional<std::string> Files::read(const Path& path) const {
 }
 
 bool Files::write(const Path& path, std::string_view bytes) const {
-    return write(path, bytes, false);
+    return write(path, bytes, Sync::Skip);
 }
 
-bool Files::write(const Path& path, std::string_view bytes, bool sync) const {
+bool Files::write(const Path& path, std::string_view bytes, Sync sync) const {
     if (fails(Step::Open, path)) return false;
     if (inMemory) {
         // As on the disk, the file is emptied first, and a write that fails leaves it empty.
         bool written = !fails(Step::Write, path);
         inMemory->write(path, written ? bytes : "");
-        if (written && sync) written = !fails(Step::Sync, path);
+        if (written && sync == Sync::WaitForDisk) written = !fails(Step::Sync, path);
         return !fails(Step::Close, path) && written;
     }
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descriptor < 0) return false;
     bool written = !fails(Step::Write, path) && writeAll(descriptor, bytes);
-    if (written && sync) written = !fails(Step::Sync, path) && ::fsync(descriptor) == 0;
+    if (written && sync == Sync::WaitForDisk) written = !fails(Step::Sync, path) && ::fsync(descriptor) == 0;
     const bool closed = ::close(descriptor) == 0 && !fails(Step::Close, path);
     return written && closed;
 }
@@ -144,7 +144,7 @@ bool Files::replace(const Path& path, std::string_view bytes) const {
     if (target.empty()) return false;
 
     const Path draft = Path(target) += ".tmp";
-    if (!write(draft, bytes, durable_) || !move(draft, target)) {
+    if (!write(draft, bytes, durable_ ? Sync::WaitForDisk : Sync::Skip) || !move(draft, target)) {
         remove(draft);
         return false;
     }

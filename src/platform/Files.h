@@ -38,7 +38,9 @@ public:
 
 private:
     bool fails(Step step, const Path& path) const { return fault_ && fault_(step, path); }
-    bool write(const Path& path, std::string_view bytes, bool sync) const;
+    /// Whether a write waits until its bytes are on the disk.
+    enum class Sync { Skip, WaitForDisk };
+    bool write(const Path& path, std::string_view bytes, Sync sync) const;
 
     bool durable_;
     Fault fault_;

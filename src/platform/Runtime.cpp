@@ -56,8 +56,12 @@ void Runtime::seed(std::uint64_t randomSeed) {
     decorChance_ = nextBits(randomSeed);
 }
 
-double Runtime::nextRandom(bool decor) {
-    return unitOf(nextBits(decor ? decorChance_ : playChance_));
+double Runtime::nextPlayRandom() {
+    return unitOf(nextBits(playChance_));
+}
+
+double Runtime::nextDecorRandom() {
+    return unitOf(nextBits(decorChance_));
 }
 
 void Runtime::runFrame() {
@@ -115,11 +119,11 @@ Millis wallClockMs() {
 }
 
 double random() {
-    return current->nextRandom(false);
+    return current->nextPlayRandom();
 }
 
 double decorRandom() {
-    return current->nextRandom(true);
+    return current->nextDecorRandom();
 }
 
 int randomBelow(std::size_t count) {

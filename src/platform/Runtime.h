@@ -35,7 +35,9 @@ public:
 
     Node& stage() { return *stage_; }
     Inputs& inputs() { return *inputs_; }
-    double nextRandom(bool decor);
+    /// Two streams: chance in play, and chance in looks, which may draw as much as it likes without changing play.
+    double nextPlayRandom();
+    double nextDecorRandom();
     std::uint64_t playChanceState() const { return playChance_; }
     Listener inBackground(std::function<void()> work, std::function<void()> done);
 
