@@ -8,12 +8,12 @@ constexpr int stepsPerSecond = 120;
 constexpr int unitsPerStep = 1000 * unitsPerMillisecond / stepsPerSecond;
 }
 
-long long FrameClock::stepsDue(platform::Millis now, bool spedUp) {
+long long FrameClock::stepsDue(platform::Millis now, Pace pace) {
     const auto previous = std::exchange(lastTick_, now);
     if (!previous) return 1;
 
     tickPot_ += (now - *previous) * unitsPerMillisecond;
-    const int step = spedUp ? unitsPerStep / 2 : unitsPerStep;
+    const int step = pace == Pace::SpedUp ? unitsPerStep / 2 : unitsPerStep;
     const long long steps = tickPot_ / step;
     tickPot_ %= step;
     return steps;

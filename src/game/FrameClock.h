@@ -7,8 +7,10 @@
 /// Turns display frames into logic steps of a fixed length.
 class FrameClock {
 public:
+    /// Sped up, while the player holds the speed-up, a step takes half as long.
+    enum class Pace { Normal, SpedUp };
     /// How many steps the frame at `now` has to run. The first frame runs one.
-    long long stepsDue(platform::Millis now, bool spedUp);
+    long long stepsDue(platform::Millis now, Pace pace);
 
 private:
     std::optional<platform::Millis> lastTick_;

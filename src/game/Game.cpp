@@ -62,8 +62,8 @@ void Game::chooseRules(const SavedGame* saved) {
 
 void Game::tick() {
     targeter_->update();
-    for (auto steps = frameClock_.stepsDue(platform::clockMs(), zvc->lasting().SPEED_UP); steps > 0; --steps)
-        update(steps == 1);
+    const auto pace = zvc->lasting().SPEED_UP ? FrameClock::Pace::SpedUp : FrameClock::Pace::Normal;
+    for (auto steps = frameClock_.stepsDue(platform::clockMs(), pace); steps > 0; --steps) update(steps == 1);
     hud_->update();
 }
 

@@ -82,7 +82,7 @@ void QuietLevel::playFrame() {
     const int due = 1'000'000 + clockRemainder_, rate = platform::frameRate();
     microseconds_ += due / rate;
     clockRemainder_ = due % rate;
-    for (auto steps = frames_.stepsDue(clockMs(), false); steps > 0; --steps) {
+    for (auto steps = frames_.stepsDue(clockMs(), FrameClock::Pace::Normal); steps > 0; --steps) {
         if (maze_) RoomsAndMissions::playMaze(*maze_, roomRun_, *field_);
         playStep(steps == 1, fast_);
     }

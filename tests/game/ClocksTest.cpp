@@ -21,12 +21,13 @@ std::vector<int> firstKeyFrameGaps(bool fast) {
 }
 
 TEST(FrameClock, RunsOneStepOnTheFirstFrameAndThenKeepsUpWithTheClock) {
+    using enum FrameClock::Pace;
     FrameClock clock;
-    EXPECT_EQ(clock.stepsDue(9000, false), 1);
-    EXPECT_EQ(clock.stepsDue(9500, false), 60);
-    EXPECT_EQ(clock.stepsDue(10'000, true), 120);
-    EXPECT_EQ(clock.stepsDue(10'005, false), 0);
-    EXPECT_EQ(clock.stepsDue(10'010, false), 1) << "what is left of a frame is carried over";
+    EXPECT_EQ(clock.stepsDue(9000, Normal), 1);
+    EXPECT_EQ(clock.stepsDue(9500, Normal), 60);
+    EXPECT_EQ(clock.stepsDue(10'000, SpedUp), 120);
+    EXPECT_EQ(clock.stepsDue(10'005, Normal), 0);
+    EXPECT_EQ(clock.stepsDue(10'010, Normal), 1) << "what is left of a frame is carried over";
 }
 
 TEST(StepClock, KeyFramesLengthenAsExtraStepsAccrue) {
