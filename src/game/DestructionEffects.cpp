@@ -67,9 +67,9 @@ void PoofShapes::show(double age) {
     alpha = std::clamp(1 - (age - 0.8) / 0.1, 0.0, 1.0);
 }
 
-void PoofSmoke::init(bool alphaLeader, platform::SharedBitmap picture, Point centre, int renderScale,
+void PoofSmoke::init(Role role, platform::SharedBitmap picture, Point centre, int renderScale,
                      std::optional<double> headingDegrees) {
-    alphaLeader_ = alphaLeader;
+    alphaLeader_ = role == Role::Leader;
     bornRotation_ = 360 * decorRandom();
     const int rotationDirection = decorRandom() < 0.5 ? 1 : -1;
     rotationAmount_ = rotationDirection * (45 + 90 * decorRandom());

@@ -38,9 +38,10 @@ private:
 
 class PoofSmoke : public DestructionBase {
 public:
-    /// A puff without a heading stays in the centre. The alpha leader fades the whole group. The picture is in game
-    /// pixels, and centred on the puff.
-    void init(bool alphaLeader, platform::SharedBitmap picture, platform::Point centre, int renderScale,
+    /// One puff of a group leads: it fades the whole group.
+    enum class Role { Follower, Leader };
+    /// A puff without a heading stays in the centre. The picture is in game pixels, and centred on the puff.
+    void init(Role role, platform::SharedBitmap picture, platform::Point centre, int renderScale,
               std::optional<double> headingDegrees);
 
 private:

@@ -110,9 +110,12 @@ void DestructionPool::puffSmoke(EndColour colour, platform::Point centre) {
         picture = zvc->lasting().pictures.drawn("smoke puff " + std::to_string(static_cast<int>(colour)), renderScale_,
                                                 [colour] { return art::paintSmokePuff(colour); });
     const double baseAngle = 360 * platform::decorRandom();
-    for (int puff = outerPuffs - 1; puff >= 0; --puff)
-        handOut<PoofSmoke>().init(puff == 0, picture, centre, renderScale_, baseAngle + 360.0 * puff / outerPuffs);
-    handOut<PoofSmoke>().init(false, picture, centre, renderScale_, std::nullopt);
+    using enum PoofSmoke::Role;
+    for (int puff = outerPuffs - 1; puff >= 0; --puff) {
+        handOut<PoofSmoke>().init(puff == 0 ? Leader : Follower, picture, centre, renderScale_,
+                                  baseAngle + 360.0 * puff / outerPuffs);
+    }
+    handOut<PoofSmoke>().init(Follower, picture, centre, renderScale_, std::nullopt);
 }
 
 void DestructionPool::explode(EndColour colour, platform::Point centre) {
