@@ -16,7 +16,7 @@ constexpr int end(EndColour colour, bool sensitive, bool stunned) {
     return sensitive ? 18 + offset : PerEnd<int>{{2, 3, 14, 15}}[colour];
 }
 
-constexpr int pendingWall(EndColour colour, bool shielded) {
+constexpr int pendingWall(EndColour colour, bool shielded = false) {
     return shielded ? 22 + static_cast<int>(colour) : PerEnd<int>{{4, 5, 16, 17}}[colour];
 }
 

@@ -20,8 +20,7 @@ std::shared_ptr<art::Sheet> PictureCache::sheet(C::Gfx kind, int renderScale) {
     // lays red and blue pending wall in the middle of a key frame.
     if (kind == C::GFX_BALL) sheet->drawAllFrames();
     if (kind == C::GFX_STILL)
-        for (const EndColour colour : {EndColour::Red, EndColour::Blue})
-            sheet->frame(still::pendingWall(colour, false));
+        for (const EndColour colour : {EndColour::Red, EndColour::Blue}) sheet->frame(still::pendingWall(colour));
     return sheet;
 }
 
