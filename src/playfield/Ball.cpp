@@ -117,9 +117,9 @@ void Ball::noAdrenalineTurboModeDueToTimeFreeze() {
     adrenalineTurboModeCooldown_ = true;
 }
 
-void Ball::setAsCaptured(bool whileFrozen) {
+void Ball::setAsCaptured(CaughtIn time) {
     if (!std::exchange(increasedCapturesInProcess_, true)) playArea_->owner().captureBegan();
-    capturedWhileFrozen_ = whileFrozen;
+    capturedWhileFrozen_ = time == CaughtIn::Freeze;
     captured_ = 1;
     playArea_->specialAtoms.captureBegan(gfxAppearance_);
 }

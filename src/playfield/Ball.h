@@ -43,7 +43,9 @@ public:
     bool determineIfInAdrenalineTurboMode(bool adrenalineAtomAlone);
     void noAdrenalineTurboModeDueToTimeFreeze();
 
-    void setAsCaptured(bool whileFrozen);
+    /// An atom caught while time stands still gives more.
+    enum class CaughtIn { Play, Freeze };
+    void setAsCaptured(CaughtIn time);
     bool isCaptured() const { return captured_ != 0; }
 
     /// One logic step of the picture's spin and of the capture time. A picture that nobody sees need not turn.

@@ -105,14 +105,14 @@ void SpaceRules::checkIfCapturableBallsWereCaptured() {
             if (atom->gfxAppearance() == C::GFX_BALL_GENERAL)
                 pullAtomsToGeneral(cell);
             else
-                atom->setAsCaptured(isTimeFrozen());
+                atom->setAsCaptured(isTimeFrozen() ? Ball::CaughtIn::Freeze : Ball::CaughtIn::Play);
         });
     }
 }
 
 void SpaceRules::captureFreezeAtom(Ball& atom, int cell) {
     for (const int other : grid_.spaces.around(cell)) grid_.markFrozen(other);
-    atom.setAsCaptured(true);
+    atom.setAsCaptured(Ball::CaughtIn::Freeze);
     if (BoardOwner* owner = grid_.owner()) owner->freezeAtomCaught(freezeTime, deploymentsPerFreeze);
 }
 
