@@ -63,7 +63,7 @@ void Loader::makeWindowsAndFirstGame() {
     storage.backgrounds().picturesCounted(pictureCount_ ? *pictureCount_->result() : C::REAL_NUMBER_OF_IMG);
     steps_.makeWindows();
     if (const int last = storage.profileA().get(setting::lastProfileUsed); last >= 0) {
-        const Profile preloadingItsPicture(storage, last, true);
+        const Profile preloadingItsPicture(storage, last, Profile::Use::PreloadPicture);
         if (storage.profileA().get(setting::autoEnterLastProfile)) app_.setup(last, ZorvaneMirrek::Entry::Automatic);
     }
     if (!app_.currentGame()) {

@@ -59,7 +59,7 @@ TEST_F(WallsOfAProfile, TheHistoryIsCutBeforeItGrows) {
     storage.backgrounds().picturesCounted(700);
     for (int number = 1; number <= 700; ++number) pictures.usedAWallGraphicsNumber(number);
     EXPECT_EQ(profile.stored("WWGGNN").text().size(), 151u * 8);
-    Profile(storage, 0, true);
+    Profile(storage, 0, Profile::Use::PreloadPicture);
     EXPECT_EQ(storage.backgrounds().newestNumber(), 700);
 }
 

@@ -15,8 +15,8 @@ std::string soundKey(std::string_view event, std::string_view choice) {
 
 }
 
-Profile::Profile(Storage& owner, int profileId, bool justForBg) : ProfileMemory(owner, profileId) {
-    if (justForBg) {
+Profile::Profile(Storage& owner, int profileId, Use use) : ProfileMemory(owner, profileId) {
+    if (use == Use::PreloadPicture) {
         pictures_.preloadLastUsed();
     } else {
         bests_.startOrContinueSession();

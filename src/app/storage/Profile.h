@@ -19,8 +19,9 @@ class Node;
 /// A player's settings (`get`, `set`), name and achievements. Two objects of one id share all that is stored.
 class Profile final : public ProfileMemory, public EnteredProfile {
 public:
-    /// With `justForBg` the profile is not entered: its last wall picture starts loading, and that is all.
-    Profile(Storage& owner, int profileId, bool justForBg = false);
+    /// What a profile is opened for: to be entered, or only to start loading its last wall picture.
+    enum class Use { Enter, PreloadPicture };
+    Profile(Storage& owner, int profileId, Use use = Use::Enter);
     Profile(const Profile&) = delete;
     Profile& operator=(const Profile&) = delete;
 
