@@ -9,6 +9,9 @@ class FrameClock {
 public:
     /// How many steps the frame at `now` has to run. The first frame runs one.
     long long stepsDue(platform::Millis now, bool spedUp);
+    /// The frames may have stopped while nothing played: of the time since the last frame, no more than `kept` is
+    /// made up for.
+    void forgetIdleTime(platform::Millis now, platform::Millis kept);
 
 private:
     std::optional<platform::Millis> lastTick_;

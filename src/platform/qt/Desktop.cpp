@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -34,16 +35,38 @@ std::uint64_t freshSeed() {
 
 }
 
+/// Any event but the frames' own may give a handler work, so it brings the next frame forward to its deadline.
+class Waking final : public QObject {
+public:
+    Waking(const QTimer& frames, std::function<void()> wake) : frames_(frames), wake_(std::move(wake)) {}
+
+    bool eventFilter(QObject* receiver, QEvent*) override {
+        if (receiver != &frames_) wake_();
+        return false;
+    }
+
+private:
+    const QTimer& frames_;
+    std::function<void()> wake_;
+};
+
 struct Desktop::Parts {
-    Parts(int& argc, char** argv) : application(argc, argv) {}
+    Parts(int& argc, char** argv) : application(argc, argv) {
+        device.setWaking([this] { wake(); });
+        application.installEventFilter(&waking);
+    }
 
     void runFrame();
+    /// Sleeps until the next frame is due, but not past the deadline of the one after the last.
+    void schedule();
+    void wake();
 
     QApplication application;
     DesktopDevice device;
     Runtime runtime{device, freshSeed()};
     ExitSignals exitSignals{[this] { runtime.closing.emit(); }};
     QTimer timer;
+    Waking waking{timer, [this] { wake(); }};
     Clock::time_point deadline = Clock::now();
 };
 
@@ -54,10 +77,23 @@ void Desktop::Parts::runFrame() {
     device.window().present();
 
     const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / runtime.frameRate;
-    const auto now = Clock::now();
-    // A frame that ran late is not made up for with a burst.
-    deadline = std::max(deadline + period, now);
-    timer.start(std::chrono::floor<std::chrono::milliseconds>(deadline - now));
+    // A frame that ran late, or after a sleep, is not made up for with a burst.
+    deadline = std::max(deadline + period, Clock::now());
+    schedule();
+}
+
+void Desktop::Parts::schedule() {
+    using std::chrono::milliseconds;
+    const Millis due = runtime.nextFrameDue();
+    if (due == never) return timer.stop();
+    const auto untilDeadline = std::chrono::floor<milliseconds>(deadline - Clock::now());
+    timer.start(std::max({untilDeadline, milliseconds(due - device.clockMs()), milliseconds(0)}));
+}
+
+void Desktop::Parts::wake() {
+    const auto untilDeadline =
+        std::max(std::chrono::floor<std::chrono::milliseconds>(deadline - Clock::now()), std::chrono::milliseconds(0));
+    if (!timer.isActive() || timer.remainingTimeAsDuration() > untilDeadline) timer.start(untilDeadline);
 }
 
 Desktop::Desktop(int& argc, char** argv, const std::string& title) {
