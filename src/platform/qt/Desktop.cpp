@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <functional>
 #include <random>
-#include <thread>
 
 #include "platform/Inputs.h"
 #include "platform/Runtime.h"
@@ -60,6 +59,12 @@ struct Desktop::Parts {
     /// Sleeps until the next frame is due, but not past the deadline of the one after the last.
     void schedule();
     void wake();
+    /// The timer counts whole milliseconds, so a frame comes up to half of one early or late; the deadlines keep 120
+    /// frames a second from becoming 125. A second, finer sleep would only be a second chance for a busy machine to
+    /// wake the frames late.
+    std::chrono::milliseconds untilTheDeadline() const {
+        return std::chrono::round<std::chrono::milliseconds>(deadline - Clock::now());
+    }
 
     QApplication application;
     DesktopDevice device;
@@ -71,8 +76,6 @@ struct Desktop::Parts {
 };
 
 void Desktop::Parts::runFrame() {
-    // The timer counts whole milliseconds; the rest of the wait keeps 120 frames a second from becoming 125.
-    std::this_thread::sleep_until(deadline);
     runtime.runFrame();
     device.window().present();
 
@@ -86,13 +89,12 @@ void Desktop::Parts::schedule() {
     using std::chrono::milliseconds;
     const Millis due = runtime.nextFrameDue();
     if (due == never) return timer.stop();
-    const auto untilDeadline = std::chrono::floor<milliseconds>(deadline - Clock::now());
+    const auto untilDeadline = untilTheDeadline();
     timer.start(std::max({untilDeadline, milliseconds(due - device.clockMs()), milliseconds(0)}));
 }
 
 void Desktop::Parts::wake() {
-    const auto untilDeadline =
-        std::max(std::chrono::floor<std::chrono::milliseconds>(deadline - Clock::now()), std::chrono::milliseconds(0));
+    const auto untilDeadline = std::max(untilTheDeadline(), std::chrono::milliseconds(0));
     if (!timer.isActive() || timer.remainingTimeAsDuration() > untilDeadline) timer.start(untilDeadline);
 }
 
