@@ -48,9 +48,11 @@ void PointerRouting::listenToPresses() {
     });
     on(Pointer::MiddleDown, [this](Point) { app_.lasting().SPEED_UP = true; });
     on(Pointer::MiddleUp, [this](Point) { app_.lasting().SPEED_UP = false; });
-    listeners_.push_back(platform::onFrame([this] {
-        if (press_) ++press_->ticks;
-    }));
+    listeners_.push_back(platform::onFrame(
+        [this] {
+            if (press_) ++press_->ticks;
+        },
+        [this] { return press_ ? 0 : platform::never; }));
 }
 
 void PointerRouting::listenToTouches() {

@@ -13,11 +13,14 @@ constexpr platform::Millis dimmingDelay = 15'000;
 void ScreenDimming::windowShown() {
     if (armed_ || !isAllowed()) return;
     armed_ = true;
-    tick_ = platform::onFrame([this, dimAfter = platform::clockMs() + dimmingDelay] {
-        if (platform::clockMs() <= dimAfter) return;
-        if (isAllowed() && anyWindowIsVisible()) platform::device().keepScreenAwake(false);
-        tick_.stop();
-    });
+    const platform::Millis dimAfter = platform::clockMs() + dimmingDelay;
+    tick_ = platform::onFrame(
+        [this, dimAfter] {
+            if (platform::clockMs() <= dimAfter) return;
+            if (isAllowed() && anyWindowIsVisible()) platform::device().keepScreenAwake(false);
+            tick_.stop();
+        },
+        [dimAfter] { return dimAfter + 1; });
 }
 
 void ScreenDimming::windowHidden() {

@@ -31,7 +31,7 @@ void TheMouseCursor::setEnabled(bool on) {
         setShown(false);
     } else if (!frames_) {
         lastNu_ = platform::clockMs();
-        frames_ = platform::onFrame([this] { update(); });
+        frames_ = platform::onFrame([this] { update(); }, [this] { return hasWork() ? 0 : platform::never; });
     }
 }
 
@@ -39,9 +39,17 @@ void TheMouseCursor::setShown(bool on) {
     if (std::exchange(visible, on) != on) platform::device().showSystemPointer(!on);
 }
 
+bool TheMouseCursor::shouldShow() const {
+    return app_.currentGame() && app_.noMenuIsVisible();
+}
+
+bool TheMouseCursor::hasWork() const {
+    return shouldShow() != visible || (visible && alpha != 0 && app_.currentGame()->currentLevel());
+}
+
 void TheMouseCursor::update() {
     const Game* const game = app_.currentGame();
-    setShown(game && app_.noMenuIsVisible());
+    setShown(shouldShow());
     if (!visible || alpha == 0 || !game->currentLevel()) return;
 
     const platform::Millis elapsed = platform::clockMs() - std::exchange(lastNu_, platform::clockMs());

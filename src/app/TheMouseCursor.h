@@ -20,6 +20,9 @@ public:
 
 private:
     void update();
+    bool shouldShow() const;
+    /// Whether a frame changes it: while it shows over a level, or shows or hides.
+    bool hasWork() const;
     void setShown(bool on);
     void turnWithFlag(bool vertical, platform::Millis elapsed);
 

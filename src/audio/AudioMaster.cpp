@@ -1,5 +1,7 @@
 #include "audio/AudioMaster.h"
 
+#include <algorithm>
+
 #include "audio/SoundPriority.h"
 
 namespace {
@@ -8,7 +10,7 @@ constexpr platform::Millis greetingPatience = 9999;
 
 }
 
-AudioMaster::AudioMaster() : frames_(platform::onFrame([this] { tick(); })) {
+AudioMaster::AudioMaster() : frames_(platform::onFrame([this] { tick(); }, [this] { return nextFrameDue(); })) {
     for (const AudioEventRow& row : audioEventTable())
         sfxAudioEvents_[row.id] = std::make_unique<AudioMasterEvent>(row, sfx_);
 }
@@ -69,6 +71,13 @@ void AudioMaster::tick() {
     }
     for (const auto& each : sfxAudioEvents_) each->triggered = false;
     sfx_.playQueued();
+}
+
+platform::Millis AudioMaster::nextFrameDue() const {
+    // The greeting waits for its file to load.
+    if (giveUpAfter_ || music_.hasWork() || sfx_.hasQueued()) return 0;
+    const bool triggered = std::ranges::any_of(sfxAudioEvents_, [](const auto& each) { return each->triggered; });
+    return triggered ? 0 : platform::never;
 }
 
 void AudioMaster::queueToPlayIfTriggeredNotBlockedAndAble(AudioMasterEvent& candidate) {

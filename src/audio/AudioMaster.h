@@ -33,6 +33,7 @@ public:
     SoundCatalogue& sfx() { return sfx_; }
     const MusicRotation& music() const { return music_; }
     platform::Mixer& mixer() { return mixer_; }
+    const platform::Mixer& mixer() const { return mixer_; }
 
     void activate(bool mute, int sfxPercent, int musicPercent, bool preventInsanity);
     void setMute(bool mute);
@@ -56,6 +57,7 @@ public:
 
 private:
     void tick();
+    platform::Millis nextFrameDue() const;
     void queueToPlayIfTriggeredNotBlockedAndAble(AudioMasterEvent& candidate);
     void greetProfileOnceAble();
 

@@ -61,6 +61,11 @@ void MusicRotation::startMusicIfNotPlayingAndIsAllowed() {
     if (!channel_) musicCheckCooldown_ = framesBetweenAttempts;
 }
 
+bool MusicRotation::hasWork() const {
+    if (channel_) return channel_.isComplete();
+    return allowed_ && !master_.isMute() && !hardMusicStop_ && master_.mixer().mayPlay();
+}
+
 AudioMasterEvent* MusicRotation::advanceToPlayableTrack() {
     // One short of a full round, so that a lone track is followed by a pause before it is heard again.
     for (int tried = 0; tried < trackCount - 1; ++tried) {

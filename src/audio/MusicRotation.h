@@ -25,6 +25,9 @@ public:
     /// Moves on if the running track has ended or failed to load.
     void noticeEndOfMusic();
     void startMusicIfNotPlayingAndIsAllowed();
+    /// Whether the next frame has work for it: the running track has ended, or frames are counted before the next
+    /// try. Playing, or when nothing could start, it has none.
+    bool hasWork() const;
 
     std::optional<C::AudioEvent> runningTrack() const { return channel_ ? currentMusicTrack_ : std::nullopt; }
 

@@ -21,6 +21,7 @@ public:
     /// The entries queued since the last time, in catalogue order. Only those are looked at, however long the
     /// catalogue.
     void playQueued();
+    bool hasQueued() const { return !queued_.empty(); }
 
     auto begin() { return entries_.begin(); }
     auto end() { return entries_.end(); }

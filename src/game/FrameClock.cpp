@@ -18,3 +18,7 @@ long long FrameClock::stepsDue(platform::Millis now, Pace pace) {
     tickPot_ %= step;
     return steps;
 }
+
+void FrameClock::forgetIdleTime(platform::Millis now, platform::Millis kept) {
+    if (lastTick_ && now - *lastTick_ > kept) lastTick_ = now - kept;
+}

@@ -11,6 +11,9 @@ public:
     enum class Pace { Normal, SpedUp };
     /// How many steps the frame at `now` has to run. The first frame runs one.
     long long stepsDue(platform::Millis now, Pace pace);
+    /// The frames may have stopped while nothing played: of the time since the last frame, no more than `kept` is
+    /// made up for.
+    void forgetIdleTime(platform::Millis now, platform::Millis kept);
 
 private:
     std::optional<platform::Millis> lastTick_;

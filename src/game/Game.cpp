@@ -45,7 +45,7 @@ void Game::init(const SavedGame* saved, int renderScale) {
         loadState(*saved);
     else
         showFirstLevel();
-    frames_ = platform::onFrame([this] { tick(); });
+    frames_ = platform::onFrame([this] { tick(); }, [this] { return nextFrameDue(); });
 }
 
 void Game::chooseRules(const SavedGame* saved) {
@@ -63,8 +63,15 @@ void Game::chooseRules(const SavedGame* saved) {
 void Game::tick() {
     targeter_->update();
     const auto pace = zvc->lasting().SPEED_UP ? FrameClock::Pace::SpedUp : FrameClock::Pace::Normal;
-    for (auto steps = frameClock_.stepsDue(platform::clockMs(), pace); steps > 0; --steps) update(steps == 1);
+    const long long due = frameClock_.stepsDue(platform::clockMs(), pace);
+    // Paused, a step does nothing, and after a long sleep of the frames there would be many.
+    for (auto steps = gamePaused_ ? 0 : due; steps > 0; --steps) update(steps == 1);
     hud_->update();
+}
+
+platform::Millis Game::nextFrameDue() const {
+    // Paused, a step does nothing.
+    return !gamePaused_ || targeter_->hasWork() || hud_->hasNewValues() ? 0 : platform::never;
 }
 
 void Game::update(bool renderStep) {
@@ -83,7 +90,11 @@ void Game::update(bool renderStep) {
 }
 
 void Game::setGamePaused(bool paused) {
-    if (gamePaused_ && !paused) controls_.shutGateFor(unpausePenalty);
+    if (gamePaused_ && !paused) {
+        controls_.shutGateFor(unpausePenalty);
+        // While paused the frames may have stopped; play goes on from the frame before, as if they had not.
+        frameClock_.forgetIdleTime(platform::clockMs(), 2 * 1000 / platform::frameRate());
+    }
     targeter_->abort();
     gamePaused_ = paused;
 

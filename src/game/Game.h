@@ -122,6 +122,7 @@ public:
 
 private:
     void tick();
+    platform::Millis nextFrameDue() const;
     void update(bool renderStep);
     void chooseRules(const SavedGame* saved);
 

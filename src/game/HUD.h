@@ -35,6 +35,7 @@ public:
     /// Shows the start of a level at once.
     void seed(int lives, double score, int time);
     void update();
+    bool hasNewValues() const { return lives_ || livesGain_ || score_ || bonus_ || timeLeft_ || area_; }
 
 private:
     void noteBonuses();

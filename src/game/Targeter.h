@@ -26,6 +26,11 @@ public:
     void engageNextUpdate() { queuedEngage_ = true; }
     /// First thing in every display frame.
     void update();
+    /// Whether `update` would change anything: something waits for it, it pulses, or it shows.
+    bool hasWork() const {
+        return queuedDeploy_ || queuedTurn_ || queuedEngage_ || pulse_ != Pulse::None || visibleState_ ||
+               turnRetriesLeft_ > 0;
+    }
 
     void abort();
     /// Answers a refused press.

@@ -13,7 +13,9 @@ Menu& MenuScreen::window() const {
 
 void MenuScreen::setEnterAction(std::function<void()> action) {
     enterAction_ = std::move(action);
-    frames_ = platform::onFrame([this] { visibleChecker(); });
+    // Whether it shows changes only with the display, in a frame or by input, each of which brings a frame.
+    frames_ = platform::onFrame([this] { visibleChecker(); },
+                                [this] { return isShowing() == wasVisible_ ? platform::never : 0; });
 }
 
 void MenuScreen::visibleChecker() {

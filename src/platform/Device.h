@@ -48,6 +48,8 @@ public:
     virtual Millis wallClockMs() const = 0;
     /// Runs slow work beside the frames, in the order of the calls.
     virtual void runInBackground(std::function<void()> work) = 0;
+    /// From any thread: a frame is due at once. A device whose frames come whether due or not need not listen.
+    virtual void wakeFrames() {}
 
     virtual bool isFullScreen() const = 0;
     virtual void setFullScreen(bool on) = 0;

@@ -13,6 +13,8 @@ namespace platform {
 namespace {
 
 Runtime* current = nullptr;
+/// The one that other threads may wake.
+std::atomic<Device*> waking = nullptr;
 
 /// SplitMix64: the same numbers with every compiler and library.
 std::uint64_t nextBits(std::uint64_t& state) {
@@ -44,11 +46,14 @@ Runtime::Runtime(Device& machine, std::uint64_t randomSeed)
     : device(machine), stage_(std::make_unique<Node>("stage")), inputs_(std::make_unique<Inputs>(*stage_)) {
     seed(randomSeed);
     current = this;
+    waking = &device;
 }
 
 Runtime::~Runtime() {
     stage_->removeAllChildren();
     if (current == this) current = nullptr;
+    Device* mine = &device;
+    waking.compare_exchange_strong(mine, nullptr);
 }
 
 void Runtime::seed(std::uint64_t randomSeed) {
@@ -74,6 +79,14 @@ void Runtime::runFrame() {
     }
     frame.emit();
     inputs_->updateHover();
+    changesAfterFrame_ = displayChanges();
+}
+
+Millis Runtime::nextFrameDue() {
+    const Millis now = device.clockMs();
+    if (displayChanges() != changesAfterFrame_) return now;
+    if (std::ranges::any_of(jobs_, [](const auto& job) { return bool(*job->isFinished); })) return now;
+    return frame.nextDue(now);
 }
 
 Listener Runtime::inBackground(std::function<void()> work, std::function<void()> done) {
@@ -82,6 +95,7 @@ Listener Runtime::inBackground(std::function<void()> work, std::function<void()>
     device.runInBackground([work = std::move(work), isFinished = job->isFinished] {
         work();
         *isFinished = true;
+        wakeFrames();
     });
     return Listener(job);
 }
@@ -159,8 +173,8 @@ void setFrameRate(int framesPerSecond) {
     current->frameRate = std::clamp(framesPerSecond, 1, 120);
 }
 
-Listener onFrame(std::function<void()> handler) {
-    return current->frame.listen(std::move(handler));
+Listener onFrame(std::function<void()> handler, std::function<Millis()> nextDue) {
+    return current->frame.listen(std::move(handler), std::move(nextDue));
 }
 
 Listener onNextFrame(std::function<void()> handler) {
@@ -177,6 +191,58 @@ Listener onPointerMove(std::function<void(PointerEvent&)> handler) {
 
 Listener inBackground(std::function<void()> work, std::function<void()> done) {
     return current->inBackground(std::move(work), std::move(done));
+}
+
+void wakeFrames() {
+    if (Device* const device = waking.load()) device->wakeFrames();
+}
+
+FrameHandlers::~FrameHandlers() {
+    for (const auto& slot : slots_) slot->listening = false;
+}
+
+Listener FrameHandlers::listen(std::function<void()> handler, std::function<Millis()> nextDue) {
+    const auto slot = add(std::move(handler));
+    slot->nextDue = std::move(nextDue);
+    return Listener(slot);
+}
+
+Listener FrameHandlers::once(std::function<void()> handler) {
+    const auto slot = add(std::move(handler));
+    slot->once = true;
+    return Listener(slot);
+}
+
+void FrameHandlers::emit() {
+    prune();
+    // A handler may add handlers, which hear the next frame, and drop any, which are not called again.
+    for (const auto& slot : Slots(slots_)) {
+        if (!slot->listening) continue;
+        if (slot->once) slot->listening = false;
+        slot->handler();
+    }
+}
+
+Millis FrameHandlers::nextDue(Millis now) {
+    prune();
+    Millis due = never;
+    for (const auto& slot : slots_) {
+        if (slot->once || !slot->nextDue) return now;
+        due = std::min(due, slot->nextDue());
+        if (due <= now) return now;
+    }
+    return due;
+}
+
+std::shared_ptr<FrameHandlers::Slot> FrameHandlers::add(std::function<void()> handler) {
+    prune();
+    slots_.push_back(std::make_shared<Slot>());
+    slots_.back()->handler = std::move(handler);
+    return slots_.back();
+}
+
+void FrameHandlers::prune() {
+    std::erase_if(slots_, [](const auto& slot) { return !slot->listening; });
 }
 
 }

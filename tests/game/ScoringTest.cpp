@@ -26,6 +26,25 @@ TEST(Time, RunsAtThePaceOfTheSpeedAndStandsStillInAPause) {
     EXPECT_EQ(play.game().totals().totalTimeUsed(), 1500 - play.game().time());
 }
 
+TEST(Time, APauseLetsTheFramesSleepAndTheTimeAsleepIsNotPlayed) {
+    auto play = Driver::resuming(quietBoard());
+    play.wait(1000);
+    play.type("p");
+    play.wait(1000);
+    EXPECT_GT(platform::runtime().nextFrameDue(), play.device().clockMs() + 10'000)
+        << "nothing is due but the screen's dimming, 15 s after the window showed";
+
+    // A minute without a frame, and then the key that ends the pause.
+    const double played = play.game().totals().milliSecondsPlayed();
+    play.device().microseconds += 60'000'000;
+    play.keyDown({platform::Key{'P'}});
+    play.keyUp({platform::Key{'P'}});
+    EXPECT_EQ(platform::runtime().nextFrameDue(), play.device().clockMs());
+    play.frames();
+    EXPECT_LE(play.game().totals().milliSecondsPlayed() - played, 25) << "two frames and this one";
+    EXPECT_EQ(platform::runtime().nextFrameDue(), play.device().clockMs());
+}
+
 TEST(Time, WarnsOnceAtEachMarkButNotOfThoseAResumedGameHasPassed) {
     SavedGame saved = quietBoard().saved();
     saved.time = 377;

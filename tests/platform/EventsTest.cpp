@@ -39,6 +39,41 @@ TEST_F(Events, AHandlerMayAddAndDropHandlersAndDestroyTheSignal) {
     EXPECT_EQ(takeHeard(), "added ");
 }
 
+TEST_F(Events, AFrameIsDueWhenTheEarliestHandlerHasWorkOrTheDisplayChanged) {
+    machine.microseconds = 100'000;
+    const Millis now = 100;
+    EXPECT_EQ(run.nextFrameDue(), never) << "nobody listens";
+    Millis later = 500, sooner = 300;
+    const Listener first = onFrame([] {}, [&] { return later; });
+    const Listener second = onFrame([] {}, [&] { return sooner; });
+    EXPECT_EQ(run.nextFrameDue(), 300);
+    sooner = never;
+    EXPECT_EQ(run.nextFrameDue(), 500);
+    sooner = 40;
+    EXPECT_EQ(run.nextFrameDue(), now) << "work that is late is due at once";
+    sooner = never;
+    {
+        const Listener unsure = onFrame([] {});
+        EXPECT_EQ(run.nextFrameDue(), now) << "a handler that does not say has work in every frame";
+    }
+    EXPECT_EQ(run.nextFrameDue(), 500) << "one that stopped has none";
+
+    const Listener once = onNextFrame([] {});
+    EXPECT_EQ(run.nextFrameDue(), now);
+    run.runFrame();
+    EXPECT_EQ(run.nextFrameDue(), 500);
+
+    root.add<Node>();
+    EXPECT_EQ(run.nextFrameDue(), now) << "the display changed after the last frame";
+    run.runFrame();
+    EXPECT_EQ(run.nextFrameDue(), 500);
+
+    const Listener answer = inBackground([] {}, [] {});
+    EXPECT_EQ(run.nextFrameDue(), now) << "work beside the frames waits for one to hand out its answer";
+    run.runFrame();
+    EXPECT_EQ(run.nextFrameDue(), 500);
+}
+
 TEST_F(Events, APressBubblesFromTheTopmostNodeUntilItIsStopped) {
     Node& window = root.add<Node>();
     window.setPosition({100, 100});

@@ -120,13 +120,16 @@ void Driver::kill() {
 void Driver::launch() {
     device_->hasExited = device_->fullScreen = false;
     run_ = std::make_unique<Run>(*device_, options_.seed);
-    // Before the audio master's own frame handler, which forgets what was raised.
-    run_->listeningForSounds = platform::onFrame([run = run_.get()] {
-        const ZorvaneMirrek& app = run->program.ZC;
-        for (int id = 0; app.hasStorageAndSound() && id < C::AUDIO_EVENTS; ++id) {
-            if (app.isRaised(C::AudioEvent(id))) run->raised.set(id);
-        }
-    });
+    // Before the audio master's own frame handler, which forgets what was raised. What is raised brings a frame of
+    // its own, and the driver runs every frame anyway.
+    run_->listeningForSounds = platform::onFrame(
+        [run = run_.get()] {
+            const ZorvaneMirrek& app = run->program.ZC;
+            for (int id = 0; app.hasStorageAndSound() && id < C::AUDIO_EVENTS; ++id) {
+                if (app.isRaised(C::AudioEvent(id))) run->raised.set(id);
+            }
+        },
+        [] { return platform::never; });
 }
 
 void Driver::start() {

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -23,7 +24,13 @@ double megabytes(pid_t process, const std::string& label) {
     return kilobytes / 1024;
 }
 
-double percentOfACore(const Process& process) {
+/// How much of a core the process used, and how often its first thread, which runs the frames, woke up.
+struct Use {
+    double percentOfACore = 0;
+    double wakeUpsASecond = 0;
+};
+
+Use useOf(const Process& process) {
     clockid_t clock;
     clock_getcpuclockid(process.id(), &clock);
     const auto used = [clock] {
@@ -31,10 +38,19 @@ double percentOfACore(const Process& process) {
         clock_gettime(clock, &time);
         return time.tv_sec + time.tv_nsec / 1e9;
     };
+    const std::string id = std::to_string(process.id());
+    const auto wakeUps = [&] {
+        std::ifstream status("/proc/" + id + "/task/" + id + "/status");
+        double count = 0;
+        for (std::string word; status >> word && word != "voluntary_ctxt_switches:";) {
+        }
+        status >> count;
+        return count;
+    };
     std::this_thread::sleep_for(1s);
-    const double before = used();
+    const double before = used(), wokenBefore = wakeUps();
     std::this_thread::sleep_for(5s);
-    return (used() - before) / 5 * 100;
+    return {(used() - before) / 5 * 100, (wakeUps() - wokenBefore) / 5};
 }
 
 void windowAtLevel50(benchmark::State& state) {
@@ -46,11 +62,18 @@ void windowAtLevel50(benchmark::State& state) {
         const auto game = desktop.startGame();
         std::this_thread::sleep_for(2s);
         desktop.key("p");
-        state.counters["playing_%"] = percentOfACore(*game);
+        const Use playing = useOf(*game);
         desktop.key("p");
-        state.counters["paused_%"] = percentOfACore(*game);
+        const Use paused = useOf(*game);
         desktop.key("F5");
-        state.counters["hidden_%"] = percentOfACore(*game);
+        const Use hidden = useOf(*game);
+        state.counters["playing_%"] = playing.percentOfACore;
+        state.counters["paused_%"] = paused.percentOfACore;
+        state.counters["hidden_%"] = hidden.percentOfACore;
+        // Within one run, so that the machine's speed cancels out; and wake-ups, which it does not change at all.
+        state.counters["paused_per_playing"] = paused.percentOfACore / playing.percentOfACore;
+        state.counters["paused_wake_ups_a_second"] = paused.wakeUpsASecond;
+        state.counters["playing_wake_ups_a_second"] = playing.wakeUpsASecond;
         state.counters["peak_MB"] = megabytes(game->id(), "VmHWM:");
     }
     state.SetLabel("paused at most 0.3% of a core, hidden at most 3%; peak at most 250 MB");
@@ -68,11 +91,24 @@ void windowAt3840(benchmark::State& state) {
         desktop.key("p");
         std::this_thread::sleep_for(1s);
         constexpr double seconds = 10;
+        // Meanwhile a thread that asks to wake as often as the frames do shows what a busy machine alone adds.
+        std::atomic<bool> watching = true;
+        double latest = 0;
+        std::thread sleeper([&] {
+            constexpr auto period = std::chrono::nanoseconds(1s) / 120;
+            for (auto due = Clock::now() + period; watching; due += period) {
+                std::this_thread::sleep_until(due);
+                latest = std::max(latest, std::chrono::duration<double, std::milli>(Clock::now() - due).count());
+            }
+        });
         const RealDesktop::Changes changes = desktop.changesOfScreen(seconds);
+        watching = false;
+        sleeper.join();
         state.counters["frames_a_second"] = changes.count / seconds;
         state.counters["longest_gap_ms"] = changes.longestGap;
+        state.counters["machine_late_ms"] = latest;
     }
-    state.SetLabel("longest gap between frames under 9 ms");
+    state.SetLabel("longest gap between frames under 9 ms; machine_late_ms is how late the machine woke a thread");
 }
 BENCHMARK(windowAt3840)->Apply(once);
 

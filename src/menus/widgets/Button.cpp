@@ -61,10 +61,12 @@ void Button::setGlowing(bool glowing) {
     glow_.setDrawing(art::drawHintGlow(size()));
     if (!C::isPC()) return;
     // A hint behind a hidden window is left as it is, since every change of the display costs a frame its painting.
-    pulse_ = platform::onFrame([this] {
-        if (!glow_.isShowing()) return;
-        glow_.alpha = 0.65 + 0.35 * std::sin(2 * std::numbers::pi * platform::clockMs() / pulsePeriodMs);
-    });
+    pulse_ = platform::onFrame(
+        [this] {
+            if (!glow_.isShowing()) return;
+            glow_.alpha = 0.65 + 0.35 * std::sin(2 * std::numbers::pi * platform::clockMs() / pulsePeriodMs);
+        },
+        [this] { return glow_.isShowing() ? 0 : platform::never; });
 }
 
 void Button::redraw() {

@@ -4,8 +4,8 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <random>
-#include <thread>
 
 #include "platform/Inputs.h"
 #include "platform/Runtime.h"
@@ -34,30 +34,68 @@ std::uint64_t freshSeed() {
 
 }
 
+/// Any event but the frames' own may give a handler work, so it brings the next frame forward to its deadline.
+class Waking final : public QObject {
+public:
+    Waking(const QTimer& frames, std::function<void()> wake) : frames_(frames), wake_(std::move(wake)) {}
+
+    bool eventFilter(QObject* receiver, QEvent*) override {
+        if (receiver != &frames_) wake_();
+        return false;
+    }
+
+private:
+    const QTimer& frames_;
+    std::function<void()> wake_;
+};
+
 struct Desktop::Parts {
-    Parts(int& argc, char** argv) : application(argc, argv) {}
+    Parts(int& argc, char** argv) : application(argc, argv) {
+        device.setWaking([this] { wake(); });
+        application.installEventFilter(&waking);
+    }
 
     void runFrame();
+    /// Sleeps until the next frame is due, but not past the deadline of the one after the last.
+    void schedule();
+    void wake();
+    /// The timer counts whole milliseconds, so a frame comes up to half of one early or late; the deadlines keep 120
+    /// frames a second from becoming 125. A second, finer sleep would only be a second chance for a busy machine to
+    /// wake the frames late.
+    std::chrono::milliseconds untilTheDeadline() const {
+        return std::chrono::round<std::chrono::milliseconds>(deadline - Clock::now());
+    }
 
     QApplication application;
     DesktopDevice device;
     Runtime runtime{device, freshSeed()};
     ExitSignals exitSignals{[this] { runtime.closing.emit(); }};
     QTimer timer;
+    Waking waking{timer, [this] { wake(); }};
     Clock::time_point deadline = Clock::now();
 };
 
 void Desktop::Parts::runFrame() {
-    // The timer counts whole milliseconds; the rest of the wait keeps 120 frames a second from becoming 125.
-    std::this_thread::sleep_until(deadline);
     runtime.runFrame();
     device.window().present();
 
     const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / runtime.frameRate;
-    const auto now = Clock::now();
-    // A frame that ran late is not made up for with a burst.
-    deadline = std::max(deadline + period, now);
-    timer.start(std::chrono::floor<std::chrono::milliseconds>(deadline - now));
+    // A frame that ran late, or after a sleep, is not made up for with a burst.
+    deadline = std::max(deadline + period, Clock::now());
+    schedule();
+}
+
+void Desktop::Parts::schedule() {
+    using std::chrono::milliseconds;
+    const Millis due = runtime.nextFrameDue();
+    if (due == never) return timer.stop();
+    const auto untilDeadline = untilTheDeadline();
+    timer.start(std::max({untilDeadline, milliseconds(due - device.clockMs()), milliseconds(0)}));
+}
+
+void Desktop::Parts::wake() {
+    const auto untilDeadline = std::max(untilTheDeadline(), std::chrono::milliseconds(0));
+    if (!timer.isActive() || timer.remainingTimeAsDuration() > untilDeadline) timer.start(untilDeadline);
 }
 
 Desktop::Desktop(int& argc, char** argv, const std::string& title) {

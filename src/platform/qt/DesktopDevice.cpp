@@ -43,6 +43,11 @@ bool DesktopDevice::supportsTouch() const {
     });
 }
 
+void DesktopDevice::wakeFrames() {
+    QMetaObject::invokeMethod(
+        &window_, [this] { wake_(); }, Qt::QueuedConnection);
+}
+
 Millis DesktopDevice::wallClockMs() const {
     return QDateTime::currentMSecsSinceEpoch();
 }

@@ -28,6 +28,9 @@ public:
     Millis clockMs() const override { return clock_.elapsed(); }
     Millis wallClockMs() const override;
     void runInBackground(std::function<void()> work) override { background_.start(std::move(work)); }
+    void wakeFrames() override;
+    /// What a wake calls, on the window's thread.
+    void setWaking(std::function<void()> wake) { wake_ = std::move(wake); }
 
     bool isFullScreen() const override { return window_.windowStates().testFlag(Qt::WindowFullScreen); }
     void setFullScreen(bool on) override;
@@ -55,6 +58,7 @@ private:
     ScreenSaverBlock screenSaverBlock_;
     std::unique_ptr<QMenu> iconMenu_;
     std::unique_ptr<QSystemTrayIcon> tray_;
+    std::function<void()> wake_;
     QThreadPool background_;
 };
 

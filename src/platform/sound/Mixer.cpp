@@ -43,6 +43,7 @@ public:
     virtual ~Output() = default;
     /// False where there is no device to play on.
     virtual bool start(std::shared_ptr<Playback> playback) = 0;
+    virtual bool mayPlay() = 0;
     virtual std::vector<float> listen(int /*ms*/) { return {}; }
 };
 
@@ -72,6 +73,11 @@ public:
         if (!feeder_.joinable()) feeder_ = std::thread([this] { feed(); });
         wake_.notify_one();
         return true;
+    }
+
+    bool mayPlay() override {
+        const std::lock_guard lock(mutex_);
+        return !absent_;
     }
 
 private:
@@ -113,6 +119,7 @@ private:
         const std::lock_guard lock(mutex_);
         absent_ = true;
         for (const auto& playback : std::exchange(waiting_, {})) playback->complete = true;
+        wakeFrames();
     }
 
     std::mutex mutex_;
@@ -130,6 +137,8 @@ public:
         if (card_) card_->start(std::move(playback));
         return card_ != nullptr;
     }
+
+    bool mayPlay() override { return card_ != nullptr; }
 
     std::vector<float> listen(int ms) override {
         if (!card_) return {};
@@ -174,6 +183,10 @@ Channel Mixer::play(const Sound& sound, double offsetMs, double volume) {
     Channel channel;
     if (output_->start(playback)) channel.playback_ = std::move(playback);
     return channel;
+}
+
+bool Mixer::mayPlay() const {
+    return output_ && output_->mayPlay();
 }
 
 std::vector<float> Mixer::listen(int ms) {

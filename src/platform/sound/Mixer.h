@@ -51,6 +51,8 @@ public:
 
     /// Plays overlap, and a volume above 1 amplifies. Without a sound device the channel is empty.
     Channel play(const Sound& sound, double offsetMs, double volume);
+    /// False once it is known that there is no device, which does not come back.
+    bool mayPlay() const;
 
     /// Mixes the next stretch of the loopback device, whose time passes only here: left and right samples in turn.
     /// Empty on any other output.

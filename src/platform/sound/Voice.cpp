@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/Runtime.h"
+
 namespace platform {
 
 namespace {
@@ -38,6 +40,8 @@ Voice::~Voice() {
         alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
     }
     playback_->complete = true;
+    // The frames may be asleep, waiting for the end of the music.
+    wakeFrames();
 }
 
 bool Voice::makeSource() {
