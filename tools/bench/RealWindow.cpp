@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "Measuring.h"
 #include "platform/Screen.h"
@@ -23,18 +24,29 @@ double megabytes(pid_t process, const std::string& label) {
     return kilobytes / 1024;
 }
 
-double percentOfACore(const Process& process) {
-    clockid_t clock;
-    clock_getcpuclockid(process.id(), &clock);
-    const auto used = [clock] {
-        timespec time;
-        clock_gettime(clock, &time);
-        return time.tv_sec + time.tv_nsec / 1e9;
+/// Of each process, over the same five seconds.
+std::vector<double> percentsOfACore(const std::vector<const Process*>& processes) {
+    std::vector<clockid_t> clocks;
+    for (const Process* process : processes) clock_getcpuclockid(process->id(), &clocks.emplace_back());
+    const auto used = [&clocks] {
+        std::vector<double> seconds;
+        for (const clockid_t clock : clocks) {
+            timespec time;
+            clock_gettime(clock, &time);
+            seconds.push_back(time.tv_sec + time.tv_nsec / 1e9);
+        }
+        return seconds;
     };
     std::this_thread::sleep_for(1s);
-    const double before = used();
+    const std::vector<double> before = used();
     std::this_thread::sleep_for(5s);
-    return (used() - before) / 5 * 100;
+    std::vector<double> percents = used();
+    for (std::size_t i = 0; i < percents.size(); ++i) percents[i] = (percents[i] - before[i]) / 5 * 100;
+    return percents;
+}
+
+double percentOfACore(const Process& process) {
+    return percentsOfACore({&process})[0];
 }
 
 void windowAtLevel50(benchmark::State& state) {
@@ -46,7 +58,9 @@ void windowAtLevel50(benchmark::State& state) {
         const auto game = desktop.startGame();
         std::this_thread::sleep_for(2s);
         desktop.key("p");
-        state.counters["playing_%"] = percentOfACore(*game);
+        const std::vector<double> playing = percentsOfACore({game.get(), &desktop.server()});
+        state.counters["playing_%"] = playing[0];
+        state.counters["server_playing_%"] = playing[1];
         desktop.key("p");
         state.counters["paused_%"] = percentOfACore(*game);
         desktop.key("F5");
