@@ -147,15 +147,8 @@ void Bitmap::blend(const Bitmap& source, const PixelRect& area, int x, int y, do
     if (content.isEmpty()) return;
     x += content.x - area.x;
     y += content.y - area.y;
-    transfer(*this, source, content, x, y, [factor](Pixel* to, const Pixel* from, int length) {
-        forEachQuad(length, [=](int i, int count) {
-            const Quad top = load(from + i, count);
-            if (isZero(top)) return;
-            // Opaque pixels hide what lies below them.
-            if (factor == 255 && isZero(~top & 0xff000000)) return store(to + i, top, count);
-            store(to + i, over(factor == 255 ? top : scaled(top, Quad{} + factor), load(to + i, count)), count);
-        });
-    });
+    transfer(*this, source, content, x, y,
+             [factor](Pixel* to, const Pixel* from, int length) { blendRow(to, from, length, factor); });
 }
 
 void Bitmap::keepThrough(const Bitmap& mask) {

@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <random>
 
 #include "platform/OnADevice.h"
 #include "platform/Screen.h"
 #include "platform/Text.h"
 #include "platform/paint/Damage.h"
+#include "platform/paint/Raster.h"
 #include "platform/paint/ResampledFrames.h"
 
 using namespace platform;
@@ -185,6 +189,41 @@ TEST(ResampledPieces, KeepTheMostRecentlyUsedWithinTheirBudget) {
     EXPECT_EQ(frames.find(key(18)), nullptr) << "too large a share of the budget";
 }
 
+TEST(Rasters, LayASpriteAsBlendingWouldOverEveryPartOfIt) {
+    // A soft disc with a translucent ring inside, so that rows hold two opaque runs and edges of every width; and
+    // scattered pixels, clear, translucent and opaque, in runs of every length.
+    std::mt19937 chance(3);
+    const Bitmap disc = Bitmap::shaded(37, 29, [](int x, int y) {
+        const double distance = std::hypot(x - 18.3, y - 14.1);
+        const double alpha = std::clamp(14.5 - distance, 0.0, 1.0) * (std::abs(distance - 7) < 1.5 ? 0.4 : 1.0);
+        return rgb(0x30c0a0 + x * 3 + y * 0x500, alpha);
+    });
+    const Bitmap scattered = Bitmap::shaded(37, 29, [&chance](int x, int y) {
+        return rgb(0x2080f0 - x * 5 - y * 0x300, std::array{0.0, 0.3, 1.0, 1.0}[chance() % 4]);
+    });
+    const Bitmap below = Bitmap::shaded(45, 37, [](int x, int y) { return rgb(0x102030 * ((x + y) % 5)); });
+    for (const Bitmap* sprite : {&disc, &scattered}) {
+        for (const PixelRect& part : {PixelRect{0, 0, 37, 29},
+                                      {1, 3, 30, 20},
+                                      {2, 0, 33, 29},
+                                      {3, 5, 7, 9},
+                                      {18, 1, 1, 27},
+                                      {5, 10, 32, 6},
+                                      {9, 2, 26, 26},
+                                      {0, 14, 37, 1}}) {
+            Raster raster;
+            raster.reset(sprite->rect(), 64);
+            Bitmap laid = below, blended = below;
+            raster.paint(part, laid, 4, 3, 1, [&](const PixelRect&, std::shared_ptr<Raster::Pixels>) {
+                return std::make_shared<Raster::Pixels>(*sprite);
+            });
+            blended.blend(*sprite, part, part.x + 4, part.y + 3);
+            EXPECT_EQ(differingPixels(laid, blended), 0)
+                << part.x << "," << part.y << " " << part.width << "x" << part.height;
+        }
+    }
+}
+
 TEST(DamageInBands, CoversTheSamePixelsOnceInBandsAndJoinsNeighboursNearerThanTheGap) {
     std::mt19937 chance(7);
     for (int round = 0; round < 40; ++round) {
@@ -212,6 +251,33 @@ TEST(DamageInBands, CoversTheSamePixelsOnceInBandsAndJoinsNeighboursNearerThanTh
             for (int y = 0; y < 128; ++y)
                 for (int x = 0; x < 128; ++x) ASSERT_TRUE(wanted.pixel(x, y).a == 0 || got.pixel(x, y).a != 0);
         }
+    }
+}
+
+TEST(DamageInRuns, CoversTheSamePixelsOnceInAsFewRunsAsTheRowsAllow) {
+    std::mt19937 chance(11);
+    for (int round = 0; round < 40; ++round) {
+        std::vector<PixelRect> areas;
+        for (int i = 0, count = 1 + int(chance() % 12); i < count; ++i)
+            areas.push_back({int(chance() % 90), int(chance() % 90), int(chance() % 30), int(chance() % 30)});
+        Bitmap wanted(128, 128), got(128, 128);
+        for (const PixelRect& area : areas) wanted.fill(area, rgb(0xffffff));
+        const std::vector<std::vector<PixelRect>> runs = inRuns(disjoint(areas));
+        std::array<int, 128> crossingARow{};
+        for (const std::vector<PixelRect>& run : runs) {
+            for (std::size_t i = 0; i < run.size(); ++i) {
+                const PixelRect& area = run[i];
+                ASSERT_FALSE(area.isEmpty());
+                ASSERT_TRUE(i == 0 || run[i - 1].bottom() <= area.y) << "a run goes down";
+                for (int y = area.y; y < area.bottom(); ++y) {
+                    ++crossingARow[std::size_t(y)];
+                    for (int x = area.x; x < area.right(); ++x) ASSERT_EQ(got.pixel(x, y).a, 0) << "painted twice";
+                }
+                got.fill(area, rgb(0xffffff));
+            }
+        }
+        EXPECT_EQ(differingPixels(wanted, got), 0);
+        EXPECT_EQ(int(runs.size()), std::ranges::max(crossingARow)) << "as many runs as pieces cross one row";
     }
 }
 

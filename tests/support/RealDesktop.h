@@ -25,6 +25,8 @@ public:
     /// Starts the game and waits until its window has the focus.
     std::unique_ptr<Process> startGame(const std::string& environment = "") const;
 
+    /// The X server that shows this desktop.
+    const Process& server() const { return *server_; }
     /// Runs a command on this display and gives its output.
     std::string run(const std::string& command) const;
     void key(const std::string& keys) const { run("xdotool key " + keys); }

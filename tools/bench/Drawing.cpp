@@ -1,5 +1,6 @@
 #include "Measuring.h"
 #include "platform/Screen.h"
+#include "platform/paint/Damage.h"
 
 namespace {
 
@@ -17,10 +18,16 @@ void damageAgainstEverything(benchmark::State& state) {
     auto play = Driver::atLevel(50);
     Window damaged(1920, 1080), whole(1920, 1080);
     Timings logic, damage, everything;
+    double rectangles = 0, regions = 0;
     for (auto _ : state) {
         for (int frame = 0; frame < framesDrawn / 3; ++frame) {
             logic.measure([&] { play.frames(); });
-            damage.measure([&] { damaged.screen.refresh(damaged.pixels); });
+            std::vector<platform::PixelRect> areas;
+            damage.measure([&] { areas = damaged.screen.refresh(damaged.pixels); });
+            // As a window sends them.
+            areas = platform::disjoint(areas);
+            rectangles += double(areas.size());
+            regions += double(platform::inRuns(areas).size());
             whole.screen.invalidate();
             everything.measure([&] { whole.screen.refresh(whole.pixels); });
         }
@@ -28,6 +35,8 @@ void damageAgainstEverything(benchmark::State& state) {
     state.counters["frame_ms"] = logic.mean() + damage.mean();
     state.counters["everything_ms"] = logic.mean() + everything.mean();
     state.counters["share"] = state.counters["frame_ms"] / state.counters["everything_ms"];
+    state.counters["window_rectangles"] = rectangles / (framesDrawn / 3);
+    state.counters["window_regions"] = regions / (framesDrawn / 3);
     state.SetLabel("share at most 0.15");
 }
 BENCHMARK(damageAgainstEverything)->Apply(once);

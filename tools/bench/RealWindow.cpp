@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "Measuring.h"
 #include "platform/Screen.h"
@@ -24,22 +25,23 @@ double megabytes(pid_t process, const std::string& label) {
     return kilobytes / 1024;
 }
 
-/// How much of a core the process used, and how often its first thread, which runs the frames, woke up.
+/// How much of a core each process used over the same five seconds, and how often its first thread, which runs the
+/// frames, woke up.
 struct Use {
     double percentOfACore = 0;
     double wakeUpsASecond = 0;
 };
 
-Use useOf(const Process& process) {
-    clockid_t clock;
-    clock_getcpuclockid(process.id(), &clock);
-    const auto used = [clock] {
+std::vector<Use> usesOf(const std::vector<const Process*>& processes) {
+    std::vector<clockid_t> clocks;
+    for (const Process* process : processes) clock_getcpuclockid(process->id(), &clocks.emplace_back());
+    const auto used = [](clockid_t clock) {
         timespec time;
         clock_gettime(clock, &time);
         return time.tv_sec + time.tv_nsec / 1e9;
     };
-    const std::string id = std::to_string(process.id());
-    const auto wakeUps = [&] {
+    const auto wakeUps = [](const Process& process) {
+        const std::string id = std::to_string(process.id());
         std::ifstream status("/proc/" + id + "/task/" + id + "/status");
         double count = 0;
         for (std::string word; status >> word && word != "voluntary_ctxt_switches:";) {
@@ -48,9 +50,19 @@ Use useOf(const Process& process) {
         return count;
     };
     std::this_thread::sleep_for(1s);
-    const double before = used(), wokenBefore = wakeUps();
+    std::vector<Use> before;
+    for (std::size_t i = 0; i < processes.size(); ++i) before.push_back({used(clocks[i]), wakeUps(*processes[i])});
     std::this_thread::sleep_for(5s);
-    return {(used() - before) / 5 * 100, (wakeUps() - wokenBefore) / 5};
+    std::vector<Use> uses;
+    for (std::size_t i = 0; i < processes.size(); ++i) {
+        uses.push_back({(used(clocks[i]) - before[i].percentOfACore) / 5 * 100,
+                        (wakeUps(*processes[i]) - before[i].wakeUpsASecond) / 5});
+    }
+    return uses;
+}
+
+Use useOf(const Process& process) {
+    return usesOf({&process})[0];
 }
 
 void windowAtLevel50(benchmark::State& state) {
@@ -62,7 +74,9 @@ void windowAtLevel50(benchmark::State& state) {
         const auto game = desktop.startGame();
         std::this_thread::sleep_for(2s);
         desktop.key("p");
-        const Use playing = useOf(*game);
+        const std::vector<Use> playingAndServer = usesOf({game.get(), &desktop.server()});
+        const Use playing = playingAndServer[0];
+        state.counters["server_playing_%"] = playingAndServer[1].percentOfACore;
         desktop.key("p");
         const Use paused = useOf(*game);
         desktop.key("F5");

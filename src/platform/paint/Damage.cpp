@@ -65,4 +65,44 @@ std::vector<PixelRect> inBands(const std::vector<PixelRect>& areas, int gap) {
     return bands;
 }
 
+std::vector<PixelRect> disjoint(const std::vector<PixelRect>& areas) {
+    std::vector<PixelRect> kept, pieces, next;
+    for (const PixelRect& area : areas) {
+        if (area.isEmpty()) continue;
+        pieces.assign(1, area);
+        for (const PixelRect& other : kept) {
+            next.clear();
+            for (const PixelRect& piece : pieces) {
+                if (!piece.intersects(other)) {
+                    next.push_back(piece);
+                    continue;
+                }
+                const PixelRect both = piece.intersected(other);
+                if (piece.y < both.y) next.push_back({piece.x, piece.y, piece.width, both.y - piece.y});
+                if (both.bottom() < piece.bottom())
+                    next.push_back({piece.x, both.bottom(), piece.width, piece.bottom() - both.bottom()});
+                if (piece.x < both.x) next.push_back({piece.x, both.y, both.x - piece.x, both.height});
+                if (both.right() < piece.right())
+                    next.push_back({both.right(), both.y, piece.right() - both.right(), both.height});
+            }
+            std::swap(pieces, next);
+            if (pieces.empty()) break;
+        }
+        kept.insert(kept.end(), pieces.begin(), pieces.end());
+    }
+    return kept;
+}
+
+std::vector<std::vector<PixelRect>> inRuns(std::vector<PixelRect> rectangles) {
+    std::ranges::sort(rectangles,
+                      [](const PixelRect& a, const PixelRect& b) { return std::pair(a.y, a.x) < std::pair(b.y, b.x); });
+    std::vector<std::vector<PixelRect>> runs;
+    for (const PixelRect& rectangle : rectangles) {
+        const auto free =
+            std::ranges::find_if(runs, [&](const auto& run) { return run.back().bottom() <= rectangle.y; });
+        free == runs.end() ? runs.push_back({rectangle}) : free->push_back(rectangle);
+    }
+    return runs;
+}
+
 }

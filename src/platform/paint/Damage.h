@@ -24,5 +24,11 @@ private:
 /// `gap` apart, in bands from the top, each band's from the left. No two of a band touch, and a band differs from the
 /// one that it touches above.
 std::vector<PixelRect> inBands(const std::vector<PixelRect>& areas, int gap = 0);
+/// Rectangles that do not overlap and cover the same pixels: each area less what the ones before it cover.
+std::vector<PixelRect> disjoint(const std::vector<PixelRect>& areas);
+/// The rectangles, none overlapping another, parted into as few runs as can be where each lies wholly below the one
+/// before it. A run is then a region of as many rectangles as it holds: the window is sent a few such regions rather
+/// than one region cut into bands by every edge.
+std::vector<std::vector<PixelRect>> inRuns(std::vector<PixelRect> rectangles);
 
 }

@@ -62,6 +62,22 @@ void forEachQuad(int length, Step step) {
     if (first < length) step(first, length - first);
 }
 
+/// Lays up to four pixels over others, faded to factor / 255.
+[[gnu::always_inline]] inline void blendQuad(Pixel* to, const Pixel* from, int count, Pixel factor) {
+    const Quad top = load(from, count);
+    if (isZero(top)) return;
+    // Opaque pixels hide what lies below them.
+    if (factor == 255 && isZero(~top & 0xff000000)) return store(to, top, count);
+    store(to, over(factor == 255 ? top : scaled(top, Quad{} + factor), load(to, count)), count);
+}
+
+/// Lays a row of pixels over another, each faded to factor / 255.
+inline void blendRow(Pixel* to, const Pixel* from, int length, Pixel factor = 255) {
+    int i = 0;
+    for (; i + 4 <= length; i += 4) blendQuad(to + i, from + i, 4, factor);
+    if (i < length) blendQuad(to + i, from + i, length - i, factor);
+}
+
 constexpr Pixel premultiplied(Colour c) {
     const auto scale = [&c](Pixel channel) { return (channel * c.a + 127) / 255; };
     return Pixel(c.a) << 24 | scale(c.r) << 16 | scale(c.g) << 8 | scale(c.b);

@@ -1,8 +1,12 @@
 #include "platform/paint/Raster.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "platform/paint/Pixels.h"
+
 namespace platform {
+
 namespace {
 
 struct Cover {
@@ -16,12 +20,60 @@ Cover coverOf(const Bitmap& bitmap) {
     return {any != 0, all >> 24 == 255};
 }
 
+Raster::Pixels::Row rowOf(const std::uint32_t* pixels, int width) {
+    const auto isOpaque = [pixels](int x) { return pixels[x] >> 24 == 255; };
+    int begin = 0, end = width;
+    while (begin < end && pixels[begin] == 0) ++begin;
+    while (end > begin && pixels[end - 1] == 0) --end;
+    int opaqueBegin = begin;
+    while (opaqueBegin < end && !isOpaque(opaqueBegin)) ++opaqueBegin;
+    int opaqueEnd = opaqueBegin;
+    while (opaqueEnd < end && isOpaque(opaqueEnd)) ++opaqueEnd;
+    return {begin, end, opaqueBegin, opaqueEnd};
+}
+
+/// Lays a part of the pixels over the target with the part's corner at (x, y), as blending does. The opaque run of
+/// a row is copied, and only its edges are blended, four pixels at a time where they can be: blending an opaque pixel
+/// sets it, and one that is transparent changes nothing.
+void layOver(const Raster::Pixels& pixels, const PixelRect& area, Bitmap& target, int x, int y) {
+    const int dx = x - area.x, dy = y - area.y;
+    const PixelRect to = area.intersected(pixels.bitmap.rect()).moved(dx, dy).intersected(target.rect());
+    if (to.isEmpty() || !paintsPictures()) return;
+    std::uint32_t* const first = target.edit(to);
+    for (int row = to.y; row < to.bottom(); ++row) {
+        const Raster::Pixels::Row& span = pixels.rows[std::size_t(row - dy)];
+        const int begin = std::max(span.begin, to.x - dx), end = std::min(span.end, to.right() - dx);
+        if (begin >= end) continue;
+        const int opaqueBegin = std::clamp(span.opaqueBegin, begin, end);
+        const int opaqueEnd = std::clamp(span.opaqueEnd, opaqueBegin, end);
+        std::uint32_t* const line = first + std::size_t(row) * target.width() + dx;
+        const std::uint32_t* const from = pixels.bitmap.row(row - dy);
+        int i = begin;
+        for (; i < opaqueBegin && i + 4 <= end; i += 4) pixels::blendQuad(line + i, from + i, 4, 255);
+        if (i < opaqueBegin) {
+            pixels::blendRow(line + i, from + i, end - i);
+            continue;
+        }
+        if (i < opaqueEnd) std::copy(from + i, from + opaqueEnd, line + i);
+        // The last pixels are taken four at a time from further left where all up to them was opaque.
+        const int rest = std::max(i, opaqueEnd), start = end - (end - rest + 3) / 4 * 4;
+        if (start >= (i <= opaqueEnd ? opaqueBegin : i)) {
+            for (int j = start; j < end; j += 4) pixels::blendQuad(line + j, from + j, 4, 255);
+        } else {
+            pixels::blendRow(line + rest, from + rest, end - rest);
+        }
+    }
+}
+
 }
 
 Raster::Pixels::Pixels(Bitmap made) : bitmap(std::move(made)) {
     const Cover cover = coverOf(bitmap);
     holdsAny = cover.any;
     isOpaque = cover.all;
+    if (isOpaque || !holdsAny) return;
+    rows.reserve(std::size_t(bitmap.height()));
+    for (int y = 0; y < bitmap.height(); ++y) rows.push_back(rowOf(bitmap.row(y), bitmap.width()));
 }
 
 void Raster::reset(const PixelRect& bounds, int tileSize) {
@@ -60,6 +112,8 @@ void Raster::paint(const PixelRect& area, Bitmap& target, int x, int y, double o
         const PixelRect part = place.intersected(area), source = part.moved(-place.x, -place.y);
         if (tile.pixels->isOpaque && opacity >= 1) {
             target.copy(tile.pixels->bitmap, source, part.x + x, part.y + y);
+        } else if (opacity >= 1) {
+            layOver(*tile.pixels, source, target, part.x + x, part.y + y);
         } else {
             target.blend(tile.pixels->bitmap, source, part.x + x, part.y + y, opacity);
         }

@@ -16,7 +16,13 @@ public:
     struct Pixels {
         explicit Pixels(Bitmap made);
 
+        /// Where a row holds anything, and the first run of it that is opaque; elsewhere the row is transparent.
+        struct Row {
+            int begin, end, opaqueBegin, opaqueEnd;
+        };
+
         Bitmap bitmap;
+        std::vector<Row> rows;
         bool holdsAny, isOpaque;
     };
     /// Gives the pixels of an area, or none if it knows that they are clear. It is handed the tile's last pixels, if

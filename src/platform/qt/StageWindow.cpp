@@ -16,8 +16,6 @@ namespace platform {
 namespace {
 
 constexpr int releaseWaitMs = 25;
-/// Rectangles of a band that lie closer than this, in the window's own pixels, are sent to it as one.
-constexpr int nearRectangles = 64;
 
 constexpr std::pair<int, Key> namedKeys[] = {
     {Qt::Key_Backspace, Key::Backspace},
@@ -90,16 +88,21 @@ void StageWindow::repaint(Area sent) {
     const std::vector<PixelRect> damage = screen_.update();
     if (damage.empty()) return;
 
-    // The toolkit may clear all that it was told of, so all of that is painted. Rectangles of a band that lie close
-    // are sent as one, since each costs the window system a request.
+    // The toolkit may clear all that it was told of, so all of that is painted, each pixel once. The window is sent
+    // a few regions whose rectangles lie one below another, since a region cut into bands by every edge costs the
+    // window system a request for each piece.
     std::vector<PixelRect> logical;
     for (const PixelRect& area : damage)
         logical.push_back(PixelRect::around(Matrix::scaling(1 / ratio).mapBounds(area.toRect())));
-    logical = inBands(logical, nearRectangles);
-    std::vector<QRect> rects;
-    for (const PixelRect& area : logical) rects.emplace_back(area.x, area.y, area.width, area.height);
-    QRegion region;
-    region.setRects(rects.data(), int(rects.size()));
+    logical = disjoint(logical);
+    const auto regionOf = [](const std::vector<PixelRect>& banded) {
+        std::vector<QRect> rects;
+        for (const PixelRect& area : banded) rects.emplace_back(area.x, area.y, area.width, area.height);
+        QRegion region;
+        region.setRects(rects.data(), int(rects.size()));
+        return region;
+    };
+    const QRegion region = regionOf(inBands(logical));
 
     store_.beginPaint(region);
     QPaintDevice* const device = store_.paintDevice();
@@ -133,7 +136,7 @@ void StageWindow::repaint(Area sent) {
     }
     painter.reset();
     store_.endPaint();
-    store_.flush(region);
+    for (const std::vector<PixelRect>& run : inRuns(logical)) store_.flush(regionOf(run));
 }
 
 bool StageWindow::event(QEvent* event) {
