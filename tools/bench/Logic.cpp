@@ -5,11 +5,16 @@
 
 namespace {
 
+/// The measured frames of logicAlone, a function of their own so that a profiler can be told to count only them.
+[[gnu::noinline]] void playLogic(Driver& play, int frames) {
+    play.frames(frames);
+}
+
 void logicAlone(benchmark::State& state) {
     constexpr int seconds = 120;
     auto play = Driver::atLevel(50, "ETE");
     Timings run;
-    for (auto _ : state) run.measure([&] { play.frames(seconds * 120); });
+    for (auto _ : state) run.measure([&] { playLogic(play, seconds * 120); });
     state.counters["times_real_time"] = seconds * 1000 / run.total();
     state.SetLabel("at least 3000");
 }
