@@ -21,9 +21,11 @@ public:
 private:
     const platform::Bitmap& titledPlate(int blockWidth);
     int plateLeft(int blockWidth) const;
-    /// The glowing halos of the digits, or the digits themselves.
+    /// Paints the columns from `from` up to `to` of the field, with the plate at `left`.
+    void paint(int left, const platform::Bitmap& plate, int from, int to);
+    /// The glowing halos of the digits, or the digits themselves, within the columns from `from` up to `to`.
     enum class Layer { Halos, Digits };
-    void drawValue(int left, Layer layer);
+    void drawValue(int left, Layer layer, int from, int to);
 
     int theWidth_, theTitleWidth_, renderScale_;
     platform::Align align_;
