@@ -58,12 +58,43 @@ void HUDItem::seed(std::string_view value) {
         const char was = shown[index], is = value_[index];
         if (art::glyphAdvance(was) != art::glyphAdvance(is)) return paint(left, plate, 0, field_->width());
         if (was != is) {
-            from = std::min(from, glyphLeft);
-            to = std::max(to, glyphLeft + numbers_.getBitmapData()->width());
+            for (const char character : {was, is}) {
+                const auto [first, end] = inkOf(character);
+                if (first >= end) continue;
+                from = std::min(from, glyphLeft + first);
+                to = std::max(to, glyphLeft + end);
+            }
         }
         glyphLeft += art::glyphAdvance(is) * renderScale_;
     }
     paint(left, plate, std::max(from, 0), std::min(to, field_->width()));
+}
+
+/// Halo and digit alike; a glyph's picture is mostly margin.
+std::pair<int, int> HUDItem::inkOf(char character) {
+    std::pair ink{0, 0};
+    for (const Layer layer : {Layer::Halos, Layer::Digits}) {
+        const auto frame = art::glyphFrame(character, layer == Layer::Halos);
+        if (!frame) continue;
+        if (inks_.empty()) inks_.resize(art::glyphFrames, {-1, -1});
+        auto& known = inks_.at(*frame);
+        if (known.first < 0) {
+            numbers_.setBitmapIndex(*frame);
+            const platform::Bitmap& glyph = *numbers_.shownBitmap();
+            known = {glyph.width(), 0};
+            for (int y = 0; y < glyph.height(); ++y) {
+                for (int x = 0; x < glyph.width(); ++x) {
+                    if (glyph.row(y)[x] == 0) continue;
+                    known.first = std::min(known.first, x);
+                    known.second = std::max(known.second, x + 1);
+                }
+            }
+        }
+        if (known.first >= known.second) continue;
+        ink = ink.first < ink.second ? std::pair{std::min(ink.first, known.first), std::max(ink.second, known.second)}
+                                     : known;
+    }
+    return ink;
 }
 
 void HUDItem::paint(int left, const platform::Bitmap& plate, int from, int to) {
@@ -106,7 +137,7 @@ void HUDItem::drawValue(int left, Layer layer, int from, int to) {
     for (const char character : value_) {
         if (const auto frame = art::glyphFrame(character, layer == Layer::Halos)) {
             numbers_.setBitmapIndex(*frame);
-            const platform::Bitmap& glyph = *numbers_.getBitmapData();
+            const platform::Bitmap& glyph = *numbers_.shownBitmap();
             const int first = std::max(from - left, 0), last = std::min(to - left, glyph.width());
             if (first < last) field_->blend(glyph, {first, 0, last - first, glyph.height()}, left + first, 0);
         }
