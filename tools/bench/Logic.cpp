@@ -17,7 +17,7 @@ void logicAlone(benchmark::State& state) {
     Timings run;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
-            auto play = Driver::atLevel(50, "ETE");
+            auto play = Driver::atLevel(50, "ETE", {.hearsSounds = false});
             run.measure([&] { playLogic(play, seconds * 120); });
         }
     }
