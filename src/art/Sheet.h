@@ -17,6 +17,8 @@ public:
     int renderScale() const { return renderScale_; }
     int frameCount() const { return static_cast<int>(frames_.size()); }
     platform::SharedBitmap frame(int index);
+    /// The frame without a share in it, for as long as the sheet lasts, if it is drawn and kept.
+    const platform::Bitmap* keptFrame(int index) const { return frames_.at(index).get(); }
     void drawAllFrames();
 
     /// Draws the still sheet's frames again in place, so that whatever shows one takes the new look.

@@ -10,13 +10,31 @@
 
 Animation::Animation(C::Gfx kind, int renderScale) : sheet_(zvc->lasting().pictures.sheet(kind, renderScale)) {
     takesPointer = false;
-    setBitmap(sheet_->frame(0));
+    showFrame();
 }
 
 void Animation::setBitmapIndex(int frame) {
     if (frame == bitmapIndex_) return;
     bitmapIndex_ = frame;
-    setBitmap(sheet_->frame(frame));
+    showFrame();
+}
+
+void Animation::showFrame() {
+    unkept_.reset();
+    shown_ = sheet_->keptFrame(bitmapIndex_);
+    if (!shown_) {
+        unkept_ = sheet_->frame(bitmapIndex_);
+        shown_ = unkept_.get();
+    }
+    contentChanged();
+}
+
+platform::SharedBitmap Animation::getBitmapData() const {
+    return unkept_ ? unkept_ : sheet_->frame(bitmapIndex_);
+}
+
+platform::Rect Animation::contentBounds() const {
+    return shown_->rect().toRect();
 }
 
 void Animation::update(double step) {

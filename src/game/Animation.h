@@ -22,14 +22,23 @@ public:
     void update(double step);
     /// Shows the frame at this share of a full turn.
     void showTurn(double share);
-    const platform::SharedBitmap& getBitmapData() const { return bitmap(); }
+    platform::SharedBitmap getBitmapData() const;
+
+    platform::Rect contentBounds() const override;
+    const platform::Bitmap* shownBitmap() const override { return shown_; }
 
     /// Gives the still sheet the entered profile's floor. The ends follow by themselves; the board must be repainted.
     void rebuildStillGfx();
 
 private:
+    void showFrame();
+
     std::shared_ptr<art::Sheet> sheet_;
     int bitmapIndex_ = 0;
+    /// Atoms change their frame at every step. The sheet keeps most frames as long as it lasts, and this holds it,
+    /// so showing one takes no share in it; one that the sheet does not keep is held here.
+    const platform::Bitmap* shown_ = nullptr;
+    platform::SharedBitmap unkept_;
     double animationPercentage_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "game/HUDItem.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "art/Glyphs.h"
@@ -40,22 +41,73 @@ HUDItem::HUDItem(std::string_view title, int theWidth, std::string_view firstVal
 void HUDItem::seed(std::string_view value) {
     visible = !value.empty();
     if (value == value_) return;
-    value_ = value;
+    const std::string shown = std::exchange(value_, std::string(value));
     if (!visible) return;
 
     int blockWidth = theTitleWidth_;
     for (const char character : value_) blockWidth += art::glyphAdvance(character);
+    const bool samePlate = plateBlockWidth_ == blockWidth;
     const int left = plateLeft(blockWidth);
-
-    // The plate replaces all that lies below it, so only the field beside it is cleared.
     const platform::Bitmap& plate = titledPlate(blockWidth);
-    const int right = left + plate.width();
-    field_->clear({0, 0, left, field_->height()});
-    field_->clear({right, 0, field_->width() - right, field_->height()});
-    field_->copy(plate, left, 0);
+
+    // The time changes in every key frame, mostly in its last digit: where every glyph keeps its place, only the
+    // columns of those that change are painted again, exactly as painting the whole field would paint them.
+    if (!samePlate || shown.size() != value_.size()) return paint(left, plate, 0, field_->width());
+    int glyphLeft = left + theTitleWidth_ * renderScale_, from = field_->width(), to = 0;
+    for (std::size_t index = 0; index < value_.size(); ++index) {
+        const char was = shown[index], is = value_[index];
+        if (art::glyphAdvance(was) != art::glyphAdvance(is)) return paint(left, plate, 0, field_->width());
+        if (was != is) {
+            for (const char character : {was, is}) {
+                const auto [first, end] = inkOf(character);
+                if (first >= end) continue;
+                from = std::min(from, glyphLeft + first);
+                to = std::max(to, glyphLeft + end);
+            }
+        }
+        glyphLeft += art::glyphAdvance(is) * renderScale_;
+    }
+    paint(left, plate, std::max(from, 0), std::min(to, field_->width()));
+}
+
+/// Halo and digit alike; a glyph's picture is mostly margin.
+std::pair<int, int> HUDItem::inkOf(char character) {
+    std::pair ink{0, 0};
+    for (const Layer layer : {Layer::Halos, Layer::Digits}) {
+        const auto frame = art::glyphFrame(character, layer == Layer::Halos);
+        if (!frame) continue;
+        if (inks_.empty()) inks_.resize(art::glyphFrames, {-1, -1});
+        auto& known = inks_.at(*frame);
+        if (known.first < 0) {
+            numbers_.setBitmapIndex(*frame);
+            const platform::Bitmap& glyph = *numbers_.shownBitmap();
+            known = {glyph.width(), 0};
+            for (int y = 0; y < glyph.height(); ++y) {
+                for (int x = 0; x < glyph.width(); ++x) {
+                    if (glyph.row(y)[x] == 0) continue;
+                    known.first = std::min(known.first, x);
+                    known.second = std::max(known.second, x + 1);
+                }
+            }
+        }
+        if (known.first >= known.second) continue;
+        ink = ink.first < ink.second ? std::pair{std::min(ink.first, known.first), std::max(ink.second, known.second)}
+                                     : known;
+    }
+    return ink;
+}
+
+void HUDItem::paint(int left, const platform::Bitmap& plate, int from, int to) {
+    if (from >= to) return;
+    // The plate replaces all that lies below it, so only the field beside it is cleared.
+    const int right = left + plate.width(), height = field_->height();
+    field_->clear({from, 0, std::min(to, left) - from, height});
+    field_->clear({std::max(from, right), 0, to - std::max(from, right), height});
+    const int plateFrom = std::max(from, left), plateTo = std::min(to, right);
+    if (plateFrom < plateTo) field_->copy(plate, {plateFrom - left, 0, plateTo - plateFrom, height}, plateFrom, 0);
     // All the halos first, so that none darkens its neighbour's digit.
-    drawValue(left + theTitleWidth_ * renderScale_, Layer::Halos);
-    drawValue(left + theTitleWidth_ * renderScale_, Layer::Digits);
+    drawValue(left + theTitleWidth_ * renderScale_, Layer::Halos, from, to);
+    drawValue(left + theTitleWidth_ * renderScale_, Layer::Digits, from, to);
 }
 
 const platform::Bitmap& HUDItem::titledPlate(int blockWidth) {
@@ -81,11 +133,13 @@ int HUDItem::plateLeft(int blockWidth) const {
     }
 }
 
-void HUDItem::drawValue(int left, Layer layer) {
+void HUDItem::drawValue(int left, Layer layer, int from, int to) {
     for (const char character : value_) {
         if (const auto frame = art::glyphFrame(character, layer == Layer::Halos)) {
             numbers_.setBitmapIndex(*frame);
-            field_->blend(*numbers_.getBitmapData(), left, 0);
+            const platform::Bitmap& glyph = *numbers_.shownBitmap();
+            const int first = std::max(from - left, 0), last = std::min(to - left, glyph.width());
+            if (first < last) field_->blend(glyph, {first, 0, last - first, glyph.height()}, left + first, 0);
         }
         left += art::glyphAdvance(character) * renderScale_;
     }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/Animation.h"
 #include "platform/Node.h"
@@ -21,9 +23,13 @@ public:
 private:
     const platform::Bitmap& titledPlate(int blockWidth);
     int plateLeft(int blockWidth) const;
-    /// The glowing halos of the digits, or the digits themselves.
+    /// Paints the columns from `from` up to `to` of the field, with the plate at `left`.
+    void paint(int left, const platform::Bitmap& plate, int from, int to);
+    /// The glowing halos of the digits, or the digits themselves, within the columns from `from` up to `to`.
     enum class Layer { Halos, Digits };
-    void drawValue(int left, Layer layer);
+    void drawValue(int left, Layer layer, int from, int to);
+    /// The columns of a character's glyph that hold anything, from the first up to the end.
+    std::pair<int, int> inkOf(char character);
 
     int theWidth_, theTitleWidth_, renderScale_;
     platform::Align align_;
@@ -35,4 +41,6 @@ private:
     Animation numbers_;
     std::shared_ptr<platform::Bitmap> field_;
     std::string value_;
+    /// By frame of the glyphs, the columns found by `inkOf`; none before it looks.
+    std::vector<std::pair<int, int>> inks_;
 };

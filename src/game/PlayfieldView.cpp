@@ -67,7 +67,8 @@ void PlayfieldView::bringHUDToFront() {
 void PlayfieldView::show() {
     for (std::size_t index = 0; index < ends_.size(); ++index) showEnd(*playArea_.ends()[index], *ends_[index]);
     arrangeAtoms();
-    for (const auto& atom : playArea_.balls()) showAtom(*atom, *atoms_.at(atom->serial()));
+    const auto& atoms = playArea_.balls();
+    for (std::size_t index = 0; index < atoms.size(); ++index) showAtom(*atoms[index], *arranged_[index]);
     for (const EndColour colour : allEndColours) showMissile(colour);
     stackNewcomers();
 }
@@ -112,8 +113,10 @@ void PlayfieldView::showMissile(EndColour colour) {
 }
 
 void PlayfieldView::passOnAfterImages(AfterImages& afterImages) {
+    const std::vector<PlayArea::AfterImage> ghosts = playArea_.takeAfterImages();
+    if (ghosts.empty()) return;
     const bool wanted = playerLikesFades();
-    for (const PlayArea::AfterImage& ghost : playArea_.takeAfterImages()) {
+    for (const PlayArea::AfterImage& ghost : ghosts) {
         if (!wanted) continue;
         const auto sheet = zvc->lasting().pictures.sheet(ghost.kind, renderScale_);
         afterImages.addGhost(platform::truncate(ghost.cellX + Ball::pictureInset * renderScale_),
@@ -158,6 +161,9 @@ void PlayfieldView::showAtom(const Ball& atom, Shown& shown) const {
 }
 
 void PlayfieldView::arrangeAtoms() {
+    // Mostly the same atoms in the same order as at the last look.
+    const auto serial = [](const auto& atom) { return atom->serial(); };
+    if (std::ranges::equal(playArea_.balls(), arrangedSerials_, {}, serial)) return;
     for (const auto& atom : playArea_.balls()) {
         if (atoms_.contains(atom->serial())) continue;
         Shown& shown = *atoms_.emplace(atom->serial(), std::make_unique<Shown>()).first->second;
@@ -170,5 +176,11 @@ void PlayfieldView::arrangeAtoms() {
             return std::ranges::none_of(playArea_.balls(),
                                         [&](const auto& atom) { return atom->serial() == entry.first; });
         });
+    }
+    arrangedSerials_.clear();
+    arranged_.clear();
+    for (const auto& atom : playArea_.balls()) {
+        arrangedSerials_.push_back(atom->serial());
+        arranged_.push_back(atoms_.at(atom->serial()).get());
     }
 }

@@ -63,6 +63,9 @@ private:
     std::vector<std::unique_ptr<Shown>> ends_;
     /// By the atoms' serial numbers, which are their places on the display.
     std::map<int, std::unique_ptr<Shown>> atoms_;
+    /// The serials of the play field's atoms, in its order, when they were last arranged, and the picture of each.
+    std::vector<int> arrangedSerials_;
+    std::vector<Shown*> arranged_;
     PerEnd<std::unique_ptr<Shown>> missiles_;
     /// The play field's top place when the pictures were last put in order; below the heads-up display's first.
     int stackedUpTo_ = -1;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 
-#include "platform/Node.h"
 #include "platform/Numbers.h"
 #include "platform/paint/Pixels.h"
 
@@ -13,10 +12,10 @@ namespace {
 using namespace pixels;
 
 /// Pictures are also decoded in the background.
+std::atomic<std::uint64_t> lastRevision = 0;
+
 std::uint64_t nextRevision() {
-    static std::atomic<std::uint64_t> last = 0;
-    noteDisplayChange();
-    return ++last;
+    return ++lastRevision;
 }
 
 bool painting = true;
@@ -79,8 +78,13 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     revision_ = other.revision_;
     pixels_ = std::move(other.pixels_);
     blocks_ = std::move(other.blocks_);
-    noteDisplayChange();
+    // The revision came along with the pixels, so it is not a new one, but the display may show them.
+    nextRevision();
     return *this;
+}
+
+std::uint64_t latestBitmapRevision() {
+    return lastRevision.load(std::memory_order_relaxed);
 }
 
 void setPaintingPictures(bool on) {

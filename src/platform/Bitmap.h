@@ -106,6 +106,9 @@ private:
 
 using SharedBitmap = std::shared_ptr<const Bitmap>;
 
+/// The revision of the latest change of any bitmap, from whichever thread.
+std::uint64_t latestBitmapRevision();
+
 /// Off, every bitmap keeps its size but its own operations above (filling, copying, blending, drawing, blurring,
 /// glowing and shading) leave its pixels as they were, and a new one's pixels are not even cleared. For a program that
 /// plays without ever looking at its pictures, such as a fuzz target, whose every input would otherwise pay for them.

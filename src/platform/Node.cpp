@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 
 #include "platform/Runtime.h"
 #include "platform/qt/Canvas.h"
@@ -15,17 +14,12 @@ std::uint64_t nextStamp() {
     return ++last;
 }
 
-/// Bitmaps also change in the background, where pictures are decoded.
-std::atomic<std::uint64_t> changes = 0;
-
 }
+
+std::uint64_t detail::treeChanges = 0;
 
 std::uint64_t displayChanges() {
-    return changes.load(std::memory_order_relaxed);
-}
-
-void noteDisplayChange() {
-    changes.fetch_add(1, std::memory_order_relaxed);
+    return detail::treeChanges + latestBitmapRevision();
 }
 
 struct Node::PointerSignals : std::array<Signal<PointerEvent&>, std::size_t(Pointer::RollOut) + 1> {};

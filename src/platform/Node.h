@@ -19,7 +19,14 @@ class Canvas;
 /// Rises whenever anything that the display tree shows may have changed: a field of a node assigned another value, a
 /// node's content, a child added or removed, or a bitmap's pixels. While it stays, the screen need not look again.
 std::uint64_t displayChanges();
-void noteDisplayChange();
+namespace detail {
+/// Only the frames' own thread changes the display tree, so its count needs no lock; bitmaps, which pictures are
+/// decoded into beside it, are counted by their revisions.
+extern std::uint64_t treeChanges;
+}
+inline void noteDisplayChange() {
+    ++detail::treeChanges;
+}
 
 /// A field of a node, assigned to and read like the value itself. Another value counts as a change of the display.
 template <typename T>

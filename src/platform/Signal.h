@@ -48,6 +48,11 @@ public:
     Signal& operator=(const Signal&) = delete;
     ~Signal() {
         for (const auto& slot : slots_) slot->listening = false;
+        // Each emission under way keeps the handler that it is calling, and stops when it returns.
+        for (Emission* emission = emitting_; emission; emission = emission->outer) {
+            emission->gone = true;
+            emission->calling = slots_[emission->index];
+        }
     }
 
     Listener listen(Handler handler) { return Listener(add(std::move(handler))); }
@@ -63,11 +68,17 @@ public:
     }
 
     void emit(Args... args) {
-        prune();
-        for (const auto& slot : Slots(slots_)) {
-            if (!slot->listening) continue;
-            if (slot->once) slot->listening = false;
-            slot->handler(args...);
+        Emission emission(*this);
+        // Only the outermost emission prunes, so that the slots keep their places while any goes through them; those
+        // added meanwhile lie beyond the end and hear the next one.
+        if (!emission.outer) prune();
+        for (std::size_t index = 0, end = slots_.size(); index < end; ++index) {
+            Slot& slot = *slots_[index];
+            if (!slot.listening) continue;
+            if (slot.once) slot.listening = false;
+            emission.index = index;
+            slot.handler(args...);
+            if (emission.gone) return;
         }
     }
 
@@ -78,8 +89,26 @@ private:
     };
     using Slots = std::vector<std::shared_ptr<Slot>>;
 
+    /// Lives on the stack of `emit`, so that emitting copies no list of handlers.
+    struct Emission {
+        explicit Emission(Signal& theSignal) : signal(theSignal), outer(theSignal.emitting_) {
+            signal.emitting_ = this;
+        }
+        Emission(const Emission&) = delete;
+        ~Emission() {
+            if (!gone) signal.emitting_ = outer;
+        }
+
+        Signal& signal;
+        Emission* const outer;
+        std::size_t index = 0;
+        /// Set when a handler destroyed the signal.
+        bool gone = false;
+        std::shared_ptr<Slot> calling;
+    };
+
     std::shared_ptr<Slot> add(Handler handler) {
-        prune();
+        if (!emitting_) prune();
         slots_.push_back(std::make_shared<Slot>());
         slots_.back()->handler = std::move(handler);
         return slots_.back();
@@ -89,6 +118,7 @@ private:
     }
 
     Slots slots_;
+    Emission* emitting_ = nullptr;
 };
 
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "art/Glyphs.h"
 #include "support/Driver.h"
 
@@ -98,4 +101,29 @@ TEST_F(Display, KeepsTheTimeAtTheRightEdgeAsItGetsShorter) {
     hud.setTimeLeft(9);
     hud.update();
     EXPECT_EQ(extentOf(hud.timeLeft()), std::pair(left + 3 * 11 * 2, right));
+}
+
+TEST_F(Display, AFieldThatChangesInPartLooksAsIfDrawnAfresh) {
+    const struct {
+        const char* title;
+        platform::Align align;
+        std::vector<std::string_view> values;
+    } cases[] = {
+        {"Time Left: ", platform::Align::Right, {"1457", "1456", "1446", "1346", "1000", "999", "100"}},
+        {"Score: ", platform::Align::Centre, {"12 345", "12 355", "92 355", "9.355", "9 3.5"}},
+        {"Area Cleared: ", platform::Align::Centre, {"75.0%", "75.5%", "", "75.5%", "78.5%"}},
+    };
+    for (const auto& [title, align, values] : cases) {
+        HUDItem changing(title, 200, values.front(), align, 2);
+        for (const std::string_view value : values) {
+            changing.seed(value);
+            if (value.empty()) continue;
+            const HUDItem fresh(title, 200, value, align, 2);
+            const platform::Bitmap &shown = *changing.bitmap(), &wanted = *fresh.bitmap();
+            int differing = 0;
+            for (int y = 0; y < wanted.height(); ++y)
+                for (int x = 0; x < wanted.width(); ++x) differing += shown.row(y)[x] != wanted.row(y)[x];
+            EXPECT_EQ(differing, 0) << title << value;
+        }
+    }
 }

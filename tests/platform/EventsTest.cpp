@@ -165,3 +165,21 @@ TEST_F(Events, PicturesArriveWithALaterFrameAndOnlyForThoseWhoStillListen) {
     run.runFrame();
     EXPECT_EQ(heard, "30 4096 none none ");
 }
+
+TEST_F(Events, AHandlerMayEmitAgainAndDestroyTheSignalWithin) {
+    auto signal = std::make_unique<Signal<>>();
+    int emissions = 0;
+    signal->always([&] {
+        heard += "again ";
+        if (++emissions == 1) signal->emit();
+    });
+    Listener once = signal->once(note("once"));
+    signal->always([&] {
+        heard += "last ";
+        signal.reset();
+    });
+    signal->always(note("never"));
+    signal->emit();
+    EXPECT_EQ(takeHeard(), "again again once last ");
+    EXPECT_FALSE(signal);
+}

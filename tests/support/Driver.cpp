@@ -120,6 +120,7 @@ void Driver::kill() {
 void Driver::launch() {
     device_->hasExited = device_->fullScreen = false;
     run_ = std::make_unique<Run>(*device_, options_.seed);
+    if (!options_.hearsSounds) return;
     // Before the audio master's own frame handler, which forgets what was raised. What is raised brings a frame of
     // its own, and the driver runs every frame anyway.
     run_->listeningForSounds = platform::onFrame(

@@ -25,6 +25,9 @@ struct DriverOptions {
     platform::SoundOutput sound = platform::SoundOutput::None;
     /// Links the game's own sounds, pictures and icons into the application folder.
     bool withAssets = true;
+    /// Off, `raised` knows only the sounds of the present frame: a benchmark spares the look at every sound in every
+    /// frame, which the game itself never takes.
+    bool hearsSounds = true;
     /// Runs before the first start: the place to put files into the folders, or to change the device.
     std::function<void(TestDevice&)> prepare;
     /// Runs once the profile is entered and before its game is made: the place for its settings.

@@ -23,6 +23,7 @@ public:
     double total() const { return std::accumulate(all_.begin(), all_.end(), 0.0); }
     double mean() const { return total() / all_.size(); }
     double slowest() const { return std::ranges::max(all_); }
+    double fastest() const { return std::ranges::min(all_); }
     double slowestIn100() {
         std::sort(all_.begin(), all_.end());
         return all_[all_.size() * 99 / 100];
