@@ -50,13 +50,13 @@ struct Livery {
 // the darkest stands clear of black wall.
 inline constexpr Livery plainAtom{platform::rgb(0xf20a14), platform::rgb(0xe4e2dc)};
 inline constexpr Livery blueWhiteAtom{platform::rgb(0x1238f5), platform::rgb(0xe2e2e2)};
-inline constexpr Livery medkitAtom{platform::rgb(0xe6e2ea), platform::rgb(0x0e6a2a)};
-inline constexpr Livery bonusAtom{platform::rgb(0xffc700), platform::rgb(0x8b4500)};
-inline constexpr Livery freezeAtom{platform::rgb(0x93ddff), platform::rgb(0x0a32f5)};
-inline constexpr Livery generalAtom{platform::rgb(0x5d7b2b), platform::rgb(0xe7c73e)};
-inline constexpr Livery missileAtom{platform::rgb(0x2e3543), platform::rgb(0xe89e33)};
-inline constexpr Livery dashAtom{platform::rgb(0x7f3ada), platform::rgb(0xf7ee6a)};
-inline constexpr Livery adrenalineAtom{platform::rgb(0xeb6891), platform::rgb(0x452130)};
+inline constexpr Livery medkitAtom{platform::rgb(0xf1eaff), platform::rgb(0x107634)};
+inline constexpr Livery bonusAtom{platform::rgb(0xfece00), platform::rgb(0x8a4800)};
+inline constexpr Livery freezeAtom{platform::rgb(0x83e8ff), platform::rgb(0x0735ff)};
+inline constexpr Livery generalAtom{platform::rgb(0x305a04), platform::rgb(0xa29e0e)};
+inline constexpr Livery missileAtom{platform::rgb(0x253147), platform::rgb(0xc49437)};
+inline constexpr Livery dashAtom{platform::rgb(0x411c94), platform::rgb(0xc88635)};
+inline constexpr Livery adrenalineAtom{platform::rgb(0xee415e), platform::rgb(0x46111c)};
 
 /// A floor is kept low in contrast, so that it never competes with what moves on it.
 struct Floor {
@@ -64,15 +64,15 @@ struct Floor {
     platform::Colour joint;
 };
 
-/// Each floor has a hue and a lightness of its own, so that a glance tells them apart to any eye: the grey sea of
-/// waves and the green of hexagons are deeper than the light ones, all stay clear of the atoms, and the dark one still
-/// stands clear of black wall under lava. Four bits to a channel on the retro floor.
-inline constexpr Floor retroFloor{{0xddeeff, 0xccddff, 0xaabbee}, platform::rgb(0x99aadd)};
-inline constexpr Floor cleanFloor{{0xffffff, 0xf3f4f6, 0xe2e4e8}, platform::rgb(0xc6cad2)};
-inline constexpr Floor zigzagFloor{{0xfbf1e2, 0xefdcc0, 0xdcc3a0}, platform::rgb(0xc8b08c)};
-inline constexpr Floor darkFloor{{0x9890b9, 0x8179a2, 0x716992}, platform::rgb(0x5f557d)};
-inline constexpr Floor diamondFloor{{0xeceeee, 0xdfd3e2, 0xcbbad0}, platform::rgb(0xb9a6c0)};
-inline constexpr Floor waveFloor{{0xbeccd9, 0x9dbdcc, 0x7fabbe}, platform::rgb(0x6498ae)};
-inline constexpr Floor hexagonFloor{{0xb4e7bf, 0x9bdba0, 0x80ca82}, platform::rgb(0x63b66b)};
+/// Each floor has a hue and a lightness of its own, so that a glance tells them apart to any eye: the dark slate, the
+/// dusky stone of diamonds and the grey sea of waves stand on a mid-tone base, the rest are light, and each keeps
+/// clear of the atoms and of black wall under lava. Four bits to a channel on the retro floor.
+inline constexpr Floor retroFloor{{0xddffff, 0xcceeff, 0xaaccee}, platform::rgb(0x99bbdd)};
+inline constexpr Floor cleanFloor{{0xf5fcf6, 0xf0f8f4, 0xeaf2f0}, platform::rgb(0xdee9eb)};
+inline constexpr Floor zigzagFloor{{0xf7f7e0, 0xefe5c1, 0xe2d1a6}, platform::rgb(0xd1c295)};
+inline constexpr Floor darkFloor{{0x9f96bf, 0x887fa8, 0x786f99}, platform::rgb(0x665b84)};
+inline constexpr Floor diamondFloor{{0xa1948c, 0x9c7f85, 0x8d6c79}, platform::rgb(0x805e6e)};
+inline constexpr Floor waveFloor{{0xb0a7b6, 0x9299a9, 0x76879b}, platform::rgb(0x5d768c)};
+inline constexpr Floor hexagonFloor{{0xb4d1cf, 0x9dc7b2, 0x84b693}, platform::rgb(0x69a37d)};
 
 }
