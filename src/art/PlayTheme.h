@@ -46,17 +46,17 @@ struct Livery {
     platform::Colour body, marks;
 };
 
-// No two kinds share a lightness and a hue, so that they stay apart for every kind of colour vision, and even
-// the darkest stands clear of black wall.
+// No two kinds share a lightness and a hue, so that they stay apart from each other and from every floor for every
+// kind of colour vision, and even the darkest stands clear of black wall.
 inline constexpr Livery plainAtom{platform::rgb(0xf20a14), platform::rgb(0xe4e2dc)};
 inline constexpr Livery blueWhiteAtom{platform::rgb(0x1238f5), platform::rgb(0xe2e2e2)};
-inline constexpr Livery medkitAtom{platform::rgb(0xf1eaff), platform::rgb(0x107634)};
-inline constexpr Livery bonusAtom{platform::rgb(0xfece00), platform::rgb(0x8a4800)};
-inline constexpr Livery freezeAtom{platform::rgb(0x83e8ff), platform::rgb(0x0735ff)};
-inline constexpr Livery generalAtom{platform::rgb(0x305a04), platform::rgb(0xa29e0e)};
-inline constexpr Livery missileAtom{platform::rgb(0x253147), platform::rgb(0xc49437)};
-inline constexpr Livery dashAtom{platform::rgb(0x411c94), platform::rgb(0xc88635)};
-inline constexpr Livery adrenalineAtom{platform::rgb(0xee415e), platform::rgb(0x46111c)};
+inline constexpr Livery medkitAtom{platform::rgb(0xd9f0ff), platform::rgb(0x3b5d39)};
+inline constexpr Livery bonusAtom{platform::rgb(0xf9d74e), platform::rgb(0x7a3b26)};
+inline constexpr Livery freezeAtom{platform::rgb(0x79d5ff), platform::rgb(0x8c36d0)};
+inline constexpr Livery generalAtom{platform::rgb(0x75882e), platform::rgb(0xf5d55b)};
+inline constexpr Livery missileAtom{platform::rgb(0x343246), platform::rgb(0xad954c)};
+inline constexpr Livery dashAtom{platform::rgb(0x391686), platform::rgb(0xe07225)};
+inline constexpr Livery adrenalineAtom{platform::rgb(0xc45696), platform::rgb(0x721321)};
 
 /// A floor is kept low in contrast, so that it never competes with what moves on it.
 struct Floor {
@@ -65,14 +65,14 @@ struct Floor {
 };
 
 /// Each floor has a hue and a lightness of its own, so that a glance tells them apart to any eye: the dark slate, the
-/// dusky stone of diamonds and the grey sea of waves stand on a mid-tone base, the rest are light, and each keeps
-/// clear of the atoms and of black wall under lava. Four bits to a channel on the retro floor.
-inline constexpr Floor retroFloor{{0xddffff, 0xcceeff, 0xaaccee}, platform::rgb(0x99bbdd)};
-inline constexpr Floor cleanFloor{{0xf5fcf6, 0xf0f8f4, 0xeaf2f0}, platform::rgb(0xdee9eb)};
-inline constexpr Floor zigzagFloor{{0xf7f7e0, 0xefe5c1, 0xe2d1a6}, platform::rgb(0xd1c295)};
-inline constexpr Floor darkFloor{{0x9f96bf, 0x887fa8, 0x786f99}, platform::rgb(0x665b84)};
-inline constexpr Floor diamondFloor{{0xa1948c, 0x9c7f85, 0x8d6c79}, platform::rgb(0x805e6e)};
-inline constexpr Floor waveFloor{{0xb0a7b6, 0x9299a9, 0x76879b}, platform::rgb(0x5d768c)};
-inline constexpr Floor hexagonFloor{{0xb4d1cf, 0x9dc7b2, 0x84b693}, platform::rgb(0x69a37d)};
+/// grey sea of waves and the olive of hexagons stand on a mid-tone base, the rest are light, and each keeps clear of
+/// the atoms and of black wall under lava. Four bits to a channel on the retro floor.
+inline constexpr Floor retroFloor{{0xbbeeff, 0xaaddff, 0x88bbee}, platform::rgb(0x77aadd)};
+inline constexpr Floor cleanFloor{{0xeef7f7, 0xebf6f6, 0xe8f3f6}, platform::rgb(0xe1eff5)};
+inline constexpr Floor zigzagFloor{{0xf7f9de, 0xf0e7bf, 0xe3d2a4}, platform::rgb(0xd2c393)};
+inline constexpr Floor darkFloor{{0x6e9abc, 0x5683a5, 0x457397}, platform::rgb(0x336081)};
+inline constexpr Floor diamondFloor{{0xcbdec3, 0xc8c8bb, 0xb9b4af}, platform::rgb(0xaba4a3)};
+inline constexpr Floor waveFloor{{0xb3a7ba, 0x9499ad, 0x78889f}, platform::rgb(0x5f7690)};
+inline constexpr Floor hexagonFloor{{0x8d8b7e, 0x788163, 0x607246}, platform::rgb(0x486133)};
 
 }

@@ -355,9 +355,8 @@ int main(int count, char** arguments) {
         std::printf("  %-12s L %4.1f a %5.1f b %5.1f\n", floorNames[floor], lab.l, lab.a, lab.b);
     }
     {
-        // Between black wall and the light floors: dark enough to be a floor of its own, light enough that black
-        // wall stays apart from it under lava.
-        constexpr double darkest = 45, lightest = 70;
+        // Within fifteen of middle grey.
+        constexpr double darkest = 35, lightest = 65;
         constexpr int fewest = 2, most = 3;
         int midTones = 0;
         for (int floor = 0; floor < 7; ++floor) {
