@@ -220,7 +220,7 @@ int fieldScaleFor(int renderScale) {
 double moltenOpacityOn(int floor) {
     // By floor 1 to 7: the darker the floor, the nearer it is to black wall under the tint, and the less rock it
     // takes before the two look alike.
-    constexpr double shown[]{1, 1, 1, 0.22, 1, 0.85, 1};
+    constexpr double shown[]{1, 1, 1, 0.2, 1, 0.5, 0.33};
     return shown[std::clamp(floor, 1, 7) - 1];
 }
 

@@ -46,17 +46,17 @@ struct Livery {
     platform::Colour body, marks;
 };
 
-// No two kinds share a lightness and a hue, so that they stay apart for every kind of colour vision, and even
-// the darkest stands clear of black wall.
+// No two kinds share a lightness and a hue, so that they stay apart from each other and from every floor for every
+// kind of colour vision, and even the darkest stands clear of black wall.
 inline constexpr Livery plainAtom{platform::rgb(0xf20a14), platform::rgb(0xe4e2dc)};
 inline constexpr Livery blueWhiteAtom{platform::rgb(0x1238f5), platform::rgb(0xe2e2e2)};
-inline constexpr Livery medkitAtom{platform::rgb(0xe6e2ea), platform::rgb(0x0e6a2a)};
-inline constexpr Livery bonusAtom{platform::rgb(0xffc700), platform::rgb(0x8b4500)};
-inline constexpr Livery freezeAtom{platform::rgb(0x93ddff), platform::rgb(0x0a32f5)};
-inline constexpr Livery generalAtom{platform::rgb(0x5d7b2b), platform::rgb(0xe7c73e)};
-inline constexpr Livery missileAtom{platform::rgb(0x2e3543), platform::rgb(0xe89e33)};
-inline constexpr Livery dashAtom{platform::rgb(0x7f3ada), platform::rgb(0xf7ee6a)};
-inline constexpr Livery adrenalineAtom{platform::rgb(0xeb6891), platform::rgb(0x452130)};
+inline constexpr Livery medkitAtom{platform::rgb(0xd9f0ff), platform::rgb(0x3b5d39)};
+inline constexpr Livery bonusAtom{platform::rgb(0xf9d74e), platform::rgb(0x7a3b26)};
+inline constexpr Livery freezeAtom{platform::rgb(0x79d5ff), platform::rgb(0x8c36d0)};
+inline constexpr Livery generalAtom{platform::rgb(0x75882e), platform::rgb(0xf5d55b)};
+inline constexpr Livery missileAtom{platform::rgb(0x343246), platform::rgb(0xad954c)};
+inline constexpr Livery dashAtom{platform::rgb(0x391686), platform::rgb(0xe07225)};
+inline constexpr Livery adrenalineAtom{platform::rgb(0xc45696), platform::rgb(0x721321)};
 
 /// A floor is kept low in contrast, so that it never competes with what moves on it.
 struct Floor {
@@ -64,15 +64,15 @@ struct Floor {
     platform::Colour joint;
 };
 
-/// Each floor has a hue and a lightness of its own, so that a glance tells them apart to any eye: the grey sea of
-/// waves and the green of hexagons are deeper than the light ones, all stay clear of the atoms, and the dark one still
-/// stands clear of black wall under lava. Four bits to a channel on the retro floor.
-inline constexpr Floor retroFloor{{0xddeeff, 0xccddff, 0xaabbee}, platform::rgb(0x99aadd)};
-inline constexpr Floor cleanFloor{{0xffffff, 0xf3f4f6, 0xe2e4e8}, platform::rgb(0xc6cad2)};
-inline constexpr Floor zigzagFloor{{0xfbf1e2, 0xefdcc0, 0xdcc3a0}, platform::rgb(0xc8b08c)};
-inline constexpr Floor darkFloor{{0x9890b9, 0x8179a2, 0x716992}, platform::rgb(0x5f557d)};
-inline constexpr Floor diamondFloor{{0xeceeee, 0xdfd3e2, 0xcbbad0}, platform::rgb(0xb9a6c0)};
-inline constexpr Floor waveFloor{{0xbeccd9, 0x9dbdcc, 0x7fabbe}, platform::rgb(0x6498ae)};
-inline constexpr Floor hexagonFloor{{0xb4e7bf, 0x9bdba0, 0x80ca82}, platform::rgb(0x63b66b)};
+/// Each floor has a hue and a lightness of its own, so that a glance tells them apart to any eye: the dark slate, the
+/// grey sea of waves and the olive of hexagons stand on a mid-tone base, the rest are light, and each keeps clear of
+/// the atoms and of black wall under lava. Four bits to a channel on the retro floor.
+inline constexpr Floor retroFloor{{0xbbeeff, 0xaaddff, 0x88bbee}, platform::rgb(0x77aadd)};
+inline constexpr Floor cleanFloor{{0xeef7f7, 0xebf6f6, 0xe8f3f6}, platform::rgb(0xe1eff5)};
+inline constexpr Floor zigzagFloor{{0xf7f9de, 0xf0e7bf, 0xe3d2a4}, platform::rgb(0xd2c393)};
+inline constexpr Floor darkFloor{{0x6e9abc, 0x5683a5, 0x457397}, platform::rgb(0x336081)};
+inline constexpr Floor diamondFloor{{0xcbdec3, 0xc8c8bb, 0xb9b4af}, platform::rgb(0xaba4a3)};
+inline constexpr Floor waveFloor{{0xb3a7ba, 0x9499ad, 0x78889f}, platform::rgb(0x5f7690)};
+inline constexpr Floor hexagonFloor{{0x8d8b7e, 0x788163, 0x607246}, platform::rgb(0x486133)};
 
 }

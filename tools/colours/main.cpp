@@ -354,6 +354,20 @@ int main(int count, char** arguments) {
         const Lab lab = labOf(floors[floor].bare.mean());
         std::printf("  %-12s L %4.1f a %5.1f b %5.1f\n", floorNames[floor], lab.l, lab.a, lab.b);
     }
+    {
+        // Within fifteen of middle grey.
+        constexpr double darkest = 35, lightest = 65;
+        constexpr int fewest = 2, most = 3;
+        int midTones = 0;
+        for (int floor = 0; floor < 7; ++floor) {
+            const double lightness = labOf(floors[floor].bare.mean()).l;
+            midTones += lightness >= darkest && lightness <= lightest;
+        }
+        const bool met = midTones >= fewest && midTones <= most;
+        missed += !met;
+        std::printf("  on a mid-tone base (L %.0f to %.0f): %d floors  target %d to %d  %s\n", darkest, lightest,
+                    midTones, fewest, most, met ? "met" : "MISSED");
+    }
     for (const Vision vision : visions) {
         Tally tally{.title = nameOf(vision), .target = leastDifference};
         for (int one = 0; one < 7; ++one)
@@ -378,6 +392,9 @@ int main(int count, char** arguments) {
     }
 
     std::printf("\nAtom kinds against each floor (CIEDE2000) and against black wall (contrast ratio)\n");
+    std::printf(
+        "  (an atom is plain on a floor when the mean colour of its face lies at least %.0f from the floor's)\n",
+        leastDifference);
     for (int floor = 0; floor < 7; ++floor) {
         for (const Vision vision : visions) {
             Tally tally{.title = std::string(floorNames[floor]) + ", " + nameOf(vision), .target = leastDifference};

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <exception>
 #include <iostream>
 
@@ -6,11 +7,17 @@
 
 int main(int count, char** arguments) {
     if (count < 2) {
-        std::cerr << "usage: gallery FOLDER [START OF THE SCENES' NAMES]\n";
+        std::cerr << "usage: gallery FOLDER [START OF THE SCENES' NAMES [WIDTHxHEIGHT]]\n";
         return 2;
     }
     const std::filesystem::path folder = arguments[1];
     const std::string_view wanted = count > 2 ? arguments[2] : "";
+    // The window that the scenes are seen in; the films keep their own sizes.
+    int width = 1792, height = 960;
+    if (count > 3 && std::sscanf(arguments[3], "%dx%d", &width, &height) != 2) {
+        std::cerr << "gallery: the window is given as WIDTHxHEIGHT\n";
+        return 2;
+    }
     std::filesystem::create_directories(folder);
 
     int failures = 0;
@@ -27,7 +34,7 @@ int main(int count, char** arguments) {
         for (const Scene& scene : scenes)
             render(scene.name, [&] {
                 const Driver play = scene.play();
-                play.screenshot(folder / (scene.name + ".png"), 1792, 960);
+                play.screenshot(folder / (scene.name + ".png"), width, height);
                 // Type that is hard to read, beside what it should be.
                 for (const ShownText& text : surveyTexts(play)) {
                     const double least = text.isSmall() ? 4.5 : 3;
