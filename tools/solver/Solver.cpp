@@ -110,7 +110,10 @@ bool solve(const std::string& room, const Request& request) {
         const auto win = solver::attempt(room, request.seed + games, request.width + request.width * games / 2);
         if (!win) continue;
         const int cleared = rate(*win);
-        std::cout << room << ": game " << games << " won from key frame " << win->presses().front().first
+        const auto presses = win->presses();
+        // A room may clear before any press, when chance alone lines the atoms up.
+        std::cout << room << ": game " << games << " won "
+                  << (presses.empty() ? "without a press" : "from key frame " + std::to_string(presses.front().first))
                   << ", presses at least " << win->leastGap(true).value_or(0) << " key frames apart; " << cleared
                   << " of " << hand::tries << " clear with every press slipping" << std::endl;
         if (cleared > best) best = cleared, better = win;
