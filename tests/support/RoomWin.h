@@ -18,6 +18,9 @@ struct Gesture {
     std::vector<Spot> spots;
     /// 'N', 'E', 'S' or 'W'; a drawn path has none.
     char direction = 0;
+
+    /// A key frame in which the player does nothing, as between two runs of the wallcrawler's steps.
+    bool none() const { return spots.empty() && !direction; }
 };
 
 /// One press of the player's hand, by the key frames that it spans: a flag, a drawn path, or a run of the
