@@ -134,7 +134,6 @@ inline const std::map<std::string_view, std::string_view> roomsNotYetFitted{
     {"R4N", "first press at 0.59 s; 19 of 20 clear with every press slipping"},
     {"R9L", "first press at 1.59 s; 15 of 20 clear with every press slipping"},
     {"R5I", "first press at 1.59 s; 16 of 20 clear with every press slipping"},
-    {"R02", "first press at 2.38 s; 16 of 20 clear with every press slipping"},
     {"R30", "first press at 0.92 s; 12 of 20 clear with every press slipping"},
     {"R5Y", "first press at 1.59 s; 17 of 20 clear with every press slipping"},
     {"R4Y", "first press at 1.59 s; 13 of 20 clear with every press slipping"},
