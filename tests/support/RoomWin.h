@@ -101,10 +101,6 @@ inline const std::map<std::string_view, std::string_view> roomsOfExactTiming{
      "the 24 presses of the stored win lose when one alone comes a key frame early or late, four of them at column 6 "
      "in the climb of the corridor two cells wide at columns 6 and 7, where the atom bounces from side to side at "
      "every key frame, five on its way there through columns 1 to 5, and two in the top rows after it"},
-    {"R6V",
-     "the general pulls the atoms about at random and missiles stun the ends in flight: 13 of the 17 presses of the "
-     "stored win lose when one alone comes a key frame early or late, all before the build that ends the level, which "
-     "has a key frame either way, so no plan made in advance holds and the hand must plan again as it goes"},
 };
 
 /// Rooms whose wins are so long, with so many atoms about, that no plan made in advance holds for 18 of 20 tries with
@@ -133,6 +129,7 @@ inline const std::map<std::string_view, std::string_view> roomsNotYetFitted{
     {"R07", "first press at 7.08 s; 14 of 20 clear with every press slipping"},
     {"R4N", "first press at 0.59 s; 19 of 20 clear with every press slipping"},
     {"R9L", "first press at 1.59 s; 15 of 20 clear with every press slipping"},
+    {"R6V", "first press at 2.60 s, each press alone a key frame either way; 15 of 20 clear with every press slipping"},
     {"R5I", "first press at 1.59 s; 16 of 20 clear with every press slipping"},
     {"R30", "first press at 0.92 s; 12 of 20 clear with every press slipping"},
     {"R5Y", "first press at 1.59 s; 17 of 20 clear with every press slipping"},
