@@ -22,19 +22,43 @@ TEST_P(StoredWin, ClearsTheRoom) {
         EXPECT_TRUE(RoomsAndMissions::roomCompletedByProfile(room, replay.driver.profile().progress));
     }
 
-    // A hand needs a moment between presses, and is a key frame off now and then; a few rooms ask for a perfect one.
-    EXPECT_GE(win->leastGap().value_or(leastGapForAHand), leastGapForAHand);
-    if (roomsOfExactTiming.contains(room.code)) {
-        EXPECT_TRUE(weakPress(*win).has_value())
-            << "a win for a hand is stored, so the room no longer asks for a perfect one";
+    // A few rooms ask for a perfect hand, and some wins are not yet fit for a hand: they keep the older measure, a
+    // moment between presses and each press alone a key frame either way.
+    const std::vector<Press> presses = win->presses();
+    if (roomsOfExactTiming.contains(room.code) || roomsNotYetFitted.contains(room.code)) {
+        EXPECT_GE(win->leastGap().value_or(leastGapForAHand), leastGapForAHand);
+        if (roomsOfExactTiming.contains(room.code)) {
+            EXPECT_TRUE(weakPress(*win).has_value())
+                << "a win for a hand is stored, so the room no longer asks for a perfect one";
+            return;
+        }
+        for (std::size_t press = 0; press < presses.size(); ++press)
+            for (const int keyFrames : {-1, 1})
+                EXPECT_TRUE(presses[press].turns || clearsTheRoom(win->withPressMoved(press, keyFrames)))
+                    << "the press at key frame " << presses[press].first << ", one key frame "
+                    << (keyFrames < 0 ? "early" : "late");
+        EXPECT_TRUE(unfitForAHand(*win).has_value()) << "a win for a hand is stored: take the room off the list";
         return;
     }
-    const std::vector<Press> presses = win->presses();
+
+    // A person reads the room first, takes a moment after each press, and is a little early or late with every one
+    // of them, the wallcrawler's turns too.
+    ASSERT_FALSE(presses.empty());
+    const Pace pace = paceOf(win->room, win->seed);
+    EXPECT_GE(presses.front().first, pace.firstKeyFrame())
+        << "the first press comes " << pace.pressMs(presses.front().first) << " ms after the start";
+    EXPECT_GE(win->leastGap(true).value_or(pace.keyFramesOf(hand::decision)), pace.keyFramesOf(hand::decision))
+        << "presses follow too soon one after another";
     for (std::size_t press = 0; press < presses.size(); ++press)
-        for (const int keyFrames : {-1, 1})
-            EXPECT_TRUE(presses[press].turns || clearsTheRoom(win->withPressMoved(press, keyFrames)))
-                << "the press at key frame " << presses[press].first << ", one key frame "
+        for (const int keyFrames : {-pace.slip(), pace.slip()})
+            EXPECT_TRUE(!presses[press].turns || clearsTheRoom(win->withPressMoved(press, keyFrames)))
+                << "the turn at key frame " << presses[press].first << ", a slip "
                 << (keyFrames < 0 ? "early" : "late");
+    const int cleared = clearedUnderSlips(*win, pace);
+    if (roomsOfLongWins.contains(room.code))
+        EXPECT_LT(cleared, hand::cleared) << "the stored win holds for a hand: take the room off the list";
+    else
+        EXPECT_GE(cleared, hand::cleared) << "tries that clear with every press slipping, of " << hand::tries;
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, StoredWin,

@@ -262,7 +262,7 @@ double RoomReplay::millisecondsPlayed() const {
 }
 
 void RoomReplay::step(const Gesture* gesture) {
-    if (!gesture) return driver.keyFrames();
+    if (!gesture || gesture->none()) return driver.keyFrames();
     record.gestures[driver.level().keyFrameNumber() + 1] = *gesture;
 
     const Heading* heading = headingOf(gesture->direction);
@@ -281,6 +281,7 @@ void RoomReplay::step(const Gesture* gesture) {
 }
 
 void stepQuietly(QuietLevel& level, const Gesture* gesture) {
+    if (gesture && gesture->none()) gesture = nullptr;
     const Heading* heading = gesture ? headingOf(gesture->direction) : nullptr;
     const bool keyOnly = heading && gesture->spots.empty();
     if (keyOnly)

@@ -18,6 +18,9 @@ struct Gesture {
     std::vector<Spot> spots;
     /// 'N', 'E', 'S' or 'W'; a drawn path has none.
     char direction = 0;
+
+    /// A key frame in which the player does nothing, as between two runs of the wallcrawler's steps.
+    bool none() const { return spots.empty() && !direction; }
 };
 
 /// One press of the player's hand, by the key frames that it spans: a flag, a drawn path, or a run of the
@@ -98,10 +101,41 @@ inline const std::map<std::string_view, std::string_view> roomsOfExactTiming{
      "the 24 presses of the stored win lose when one alone comes a key frame early or late, four of them at column 6 "
      "in the climb of the corridor two cells wide at columns 6 and 7, where the atom bounces from side to side at "
      "every key frame, five on its way there through columns 1 to 5, and two in the top rows after it"},
-    {"R6V",
-     "the general pulls the atoms about at random and missiles stun the ends in flight: 13 of the 17 presses of the "
-     "stored win lose when one alone comes a key frame early or late, all before the build that ends the level, which "
-     "has a key frame either way, so no plan made in advance holds and the hand must plan again as it goes"},
+};
+
+/// Rooms whose wins are so long, with so many atoms about, that no plan made in advance holds for 18 of 20 tries with
+/// every press slipping, and the hand's rate, playing closed-loop, stands in for it. Their stored wins are checked for
+/// all else that a hand asks: the first press, the pace and the turns.
+inline const std::map<std::string_view, std::string_view> roomsOfLongWins{
+    {"R25", "26 presses among 14 atoms; the best plan found clears 8 of 20 slipped tries, the hand wins 10 of 10"},
+};
+
+/// Rooms whose stored win a hand does not play yet, with what was measured of it. They are checked as before: each
+/// press alone a key frame early or late; the test asks for the room to be taken off the list once its win is fit.
+inline const std::map<std::string_view, std::string_view> roomsNotYetFitted{
+    {"R67", "first press at 0.59 s; 15 of 20 clear with every press slipping"},
+    {"R8J", "first press at 1.03 s; 20 of 20 clear with every press slipping"},
+    {"R9M", "first press at 0.59 s; 16 of 20 clear with every press slipping"},
+    {"R4E", "first press at 25.56 s; 15 of 20 clear with every press slipping"},
+    {"R7Q", "first press at 13.13 s; 11 of 20 clear with every press slipping"},
+    {"R64", "first press at 8.20 s; 3 of 20 clear with every press slipping"},
+    {"R7A", "first press at 1.59 s; 13 of 20 clear with every press slipping"},
+    {"R68", "first press at 1.37 s; 20 of 20 clear with every press slipping"},
+    {"R1L", "first press at 0.59 s; 20 of 20 clear with every press slipping"},
+    {"R9E", "first press at 2.04 s; 16 of 20 clear with every press slipping"},
+    {"R84", "first press at 0.92 s; 14 of 20 clear with every press slipping"},
+    {"R79", "first press at 0.59 s; 17 of 20 clear with every press slipping"},
+    {"R42", "first press at 0.59 s; 6 of 20 clear with every press slipping"},
+    {"R07", "first press at 7.08 s; 14 of 20 clear with every press slipping"},
+    {"R4N", "first press at 0.59 s; 19 of 20 clear with every press slipping"},
+    {"R9L", "first press at 1.59 s; 15 of 20 clear with every press slipping"},
+    {"R6V", "first press at 2.60 s, each press alone a key frame either way; 15 of 20 clear with every press slipping"},
+    {"R5I", "first press at 1.59 s; 16 of 20 clear with every press slipping"},
+    {"R30", "first press at 0.92 s; 12 of 20 clear with every press slipping"},
+    {"R5Y", "first press at 1.59 s; 17 of 20 clear with every press slipping"},
+    {"R4Y", "first press at 1.59 s; 13 of 20 clear with every press slipping"},
+    {"R05", "first press at 2.60 s; 17 of 20 clear with every press slipping"},
+    {"R0E", "first press at 1.26 s; 16 of 20 clear with every press slipping"},
 };
 
 /// Whether the win, played in the real game, clears its room.

@@ -17,7 +17,8 @@ std::map<int, Gesture> gesturesFor(const Plan& plan, Rehearsal ahead) {
     for (const auto& [keyFrame, move] : plan.moves) {
         while (ahead.keyFrame + 1 < keyFrame && !ahead.doomed) ahead.advance();
         int when = keyFrame;
-        for (const Gesture& gesture : ahead.gesturesFor(move)) gestures[when++] = gesture;
+        for (const Gesture& gesture : ahead.gesturesFor(move))
+            if (const int at = when++; !gesture.none()) gestures[at] = gesture;
         ahead.advance(&move);
     }
     return gestures;
@@ -90,7 +91,8 @@ std::optional<RoomWin> attempt(const std::string& room, std::uint64_t seed, int 
     Dice dice(static_cast<Dice::result_type>(seed + throwOfDice * 7'919));
     std::optional<RoomReplay> replay(RoomWin{room, seed, {}});
     const Rulebook rulebook = replay->driver.game().rulebook();
-    const Setup setup(rulebook, replay->driver.game());
+    Setup setup(rulebook, replay->driver.game());
+    setup.crawlPause = std::max(timing.between, 2 * timing.slip + 1);
     const Goal goal = goalFor(setup, replay->driver.game());
     // The room as it began, in quiet, for the shadows; it lasts as long as the game that it was copied from.
     std::optional<Rehearsal> opening(std::in_place, setup, replay->driver.game());

@@ -1,6 +1,8 @@
 #include "Moves.h"
 
 #include <cstdlib>
+#include <queue>
+#include <tuple>
 
 namespace solver {
 
@@ -49,17 +51,25 @@ std::optional<Move> drawnMove(const Area& black, const Area& offLimits, Spot spo
 
 }
 
-Crawl::Crawl(const Rehearsal& now) {
+Crawl::Crawl(const Rehearsal& now) : pause_(now.setup->crawlPause) {
     const Area board = Area::board();
-    std::vector<Spot> queue{now.spirit};
-    visits_[now.spirit].distance = 0;
-    for (std::size_t next = 0; next < queue.size(); ++next) {
-        const Spot from = queue[next];
-        for (const int step : axisSteps) {
-            if (!board.has(from + step) || visits_[from + step].distance >= 0) continue;
-            if (leavesTheWall(now.black, from, step)) continue;
-            visits_[from + step] = {visits_[from].distance + 1, step};
-            queue.push_back(from + step);
+    using Reached = std::tuple<int, Spot, int>;
+    std::priority_queue<Reached, std::vector<Reached>, std::greater<>> queue;
+    visits_[now.spirit][standing].time = 0;
+    queue.emplace(0, now.spirit, standing);
+    while (!queue.empty()) {
+        const auto [time, from, came] = queue.top();
+        queue.pop();
+        if (time > visits_[from][came].time) continue;
+        for (int heading = 0; heading < standing; ++heading) {
+            const int step = axisSteps[heading];
+            if (!board.has(from + step) || leavesTheWall(now.black, from, step)) continue;
+            // A new direction is a new press, after the hand has let go of the key before.
+            const int then = time + 1 + (came == standing || came == heading ? 0 : pause_);
+            Visit& visit = visits_[from + step][heading];
+            if (visit.time >= 0 && visit.time <= then) continue;
+            visit = {then, came};
+            queue.emplace(then, from + step, heading);
         }
     }
 }
@@ -68,21 +78,43 @@ bool Crawl::leavesTheWall(const Area& black, Spot from, int step) {
     return std::ranges::none_of(axisSteps, [&](int side) { return side != step && black.has(from + step + side); });
 }
 
-std::optional<int> Crawl::distanceTo(Spot spot) const {
-    return visits_[spot].distance < 0 ? std::nullopt : std::optional(visits_[spot].distance);
+std::optional<std::pair<int, int>> Crawl::bestInto(Spot spot, int step) const {
+    std::optional<std::pair<int, int>> best;
+    for (int came = 0; came <= standing; ++came) {
+        const int time = visits_[spot][came].time;
+        if (time < 0) continue;
+        const int out = time + 1 + (came == standing || axisSteps[came] == step ? 0 : pause_);
+        if (!best || out < best->first) best = {out, came};
+    }
+    return best;
 }
 
-std::vector<int> Crawl::stepsTo(Spot spot) const {
-    std::vector<int> steps;
-    for (; visits_[spot].distance > 0; spot -= visits_[spot].step) steps.insert(steps.begin(), visits_[spot].step);
+std::optional<int> Crawl::timeTo(Spot spot, int step) const {
+    const auto best = bestInto(spot, step);
+    return best ? std::optional(best->first) : std::nullopt;
+}
+
+std::vector<int> Crawl::stepsTo(Spot spot, int step) const {
+    const auto best = bestInto(spot, step);
+    if (!best) return {};
+    std::vector<int> steps{step};
+    int next = step;
+    for (int came = best->second; came != standing;) {
+        const int into = axisSteps[came];
+        if (into != next) steps.insert(steps.begin(), static_cast<std::size_t>(pause_), 0);
+        steps.insert(steps.begin(), into);
+        next = into;
+        const int before = visits_[spot][came].cameFrom;
+        spot -= into;
+        came = before;
+    }
     return steps;
 }
 
 std::vector<Move> someMoves(const Rehearsal& now, const Area& offLimits, int count, Dice& dice) {
     const auto crawl = now.setup->crawling ? std::optional(Crawl(now)) : std::nullopt;
     const auto canCrawlTo = [&](Spot spot, int step) {
-        const auto distance = crawl->distanceTo(spot);
-        return distance && !now.black.has(spot + step) && Crawl::leavesTheWall(now.black, spot, step);
+        return crawl->timeTo(spot, step) && !now.black.has(spot + step) && Crawl::leavesTheWall(now.black, spot, step);
     };
 
     std::vector<Move> moves;

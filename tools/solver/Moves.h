@@ -9,22 +9,31 @@ namespace solver {
 
 using Dice = std::mt19937;
 
-/// The ways of the wallcrawler's spirit along and through the walls.
+/// The ways of the wallcrawler's spirit along and through the walls. A hand steers it in straight runs, each a press
+/// of its own, and lets go between them: the spirit stands still while no key is held, so a press that comes a little
+/// early or late takes it the same way, and its turns cannot be a key frame out.
 class Crawl {
 public:
     explicit Crawl(const Rehearsal& now);
 
-    std::optional<int> distanceTo(Spot spot) const;
-    std::vector<int> stepsTo(Spot spot) const;
+    /// Key frames until the step that sets out from the spot in that direction, the pauses between runs included.
+    std::optional<int> timeTo(Spot spot, int step) const;
+    /// The steps, a key frame each, to the spot and out of it in that direction; a 0 where the hand lets go.
+    std::vector<int> stepsTo(Spot spot, int step) const;
     /// Whether the spirit would begin to build, rather than move, on this step.
     static bool leavesTheWall(const Area& black, Spot from, int step);
 
 private:
+    /// Which way the spirit came into a spot, by `axisSteps`; `standing` where it starts.
+    static constexpr int standing = 4;
     struct Visit {
-        int distance = -1;
-        int step = 0;
+        int time = -1;
+        int cameFrom = standing;
     };
-    std::array<Visit, (C::ROWS + 2) * south> visits_;
+    /// The best way to the last step into the spot, or to the step out of it, in that direction.
+    std::optional<std::pair<int, int>> bestInto(Spot spot, int step) const;
+    int pause_;
+    std::array<std::array<Visit, standing + 1>, (C::ROWS + 2) * south> visits_;
 };
 
 /// Some of the moves that the player could make in the next key frame, drawn at random.

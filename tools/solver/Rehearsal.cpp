@@ -158,8 +158,9 @@ void Rehearsal::play(const Gesture* gesture) {
 std::vector<Gesture> Rehearsal::gesturesFor(const Move& move) const {
     std::vector<Gesture> gestures;
     if (setup->crawling) {
-        for (const int step : Crawl(*this).stepsTo(move.corners[0])) gestures.push_back({{}, letterOf(step)});
-        gestures.push_back({{}, letterOf(move.step)});
+        // Where the hand lets go, the gesture is none.
+        for (const int step : Crawl(*this).stepsTo(move.corners[0], move.step))
+            gestures.push_back(step ? Gesture{{}, letterOf(step)} : Gesture{});
         return gestures;
     }
     Gesture& gesture = gestures.emplace_back();

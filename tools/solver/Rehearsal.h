@@ -38,6 +38,9 @@ struct Setup {
     /// The maze's doors and its jump.
     std::array<Area, 4> yellow;
     Area green;
+    /// Key frames that a hand lets the wallcrawler stand between two runs of its steps: long enough that the runs,
+    /// each a slip early or late, never run into one another, and the next decision has its moment.
+    int crawlPause = 3;
 };
 
 /// The room played ahead: a quiet copy of the real level, stepped by the real rules, and what the goals read of it.
