@@ -10,14 +10,17 @@ namespace {
 
 /// Narrower than the solver's: a person thinks ahead for a moment, not for minutes.
 constexpr int width = 10;
+/// How far ahead a person thinks, in milliseconds: past that the hand takes the most promising way it has seen.
+constexpr int lookAhead = 20'000;
 /// Decisions in a row that find no way on before the hand gives up and lets the room end.
-constexpr int mostBlankDecisions = 40;
+constexpr int mostBlankDecisions = 10;
 /// How long after its last press a plan is watched for the win that it foresaw.
 constexpr int keyFramesToWin = 40;
 
 /// Whether the rest of the plan, from its move of that number on, played from here on the hand's own copy, still
-/// comes to a win: a person keeps to a plan while the board goes as foreseen.
-bool stillWins(const Plan& plan, std::size_t made, Rehearsal ahead, const Goal& goal) {
+/// comes to a win, or for a way that only leads as far as the hand looked, does not lose on the way: a person keeps
+/// to a plan while the board goes as foreseen.
+bool stillGoes(const Plan& plan, std::size_t made, Rehearsal ahead, const Goal& goal) {
     const auto lost = [&] { return ahead.doomed || goal.lost(ahead); };
     for (auto move = std::next(plan.moves.begin(), static_cast<std::ptrdiff_t>(made)); move != plan.moves.end();
          ++move) {
@@ -25,6 +28,7 @@ bool stillWins(const Plan& plan, std::size_t made, Rehearsal ahead, const Goal& 
         if (lost() || ahead.keyFrame + 1 != move->first || !ahead.canDeploy()) return false;
         ahead.advance(&move->second);
     }
+    if (!plan.wins) return !lost();
     for (int wait = 0; wait < keyFramesToWin && !lost(); ++wait, ahead.advance())
         if (goal.reached(ahead) || (ahead.won && !ahead.endsOut()))
             return goal.reached(ahead) || goal.acceptsEnd(ahead);
@@ -42,6 +46,7 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
     const Setup setup(rulebook, game);
     const Goal goal = goalFor(setup, game);
     const int slip = pace.slip(), between = std::max(1, pace.keyFramesOf(hand::decision));
+    const int horizon = pace.keyFramesOf(lookAhead);
     const auto next = [&] { return replay.driver.level().keyFrameNumber() + 1; };
     const auto slipped = [&](int keyFrame) { return keyFrame + slip * (static_cast<int>(dice() % 3) - 1); };
     const auto ownChance = [&] { return static_cast<std::uint64_t>(dice()) << 20 | dice(); };
@@ -54,17 +59,21 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
         if (replay.isOver()) break;
         const Rehearsal now(setup, game, ownChance());
         // The wallcrawler is steered by sight, so its plan is made afresh at every look.
-        const bool keeps = plan && !setup.crawling && made < plan->moves.size() &&
+        // A way that does not yet win is kept while it still reaches some way ahead; nearer its end the hand looks
+        // further.
+        const bool keeps = plan && (plan->wins || plan->lastKeyFrame >= next() + horizon / 2) && !setup.crawling &&
+                           made < plan->moves.size() &&
                            std::next(plan->moves.begin(), static_cast<std::ptrdiff_t>(made))->first >= next() + slip &&
-                           stillWins(*plan, made, now, goal);
+                           stillGoes(*plan, made, now, goal);
         if (!keeps) {
-            plan = now.canDeploy() ? search(now, goal, width, dice, {}, {next() + slip, between, slip}) : std::nullopt;
+            plan = now.canDeploy() ? search(now, goal, width, dice, {}, {next() + slip, between, slip, horizon})
+                                   : std::nullopt;
             made = 0;
         }
         if (!plan || plan->moves.empty()) {
-            // Nothing to do for now: watch a little longer.
-            blank += !plan;
-            decideFrom = next() + between;
+            // Nothing to do for now: watch a little longer, and where the best the hand sees is to wait, for a while.
+            blank += now.canDeploy() && !plan;
+            decideFrom = next() + (plan && !plan->wins ? std::max(between, horizon / 4) : between);
             continue;
         }
         blank = 0;

@@ -1,5 +1,6 @@
 #include "Search.h"
 
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -33,7 +34,11 @@ Verdict judge(const Rehearsal& now, const Goal& goal) {
 class Beam {
 public:
     Beam(const Rehearsal& start, const Goal& goal, int width, Dice& dice, std::vector<Shadow> shadows, Timing timing)
-        : goal_(goal), width_(static_cast<std::size_t>(width)), dice_(dice), timing_(timing) {
+        : goal_(goal),
+          width_(static_cast<std::size_t>(width)),
+          dice_(dice),
+          timing_(timing),
+          lookOut_(timing.horizon > 0 ? start.keyFrame + timing.horizon : std::numeric_limits<int>::max()) {
         for (Shadow& shadow : shadows) shadow.reach = reach();
         futures_.push_back({start, start.keyFrame});
         futures_.back().shadows = std::move(shadows);
@@ -41,6 +46,12 @@ public:
 
     std::optional<Plan> run() {
         while (!futures_.empty()) {
+            // The best future leads the beam.
+            if (futures_.front().now.keyFrame >= lookOut_) {
+                Plan plan = planOf(futures_.front(), std::nullopt, futures_.front().now.keyFrame);
+                plan.wins = false;
+                return plan;
+            }
             options_.clear();
             for (std::size_t index = 0; index < futures_.size(); ++index)
                 if (auto plan = branch(index)) return plan;
@@ -283,6 +294,7 @@ private:
     std::size_t width_;
     Dice& dice_;
     Timing timing_;
+    int lookOut_;
     std::vector<Future> futures_;
     std::vector<Option> options_;
     std::vector<Made> history_;
