@@ -19,8 +19,6 @@ void Shadow::play(const Gesture* gesture) {
 namespace {
 
 constexpr int movesTriedPerFuture = 24;
-/// Beyond this many shadows a future keeps a sample of them.
-constexpr std::size_t mostShadows = 10;
 
 enum class Verdict { Open, Won, Lost };
 
@@ -250,9 +248,10 @@ private:
             future.shadows.push_back(std::move(late));
             // Every press slips now and then: the shadows play on with slips of their own, and a sample of them
             // is kept.
-            if (future.shadows.size() > mostShadows) {
+            if (future.shadows.size() > timing_.shadows) {
                 std::ranges::shuffle(future.shadows, dice_);
-                future.shadows.erase(future.shadows.begin() + mostShadows, future.shadows.end());
+                future.shadows.erase(future.shadows.begin() + static_cast<std::ptrdiff_t>(timing_.shadows),
+                                     future.shadows.end());
             }
         }
         future.past.push_back(future.now);

@@ -43,6 +43,8 @@ struct Timing {
     /// How many key frames ahead the search looks before it answers with the most promising way so far; none for 0,
     /// when it looks on to a win.
     int horizon = 0;
+    /// Beyond this many shadows a future keeps a sample of them: more hold a plan to more of the ways a hand slips.
+    std::size_t shadows = 10;
 };
 
 /// Plays many futures side by side, a key frame at a time, and keeps the `width` most promising. Each future carries
