@@ -11,8 +11,12 @@ namespace {
 /// Narrower than the solver's: a person thinks ahead for a moment, not for minutes.
 constexpr int width = 10;
 /// How far ahead a person thinks, in milliseconds: past that the hand takes the most promising way it has seen.
-constexpr int lookAhead = 20'000;
-/// Decisions in a row that find no way on before the hand gives up and lets the room end.
+constexpr int lookAhead = 10'000;
+/// A person leaves a margin for a slip of the presses to come, but looks again after each: fewer than the solver's.
+constexpr std::size_t shadows = 4;
+/// How many times further it looks where nothing near is worth a press.
+constexpr int farther = 4;
+/// Decisions in a row that find no way on, or only waiting, before the hand gives up and lets the room end.
 constexpr int mostBlankDecisions = 10;
 /// How long after its last press a plan is watched for the win that it foresaw.
 constexpr int keyFramesToWin = 40;
@@ -66,14 +70,20 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
                            std::next(plan->moves.begin(), static_cast<std::ptrdiff_t>(made))->first >= next() + slip &&
                            stillGoes(*plan, made, now, goal);
         if (!keeps) {
-            plan = now.canDeploy() ? search(now, goal, width, dice, {}, {next() + slip, between, slip, horizon})
-                                   : std::nullopt;
+            const auto look = [&](int ahead) {
+                return search(now, goal, width, dice, {}, {next() + slip, between, slip, ahead, shadows});
+            };
+            plan = now.canDeploy() ? look(horizon) : std::nullopt;
+            // Where nothing near is worth a press, a person thinks further ahead.
+            if (plan && !plan->wins && plan->moves.empty()) plan = look(horizon * farther);
             made = 0;
         }
         if (!plan || plan->moves.empty()) {
             // Nothing to do for now: watch a little longer, and where the best the hand sees is to wait, for a while.
-            blank += now.canDeploy() && !plan;
-            decideFrom = next() + (plan && !plan->wins ? std::max(between, horizon / 4) : between);
+            // A hand that sees no way, or only waiting, look after look, lets the room end.
+            const bool waits = plan && !plan->wins;
+            blank += now.canDeploy() && (!plan || waits);
+            decideFrom = next() + (waits ? std::max(between, horizon / 2) : between);
             continue;
         }
         blank = 0;
