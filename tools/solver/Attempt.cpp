@@ -82,12 +82,13 @@ std::vector<Shadow> shadowsOf(const RoomWin& record, Rehearsal ahead, const Rehe
 
 }
 
-std::optional<RoomWin> attempt(const std::string& room, std::uint64_t seed, int width, std::uint64_t throwOfDice) {
+std::optional<RoomWin> attempt(const std::string& room, std::uint64_t seed, int width, std::uint64_t throwOfDice,
+                               std::size_t shadows) {
     // A person reads the room before the first press and takes a moment to decide after each.
     // Measured before the game is made, for only one runs at a time.
     const Pace pace = paceOf(room, seed);
-    const Timing timing{pace.firstKeyFrame(), std::max(Timing{}.between, pace.keyFramesOf(hand::decision)),
-                        pace.slip()};
+    const Timing timing{pace.firstKeyFrame(), std::max(Timing{}.between, pace.keyFramesOf(hand::decision)), pace.slip(),
+                        0, shadows};
     Dice dice(static_cast<Dice::result_type>(seed + throwOfDice * 7'919));
     std::optional<RoomReplay> replay(RoomWin{room, seed, {}});
     const Rulebook rulebook = replay->driver.game().rulebook();

@@ -10,14 +10,21 @@ namespace {
 
 /// Narrower than the solver's: a person thinks ahead for a moment, not for minutes.
 constexpr int width = 10;
-/// Decisions in a row that find no way on before the hand gives up and lets the room end.
-constexpr int mostBlankDecisions = 40;
+/// How far ahead a person thinks, in milliseconds: past that the hand takes the most promising way it has seen.
+constexpr int lookAhead = 10'000;
+/// A person leaves a margin for a slip of the presses to come, but looks again after each: fewer than the solver's.
+constexpr std::size_t shadows = 4;
+/// How many times further it looks where nothing near is worth a press.
+constexpr int farther = 4;
+/// Decisions in a row that find no way on, or only waiting, before the hand gives up and lets the room end.
+constexpr int mostBlankDecisions = 10;
 /// How long after its last press a plan is watched for the win that it foresaw.
 constexpr int keyFramesToWin = 40;
 
 /// Whether the rest of the plan, from its move of that number on, played from here on the hand's own copy, still
-/// comes to a win: a person keeps to a plan while the board goes as foreseen.
-bool stillWins(const Plan& plan, std::size_t made, Rehearsal ahead, const Goal& goal) {
+/// comes to a win, or for a way that only leads as far as the hand looked, does not lose on the way: a person keeps
+/// to a plan while the board goes as foreseen.
+bool stillGoes(const Plan& plan, std::size_t made, Rehearsal ahead, const Goal& goal) {
     const auto lost = [&] { return ahead.doomed || goal.lost(ahead); };
     for (auto move = std::next(plan.moves.begin(), static_cast<std::ptrdiff_t>(made)); move != plan.moves.end();
          ++move) {
@@ -25,6 +32,7 @@ bool stillWins(const Plan& plan, std::size_t made, Rehearsal ahead, const Goal& 
         if (lost() || ahead.keyFrame + 1 != move->first || !ahead.canDeploy()) return false;
         ahead.advance(&move->second);
     }
+    if (!plan.wins) return !lost();
     for (int wait = 0; wait < keyFramesToWin && !lost(); ++wait, ahead.advance())
         if (goal.reached(ahead) || (ahead.won && !ahead.endsOut()))
             return goal.reached(ahead) || goal.acceptsEnd(ahead);
@@ -42,6 +50,7 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
     const Setup setup(rulebook, game);
     const Goal goal = goalFor(setup, game);
     const int slip = pace.slip(), between = std::max(1, pace.keyFramesOf(hand::decision));
+    const int horizon = pace.keyFramesOf(lookAhead);
     const auto next = [&] { return replay.driver.level().keyFrameNumber() + 1; };
     const auto slipped = [&](int keyFrame) { return keyFrame + slip * (static_cast<int>(dice() % 3) - 1); };
     const auto ownChance = [&] { return static_cast<std::uint64_t>(dice()) << 20 | dice(); };
@@ -54,17 +63,27 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
         if (replay.isOver()) break;
         const Rehearsal now(setup, game, ownChance());
         // The wallcrawler is steered by sight, so its plan is made afresh at every look.
-        const bool keeps = plan && !setup.crawling && made < plan->moves.size() &&
+        // A way that does not yet win is kept while it still reaches some way ahead; nearer its end the hand looks
+        // further.
+        const bool keeps = plan && (plan->wins || plan->lastKeyFrame >= next() + horizon / 2) && !setup.crawling &&
+                           made < plan->moves.size() &&
                            std::next(plan->moves.begin(), static_cast<std::ptrdiff_t>(made))->first >= next() + slip &&
-                           stillWins(*plan, made, now, goal);
+                           stillGoes(*plan, made, now, goal);
         if (!keeps) {
-            plan = now.canDeploy() ? search(now, goal, width, dice, {}, {next() + slip, between, slip}) : std::nullopt;
+            const auto look = [&](int ahead) {
+                return search(now, goal, width, dice, {}, {next() + slip, between, slip, ahead, shadows});
+            };
+            plan = now.canDeploy() ? look(horizon) : std::nullopt;
+            // Where nothing near is worth a press, a person thinks further ahead.
+            if (plan && !plan->wins && plan->moves.empty()) plan = look(horizon * farther);
             made = 0;
         }
         if (!plan || plan->moves.empty()) {
-            // Nothing to do for now: watch a little longer.
-            blank += !plan;
-            decideFrom = next() + between;
+            // Nothing to do for now: watch a little longer, and where the best the hand sees is to wait, for a while.
+            // A hand that sees no way, or only waiting, look after look, lets the room end.
+            const bool waits = plan && !plan->wins;
+            blank += now.canDeploy() && (!plan || waits);
+            decideFrom = next() + (waits ? std::max(between, horizon / 2) : between);
             continue;
         }
         blank = 0;

@@ -1,5 +1,6 @@
 #include "Search.h"
 
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -18,8 +19,6 @@ void Shadow::play(const Gesture* gesture) {
 namespace {
 
 constexpr int movesTriedPerFuture = 24;
-/// Beyond this many shadows a future keeps a sample of them.
-constexpr std::size_t mostShadows = 10;
 
 enum class Verdict { Open, Won, Lost };
 
@@ -33,7 +32,11 @@ Verdict judge(const Rehearsal& now, const Goal& goal) {
 class Beam {
 public:
     Beam(const Rehearsal& start, const Goal& goal, int width, Dice& dice, std::vector<Shadow> shadows, Timing timing)
-        : goal_(goal), width_(static_cast<std::size_t>(width)), dice_(dice), timing_(timing) {
+        : goal_(goal),
+          width_(static_cast<std::size_t>(width)),
+          dice_(dice),
+          timing_(timing),
+          lookOut_(timing.horizon > 0 ? start.keyFrame + timing.horizon : std::numeric_limits<int>::max()) {
         for (Shadow& shadow : shadows) shadow.reach = reach();
         futures_.push_back({start, start.keyFrame});
         futures_.back().shadows = std::move(shadows);
@@ -41,6 +44,12 @@ public:
 
     std::optional<Plan> run() {
         while (!futures_.empty()) {
+            // The best future leads the beam.
+            if (futures_.front().now.keyFrame >= lookOut_) {
+                Plan plan = planOf(futures_.front(), std::nullopt, futures_.front().now.keyFrame);
+                plan.wins = false;
+                return plan;
+            }
             options_.clear();
             for (std::size_t index = 0; index < futures_.size(); ++index)
                 if (auto plan = branch(index)) return plan;
@@ -239,9 +248,10 @@ private:
             future.shadows.push_back(std::move(late));
             // Every press slips now and then: the shadows play on with slips of their own, and a sample of them
             // is kept.
-            if (future.shadows.size() > mostShadows) {
+            if (future.shadows.size() > timing_.shadows) {
                 std::ranges::shuffle(future.shadows, dice_);
-                future.shadows.erase(future.shadows.begin() + mostShadows, future.shadows.end());
+                future.shadows.erase(future.shadows.begin() + static_cast<std::ptrdiff_t>(timing_.shadows),
+                                     future.shadows.end());
             }
         }
         future.past.push_back(future.now);
@@ -283,6 +293,7 @@ private:
     std::size_t width_;
     Dice& dice_;
     Timing timing_;
+    int lookOut_;
     std::vector<Future> futures_;
     std::vector<Option> options_;
     std::vector<Made> history_;

@@ -13,6 +13,8 @@ namespace solver {
 struct Plan {
     std::map<int, Move> moves;
     int lastKeyFrame = 0;
+    /// Whether it comes to a win, or only leads the way as far as the search looked.
+    bool wins = true;
 };
 
 /// The room as it would stand had earlier presses come a slip early or late, at the same key frame as the room
@@ -38,11 +40,17 @@ struct Timing {
     int earliest = 0;
     int between = 4;
     int slip = 1;
+    /// How many key frames ahead the search looks before it answers with the most promising way so far; none for 0,
+    /// when it looks on to a win.
+    int horizon = 0;
+    /// Beyond this many shadows a future keeps a sample of them: more hold a plan to more of the ways a hand slips.
+    std::size_t shadows = 10;
 };
 
 /// Plays many futures side by side, a key frame at a time, and keeps the `width` most promising. Each future carries
 /// the shadows of the presses that brought chance in, and a move is kept only if it comes to the same in them. None
-/// if they all die out or the time runs out first.
+/// if they all die out or the time runs out first. With a horizon, the way of the most promising future when it is
+/// reached, which need not win.
 std::optional<Plan> search(const Rehearsal& start, const Goal& goal, int width, Dice& dice,
                            std::vector<Shadow> shadows = {}, Timing timing = {});
 

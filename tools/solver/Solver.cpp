@@ -15,13 +15,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view usage =
-    "Usage: solver [--seconds N] [--seed N] [--width N] [ROOM CODE...]\n"
+    "Usage: solver [--seconds N] [--seed N] [--width N] [--shadows N] [ROOM CODE...]\n"
     "       solver --survey [--processes N] [--hands N] [ROOM CODE...]\n"
     "Replays the stored win of each room (of all, if none is named), and searches where there is none, it fails, or\n"
     "a person could not play it. The survey prints whether a person can, and how a hand that plays closed-loop fares.\n"
     "  --seconds  begin no new game of a room after this long (120)\n"
     "  --seed     of the first game (1)\n"
     "  --width    of the first search; it grows with each game (8)\n"
+    "  --shadows  the most that a future of the search keeps of the room with its presses slipped (10)\n"
     "  --processes  that share the survey (1)\n"
     "  --hands    games that the hand plays of each room in the survey (10; none for 0)\n";
 
@@ -29,6 +30,7 @@ struct Request {
     int seconds = 120;
     int seed = 1;
     int width = 8;
+    int shadows = 10;
     int processes = 1;
     int hands = 10;
     bool survey = false;
@@ -37,11 +39,9 @@ struct Request {
 
 std::optional<Request> readRequest(std::span<char*> arguments) {
     Request request;
-    const std::map<std::string_view, int*> options{{"--seconds", &request.seconds},
-                                                   {"--seed", &request.seed},
-                                                   {"--width", &request.width},
-                                                   {"--processes", &request.processes},
-                                                   {"--hands", &request.hands}};
+    const std::map<std::string_view, int*> options{{"--seconds", &request.seconds}, {"--seed", &request.seed},
+                                                   {"--width", &request.width},     {"--processes", &request.processes},
+                                                   {"--hands", &request.hands},     {"--shadows", &request.shadows}};
     for (std::size_t next = 0; next < arguments.size();) {
         const std::string word = arguments[next++];
         if (word == "--survey")
@@ -107,7 +107,8 @@ bool solve(const std::string& room, const Request& request) {
     int games = 0;
     std::optional<RoomWin> better;
     for (; best < hand::cleared && elapsed().count() < request.seconds; ++games) {
-        const auto win = solver::attempt(room, request.seed + games, request.width + request.width * games / 2);
+        const auto win = solver::attempt(room, request.seed + games, request.width + request.width * games / 2, 0,
+                                         static_cast<std::size_t>(request.shadows));
         if (!win) continue;
         const int cleared = rate(*win);
         const auto presses = win->presses();
