@@ -107,29 +107,22 @@ inline const std::map<std::string_view, std::string_view> roomsOfExactTiming{
 /// every press slipping, and the hand's rate, playing closed-loop, stands in for it. Their stored wins are checked for
 /// all else that a hand asks: the first press, the pace and the turns.
 inline const std::map<std::string_view, std::string_view> roomsOfLongWins{
-    {"R25", "26 presses among 14 atoms; the best plan found clears 8 of 20 slipped tries, the hand wins 10 of 10"},
+    {"R25", "26 presses among 14 atoms; the best plan found clears 16 of 20 slipped tries, the hand wins 10 of 10"},
+    {"R4E", "32 presses among 16 atoms; the best plan found clears 15 of 20 slipped tries, the hand wins 10 of 10"},
+    {"R64", "50 presses; the best plan found clears 8 of 20 slipped tries, the hand wins 10 of 10"},
+    {"R7Q", "35 presses; the best plan found clears 16 of 20 slipped tries, the hand wins 10 of 10"},
 };
 
 /// Rooms whose stored win a hand does not play yet, with what was measured of it. They are checked as before: each
 /// press alone a key frame early or late; the test asks for the room to be taken off the list once its win is fit.
 inline const std::map<std::string_view, std::string_view> roomsNotYetFitted{
     {"R9M", "first press at 0.59 s; 16 of 20 clear with every press slipping"},
-    {"R4E", "first press at 25.56 s; 15 of 20 clear with every press slipping"},
-    {"R7Q", "first press at 13.13 s; 11 of 20 clear with every press slipping"},
-    {"R64", "first press at 8.20 s; 3 of 20 clear with every press slipping"},
-    {"R7A", "first press at 1.59 s; 13 of 20 clear with every press slipping"},
     {"R1L", "first press at 0.59 s; 20 of 20 clear with every press slipping"},
-    {"R9E", "first press at 2.04 s; 16 of 20 clear with every press slipping"},
     {"R84", "first press at 0.92 s; 14 of 20 clear with every press slipping"},
     {"R42", "first press at 2.83 s; 13 of 20 clear with every press slipping"},
-    {"R07", "first press at 7.08 s; 14 of 20 clear with every press slipping"},
-    {"R9L", "first press at 1.59 s; 15 of 20 clear with every press slipping"},
+    {"R9L", "first press at 1.59 s; 16 of 20 clear with every press slipping; the hand wins 7 of 10"},
     {"R6V", "first press at 2.60 s, each press alone a key frame either way; 15 of 20 clear with every press slipping"},
-    {"R5I", "first press at 1.59 s; 16 of 20 clear with every press slipping"},
     {"R30", "first press at 1.59 s; 17 of 20 clear with every press slipping"},
-    {"R5Y", "first press at 1.59 s; 17 of 20 clear with every press slipping"},
-    {"R4Y", "first press at 1.59 s; 13 of 20 clear with every press slipping"},
-    {"R05", "first press at 2.60 s; 17 of 20 clear with every press slipping"},
 };
 
 /// Whether the win, played in the real game, clears its room.
