@@ -80,9 +80,10 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
         }
         if (!plan || plan->moves.empty()) {
             // Nothing to do for now: watch a little longer, and where the best the hand sees is to wait, for a while.
-            // A hand that sees no way, or only waiting, look after look, lets the room end.
+            // A hand that sees no way at all, look after look, lets the room end; one that sees waiting as its best
+            // way waits on, since some rooms are won only by waiting.
             const bool waits = plan && !plan->wins;
-            blank += now.canDeploy() && (!plan || waits);
+            blank += now.canDeploy() && !plan;
             decideFrom = next() + (waits ? std::max(between, horizon / 2) : between);
             continue;
         }
