@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Loader.h"
 #include "app/ScreenDimming.h"
@@ -146,7 +147,8 @@ private:
     struct EnterClaim : platform::Listener::Link {
         std::function<void()> action;
     };
-    /// Only the latest claim, while its listener is kept.
-    std::shared_ptr<EnterClaim> enterClaim_;
+    /// Every claim whose listener is kept, oldest first. The latest holds Enter; when it lets go, the one beneath it
+    /// holds Enter again, for the screen that made it still shows.
+    std::vector<std::shared_ptr<EnterClaim>> enterClaims_;
     platform::Listener dummyGameFadeIn_;
 };

@@ -141,15 +141,18 @@ bool ZorvaneMirrek::hideExplanationScreenIfShowing() {
 }
 
 platform::Listener ZorvaneMirrek::claimEnterKey(std::function<void()> action) {
-    enterClaim_ = std::make_shared<EnterClaim>();
-    enterClaim_->action = std::move(action);
-    return platform::Listener(enterClaim_);
+    std::erase_if(enterClaims_, [](const auto& claim) { return !claim->listening; });
+    enterClaims_.push_back(std::make_shared<EnterClaim>());
+    enterClaims_.back()->action = std::move(action);
+    return platform::Listener(enterClaims_.back());
 }
 
 bool ZorvaneMirrek::reactToEnterKey() {
     if (mainMenu_ && mainMenu_->accessMenuScreenConfig().rebuildGraphics) return true;
-    if (!enterClaim_ || !enterClaim_->listening || !enterClaim_->action || stuffYouShouldKnow_) return false;
+    const auto held =
+        std::find_if(enterClaims_.rbegin(), enterClaims_.rend(), [](const auto& claim) { return claim->listening; });
+    if (held == enterClaims_.rend() || !(*held)->action || stuffYouShouldKnow_) return false;
     // A copy, because the action may replace itself.
-    std::function{enterClaim_->action}();
+    std::function{(*held)->action}();
     return true;
 }

@@ -45,7 +45,7 @@ public:
     /// The callback gets the picked mod string, or none when nothing changed.
     virtual void viewModMap(const std::string& modString, std::function<void(std::optional<std::string>)> picked) = 0;
     virtual void viewSFXPicker(C::AudioEvent event) = 0;
-    /// What Enter and Escape do: the latest claim, for as long as its listener is kept.
+    /// What Enter and Escape do: the latest claim whose listener is still kept.
     virtual platform::Listener claimEnterKey(std::function<void()> action) = 0;
 
 protected:

@@ -94,6 +94,20 @@ TEST(MenuWindows, EnterBelongsToThePauseScreenOnlyWhileItShows) {
     EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_MAIN));
 }
 
+TEST(MenuWindows, EnterComesBackToThePauseScreenWhenTheHighScoresOverItClose) {
+    auto play = Driver::playing();
+    play.key('p');
+    play.click("buttonmenu");
+    play.click("buttonhighscores");
+    play.key(Key::Enter);
+    EXPECT_FALSE(play.showsScreen(C::MENU_SCREEN_HIGHSCORES));
+    play.click("buttonclose");
+    EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_PAUSE));
+    play.key(Key::Enter);
+    EXPECT_FALSE(play.game().gamePaused());
+    EXPECT_TRUE(play.app().noMenuIsVisible());
+}
+
 TEST(MenuWindows, EveryScreenIsCentredWithinTheGameArea) {
     auto play = Driver::atMainMenu();
     const Menu& window = play.app().window(C::MENU_TYPE_MAIN);

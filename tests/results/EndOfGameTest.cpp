@@ -72,6 +72,15 @@ TEST(EndOfGame, TheGameOverButtonsLeadToTheHighScoresTheMenuAndTheProfiles) {
     EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_SELECT_PROFILE));
 }
 
+TEST(EndOfGame, EnterComesBackToTheGameOverWhenTheHighScoresOverItClose) {
+    auto play = atGameOver(0);
+    play.click("buttonhiscore");
+    play.click("buttonclose");
+    ASSERT_TRUE(showsGameOver(play));
+    play.key(Key::Enter);
+    EXPECT_TRUE(runsANewGame(play));
+}
+
 TEST(EndOfGame, AFittingScoreTakesANameThenShowsTheHighScoresThenGameOver) {
     auto play = atGameOver(1234.5);
     EXPECT_TRUE(play.raised(C::AUDIO_EVENT_GOT_HIGHSCORE));
