@@ -183,28 +183,29 @@ constexpr StageMap sides =
     "....X..................X...."
     "....X..................X....";
 
-// A ring of six sections. Shutting a doorway takes four cells.
+// A ring of six sections. Shutting a doorway takes two cells, so the twenty cells that a room may leave to build
+// shut every doorway and some to spare: the art is in the moment, not in the count.
 constexpr StageMap sections =
-    "........XX........XX........"
-    "........XX........XX........"
-    "........XX....O...XX........"
-    "............................"
+    ".........X........X........."
+    ".........X........X........."
+    ".........X....O...X........."
+    "........XX........X........."
     "............................"
     "....O......................."
-    "............................"
-    "........XX........XX........"
-    "........XX........XX........"
-    "XX....XXXXXXXXXXXXXXXX....XX"
-    "XX....XXXXXXXXXXXXXXXX....XX"
-    "........XX........XX........"
-    "........XX........XX........"
-    "............................"
+    "........XX........X........."
+    ".........X........X........."
+    ".........X........X........."
+    "XXX..XXXXXXXXXXXXXXXXXX..XXX"
+    "XXX..XXXXXXXXXXXXXXXXXX..XXX"
+    ".........X........X........."
+    ".........X........X........."
+    ".........X........XX........"
     ".......................O...."
     "............................"
-    "............................"
-    "........XX...O....XX........"
-    "........XX........XX........"
-    "........XX........XX........";
+    ".........X........XX........"
+    ".........X...O....X........."
+    ".........X........X........."
+    ".........X........X.........";
 
 // A booth for every atom.
 constexpr StageMap miniRooms =
