@@ -8,7 +8,7 @@ constexpr int ordinaryHaste = 5;
 }
 
 LavaFlow::LavaFlow(C::Direction direction, bool slow) : direction_(direction), slow_(slow) {
-    drawSpeed(0);
+    drawSpeed(0, platform::playChance());
 }
 
 bool LavaFlow::countDown() {
@@ -19,12 +19,12 @@ bool LavaFlow::countDown() {
     return true;
 }
 
-void LavaFlow::reenter() {
-    drawSpeed(platform::random() < 0.5 ? 10 : 60);
+void LavaFlow::reenter(platform::Chance& chance) {
+    drawSpeed(chance.next() < 0.5 ? 10 : 60, chance);
 }
 
-void LavaFlow::drawSpeed(int least) {
-    tick_ = speed_ = keyFrames(least + 20 * platform::randomBelow(3));
+void LavaFlow::drawSpeed(int least, platform::Chance& chance) {
+    tick_ = speed_ = keyFrames(least + 20 * chance.below(3));
 }
 
 int LavaFlow::keyFrames(int ofSlowLava) const {

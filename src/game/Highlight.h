@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Chance.h"
 #include "rules/ZoneKeys.h"
 #include "shared/Constants.h"
 
@@ -15,11 +16,11 @@ public:
     C::Direction direction() const { return direction_; }
     /// Counts one key frame and tells whether the lava moves in it.
     bool countDown();
-    /// Lava that comes in again at the far edge takes a new pace.
-    void reenter();
+    /// Lava that comes in again at the far edge takes a new pace, drawn from the level's chance.
+    void reenter(platform::Chance& chance);
 
 private:
-    void drawSpeed(int least);
+    void drawSpeed(int least, platform::Chance& chance);
     int keyFrames(int ofSlowLava) const;
 
     C::Direction direction_;

@@ -4,6 +4,7 @@
 #include "game/Lasting.h"
 #include "game/Level.h"
 #include "game/Scoring.h"
+#include "game/Zones.h"
 #include "platform/Runtime.h"
 #include "playfield/PlayArea.h"
 #include "rules/Rulebook.h"
@@ -35,6 +36,7 @@ QuietLevel::QuietLevel(const Level& level, std::optional<std::uint64_t> ownChanc
     field_->grid.drawFrom(chance_);
     if (level.drawnPath().isPendingDeployment()) path_ = level.drawnPath().cells();
     maze_ = RoomsAndMissions::mazeOf(level, level.game().room());
+    if (level.game().isLavaMoving()) flowingZones_ = level.zones().cells();
     for (int cell = 0; cell < C::CELLS; ++cell)
         zoneAttributes_[cell] = {level.zoneHas(cell, C::HIGHLIGHT_ATTRIBUTE_GAME_OVER_IF_WALLBUILDER_ENTER),
                                  level.zoneHas(cell, C::HIGHLIGHT_ATTRIBUTE_DESTROY_WALLBUILDER_IF_WALLBUILDER_ENTER)};
@@ -59,6 +61,7 @@ QuietLevel::QuietLevel(const QuietLevel& other)
       path_(other.path_),
       maze_(other.maze_),
       zoneAttributes_(other.zoneAttributes_),
+      flowingZones_(other.flowingZones_),
       frames_(other.frames_),
       microseconds_(other.microseconds_),
       clockRemainder_(other.clockRemainder_),
@@ -118,8 +121,14 @@ std::optional<std::span<const int>> QuietLevel::pathAwaitingEnds() const {
 }
 
 bool QuietLevel::zoneHas(int cell, C::HighlightAttribute attribute) const {
+    if (!flowingZones_.empty()) return Zones::hasAttribute(flowingZones_, cell, attribute);
     if (cell < 0 || cell >= C::CELLS) return false;
     return zoneAttributes_[cell][attribute == C::HIGHLIGHT_ATTRIBUTE_GAME_OVER_IF_WALLBUILDER_ENTER ? 0 : 1];
+}
+
+void QuietLevel::moveLava() {
+    // The same flow as the level's, from this level's own stream of chance.
+    if (!flowingZones_.empty()) Zones::moveLava(flowingZones_, chance_);
 }
 
 void QuietLevel::blackCellsCounted(int count) {

@@ -9,6 +9,7 @@
 #include "game/BlackCellCount.h"
 #include "game/FrameClock.h"
 #include "game/Freeze.h"
+#include "game/Highlight.h"
 #include "game/Host.h"
 #include "game/LevelPlay.h"
 #include "game/RoomRun.h"
@@ -58,6 +59,8 @@ public:
     const Steering& steeringNow() const { return steering_; }
     const Rulebook& rulebook() const override { return *rulebook_; }
     int levelNumber() const { return levelNumber_; }
+    /// Where lava flows, the zones as they stand now; empty elsewhere.
+    const std::vector<Highlight>& flowingZones() const { return flowingZones_; }
 
     // The board's and the play field's owner, quietly.
     void cellLooksChanged(const Grid&, int) override {}
@@ -96,6 +99,7 @@ private:
     bool medkitAtomWanted() const override { return blackCellCount_.medkit().active; }
     void judge(bool allowFinalBuild) override;
     void levelEnded(C::Outcome) override {}
+    void moveLava() override;
 
     const Rulebook* rulebook_;
     int levelNumber_;
@@ -113,6 +117,8 @@ private:
     std::optional<RoomsAndMissions::Maze> maze_;
     /// Per cell: whether an end that enters it ends the game, and whether it is destroyed.
     std::array<std::array<bool, 2>, C::CELLS> zoneAttributes_{};
+    /// Where lava flows, the zones themselves, which change as it does; empty elsewhere.
+    std::vector<Highlight> flowingZones_;
     FrameClock frames_;
     long long microseconds_;
     int clockRemainder_ = 0;

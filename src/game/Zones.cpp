@@ -37,10 +37,10 @@ void Zones::addAttributeToArea(C::HighlightAttribute attribute, std::string_view
         if (cell.color == key) cell.attributes.push_back(attribute);
 }
 
-bool Zones::hasAttribute(int cell, C::HighlightAttribute attribute) const {
-    if (cell < 0 || cell >= std::ssize(cells_) || !cells_[cell].enabled) return false;
-    if (cells_[cell].lava()) return attribute == C::HIGHLIGHT_ATTRIBUTE_DESTROY_WALLBUILDER_IF_WALLBUILDER_ENTER;
-    return std::ranges::count(cells_[cell].attributes, attribute) > 0;
+bool Zones::hasAttribute(const std::vector<Highlight>& cells, int cell, C::HighlightAttribute attribute) {
+    if (cell < 0 || cell >= std::ssize(cells) || !cells[cell].enabled) return false;
+    if (cells[cell].lava()) return attribute == C::HIGHLIGHT_ATTRIBUTE_DESTROY_WALLBUILDER_IF_WALLBUILDER_ENTER;
+    return std::ranges::count(cells[cell].attributes, attribute) > 0;
 }
 
 std::vector<int> Zones::getCellNumbersOfHighlightsWithGivenColor(std::string_view key) const {
@@ -93,41 +93,41 @@ std::string Zones::getLavaString() const {
     return text;
 }
 
-bool Zones::moveLava() {
+bool Zones::moveLava(std::vector<Highlight>& cells, platform::Chance& chance) {
     bool anyDue = false;
     // Against the flow, so that the front of a stream makes way for what follows.
-    for (int cell = static_cast<int>(cells_.size()) - 1; cell >= 0; --cell) {
-        Highlight& highlight = cells_[cell];
+    for (int cell = static_cast<int>(cells.size()) - 1; cell >= 0; --cell) {
+        Highlight& highlight = cells[cell];
         if (!highlight.enabled || !highlight.flow || !highlight.flow->countDown()) continue;
-        flowOn(cell);
+        flowOn(cells, cell, chance);
         anyDue = true;
     }
     return anyDue;
 }
 
-void Zones::flowOn(int cell) {
-    Highlight& source = cells_[cell];
+void Zones::flowOn(std::vector<Highlight>& cells, int cell, platform::Chance& chance) {
+    Highlight& source = cells[cell];
     const C::Direction direction = source.flow->direction();
     int target = cell;
-    while (target != C::NO_CELL && cells_[target].enabled)
-        target = C::getNumberOfCellNextToGivenCell(target, direction);
+    while (target != C::NO_CELL && cells[target].enabled) target = C::getNumberOfCellNextToGivenCell(target, direction);
     if (target == C::NO_CELL) {
-        const auto entry = freeEntryCell(direction);
+        const auto entry = freeEntryCell(cells, direction, chance);
         if (!entry) return;
         target = *entry;
-        source.flow->reenter();
+        source.flow->reenter(chance);
     }
-    cells_[target] = source;
+    cells[target] = source;
     source.enabled = false;
 }
 
-std::optional<int> Zones::freeEntryCell(C::Direction direction) const {
+std::optional<int> Zones::freeEntryCell(const std::vector<Highlight>& cells, C::Direction direction,
+                                        platform::Chance& chance) {
     const bool east = direction == C::DIRECTION_EAST;
     const int places = east ? C::ROWS : C::COLUMNS;
-    const int first = platform::randomBelow(places);
+    const int first = chance.below(places);
     for (int tried = 0; tried < places; ++tried) {
         const int cell = (first + tried) % places * (east ? C::COLUMNS : 1);
-        if (!cells_[cell].enabled) return cell;
+        if (!cells[cell].enabled) return cell;
     }
     return std::nullopt;
 }

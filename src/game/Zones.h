@@ -24,7 +24,8 @@ public:
     void addAttributeToArea(C::HighlightAttribute attribute, std::string_view key);
 
     /// Whether an end that enters the cell meets with this. Lava always destroys.
-    bool hasAttribute(int cell, C::HighlightAttribute attribute) const;
+    bool hasAttribute(int cell, C::HighlightAttribute attribute) const { return hasAttribute(cells_, cell, attribute); }
+    static bool hasAttribute(const std::vector<Highlight>& cells, int cell, C::HighlightAttribute attribute);
     /// Cells that have been switched off keep their key and are listed too.
     std::vector<int> getCellNumbersOfHighlightsWithGivenColor(std::string_view key) const;
     std::vector<Ball*> getBallsInsideHighlight(std::string_view key) const;
@@ -36,7 +37,10 @@ public:
     void highlightLava(std::string_view lavaString);
     std::string getLavaString() const;
     /// One key frame of flow. Tells whether any lava was due to move.
-    bool moveLava();
+    bool moveLava() { return moveLava(cells_, platform::playChance()); }
+    /// The same for a copy of the cells, with chance drawn from that stream: lava that comes in again comes in at a
+    /// place and a pace by chance.
+    static bool moveLava(std::vector<Highlight>& cells, platform::Chance& chance);
 
     /// What the zone in the cell does to the player, by the rooms that are on and by the cell's own attributes.
     ZoneMeaning meaningOf(int cell) const;
@@ -48,8 +52,9 @@ private:
     void highlightCell(int cell, std::string_view key);
     std::vector<int> enabledCells(std::string_view key) const;
     int countBlackCells(std::string_view key) const;
-    void flowOn(int cell);
-    std::optional<int> freeEntryCell(C::Direction direction) const;
+    static void flowOn(std::vector<Highlight>& cells, int cell, platform::Chance& chance);
+    static std::optional<int> freeEntryCell(const std::vector<Highlight>& cells, C::Direction direction,
+                                            platform::Chance& chance);
 
     Level& level_;
     std::vector<Highlight> cells_;

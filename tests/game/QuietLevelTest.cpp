@@ -31,15 +31,27 @@ std::string describe(const PlayArea& field, int keyFrame, int lives, int time, i
     return text;
 }
 
+/// Where flowing lava lies: it destroys the ends that enter it.
+std::string lavaOf(const std::vector<Highlight>& cells) {
+    std::string text;
+    for (const Highlight& cell : cells) {
+        const C::LavaKind* lava = cell.lava();
+        text += lava ? lava->letter : ' ';
+    }
+    return text;
+}
+
 std::string describe(const Level& level) {
     const Game& game = level.game();
     return describe(level.playArea(), level.keyFrameNumber(), game.lives(), game.time(), game.numberOfBlackCells(),
-                    game.roomRun());
+                    game.roomRun()) +
+           (game.isLavaMoving() ? lavaOf(level.zones().cells()) : "");
 }
 
 std::string describe(const QuietLevel& level) {
     return describe(level.playArea(), level.keyFrameNumber(), level.livesLeft(), level.timeLeft(), level.blackCells(),
-                    level.roomRun());
+                    level.roomRun()) +
+           lavaOf(level.flowingZones());
 }
 
 const Gesture* dueAt(const RoomWin& win, int keyFrame) {
@@ -79,6 +91,6 @@ TEST_P(AQuietLevel, PlaysARoomAsTheRealGameDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, AQuietLevel,
-                         testing::Values("R7K", "R62", "R2D", "R1G", "R6V", "R9L", "R42", "R91", "R1S"));
+                         testing::Values("R7K", "R62", "R2D", "R1G", "R6V", "R9L", "R42", "R91", "R1S", "R9C"));
 
 }
