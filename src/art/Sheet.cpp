@@ -1,5 +1,8 @@
 #include "art/Sheet.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "art/Atoms.h"
 #include "art/Glyphs.h"
 #include "art/Pieces.h"
@@ -83,6 +86,7 @@ Sheet::Sheet(C::Gfx kind, int renderScale, int floor) : renderScale_(renderScale
     Recipe recipe = recipeOf(kind, renderScale, floor);
     paint_ = std::move(recipe.paint);
     frames_.resize(recipe.frames);
+    inks_.resize(recipe.frames);
 }
 
 platform::SharedBitmap Sheet::frame(int index) {
@@ -100,10 +104,28 @@ void Sheet::drawAllFrames() {
     for (int index = 0; index < frameCount(); ++index) frame(index);
 }
 
+std::pair<int, int> Sheet::inkOf(int index) {
+    auto& known = inks_.at(index);
+    if (known) return *known;
+    const platform::SharedBitmap bitmap = frame(index);
+    int first = bitmap->width(), end = 0;
+    for (int y = 0; y < bitmap->height(); ++y) {
+        const std::uint32_t* row = bitmap->row(y);
+        for (int x = 0; x < bitmap->width(); ++x) {
+            if (row[x] == 0) continue;
+            first = std::min(first, x);
+            end = std::max(end, x + 1);
+        }
+    }
+    known = first < end ? std::pair{first, end} : std::pair{0, 0};
+    return *known;
+}
+
 void Sheet::setFloor(int floor) {
     if (floor == floor_) return;
     floor_ = floor;
     paint_ = recipeOf(C::GFX_STILL, renderScale_, floor).paint;
+    std::ranges::fill(inks_, std::nullopt);
     for (int index = 0; index < frameCount(); ++index)
         if (frames_[index]) frames_[index]->copy(paint_(index), 0, 0);
 }

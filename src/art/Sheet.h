@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/Bitmap.h"
@@ -20,6 +22,9 @@ public:
     /// The frame without a share in it, for as long as the sheet lasts, if it is drawn and kept.
     const platform::Bitmap* keptFrame(int index) const { return frames_.at(index).get(); }
     void drawAllFrames();
+    /// The columns of a frame that hold anything, from the first up to the end, looked for once: a frame that is
+    /// mostly margin, such as a glyph, need be painted again only there.
+    std::pair<int, int> inkOf(int index);
 
     /// Draws the still sheet's frames again in place, so that whatever shows one takes the new look.
     void setFloor(int floor);
@@ -30,6 +35,7 @@ private:
     int renderScale_, floor_;
     Painter paint_;
     std::vector<std::shared_ptr<platform::Bitmap>> frames_;
+    std::vector<std::optional<std::pair<int, int>>> inks_;
     long long keptPixels_ = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "game/HUDItem.h"
 #include "platform/Device.h"
+#include "shared/Constants.h"
 
 /// The heads-up display, in pixels at the render scale. The setters only note a value; `update` draws it.
 class HUD : public platform::Node {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "art/Glyphs.h"
+#include "art/Sheet.h"
 #include "game/Host.h"
 #include "game/Lasting.h"
 #include "platform/Numbers.h"
@@ -24,7 +25,7 @@ HUDItem::HUDItem(std::string_view title, int theWidth, std::string_view firstVal
       renderScale_(renderScale),
       align_(align),
       title_(title),
-      numbers_(C::GFX_NUMBERS, renderScale),
+      glyphs_(zvc->lasting().pictures.sheet(C::GFX_NUMBERS, renderScale)),
       field_(std::make_shared<platform::Bitmap>((art::hudPadding + theWidth + overhang + art::hudPadding) * renderScale,
                                                 fieldHeight * renderScale)) {
     // The haloed letters cost the most of a plate. A field can first show, or grow a digit and need a wider plate,
@@ -70,26 +71,12 @@ void HUDItem::seed(std::string_view value) {
     paint(left, plate, std::max(from, 0), std::min(to, field_->width()));
 }
 
-/// Halo and digit alike; a glyph's picture is mostly margin.
-std::pair<int, int> HUDItem::inkOf(char character) {
+std::pair<int, int> HUDItem::inkOf(char character) const {
     std::pair ink{0, 0};
     for (const Layer layer : {Layer::Halos, Layer::Digits}) {
         const auto frame = art::glyphFrame(character, layer == Layer::Halos);
         if (!frame) continue;
-        if (inks_.empty()) inks_.resize(art::glyphFrames, {-1, -1});
-        auto& known = inks_.at(*frame);
-        if (known.first < 0) {
-            numbers_.setBitmapIndex(*frame);
-            const platform::Bitmap& glyph = *numbers_.shownBitmap();
-            known = {glyph.width(), 0};
-            for (int y = 0; y < glyph.height(); ++y) {
-                for (int x = 0; x < glyph.width(); ++x) {
-                    if (glyph.row(y)[x] == 0) continue;
-                    known.first = std::min(known.first, x);
-                    known.second = std::max(known.second, x + 1);
-                }
-            }
-        }
+        const auto known = glyphs_->inkOf(*frame);
         if (known.first >= known.second) continue;
         ink = ink.first < ink.second ? std::pair{std::min(ink.first, known.first), std::max(ink.second, known.second)}
                                      : known;
@@ -136,10 +123,12 @@ int HUDItem::plateLeft(int blockWidth) const {
 void HUDItem::drawValue(int left, Layer layer, int from, int to) {
     for (const char character : value_) {
         if (const auto frame = art::glyphFrame(character, layer == Layer::Halos)) {
-            numbers_.setBitmapIndex(*frame);
-            const platform::Bitmap& glyph = *numbers_.shownBitmap();
-            const int first = std::max(from - left, 0), last = std::min(to - left, glyph.width());
-            if (first < last) field_->blend(glyph, {first, 0, last - first, glyph.height()}, left + first, 0);
+            // Once drawn, a glyph is kept by the sheet, and laying it takes no share in it.
+            const platform::Bitmap* glyph = glyphs_->keptFrame(*frame);
+            const platform::SharedBitmap drawn = glyph ? nullptr : glyphs_->frame(*frame);
+            if (!glyph) glyph = drawn.get();
+            const int first = std::max(from - left, 0), last = std::min(to - left, glyph->width());
+            if (first < last) field_->blend(*glyph, {first, 0, last - first, glyph->height()}, left + first, 0);
         }
         left += art::glyphAdvance(character) * renderScale_;
     }

@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
-#include "game/Animation.h"
 #include "platform/Node.h"
 #include "platform/TextStyle.h"
+
+namespace art {
+class Sheet;
+}
 
 /// One field of the heads-up display: a title and a value made of digits, spaces, ".", "%" and "+".
 class HUDItem : public platform::Picture {
@@ -28,8 +30,8 @@ private:
     /// The glowing halos of the digits, or the digits themselves, within the columns from `from` up to `to`.
     enum class Layer { Halos, Digits };
     void drawValue(int left, Layer layer, int from, int to);
-    /// The columns of a character's glyph that hold anything, from the first up to the end.
-    std::pair<int, int> inkOf(char character);
+    /// The columns of a character's glyph that hold anything, halo and digit alike, from the first up to the end.
+    std::pair<int, int> inkOf(char character) const;
 
     int theWidth_, theTitleWidth_, renderScale_;
     platform::Align align_;
@@ -38,9 +40,7 @@ private:
     /// Kept for the run, because the time changes in every key frame and its width hardly ever.
     std::shared_ptr<const platform::Bitmap> plate_;
     int plateBlockWidth_ = -1;
-    Animation numbers_;
+    std::shared_ptr<art::Sheet> glyphs_;
     std::shared_ptr<platform::Bitmap> field_;
     std::string value_;
-    /// By frame of the glyphs, the columns found by `inkOf`; none before it looks.
-    std::vector<std::pair<int, int>> inks_;
 };

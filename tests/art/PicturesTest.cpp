@@ -78,3 +78,21 @@ TEST(Pictures, ALayerIsReusedOnlyOnceItsHolderHasLetGo) {
     EXPECT_EQ(cache.layer(2)->width(), 2 * C::GAME_WIDTH);
     EXPECT_TRUE(released.expired());
 }
+
+TEST(Pictures, AFramesInkSpansJustTheColumnsThatHoldAnything) {
+    const Driver program;
+    for (const int scale : {1, 3}) {
+        art::Sheet glyphs(C::GFX_NUMBERS, scale);
+        for (int frame = 0; frame < glyphs.frameCount(); ++frame) {
+            const platform::SharedBitmap glyph = glyphs.frame(frame);
+            const auto inks = [&](int x) {
+                for (int y = 0; y < glyph->height(); ++y)
+                    if (glyph->row(y)[x] != 0) return true;
+                return false;
+            };
+            const auto [first, end] = glyphs.inkOf(frame);
+            ASSERT_LT(first, end) << frame;
+            for (int x = 0; x < glyph->width(); ++x) EXPECT_EQ(inks(x), x >= first && x < end) << frame << " " << x;
+        }
+    }
+}
