@@ -6,6 +6,7 @@
 #include "platform/OnADevice.h"
 #include "platform/Screen.h"
 #include "platform/Text.h"
+#include "platform/paint/Compositor.h"
 #include "platform/paint/Damage.h"
 #include "platform/paint/Raster.h"
 #include "platform/paint/ResampledFrames.h"
@@ -170,6 +171,39 @@ TEST_F(Painting, SpritesOfAKindShareTheirPiecesAndFollowTheirPictureWhenItChange
     screen.refresh(window);
     EXPECT_EQ(differingPixels(window, paintedAfresh(896, 480)), 0);
     EXPECT_EQ(window.pixel(335, 60), rgb(0xc02040));
+}
+
+TEST_F(Painting, AnAreaPaintedOverBlackIsAllTheScreensWhateverThePieceHeld) {
+    // An opaque board under part of the stage, so that some areas lie wholly on it, some partly, some off it; at
+    // times faded, so that black shows through it, or cut to a smaller rectangle.
+    Node& holder = root.add<Node>();
+    auto& board = holder.add<Picture>(std::make_shared<Bitmap>(
+        Bitmap::shaded(300, 200, [](int x, int y) { return rgb(0x203040 + (x % 7) * 0x10 + (y % 5) * 0x1000); })));
+    board.setPosition({40.5, 30});
+    std::mt19937 chance(5);
+    for (const unsigned seed : {1, 2, 3}) {
+        Meddler meddler(seed);
+        Compositor compositor;
+        const PixelRect screen{0, 0, 448, 300};
+        for (int frame = 0; frame < 40; ++frame) {
+            meddler.meddle();
+            board.alpha = frame % 5 == 0 ? 0.6 : 1;
+            board.setScale(frame % 7 == 0 ? 1.5 : 1);
+            holder.mask = frame % 3 == 0 ? std::optional(Path::rect({60, 50, 200, 100})) : std::nullopt;
+            compositor.update(root, Matrix::scaling(0.5), screen);
+            for (int area = 0; area < 8; ++area) {
+                const PixelRect part{int(chance() % 400), int(chance() % 260), 1 + int(chance() % 120),
+                                     1 + int(chance() % 90)};
+                Bitmap over(part.width, part.height, rgb(0xff00ff)), plain(part.width, part.height);
+                plain.fill(rgb(0x000000));
+                compositor.paintOver(rgb(0x000000), over, part, part.x, part.y);
+                compositor.paint(plain, part, part.x, part.y);
+                ASSERT_EQ(differingPixels(over, plain), 0)
+                    << "seed " << seed << ", frame " << frame << ", area " << part.x << "," << part.y << " "
+                    << part.width << "x" << part.height;
+            }
+        }
+    }
 }
 
 TEST(ResampledPieces, KeepTheMostRecentlyUsedWithinTheirBudget) {
