@@ -32,8 +32,7 @@ void Screen::paint(const PixelRect& area, const Sink& sink) {
     for (int y = area.y; y < area.bottom(); y += piece_.height()) {
         for (int x = area.x; x < area.right(); x += piece_.width()) {
             const PixelRect part = piece_.rect().moved(x, y).intersected(area);
-            piece_.fill({0, 0, part.width, part.height}, rgb(0x000000));
-            compositor_.paint(piece_, part, x, y);
+            compositor_.paintOver(rgb(0x000000), piece_, part, x, y);
             sink(piece_, part);
         }
     }

@@ -6,9 +6,11 @@
 #include "platform/OnADevice.h"
 #include "platform/Screen.h"
 #include "platform/Text.h"
+#include "platform/paint/Compositor.h"
 #include "platform/paint/Damage.h"
 #include "platform/paint/Raster.h"
 #include "platform/paint/ResampledFrames.h"
+#include "platform/paint/Resampler.h"
 
 using namespace platform;
 using Painting = OnADevice;
@@ -172,6 +174,39 @@ TEST_F(Painting, SpritesOfAKindShareTheirPiecesAndFollowTheirPictureWhenItChange
     EXPECT_EQ(window.pixel(335, 60), rgb(0xc02040));
 }
 
+TEST_F(Painting, AnAreaPaintedOverBlackIsAllTheScreensWhateverThePieceHeld) {
+    // An opaque board under part of the stage, so that some areas lie wholly on it, some partly, some off it; at
+    // times faded, so that black shows through it, or cut to a smaller rectangle.
+    Node& holder = root.add<Node>();
+    auto& board = holder.add<Picture>(std::make_shared<Bitmap>(
+        Bitmap::shaded(300, 200, [](int x, int y) { return rgb(0x203040 + (x % 7) * 0x10 + (y % 5) * 0x1000); })));
+    board.setPosition({40.5, 30});
+    std::mt19937 chance(5);
+    for (const unsigned seed : {1, 2, 3}) {
+        Meddler meddler(seed);
+        Compositor compositor;
+        const PixelRect screen{0, 0, 448, 300};
+        for (int frame = 0; frame < 40; ++frame) {
+            meddler.meddle();
+            board.alpha = frame % 5 == 0 ? 0.6 : 1;
+            board.setScale(frame % 7 == 0 ? 1.5 : 1);
+            holder.mask = frame % 3 == 0 ? std::optional(Path::rect({60, 50, 200, 100})) : std::nullopt;
+            compositor.update(root, Matrix::scaling(0.5), screen);
+            for (int area = 0; area < 8; ++area) {
+                const PixelRect part{int(chance() % 400), int(chance() % 260), 1 + int(chance() % 120),
+                                     1 + int(chance() % 90)};
+                Bitmap over(part.width, part.height, rgb(0xff00ff)), plain(part.width, part.height);
+                plain.fill(rgb(0x000000));
+                compositor.paintOver(rgb(0x000000), over, part, part.x, part.y);
+                compositor.paint(plain, part, part.x, part.y);
+                ASSERT_EQ(differingPixels(over, plain), 0)
+                    << "seed " << seed << ", frame " << frame << ", area " << part.x << "," << part.y << " "
+                    << part.width << "x" << part.height;
+            }
+        }
+    }
+}
+
 TEST(ResampledPieces, KeepTheMostRecentlyUsedWithinTheirBudget) {
     const int pieceBytes = 16 * 16 * 4;
     ResampledFrames frames(16 * pieceBytes);
@@ -292,6 +327,54 @@ TEST(Bitmaps, CopyReplacesBlendCoversAndBothClip) {
     EXPECT_EQ(blended.pixel(5, 1), rgb(0x80007f));
     EXPECT_EQ(blended.pixel(5, 2), rgb(0x0000ff));
     EXPECT_EQ(faded.pixel(5, 5), rgb(0xd5d5ff));
+}
+
+TEST(Bitmaps, ATurnedPictureIsSampledBetweenItsFourNearestPixelsAndIsClearBeyond) {
+    // Each target pixel's middle, mapped into the source, taken between the four source pixels nearest to it, in
+    // 256ths; nothing lies beyond the source's edge.
+    const auto sampled = [](const Bitmap& source, const Matrix& matrix, Point middle) {
+        const Point p = matrix.inverted().map(middle) + Point{0.5, 0.5};
+        if (!(p.x >= 0 && p.y >= 0 && p.x < source.width() + 1 && p.y < source.height() + 1)) return 0u;
+        const unsigned fineX = unsigned(p.x * 256), fineY = unsigned(p.y * 256);
+        const unsigned right = fineX >> 8, below = fineY >> 8, shareX = fineX & 255, shareY = fineY & 255;
+        const unsigned both = shareX * shareY >> 8;
+        const unsigned weights[4] = {256 + both - shareX - shareY, shareX - both, shareY - both, both};
+        const auto at = [&source](unsigned column, unsigned row) {
+            return column < unsigned(source.width()) && row < unsigned(source.height()) ? source.row(int(row))[column]
+                                                                                        : 0u;
+        };
+        const unsigned near[4] = {at(right - 1, below - 1), at(right, below - 1), at(right - 1, below),
+                                  at(right, below)};
+        unsigned pixel = 0;
+        for (const int shift : {0, 8, 16, 24}) {
+            unsigned sum = 128;
+            for (int i = 0; i < 4; ++i) sum += (near[i] >> shift & 0xff) * weights[i];
+            pixel |= (sum >> 8) << shift;
+        }
+        return pixel;
+    };
+    std::mt19937 chance(11);
+    const Bitmap source = Bitmap::shaded(23, 17, [&chance](int, int) { return argb(chance() | 0x30000000); });
+    for (const double degrees : {0.5, 17.0, 45.0, 90.0, 133.3, 180.0, 271.0}) {
+        for (const double scale : {0.4, 1.0, 2.7}) {
+            const Matrix matrix = Matrix::translation(-11.5, -8.5)
+                                      .then(Matrix::scaling(scale, scale * 1.3))
+                                      .then(Matrix::rotation(degrees))
+                                      .then(Matrix::translation(40.25, 33.5));
+            // Pieces at several corners, as a raster's tiles are made.
+            for (const auto& [cornerX, cornerY] : {std::pair{-10, -10}, {0, 0}, {37, 5}, {20, 41}}) {
+                Bitmap piece(48, 40, rgb(0xffffff));
+                resample(source, matrix, piece, cornerX, cornerY);
+                int differing = 0;
+                for (int y = 0; y < piece.height(); ++y) {
+                    for (int x = 0; x < piece.width(); ++x)
+                        differing += piece.row(y)[x] != sampled(source, matrix, {cornerX + x + 0.5, cornerY + y + 0.5});
+                }
+                EXPECT_EQ(differing, 0) << degrees << " degrees, scale " << scale << ", corner " << cornerX << ","
+                                        << cornerY;
+            }
+        }
+    }
 }
 
 TEST(Bitmaps, ScalingAveragesFineDetailAndKeepsItsEdgesSolid) {

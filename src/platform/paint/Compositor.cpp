@@ -222,15 +222,33 @@ void Compositor::paint(Bitmap& target, const PixelRect& area, int x, int y) {
     paintItems(0, items_.size(), target, area, x, y);
 }
 
+Raster::Renderer Compositor::rendererOf(Entry& entry) {
+    return [this, &entry](const PixelRect& tile, std::shared_ptr<Raster::Pixels> last) {
+        return render(entry, tile, std::move(last));
+    };
+}
+
+void Compositor::paintOver(Colour behind, Bitmap& target, const PixelRect& area, int x, int y) {
+    std::size_t first = 0;
+    while (first < items_.size() && !items_[first].bounds.intersects(area)) first = items_[first].end;
+    // Mostly the board lies under all of the area, and then the colour would only be painted over.
+    const bool isCovered = [&] {
+        if (first == items_.size() || items_[first].bounds.intersected(area) != area) return false;
+        Entry& bottom = *items_[first].entry;
+        return bottom.look->kind != Entry::Kind::Layer && bottom.place.alpha >= 1 &&
+               bottom.raster.isOpaqueOver(area.moved(-bottom.place.x, -bottom.place.y), rendererOf(bottom));
+    }();
+    if (!isCovered) target.fill(area.moved(-x, -y), behind);
+    paintItems(first, items_.size(), target, area, x, y);
+}
+
 void Compositor::paintItems(std::size_t first, std::size_t end, Bitmap& target, const PixelRect& area, int x, int y) {
     for (std::size_t i = first; i < end; i = items_[i].end) {
         if (!items_[i].bounds.intersects(area)) continue;
         const PixelRect part = items_[i].bounds.intersected(area);
         Entry& entry = *items_[i].entry;
         const Entry::Place& place = entry.place;
-        const Raster::Renderer renderer = [this, &entry](const PixelRect& tile, std::shared_ptr<Raster::Pixels> last) {
-            return render(entry, tile, std::move(last));
-        };
+        const Raster::Renderer renderer = rendererOf(entry);
         if (entry.look->kind != Entry::Kind::Layer) {
             entry.raster.paint(part.moved(-place.x, -place.y), target, place.x - x, place.y - y, place.alpha, renderer);
             continue;

@@ -24,6 +24,8 @@ public:
     std::vector<PixelRect> update(const Node& root, const Matrix& toScreen, const PixelRect& screen);
     /// Lays an area of the screen over the target, whose corner lies at (x, y) of the screen.
     void paint(Bitmap& target, const PixelRect& area, int x, int y);
+    /// Gives every pixel of the area in the target the screen's own, laid over the colour, whatever the target held.
+    void paintOver(Colour behind, Bitmap& target, const PixelRect& area, int x, int y);
 
 private:
     struct Context;
@@ -46,6 +48,7 @@ private:
     void visitContent(const Node& node, const Context& context, Content content);
     Entry& entryFor(const Node& node, EntryOf part);
     void paintItems(std::size_t first, std::size_t end, Bitmap& target, const PixelRect& area, int x, int y);
+    Raster::Renderer rendererOf(Entry& entry);
     std::shared_ptr<Raster::Pixels> render(Entry& entry, const PixelRect& area, std::shared_ptr<Raster::Pixels> last);
 
     /// What the last update looked at.

@@ -101,14 +101,28 @@ void Raster::invalidate(const PixelRect& area) {
     forEachTile(area, [](Tile& tile, const PixelRect&) { tile.isTrue = false; });
 }
 
+const Raster::Pixels* Raster::madeFor(Tile& tile, const PixelRect& place, const Renderer& render) {
+    if (!tile.isTrue) {
+        tile.pixels = render(place, std::move(tile.pixels));
+        if (tile.pixels && !tile.pixels->holdsAny) tile.pixels.reset();
+        tile.isTrue = true;
+    }
+    return tile.pixels.get();
+}
+
+bool Raster::isOpaqueOver(const PixelRect& area, const Renderer& render) {
+    if (area.isEmpty() || area.intersected(bounds_) != area) return false;
+    bool isOpaque = true;
+    forEachTile(area, [&](Tile& tile, const PixelRect& place) {
+        const Pixels* const pixels = isOpaque ? madeFor(tile, place, render) : nullptr;
+        isOpaque = pixels && pixels->isOpaque;
+    });
+    return isOpaque;
+}
+
 void Raster::paint(const PixelRect& area, Bitmap& target, int x, int y, double opacity, const Renderer& render) {
     forEachTile(area, [&](Tile& tile, const PixelRect& place) {
-        if (!tile.isTrue) {
-            tile.pixels = render(place, std::move(tile.pixels));
-            if (tile.pixels && !tile.pixels->holdsAny) tile.pixels.reset();
-            tile.isTrue = true;
-        }
-        if (!tile.pixels) return;
+        if (!madeFor(tile, place, render)) return;
         const PixelRect part = place.intersected(area), source = part.moved(-place.x, -place.y);
         if (tile.pixels->isOpaque && opacity >= 1) {
             target.copy(tile.pixels->bitmap, source, part.x + x, part.y + y);

@@ -34,6 +34,8 @@ public:
     void invalidate(const PixelRect& area);
     /// Lays an area over the target, where the raster's (0, 0) lies at (x, y).
     void paint(const PixelRect& area, Bitmap& target, int x, int y, double opacity, const Renderer& render);
+    /// True only if every pixel of the area is opaque. The tiles there are made if they are not true.
+    bool isOpaqueOver(const PixelRect& area, const Renderer& render);
 
     const PixelRect& bounds() const { return bounds_; }
 
@@ -45,6 +47,8 @@ private:
 
     template <typename Visit>
     void forEachTile(const PixelRect& area, Visit visit);
+    /// The tile's pixels, made first if they are not true; none where it holds nothing.
+    const Pixels* madeFor(Tile& tile, const PixelRect& place, const Renderer& render);
 
     PixelRect bounds_;
     int tileSize_ = 1, columns_ = 0;

@@ -183,6 +183,31 @@ void filter(const Bitmap& bitmap, const Matrix& matrix, Bitmap& target, int corn
     }
 }
 
+/// The columns of a target row, from the first up to the second, outside of which no pixel maps within the source
+/// or its edge. It is wider by a pixel on both sides than the exact reach, which is not needed.
+std::pair<int, int> reachInRow(const Matrix& toSource, int cornerX, double rowY, unsigned width, unsigned height,
+                               int length) {
+    double low = 0, high = length;
+    // Each coordinate in the source is linear along the row: slope * column + start, and must lie in [0, limit).
+    const auto keepWithin = [&](double slope, double start, double limit) {
+        constexpr double slack = 1e-3;
+        if (slope == 0) {
+            if (start < -slack || start > limit + slack) high = low;
+            return;
+        }
+        const double one = (-slack - start) / slope, other = (limit + slack - start) / slope;
+        low = std::max(low, std::min(one, other));
+        high = std::min(high, std::max(one, other));
+    };
+    // Column x of the target is cornerX + x + 0.5 on the screen, and the source's pixels are counted from -0.5.
+    const double startX = toSource.a * (cornerX + 0.5) + toSource.c * rowY + toSource.tx + 0.5;
+    const double startY = toSource.b * (cornerX + 0.5) + toSource.d * rowY + toSource.ty + 0.5;
+    keepWithin(toSource.a, startX, width + 1.0);
+    keepWithin(toSource.b, startY, height + 1.0);
+    if (!(low < high)) return {0, 0};
+    return {std::clamp(int(std::floor(low)) - 1, 0, length), std::clamp(int(std::ceil(high)) + 1, 0, length)};
+}
+
 /// Between the four nearest source pixels; beyond the source's edge lies nothing.
 void interpolate(const Bitmap& source, const Matrix& matrix, Bitmap& target, int cornerX, int cornerY,
                  ResamplingWeights*) {
@@ -190,9 +215,15 @@ void interpolate(const Bitmap& source, const Matrix& matrix, Bitmap& target, int
     const unsigned width = source.width(), height = source.height();
     const Pixel* const pixels = source.row(0);
     const auto at = [=](unsigned x, unsigned y) { return x < width && y < height ? pixels[y * width + x] : 0; };
-    Pixel* out = target.edit(target.rect());
+    Pixel* const first = target.edit(target.rect());
     for (int y = 0; y < target.height(); ++y) {
-        for (int x = 0; x < target.width(); ++x, ++out) {
+        Pixel* const line = first + std::size_t(y) * target.width();
+        // A turned picture fills only a slanted band of each row; beyond a pixel's margin of it everything is clear.
+        const auto [begin, end] = reachInRow(toSource, cornerX, cornerY + y + 0.5, width, height, target.width());
+        std::fill(line, line + begin, Pixel{});
+        std::fill(line + end, line + target.width(), Pixel{});
+        for (int x = begin; x < end; ++x) {
+            Pixel* const out = line + x;
             // Counted from the middle of the pixel before the first, so that it is never negative.
             const Point p = toSource.map({cornerX + x + 0.5, cornerY + y + 0.5}) + Point{0.5, 0.5};
             *out = 0;
