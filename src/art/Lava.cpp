@@ -245,10 +245,10 @@ Bitmap flakesOf(int renderScale, std::uint32_t salt, double glow) {
                 // A pixel's width of soft edge at any scale, measured across the narrow way.
                 const double beyond = (reach - 1) * flake.width * s;
                 cover = std::max(cover, std::clamp(0.5 - beyond, 0.0, 1.0));
-                // The melt glows a little where it meets the cold crust.
-                ember = std::max(ember, std::clamp(1 - std::abs(beyond / s - 0.6) / 0.9, 0.0, 1.0));
+                // The melt glows in a thin line where it meets the cold crust.
+                ember = std::max(ember, std::clamp(1 - std::abs(beyond / s - 0.35) / 0.5, 0.0, 1.0));
             }
-        const Colour rim = glowing(0.62).withAlpha(0.2 * glow * ember * (1 - cover));
+        const Colour rim = glowing(0.8).withAlpha(0.6 * glow * ember * (1 - cover));
         const Colour crust = platform::rgb(0x1c0805).withAlpha(flakeOpacity * cover);
         return crust.a >= rim.a ? crust : rim;
     });
