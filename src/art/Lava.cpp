@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <numbers>
 
 #include "shared/Constants.h"
 
@@ -25,6 +26,8 @@ constexpr double bodyPace = 14, streakPace = 30;
 constexpr int bankDepth = 3;
 /// How much the coolest and the hottest melt hide of what lies under them.
 constexpr double filmOpacity = 0.16, hotOpacity = 0.88;
+/// The crust's flakes hide most, but not all, of what lies under them.
+constexpr double flakeOpacity = 0.85;
 
 /// Value noise on a lattice that repeats in space and in time, so that what it makes tiles and loops.
 class LoopingNoise {
@@ -124,6 +127,10 @@ Colour molten(double heat) {
                                    (hotOpacity - filmOpacity) * rise(0.7, 0.95, heat));
 }
 
+Colour dimmed(Colour colour, double glow) {
+    return colour.withAlpha(colour.a / 255.0 * glow);
+}
+
 /// A field of values over one tile, worked out coarsely and then read smoothly at the render scale, with the tile's
 /// edges joining the opposite ones.
 class Field {
@@ -156,7 +163,7 @@ private:
 };
 
 /// Plates of dark crust, and between them cracks that glow, widen and fade as the melt below heaves.
-Bitmap crustAt(int step, int fieldScale, int renderScale) {
+Bitmap crustAt(int step, int fieldScale, int renderScale, double glow) {
     const Turbulence seams(tileWidth / 24, tileHeight / 24, crustSteps, 3, 11);
     const Turbulence grain(tileWidth / 8, tileHeight / 8, 1, 2, 23);
     const Turbulence heave(2, 2, crustSteps, 1, 37);
@@ -166,20 +173,85 @@ Bitmap crustAt(int step, int fieldScale, int renderScale) {
         const double crack = rise(0.87 - 0.06 * swell, 0.985, ridge), ember = rise(0.6, 0.9, ridge);
         return 0.06 + 0.16 * grain.at(x, y) + 0.16 * ember + crack * (0.46 + 0.3 * swell);
     });
-    return field.paint(renderScale, molten);
+    return field.paint(renderScale, [glow](double heat) { return dimmed(molten(heat), glow); });
 }
 
 /// Thin threads of white heat, see-through elsewhere, drawn out along the flow over the crust that all lava shares,
 /// so that a run of lava is one body whatever flows in it.
-Bitmap streaksOf(LavaFlow flow, int fieldScale, int renderScale, std::uint32_t salt) {
+Bitmap streaksOf(LavaFlow flow, int fieldScale, int renderScale, std::uint32_t salt, double glow) {
     const bool east = flow == LavaFlow::East;
     const Turbulence threads = east ? Turbulence(2, 10, 1, 2, salt) : Turbulence(14, 2, 1, 2, salt);
     const Turbulence breaks = east ? Turbulence(6, 4, 1, 1, salt + 12) : Turbulence(5, 6, 1, 1, salt + 12);
     const Field field(fieldScale, [&](double x, double y) {
         return rise(0.9, 0.99, ridgeOf(threads.at(x, y))) * rise(0.4, 0.7, breaks.at(x, y));
     });
-    return field.paint(renderScale,
-                       [](double strength) { return glowing(0.8 + 0.15 * strength).withAlpha(0.45 * strength); });
+    return field.paint(renderScale, [glow](double strength) {
+        return glowing(0.8 + 0.15 * strength).withAlpha(0.45 * strength * glow);
+    });
+}
+
+std::uint32_t hashed(std::uint32_t value) {
+    value ^= value >> 16, value *= 0x7feb352du, value ^= value >> 15, value *= 0x846ca68bu, value ^= value >> 16;
+    return value;
+}
+
+/// 0 to 1, the same for the same numbers.
+double scattered(int column, int row, std::uint32_t salt, int which) {
+    const std::uint32_t key = static_cast<std::uint32_t>(column) * 73856093u ^
+                              static_cast<std::uint32_t>(row) * 19349663u ^ salt * 83492791u ^
+                              static_cast<std::uint32_t>(which) * 2654435761u;
+    return (hashed(key) >> 8) / static_cast<double>(1 << 24);
+}
+
+/// Flakes of dark crust adrift on the melt, about one to a cell, so that lava is known by them on every floor and by
+/// every eye, also where little of its glow shows. They are dark, so that wall and floor stay almost as far apart
+/// under them as beside them, and a little of what lies under them still shows.
+Bitmap flakesOf(int renderScale, std::uint32_t salt, double glow) {
+    // One flake somewhere within each half of a cell, so that every cell has its share and none has many.
+    constexpr int blockWidth = C::CELL_WIDTH / 2, blockHeight = C::CELL_HEIGHT;
+    constexpr int columns = tileWidth / blockWidth, rows = tileHeight / blockHeight;
+    constexpr double margin = 4;
+    struct Flake {
+        double x, y, length, width, turn, phase;
+    };
+    std::vector<Flake> flakes;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const auto at = [&](int which) { return scattered(column, row, salt, which); };
+            const double length = 2.9 + 1.7 * at(2);
+            flakes.push_back({column * blockWidth + margin + at(0) * (blockWidth - 2 * margin),
+                              row * blockHeight + margin + at(1) * (blockHeight - 2 * margin), length,
+                              length * (0.5 + 0.2 * at(3)), at(4) * std::numbers::pi, at(5) * 2 * std::numbers::pi});
+        }
+    const double s = renderScale;
+    return Bitmap::shaded(tileWidth * renderScale, tileHeight * renderScale, [&](int px, int py) {
+        const double x = (px + 0.5) / s, y = (py + 0.5) / s;
+        const int column = static_cast<int>(x / blockWidth), row = static_cast<int>(y / blockHeight);
+        double cover = 0, ember = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const Flake& flake =
+                    flakes[std::size_t((row + dy + rows) % rows) * columns + (column + dx + columns) % columns];
+                // The tile repeats, so a flake near one edge also reaches over the opposite one.
+                double ox = x - flake.x, oy = y - flake.y;
+                ox -= std::round(ox / tileWidth) * tileWidth, oy -= std::round(oy / tileHeight) * tileHeight;
+                const double along = ox * std::cos(flake.turn) + oy * std::sin(flake.turn);
+                const double across = -ox * std::sin(flake.turn) + oy * std::cos(flake.turn);
+                const double angle = std::atan2(across / flake.width, along / flake.length);
+                // An ellipse with a ragged outline, in its own units: 1 on the edge.
+                const double reach =
+                    std::hypot(along / flake.length, across / flake.width) /
+                    (1 + 0.12 * std::sin(3 * angle + flake.phase) + 0.07 * std::sin(7 * angle - flake.phase));
+                // A pixel's width of soft edge at any scale, measured across the narrow way.
+                const double beyond = (reach - 1) * flake.width * s;
+                cover = std::max(cover, std::clamp(0.5 - beyond, 0.0, 1.0));
+                // The melt glows in a thin line where it meets the cold crust.
+                ember = std::max(ember, std::clamp(1 - std::abs(beyond / s - 0.35) / 0.5, 0.0, 1.0));
+            }
+        const Colour rim = glowing(0.8).withAlpha(0.6 * glow * ember * (1 - cover));
+        const Colour crust = platform::rgb(0x1c0805).withAlpha(flakeOpacity * cover);
+        return crust.a >= rim.a ? crust : rim;
+    });
 }
 
 /// Moves the pixels at (x, y) that far toward those of an area of the tile, opacity and all, so that a film fades
@@ -217,21 +289,30 @@ int fieldScaleFor(int renderScale) {
 }
 }
 
-double moltenOpacityOn(int floor) {
-    // By floor 1 to 7: the darker the floor, the nearer it is to black wall under the tint, and the less rock it
+double glowOn(int floor) {
+    // By floor 1 to 7: the darker the floor, the nearer it is to black wall under the tint, and the less glow it
     // takes before the two look alike.
-    constexpr double shown[]{1, 1, 1, 0.2, 1, 0.5, 0.33};
+    constexpr double shown[]{1, 1, 1, 0.14, 0.9, 0.5, 0.28};
     return shown[std::clamp(floor, 1, 7) - 1];
 }
 
-Lava::Lava(int renderScale)
+/// Two layers of streaks, and flakes of crust drifting with the slower.
+std::array<Bitmap, 2> flowingOf(LavaFlow flow, int renderScale, double glow) {
+    const int fieldScale = fieldScaleFor(renderScale);
+    std::array<Bitmap, 2> tiles{streaksOf(flow, fieldScale, renderScale, 71, glow),
+                                streaksOf(flow, fieldScale, renderScale, 91, glow)};
+    tiles[0].blend(flakesOf(renderScale, flow == LavaFlow::East ? 13 : 29, glow), 0, 0);
+    return tiles;
+}
+
+Lava::Lava(int renderScale, double glow)
     : renderScale_(renderScale),
-      eastward_{streaksOf(LavaFlow::East, fieldScaleFor(renderScale), renderScale, 71),
-                streaksOf(LavaFlow::East, fieldScaleFor(renderScale), renderScale, 91)},
-      southward_{streaksOf(LavaFlow::South, fieldScaleFor(renderScale), renderScale, 71),
-                 streaksOf(LavaFlow::South, fieldScaleFor(renderScale), renderScale, 91)} {
+      glow_(glow),
+      eastward_(flowingOf(LavaFlow::East, renderScale, glow)),
+      southward_(flowingOf(LavaFlow::South, renderScale, glow)),
+      stillFlakes_(flakesOf(renderScale, 5, glow)) {
     for (int step = 0; step < crustSteps; ++step)
-        crust_.push_back(crustAt(step, fieldScaleFor(renderScale), renderScale));
+        crust_.push_back(crustAt(step, fieldScaleFor(renderScale), renderScale, glow));
     const int s = renderScale, depth = bankDepth * s;
     for (int side = 0; side < 4; ++side) {
         const bool across = side % 2 == 0;
@@ -239,7 +320,7 @@ Lava::Lava(int renderScale)
         banks_.push_back(Bitmap::shaded(width, height, [=](int x, int y) {
             const int inward = side == 0 ? y : side == 1 ? width - 1 - x : side == 2 ? height - 1 - y : x;
             const double share = 1 - (inward + 0.5) / depth;
-            return platform::rgb(0x1a0604).withAlpha(0.4 * share * share);
+            return platform::rgb(0x1a0604).withAlpha(0.4 * share * share * glow);
         }));
     }
 }
@@ -260,13 +341,17 @@ void Lava::paint(Bitmap& layer, const PixelRect& area, LavaFlow flow, double sec
     const int step = static_cast<int>(place);
     copyWrapped(layer, crust_[step], area, 0, 0, 1);
     copyWrapped(layer, crust_[(step + 1) % crustSteps], area, 0, 0, place - step);
-    if (flow == LavaFlow::Still) return;
+    if (flow == LavaFlow::Still) {
+        copyWrapped(layer, stillFlakes_, area, 0, 0, -1);
+        return;
+    }
     const bool east = flow == LavaFlow::East;
     const auto& tiles = east ? eastward_ : southward_;
     const int period = east ? tileWidth * s : tileHeight * s;
     const int slow = shiftOf(seconds, bodyPace, s, period), fast = shiftOf(seconds, streakPace, s, period);
-    copyWrapped(layer, tiles[0], area, east ? slow : 0, east ? 0 : slow, -1);
+    // The flakes, which ride with the slower streaks, float over the faster.
     copyWrapped(layer, tiles[1], area, east ? fast : 0, east ? 0 : fast, -1);
+    copyWrapped(layer, tiles[0], area, east ? slow : 0, east ? 0 : slow, -1);
 }
 
 /// An opacity of 1 replaces the pixels, a lower one fades the tile in over them, and a negative one lays the tile

@@ -11,8 +11,9 @@ using namespace platform;
 namespace {
 
 /// Every kind of zone has its own pattern and its own line along its sides, so that a zone is known by its marks
-/// as well as by its tint, on any floor and by any eye. A goal wears dots whatever its tint, and a zone that loses
-/// the room wears crosses, which no pending wall has.
+/// as well as by its tint, on any floor and by any eye. A goal wears lit rings whatever its tint, and a zone that
+/// loses the room wears dark crosses, which no pending wall has. Lava wears none: its molten rock, with the dark
+/// flakes of its crust, is its pattern.
 enum class Marks { None, Dots, Crosses, Rules, Rings, Lattice };
 
 Marks marksOf(Rgb tint, ZoneRole role) {
@@ -28,12 +29,12 @@ Marks marksOf(Rgb tint, ZoneRole role) {
     }
 }
 
-/// Marks are in the tint's own shade, on a pale paleHalo that keeps them plain on the darkest floor.
+/// Marks are in the tint's own shade, on a pale halo that keeps them plain on the darkest floor.
 Colour shadeOf(Rgb tint) {
     return rgb(tint >> 1 & 0x7f7f7f).withAlpha(0.85);
 }
 
-const Colour paleHalo = play::white.withAlpha(0.5);
+const Colour paleHalo = play::white.withAlpha(0.5), litRing = play::white.withAlpha(0.7);
 
 /// Stroked over a paleHalo a little wider than itself.
 Drawing& haloed(Drawing& marks, const Path& path, Colour shade, double width, LineEnds ends = LineEnds::Flat) {
@@ -56,9 +57,9 @@ Drawing patternOf(Marks marks, Colour shade) {
     Drawing pattern;
     switch (marks) {
     case Marks::Dots:
-        // Targets, where the atoms are to go.
+        // Targets, where the atoms are to go: lit rings, where the crosses of a zone that loses the room are dark.
         for (const Point centre : {Point{8, 6}, {24, 6}, {8, 18}, {24, 18}}) {
-            haloed(pattern, Path::circle(centre, 4), shade, 1.4);
+            pattern.stroke(Path::circle(centre, 4), shade, 3.4).stroke(Path::circle(centre, 4), litRing, 1.8);
             pattern.fill(Path::circle(centre, 1.9), paleHalo).fill(Path::circle(centre, 1.3), shade);
         }
         break;

@@ -40,8 +40,10 @@ std::shared_ptr<const platform::Bitmap> PictureCache::drawn(const std::string& n
     return kept;
 }
 
-std::shared_ptr<const art::Lava> PictureCache::lava(int renderScale) {
-    if (!lava_ || lava_->renderScale() != renderScale) lava_ = std::make_shared<const art::Lava>(renderScale);
+std::shared_ptr<const art::Lava> PictureCache::lava(int renderScale, int floor) {
+    const double glow = art::glowOn(floor);
+    if (!lava_ || lava_->renderScale() != renderScale || lava_->glow() != glow)
+        lava_ = std::make_shared<const art::Lava>(renderScale, glow);
     return lava_;
 }
 

@@ -26,8 +26,8 @@ public:
     /// A picture that follows from its name alone, drawn when it is first asked for.
     std::shared_ptr<const platform::Bitmap> drawn(const std::string& name, int renderScale,
                                                   const std::function<platform::Bitmap()>& draw);
-    /// Made at the first lava of a run.
-    std::shared_ptr<const art::Lava> lava(int renderScale);
+    /// Made at the first lava of a run, and again for another floor.
+    std::shared_ptr<const art::Lava> lava(int renderScale, int floor);
 
     /// The zones of every level are painted into this one bitmap, so it shows what the level that painted it last
     /// laid out. That level holds the token named here; a level that finds another's token paints it afresh.

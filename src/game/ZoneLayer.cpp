@@ -194,12 +194,11 @@ void ZoneLayer::churn(bool renderStep) {
 
 /// Within the edges that the cell shows, so that they stay as they are, and one body across the cells of a run.
 void ZoneLayer::paintMolten(int cell, const PixelRect& clip) {
-    if (!lava_) lava_ = zvc->lasting().pictures.lava(renderScale_);
+    if (!lava_) lava_ = zvc->lasting().pictures.lava(renderScale_, getStillGfxBgType());
     if (!moltenPixels_) {
         moltenPixels_ = zvc->lasting().pictures.layer(renderScale_);
         moltenPixels_->clear();
         molten_.setBitmap(moltenPixels_);
-        molten_.alpha = art::moltenOpacityOn(getStillGfxBgType());
     }
     const Look& look = looks_[cell];
     const PixelRect area = areaOf(cell);
