@@ -1,6 +1,10 @@
 #include "Hand.h"
 
 #include "Search.h"
+#include "game/Game.h"
+#include "game/Level.h"
+#include "playfield/Ball.h"
+#include "playfield/PlayArea.h"
 #include "rules/Rulebook.h"
 #include "support/RoomWin.h"
 
@@ -18,8 +22,27 @@ constexpr std::size_t shadows = 4;
 constexpr int farther = 4;
 /// Decisions in a row that find no way on, or only waiting, before the hand gives up and lets the room end.
 constexpr int mostBlankDecisions = 10;
+/// Runs of chance besides its own in which a plan must come to the same: a person who cannot foresee chance keeps to
+/// presses that do not hang on it, where there are such.
+constexpr int otherChances = 2;
 /// How long after its last press a plan is watched for the win that it foresaw.
 constexpr int keyFramesToWin = 40;
+
+/// What a person who waits for a moment notices: a wall that comes in, a life lost, an atom that comes, goes or is
+/// caught, time that stops or runs on.
+struct Sight {
+    int blackCells, lives, atoms, caught;
+    bool frozen;
+
+    explicit Sight(const Game& game)
+        : blackCells(game.numberOfBlackCells()),
+          lives(game.lives()),
+          atoms(game.currentLevel()->playArea().getCurrentAmountOfBalls()),
+          caught(static_cast<int>(std::ranges::count_if(game.currentLevel()->playArea().balls(),
+                                                        [](const auto& ball) { return ball->isCaptured(); }))),
+          frozen(game.freeze().isOn()) {}
+    bool operator==(const Sight&) const = default;
+};
 
 /// Whether the rest of the plan, from its move of that number on, played from here on the hand's own copy, still
 /// comes to a win, or for a way that only leads as far as the hand looked, does not lose on the way: a person keeps
@@ -58,8 +81,12 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
     int decideFrom = pace.firstKeyFrame(), blank = 0;
     std::optional<Plan> plan;
     std::size_t made = 0;
+    // While it waits, the board as it was when the hand last looked.
+    std::optional<Sight> watched;
     while (!replay.isOver() && blank < mostBlankDecisions) {
-        while (!replay.isOver() && next() < decideFrom) replay.step();
+        // A hand that waits looks again as soon as something on the board changes.
+        while (!replay.isOver() && next() < decideFrom && (!watched || *watched == Sight(game))) replay.step();
+        watched.reset();
         if (replay.isOver()) break;
         const Rehearsal now(setup, game, ownChance());
         // The wallcrawler is steered by sight, so its plan is made afresh at every look.
@@ -71,7 +98,17 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
                            stillGoes(*plan, made, now, goal);
         if (!keeps) {
             const auto look = [&](int ahead) {
-                return search(now, goal, width, dice, {}, {next() + slip, between, slip, ahead, shadows});
+                const Timing timing{next() + slip, between, slip, ahead, shadows};
+                // Where every way hangs on chance, the hand takes its chance; one that saw no way at all last time
+                // looks only for that.
+                std::optional<Plan> found;
+                if (blank == 0) {
+                    std::vector<Shadow> chances;
+                    for (int run = 0; run < otherChances; ++run)
+                        chances.push_back({.world = Rehearsal(setup, game, ownChance()), .otherChance = true});
+                    found = search(now, goal, width, dice, std::move(chances), timing);
+                }
+                return found ? found : search(now, goal, width, dice, {}, timing);
             };
             plan = now.canDeploy() ? look(horizon) : std::nullopt;
             // Where nothing near is worth a press, a person thinks further ahead.
@@ -85,6 +122,7 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
             const bool waits = plan && !plan->wins;
             blank += now.canDeploy() && !plan;
             decideFrom = next() + (waits ? std::max(between, horizon / 2) : between);
+            if (waits) watched.emplace(game);
             continue;
         }
         blank = 0;

@@ -248,10 +248,10 @@ private:
             future.shadows.push_back(std::move(late));
             // Every press slips now and then: the shadows play on with slips of their own, and a sample of them
             // is kept.
-            if (future.shadows.size() > timing_.shadows) {
-                std::ranges::shuffle(future.shadows, dice_);
-                future.shadows.erase(future.shadows.begin() + static_cast<std::ptrdiff_t>(timing_.shadows),
-                                     future.shadows.end());
+            const auto slips = std::ranges::stable_partition(future.shadows, &Shadow::otherChance).begin();
+            if (future.shadows.end() - slips > static_cast<std::ptrdiff_t>(timing_.shadows)) {
+                std::shuffle(slips, future.shadows.end(), dice_);
+                future.shadows.erase(slips + static_cast<std::ptrdiff_t>(timing_.shadows), future.shadows.end());
             }
         }
         future.past.push_back(future.now);
@@ -263,8 +263,9 @@ private:
             future.lastMove = history_.size() - 1;
         }
         // A shadow that has come back to the future's own line plays on as it does.
-        std::erase_if(future.shadows,
-                      [&](const Shadow& shadow) { return shadow.due.empty() && shadow.world.sameAs(future.now); });
+        std::erase_if(future.shadows, [&](const Shadow& shadow) {
+            return !shadow.otherChance && shadow.due.empty() && shadow.world.sameAs(future.now);
+        });
         return std::ranges::none_of(future.shadows, [](const Shadow& shadow) { return shadow.world.doomed; });
     }
 

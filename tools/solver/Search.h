@@ -29,6 +29,9 @@ struct Shadow {
     std::size_t reach = 1;
     /// How the next press of the room's own line lands here: a slip early, on time or late.
     int slip = 0;
+    /// The room under chance of its own: a hand that cannot foresee chance plays as if it might go either way, so this
+    /// one is kept to the end, even where it stands as the room's own line does for now.
+    bool otherChance = false;
 
     /// Plays the next key frame, with the gesture of the room's own line or the one due here.
     void play(const Gesture* gesture);
