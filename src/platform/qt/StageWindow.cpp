@@ -70,31 +70,54 @@ StageWindow::StageWindow(Size stageSize) {
     releaseWait_.callOnTimeout([this] { reportKeyRelease(); });
 }
 
-void StageWindow::present() {
+bool StageWindow::prepare() {
     if (std::exchange(isTyping_, runtime().inputs().focus() != nullptr) != isTyping_) {
         QGuiApplication::inputMethod()->update(Qt::ImEnabled);
     }
-    repaint(Area::Changed);
+    return repaint(Area::Changed);
 }
 
-void StageWindow::repaint(Area sent) {
+bool StageWindow::repaint(Area sent) {
     const bool everything = sent == Area::Whole;
-    if (!isExposed()) return;
-    const double ratio = devicePixelRatio();
-    const QSize pixels = size() * ratio;
-    if (store_.size() != size() || everything) store_.resize(size());
+    if (!isExposed()) return false;
+    const QSize pixels = size() * devicePixelRatio();
+    if (frame_.size() != pixels) {
+        frame_ = QImage(pixels, QImage::Format_RGB32);
+        screen_.invalidate();
+    }
     screen_.resize(pixels.width(), pixels.height());
     if (everything) screen_.invalidate();
-    const std::vector<PixelRect> damage = screen_.update();
-    if (damage.empty()) return;
+    const std::vector<PixelRect> damage = disjoint(screen_.update());
+    for (const PixelRect& area : damage) {
+        screen_.paint(area, [this](const Bitmap& piece, const PixelRect& part) {
+            for (int y = 0; y < part.height; ++y) {
+                std::memcpy(frame_.scanLine(part.y + y) + qsizetype(part.x) * 4, piece.row(y),
+                            std::size_t(part.width) * 4);
+            }
+        });
+        pending_.push_back(PixelRect::around(Matrix::scaling(1 / devicePixelRatio()).mapBounds(area.toRect())));
+    }
+    pending_ = disjoint(pending_);
+    if (everything) send(Area::Whole);
+    return !damage.empty();
+}
 
-    // The toolkit may clear all that it was told of, so all of that is painted, each pixel once. The window is sent
-    // a few regions whose rectangles lie one below another, since a region cut into bands by every edge costs the
-    // window system a request for each piece.
-    std::vector<PixelRect> logical;
-    for (const PixelRect& area : damage)
-        logical.push_back(PixelRect::around(Matrix::scaling(1 / ratio).mapBounds(area.toRect())));
-    logical = disjoint(logical);
+void StageWindow::present() {
+    send(Area::Changed);
+}
+
+void StageWindow::send(Area sent) {
+    if (pending_.empty() || !isExposed()) return;
+    const double ratio = devicePixelRatio();
+    if (frame_.size() != size() * ratio) {
+        repaint(Area::Whole);
+        return;
+    }
+    if (store_.size() != size() || sent == Area::Whole) store_.resize(size());
+
+    // The toolkit may clear all that it was told of, so all of that is painted. The window is sent a few regions
+    // whose rectangles lie one below another, since a region cut into bands by every edge costs the window system a
+    // request for each piece.
     const auto regionOf = [](const std::vector<PixelRect>& banded) {
         std::vector<QRect> rects;
         for (const PixelRect& area : banded) rects.emplace_back(area.x, area.y, area.width, area.height);
@@ -102,9 +125,7 @@ void StageWindow::repaint(Area sent) {
         region.setRects(rects.data(), int(rects.size()));
         return region;
     };
-    const QRegion region = regionOf(inBands(logical));
-
-    store_.beginPaint(region);
+    store_.beginPaint(regionOf(inBands(pending_)));
     QPaintDevice* const device = store_.paintDevice();
     QImage* const image = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
     const bool isPlain =
@@ -116,27 +137,26 @@ void StageWindow::repaint(Area sent) {
         painter->setCompositionMode(QPainter::CompositionMode_Source);
     }
     // Opaque pixels are laid straight into the window's own image where it keeps them as the screen does.
-    uchar* const bits = isPlain ? image->bits() : nullptr;
-    const PixelRect imageRect = isPlain ? PixelRect{0, 0, image->width(), image->height()} : screen_.rect();
-    for (const PixelRect& area : logical) {
-        const PixelRect inPixels =
-            PixelRect::around(Matrix::scaling(ratio).mapBounds(area.toRect())).intersected(screen_.rect());
-        screen_.paint(inPixels.intersected(imageRect), [&](const Bitmap& piece, const PixelRect& part) {
-            if (!isPlain) {
-                const QImage opaque(reinterpret_cast<const uchar*>(piece.row(0)), part.width, part.height,
-                                    qsizetype(piece.width()) * 4, QImage::Format_RGB32);
-                painter->drawImage(part.x, part.y, opaque);
-                return;
-            }
-            for (int y = 0; y < part.height; ++y) {
-                std::memcpy(bits + qsizetype(part.y + y) * image->bytesPerLine() + qsizetype(part.x) * 4, piece.row(y),
-                            std::size_t(part.width) * 4);
-            }
-        });
+    const PixelRect frameRect{0, 0, frame_.width(), frame_.height()};
+    const PixelRect imageRect = isPlain ? PixelRect{0, 0, image->width(), image->height()} : frameRect;
+    for (const PixelRect& area : pending_) {
+        const PixelRect part = PixelRect::around(Matrix::scaling(ratio).mapBounds(area.toRect()))
+                                   .intersected(frameRect)
+                                   .intersected(imageRect);
+        if (part.isEmpty()) continue;
+        if (!isPlain) {
+            painter->drawImage(QPoint(part.x, part.y), frame_, QRect(part.x, part.y, part.width, part.height));
+            continue;
+        }
+        for (int y = part.y; y < part.bottom(); ++y) {
+            std::memcpy(image->scanLine(y) + qsizetype(part.x) * 4, frame_.constScanLine(y) + qsizetype(part.x) * 4,
+                        std::size_t(part.width) * 4);
+        }
     }
     painter.reset();
     store_.endPaint();
-    for (const std::vector<PixelRect>& run : inRuns(logical)) store_.flush(regionOf(run));
+    for (const std::vector<PixelRect>& run : inRuns(pending_)) store_.flush(regionOf(run));
+    pending_.clear();
 }
 
 bool StageWindow::event(QEvent* event) {
