@@ -77,10 +77,23 @@ bool StageWindow::prepare() {
     return repaint(Area::Changed);
 }
 
+namespace {
+
+QRegion regionOf(const std::vector<PixelRect>& banded) {
+    std::vector<QRect> rects;
+    for (const PixelRect& area : banded) rects.emplace_back(area.x, area.y, area.width, area.height);
+    QRegion region;
+    region.setRects(rects.data(), int(rects.size()));
+    return region;
+}
+
+}
+
 bool StageWindow::repaint(Area sent) {
     const bool everything = sent == Area::Whole;
     if (!isExposed()) return false;
-    const QSize pixels = size() * devicePixelRatio();
+    const double ratio = devicePixelRatio();
+    const QSize pixels = size() * ratio;
     if (frame_.size() != pixels) {
         frame_ = QImage(pixels, QImage::Format_RGB32);
         screen_.invalidate();
@@ -88,6 +101,7 @@ bool StageWindow::repaint(Area sent) {
     screen_.resize(pixels.width(), pixels.height());
     if (everything) screen_.invalidate();
     const std::vector<PixelRect> damage = disjoint(screen_.update());
+    std::vector<PixelRect> logical;
     for (const PixelRect& area : damage) {
         screen_.paint(area, [this](const Bitmap& piece, const PixelRect& part) {
             for (int y = 0; y < part.height; ++y) {
@@ -95,37 +109,25 @@ bool StageWindow::repaint(Area sent) {
                             std::size_t(part.width) * 4);
             }
         });
-        pending_.push_back(PixelRect::around(Matrix::scaling(1 / devicePixelRatio()).mapBounds(area.toRect())));
+        logical.push_back(PixelRect::around(Matrix::scaling(1 / ratio).mapBounds(area.toRect())));
     }
-    pending_ = disjoint(pending_);
-    if (everything) send(Area::Whole);
+    logical = disjoint(logical);
+    if (!logical.empty()) {
+        // Laid into the window's image only now, when the window system has long finished reading the frame sent
+        // before, so the toolkit's wait for it costs nothing, and sending the frame later is all that is left to do.
+        if (store_.size() != size() || everything) store_.resize(size());
+        lay(logical);
+        unsent_.insert(unsent_.end(), logical.begin(), logical.end());
+        unsent_ = disjoint(unsent_);
+    }
+    if (everything) present();
     return !damage.empty();
 }
 
-void StageWindow::present() {
-    send(Area::Changed);
-}
-
-void StageWindow::send(Area sent) {
-    if (pending_.empty() || !isExposed()) return;
+void StageWindow::lay(const std::vector<PixelRect>& logical) {
+    // The toolkit may clear all that it was told of, so all of that is painted.
     const double ratio = devicePixelRatio();
-    if (frame_.size() != size() * ratio) {
-        repaint(Area::Whole);
-        return;
-    }
-    if (store_.size() != size() || sent == Area::Whole) store_.resize(size());
-
-    // The toolkit may clear all that it was told of, so all of that is painted. The window is sent a few regions
-    // whose rectangles lie one below another, since a region cut into bands by every edge costs the window system a
-    // request for each piece.
-    const auto regionOf = [](const std::vector<PixelRect>& banded) {
-        std::vector<QRect> rects;
-        for (const PixelRect& area : banded) rects.emplace_back(area.x, area.y, area.width, area.height);
-        QRegion region;
-        region.setRects(rects.data(), int(rects.size()));
-        return region;
-    };
-    store_.beginPaint(regionOf(inBands(pending_)));
+    store_.beginPaint(regionOf(inBands(logical)));
     QPaintDevice* const device = store_.paintDevice();
     QImage* const image = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
     const bool isPlain =
@@ -139,7 +141,7 @@ void StageWindow::send(Area sent) {
     // Opaque pixels are laid straight into the window's own image where it keeps them as the screen does.
     const PixelRect frameRect{0, 0, frame_.width(), frame_.height()};
     const PixelRect imageRect = isPlain ? PixelRect{0, 0, image->width(), image->height()} : frameRect;
-    for (const PixelRect& area : pending_) {
+    for (const PixelRect& area : logical) {
         const PixelRect part = PixelRect::around(Matrix::scaling(ratio).mapBounds(area.toRect()))
                                    .intersected(frameRect)
                                    .intersected(imageRect);
@@ -155,8 +157,14 @@ void StageWindow::send(Area sent) {
     }
     painter.reset();
     store_.endPaint();
-    for (const std::vector<PixelRect>& run : inRuns(pending_)) store_.flush(regionOf(run));
-    pending_.clear();
+}
+
+void StageWindow::present() {
+    if (unsent_.empty() || !isExposed()) return;
+    // A few regions whose rectangles lie one below another, since a region cut into bands by every edge costs the
+    // window system a request for each piece.
+    for (const std::vector<PixelRect>& run : inRuns(unsent_)) store_.flush(regionOf(run));
+    unsent_.clear();
 }
 
 bool StageWindow::event(QEvent* event) {
