@@ -94,39 +94,18 @@ bool StageWindow::repaint(Area sent) {
     if (!isExposed()) return false;
     const double ratio = devicePixelRatio();
     const QSize pixels = size() * ratio;
-    if (frame_.size() != pixels) {
-        frame_ = QImage(pixels, QImage::Format_RGB32);
-        screen_.invalidate();
-    }
+    if (store_.size() != size() || everything) store_.resize(size());
     screen_.resize(pixels.width(), pixels.height());
     if (everything) screen_.invalidate();
-    const std::vector<PixelRect> damage = disjoint(screen_.update());
-    std::vector<PixelRect> logical;
-    for (const PixelRect& area : damage) {
-        screen_.paint(area, [this](const Bitmap& piece, const PixelRect& part) {
-            for (int y = 0; y < part.height; ++y) {
-                std::memcpy(frame_.scanLine(part.y + y) + qsizetype(part.x) * 4, piece.row(y),
-                            std::size_t(part.width) * 4);
-            }
-        });
-        logical.push_back(PixelRect::around(Matrix::scaling(1 / ratio).mapBounds(area.toRect())));
-    }
-    logical = disjoint(logical);
-    if (!logical.empty()) {
-        // Laid into the window's image only now, when the window system has long finished reading the frame sent
-        // before, so the toolkit's wait for it costs nothing, and sending the frame later is all that is left to do.
-        if (store_.size() != size() || everything) store_.resize(size());
-        lay(logical);
-        unsent_.insert(unsent_.end(), logical.begin(), logical.end());
-        unsent_ = disjoint(unsent_);
-    }
-    if (everything) present();
-    return !damage.empty();
-}
+    const std::vector<PixelRect> damage = screen_.update();
+    if (damage.empty()) return false;
 
-void StageWindow::lay(const std::vector<PixelRect>& logical) {
-    // The toolkit may clear all that it was told of, so all of that is painted.
-    const double ratio = devicePixelRatio();
+    // The toolkit may clear all that it was told of, so all of that is painted, each pixel once. It is laid into the
+    // window's image now and sent when the frame is shown.
+    std::vector<PixelRect> logical;
+    for (const PixelRect& area : damage)
+        logical.push_back(PixelRect::around(Matrix::scaling(1 / ratio).mapBounds(area.toRect())));
+    logical = disjoint(logical);
     store_.beginPaint(regionOf(inBands(logical)));
     QPaintDevice* const device = store_.paintDevice();
     QImage* const image = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
@@ -139,24 +118,30 @@ void StageWindow::lay(const std::vector<PixelRect>& logical) {
         painter->setCompositionMode(QPainter::CompositionMode_Source);
     }
     // Opaque pixels are laid straight into the window's own image where it keeps them as the screen does.
-    const PixelRect frameRect{0, 0, frame_.width(), frame_.height()};
-    const PixelRect imageRect = isPlain ? PixelRect{0, 0, image->width(), image->height()} : frameRect;
+    uchar* const bits = isPlain ? image->bits() : nullptr;
+    const PixelRect imageRect = isPlain ? PixelRect{0, 0, image->width(), image->height()} : screen_.rect();
     for (const PixelRect& area : logical) {
-        const PixelRect part = PixelRect::around(Matrix::scaling(ratio).mapBounds(area.toRect()))
-                                   .intersected(frameRect)
-                                   .intersected(imageRect);
-        if (part.isEmpty()) continue;
-        if (!isPlain) {
-            painter->drawImage(QPoint(part.x, part.y), frame_, QRect(part.x, part.y, part.width, part.height));
-            continue;
-        }
-        for (int y = part.y; y < part.bottom(); ++y) {
-            std::memcpy(image->scanLine(y) + qsizetype(part.x) * 4, frame_.constScanLine(y) + qsizetype(part.x) * 4,
-                        std::size_t(part.width) * 4);
-        }
+        const PixelRect inPixels =
+            PixelRect::around(Matrix::scaling(ratio).mapBounds(area.toRect())).intersected(screen_.rect());
+        screen_.paint(inPixels.intersected(imageRect), [&](const Bitmap& piece, const PixelRect& part) {
+            if (!isPlain) {
+                const QImage opaque(reinterpret_cast<const uchar*>(piece.row(0)), part.width, part.height,
+                                    qsizetype(piece.width()) * 4, QImage::Format_RGB32);
+                painter->drawImage(part.x, part.y, opaque);
+                return;
+            }
+            for (int y = 0; y < part.height; ++y) {
+                std::memcpy(bits + qsizetype(part.y + y) * image->bytesPerLine() + qsizetype(part.x) * 4, piece.row(y),
+                            std::size_t(part.width) * 4);
+            }
+        });
     }
     painter.reset();
     store_.endPaint();
+    unsent_.insert(unsent_.end(), logical.begin(), logical.end());
+    unsent_ = disjoint(unsent_);
+    if (everything) present();
+    return true;
 }
 
 void StageWindow::present() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QBackingStore>
-#include <QImage>
 #include <QTimer>
 #include <QWindow>
 #include <vector>
@@ -34,8 +33,6 @@ private:
     /// What is sent to the window: what changed since the last frame, or all of it, as after it was uncovered.
     enum class Area { Changed, Whole };
     bool repaint(Area sent);
-    /// Lays those areas of the frame, in the window's own units, into the toolkit's image of the window.
-    void lay(const std::vector<PixelRect>& logical);
     void mouse(const QMouseEvent& event);
     void wheel(const QWheelEvent& event);
     void touch(const QTouchEvent& event);
@@ -45,9 +42,7 @@ private:
 
     QBackingStore store_{this};
     Screen screen_;
-    /// The next frame, in the window's pixels. `unsent_` are the areas of it, in the window's own units, that the
-    /// toolkit holds and the window has yet to be sent.
-    QImage frame_;
+    /// Areas of the toolkit's image of the window, in the window's own units, that the window has yet to be sent.
     std::vector<PixelRect> unsent_;
     KeyRelease lastRelease_;
     /// Runs while the last release is being held back.
