@@ -56,9 +56,13 @@ struct Desktop::Parts {
     }
 
     void runFrame();
-    /// Sleeps until the next frame is due, but not past the deadline of the one after the last.
-    void schedule();
+    /// Sleeps until the next frame is due, but not past the deadline of the one after the last. Says whether the next
+    /// frame comes on that deadline.
+    bool schedule();
     void wake();
+    std::chrono::nanoseconds period() const {
+        return std::chrono::nanoseconds(std::chrono::seconds(1)) / runtime.frameRate;
+    }
     /// The timer counts whole milliseconds, so a frame comes up to half of one early or late; the deadlines keep 120
     /// frames a second from becoming 125. A second, finer sleep would only be a second chance for a busy machine to
     /// wake the frames late.
@@ -73,24 +77,41 @@ struct Desktop::Parts {
     QTimer timer;
     Waking waking{timer, [this] { wake(); }};
     Clock::time_point deadline = Clock::now();
+    bool paintedLast = false;
+    Clock::time_point lastMove;
 };
 
 void Desktop::Parts::runFrame() {
+    // A frame is shown when the next one begins, so that the screen changes at even intervals however long painting
+    // each one took; while the frames sleep, the last one is shown at once.
+    StageWindow& window = device.window();
     runtime.runFrame();
-    device.window().present();
+    window.present();
+    const bool painted = window.prepare();
 
-    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / runtime.frameRate;
+    // The game's steps follow the clock's whole milliseconds, so a frame that comes just before a step is due finds
+    // nothing new, and the next would show two steps at once. Such a frame, after one that painted, moves the frames
+    // half a frame later, between the steps, at most once a second.
+    const auto now = Clock::now();
+    const bool afterPainting = std::exchange(paintedLast, painted);
+    const bool cameEarly = !painted && afterPainting && now - lastMove > std::chrono::seconds(1);
+    if (cameEarly) lastMove = now;
     // A frame that ran late, or after a sleep, is not made up for with a burst.
-    deadline = std::max(deadline + period, Clock::now());
-    schedule();
+    deadline = std::max(deadline + (cameEarly ? period() / 2 : period()), now);
+    if (!schedule()) window.present();
 }
 
-void Desktop::Parts::schedule() {
+bool Desktop::Parts::schedule() {
     using std::chrono::milliseconds;
     const Millis due = runtime.nextFrameDue();
-    if (due == never) return timer.stop();
-    const auto untilDeadline = untilTheDeadline();
-    timer.start(std::max({untilDeadline, milliseconds(due - device.clockMs()), milliseconds(0)}));
+    if (due == never) {
+        timer.stop();
+        return false;
+    }
+    const auto untilDeadline = std::max(untilTheDeadline(), milliseconds(0));
+    const auto wait = std::max(untilDeadline, milliseconds(due - device.clockMs()));
+    timer.start(wait);
+    return wait == untilDeadline;
 }
 
 void Desktop::Parts::wake() {

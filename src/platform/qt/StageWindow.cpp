@@ -70,41 +70,43 @@ StageWindow::StageWindow(Size stageSize) {
     releaseWait_.callOnTimeout([this] { reportKeyRelease(); });
 }
 
-void StageWindow::present() {
+bool StageWindow::prepare() {
     if (std::exchange(isTyping_, runtime().inputs().focus() != nullptr) != isTyping_) {
         QGuiApplication::inputMethod()->update(Qt::ImEnabled);
     }
-    repaint(Area::Changed);
+    return repaint(Area::Changed);
 }
 
-void StageWindow::repaint(Area sent) {
+namespace {
+
+QRegion regionOf(const std::vector<PixelRect>& banded) {
+    std::vector<QRect> rects;
+    for (const PixelRect& area : banded) rects.emplace_back(area.x, area.y, area.width, area.height);
+    QRegion region;
+    region.setRects(rects.data(), int(rects.size()));
+    return region;
+}
+
+}
+
+bool StageWindow::repaint(Area sent) {
     const bool everything = sent == Area::Whole;
-    if (!isExposed()) return;
+    if (!isExposed()) return false;
     const double ratio = devicePixelRatio();
     const QSize pixels = size() * ratio;
     if (store_.size() != size() || everything) store_.resize(size());
     screen_.resize(pixels.width(), pixels.height());
     if (everything) screen_.invalidate();
     const std::vector<PixelRect> damage = screen_.update();
-    if (damage.empty()) return;
+    if (damage.empty()) return false;
 
-    // The toolkit may clear all that it was told of, so all of that is painted, each pixel once. The window is sent
-    // a few regions whose rectangles lie one below another, since a region cut into bands by every edge costs the
-    // window system a request for each piece.
+    // The toolkit may clear all that it was told of, so all of that is painted, each pixel once. It is laid into the
+    // window's image now and sent when the frame is shown.
     std::vector<PixelRect> logical;
     for (const PixelRect& area : damage)
         logical.push_back(PixelRect::around(Matrix::scaling(1 / ratio).mapBounds(area.toRect())));
     logical = disjoint(logical);
-    const auto regionOf = [](const std::vector<PixelRect>& banded) {
-        std::vector<QRect> rects;
-        for (const PixelRect& area : banded) rects.emplace_back(area.x, area.y, area.width, area.height);
-        QRegion region;
-        region.setRects(rects.data(), int(rects.size()));
-        return region;
-    };
-    const QRegion region = regionOf(inBands(logical));
-
-    store_.beginPaint(region);
+    store_.beginPaint(regionOf(inBands(logical)));
     QPaintDevice* const device = store_.paintDevice();
     QImage* const image = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
     const bool isPlain =
@@ -136,7 +138,18 @@ void StageWindow::repaint(Area sent) {
     }
     painter.reset();
     store_.endPaint();
-    for (const std::vector<PixelRect>& run : inRuns(logical)) store_.flush(regionOf(run));
+    unsent_.insert(unsent_.end(), logical.begin(), logical.end());
+    unsent_ = disjoint(unsent_);
+    if (everything) present();
+    return true;
+}
+
+void StageWindow::present() {
+    if (unsent_.empty() || !isExposed()) return;
+    // A few regions whose rectangles lie one below another, since a region cut into bands by every edge costs the
+    // window system a request for each piece.
+    for (const std::vector<PixelRect>& run : inRuns(unsent_)) store_.flush(regionOf(run));
+    unsent_.clear();
 }
 
 bool StageWindow::event(QEvent* event) {

@@ -3,6 +3,7 @@
 #include <QBackingStore>
 #include <QTimer>
 #include <QWindow>
+#include <vector>
 
 #include "platform/Input.h"
 #include "platform/Screen.h"
@@ -14,7 +15,9 @@ class StageWindow : public QWindow {
 public:
     explicit StageWindow(Size stageSize);
 
-    /// Paints what has changed, if anything.
+    /// Paints what has changed, if anything, into the frame that the window is shown next. Says whether anything had.
+    bool prepare();
+    /// Sends the window what was prepared since it was last sent anything.
     void present();
 
 protected:
@@ -29,7 +32,7 @@ private:
 
     /// What is sent to the window: what changed since the last frame, or all of it, as after it was uncovered.
     enum class Area { Changed, Whole };
-    void repaint(Area sent);
+    bool repaint(Area sent);
     void mouse(const QMouseEvent& event);
     void wheel(const QWheelEvent& event);
     void touch(const QTouchEvent& event);
@@ -39,6 +42,8 @@ private:
 
     QBackingStore store_{this};
     Screen screen_;
+    /// Areas of the toolkit's image of the window, in the window's own units, that the window has yet to be sent.
+    std::vector<PixelRect> unsent_;
     KeyRelease lastRelease_;
     /// Runs while the last release is being held back.
     QTimer releaseWait_;
