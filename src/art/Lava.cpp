@@ -203,7 +203,7 @@ double scattered(int column, int row, std::uint32_t salt, int which) {
     return (hashed(key) >> 8) / static_cast<double>(1 << 24);
 }
 
-/// Flakes of dark crust adrift on the melt, about one to a cell, so that lava is known by them on every floor and by
+/// Flakes of dark crust adrift on the melt, two to a cell, so that lava is known by them on every floor and by
 /// every eye, also where little of its glow shows. They are dark, so that wall and floor stay almost as far apart
 /// under them as beside them, and a little of what lies under them still shows.
 Bitmap flakesOf(int renderScale, std::uint32_t salt, double glow) {
