@@ -96,8 +96,10 @@ void Desktop::Parts::runFrame() {
     const bool afterPainting = std::exchange(paintedLast, painted);
     const bool cameEarly = !painted && afterPainting && now - lastMove > std::chrono::seconds(1);
     if (cameEarly) lastMove = now;
-    // A frame that ran late, or after a sleep, is not made up for with a burst.
-    deadline = std::max(deadline + (cameEarly ? period() / 2 : period()), now);
+    // A frame that ran less than a frame late keeps to the beat, and so to where the steps fall; one further behind,
+    // or after a sleep, is not made up for with a burst.
+    deadline += cameEarly ? period() / 2 : period();
+    if (deadline < now - period()) deadline = now;
     if (!schedule()) window.present();
 }
 

@@ -15,7 +15,7 @@ class StageWindow : public QWindow {
 public:
     explicit StageWindow(Size stageSize);
 
-    /// Paints what has changed, if anything, into the frame that the window is shown next. Says whether anything had.
+    /// Paints what has changed into the frame that the window is shown next, and says whether anything had changed.
     bool prepare();
     /// Sends the window what was prepared since it was last sent anything.
     void present();
