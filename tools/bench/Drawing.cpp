@@ -5,6 +5,9 @@
 namespace {
 
 constexpr int framesDrawn = 3600;
+/// Runs of damaged frames against runs of full repaints: 20 of each, 60 frames long.
+constexpr int blocks = 20;
+constexpr int framesInBlock = 60;
 
 /// A window without a display. The first picture is not part of any frame's time.
 struct Window {
@@ -17,9 +20,13 @@ struct Window {
 void damageAgainstEverything(benchmark::State& state) {
     auto play = Driver::atLevel(50);
     Window damaged(1920, 1080), whole(1920, 1080);
-    Timings logic, damage, everything;
+    Timings logic, damage, everything, runLogic, runDamage, runEverything;
     double rectangles = 0, regions = 0;
     for (auto _ : state) {
+        // Frame by frame, a damaged frame and a full repaint of a second window in turn. The full repaint streams
+        // the whole board and picture through the processor's caches between two damaged frames, so each damaged
+        // frame here is paid cold: kept so the older figure stays in view, but it is not what a player's machine
+        // does.
         for (int frame = 0; frame < framesDrawn / 3; ++frame) {
             logic.measure([&] { play.frames(); });
             std::vector<platform::PixelRect> areas;
@@ -31,13 +38,33 @@ void damageAgainstEverything(benchmark::State& state) {
             whole.screen.invalidate();
             everything.measure([&] { whole.screen.refresh(whole.pixels); });
         }
+        // In play, damaged frames follow one another and a full repaint comes only on an exposure or a resize. So
+        // runs of damaged frames alternate with runs of full repaints, several of each, and the ratio is still
+        // taken within one stretch of the same minutes.
+        for (int block = 0; block < blocks; ++block) {
+            // The window catches up with the frames played during the full repaints, outside the measure.
+            damaged.screen.refresh(damaged.pixels);
+            for (int frame = 0; frame < framesInBlock; ++frame) {
+                runLogic.measure([&] { play.frames(); });
+                runDamage.measure([&] { damaged.screen.refresh(damaged.pixels); });
+            }
+            for (int frame = 0; frame < framesInBlock; ++frame) {
+                runLogic.measure([&] { play.frames(); });
+                whole.screen.invalidate();
+                runEverything.measure([&] { whole.screen.refresh(whole.pixels); });
+            }
+        }
     }
-    state.counters["frame_ms"] = logic.mean() + damage.mean();
-    state.counters["everything_ms"] = logic.mean() + everything.mean();
+    state.counters["frame_ms"] = runLogic.mean() + runDamage.mean();
+    state.counters["everything_ms"] = runLogic.mean() + runEverything.mean();
     state.counters["share"] = state.counters["frame_ms"] / state.counters["everything_ms"];
+    state.counters["interleaved_frame_ms"] = logic.mean() + damage.mean();
+    state.counters["interleaved_everything_ms"] = logic.mean() + everything.mean();
+    state.counters["interleaved_share"] =
+        state.counters["interleaved_frame_ms"] / state.counters["interleaved_everything_ms"];
     state.counters["window_rectangles"] = rectangles / (framesDrawn / 3);
     state.counters["window_regions"] = regions / (framesDrawn / 3);
-    state.SetLabel("share at most 0.15");
+    state.SetLabel("share at most 0.15 (damaged frames in runs, as in play)");
 }
 BENCHMARK(damageAgainstEverything)->Apply(once);
 
