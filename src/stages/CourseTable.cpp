@@ -410,15 +410,16 @@ constexpr StageMap z =
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX";
 
-// The room's red river runs in row 9. The boulders above it stop the ends that bridge it.
+// The room's red river runs in row 9. The boulders above it stop the ends that bridge it. A rock covers the lone red
+// cell at the top of the climb on the left, where an atom coming up out of it would run straight in.
 constexpr StageMap gorge =
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
-    "XXX....XXXXXXXXXXXXXXXXXXXXX"
+    "XXX.....XXXXXXXXXXXXXXXXXXXX"
     "XX.......XXXXX......XXXXXXXX"
     "...........................X"
     "...........................X"
     "...........................X"
-    "...........................X"
+    ".....X.....................X"
     "...........................X"
     "....X.........X.........XX.X"
     "....X......................X"
@@ -433,15 +434,15 @@ constexpr StageMap gorge =
     "XX.......................XXX"
     "XXXXX.................XXXXXX";
 
-// No boulder stops an end in the second half of this gorge.
+// No boulder stops an end in the second half of this gorge. A rock covers the lone red cell at the top of the climb.
 constexpr StageMap gorge2 =
     "XXXXXXXXXXXXXXXXXX.........X"
-    "XXXX...XXXXXXXXXXX.XXX.....X"
+    "XXX....XXXXXXXXXXX.XXX.....X"
     "X..........XXXXXXX.XX......X"
     "...................X.......X"
     "...........................X"
     "...........................X"
-    "...........................X"
+    ".....X.....................X"
     "...........................X"
     "....X......X...............X"
     "....X......................X"
