@@ -434,12 +434,13 @@ constexpr StageMap gorge =
     "XX.......................XXX"
     "XXXXX.................XXXXXX";
 
-// No boulder stops an end in the second half of this gorge. A rock covers the lone red cell at the top of the climb.
+// No boulder stops an end in the second half of this gorge. Rocks cover the lone red cell at the top of the climb and
+// the foot of the red ledge, where an atom or an end passing under it ran in.
 constexpr StageMap gorge2 =
     "XXXXXXXXXXXXXXXXXX.........X"
-    "XXX....XXXXXXXXXXX.XXX.....X"
+    "XXX.....XXXXXXXXXX.XXX.....X"
     "X..........XXXXXXX.XX......X"
-    "...................X.......X"
+    "..................XX.......X"
     "...........................X"
     "...........................X"
     ".....X.....................X"
