@@ -436,18 +436,18 @@ constexpr StageMap gorge =
     "XX.......................XXX"
     "XXXXX.................XXXXXX";
 
-// No boulder stops an end in the second half of this gorge. Rocks cover the lone red cell at the top of the climb and
-// the foot of the red ledge, where an atom or an end passing under it ran in.
+// No boulder stops an end over the last stretch of the river, from the boulder at column 17 on. Rocks cover the lone
+// red cell at the top of the climb and the foot of the red ledge, where an atom or an end passing under it ran in.
 constexpr StageMap gorge2 =
     "XXXXXXXXXXXXXXXXXX.........X"
-    "XXX.....XXXXXXXXXX.XXX.....X"
+    "XXX......XXXXXXXXX.XXX.....X"
     "X..........XXXXXXX.XX......X"
     "..................XX.......X"
     "...........................X"
     "...........................X"
     ".....X.....................X"
     "...........................X"
-    "....X......X...............X"
+    "....X......X.....X.........X"
     "....X......................X"
     "....XXXXXXXXXXXXXXXXXXXXXXXX"
     "........XXXXXXXXXXXXXXXXXXXX"
