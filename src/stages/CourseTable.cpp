@@ -390,37 +390,40 @@ constexpr StageMap gateway2 =
     "............................"
     ".............X...X..........";
 
+// Three booths above the slanting hall of the Z and three below, each with a door three cells wide: an atom shut in
+// a booth of its own colour, alone, is home.
 constexpr StageMap z =
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
-    "XXXXrrrrrrrrrrrrrrrrrrrrXXXX"
-    "XXXXrOrrrrrrrrrrrrrrrrOrXXXX"
-    "XXXXrrrrrrrOrrrrrrrrrrrrXXXX"
-    "XXXXrrrrrrrrrrrrrrrrrrrrXXXX"
-    "XXXXXXXXXXXXrrrrrrrrrrrrXXXX"
-    "XXXXXXXXXXXrrrrrrrrrrrrXXXXX"
-    "XXXXXXXXXrrrrrrrrrrrrXXXXXXX"
-    "XXXXXXXbbbbbbbbbbbbXXXXXXXXX"
-    "XXXXXbbbbbbbbbbbbXXXXXXXXXXX"
-    "XXXXbbbbbbbbbbbbXXXXXXXXXXXX"
-    "XXXXbbbbbbbbbbbbbbbbbbbbXXXX"
-    "XXXXbbbbbbbbbbbbObbbbbbbXXXX"
-    "XXXXbObbbbbbbbbbbbbbbbObXXXX"
-    "XXXXbbbbbbbbbbbbbbbbbbbbXXXX"
+    "XXXXrrrrrrXrrrrrrXrrrrrrXXXX"
+    "XXXXrOrrrrXrrrrrrXrrrrOrXXXX"
+    "XXXXrrrrrrXOrrrrrXrrrrrrXXXX"
+    "XXXXXXXrrrXXXrrrXXXrrrXXXXXX"
+    "XXXXXXXrrrrrrrrrrrrrrrrrXXXX"
+    "XXXXXXrrrrrrrrrrrrrrrrrrXXXX"
+    "XXXXXrrrrrrrrrrrrrrrrrrXXXXX"
+    "XXXXbbbbbbbbbbbbbbbbbbXXXXXX"
+    "XXXXbbbbbbbbbbbbbbbbbXXXXXXX"
+    "XXXXXXbbbXXXbbbXXXbbbXXXXXXX"
+    "XXXXbbbbbbXbbbbbbXbbbbbbXXXX"
+    "XXXXbbbbbbXbbbbbOXbbbbbbXXXX"
+    "XXXXbObbbbXbbbbbbXbbbbObXXXX"
+    "XXXXbbbbbbXbbbbbbXbbbbbbXXXX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX";
 
-// The room's red river runs in row 9. The boulders above it stop the ends that bridge it.
+// The room's red river runs in row 9. The boulders above it stop the ends that bridge it. A rock covers the lone red
+// cell at the top of the climb on the left, where an atom coming up out of it would run straight in.
 constexpr StageMap gorge =
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
-    "XXX....XXXXXXXXXXXXXXXXXXXXX"
+    "XXX.....XXXXXXXXXXXXXXXXXXXX"
     "XX.......XXXXX......XXXXXXXX"
     "...........................X"
     "...........................X"
     "...........................X"
-    "...........................X"
+    ".....X.....................X"
     "...........................X"
     "....X.........X.........XX.X"
     "....X......................X"
@@ -435,17 +438,18 @@ constexpr StageMap gorge =
     "XX.......................XXX"
     "XXXXX.................XXXXXX";
 
-// No boulder stops an end in the second half of this gorge.
+// No boulder stops an end over the last stretch of the river, from the boulder at column 17 on. Rocks cover the lone
+// red cell at the top of the climb and the foot of the red ledge, where an atom or an end passing under it ran in.
 constexpr StageMap gorge2 =
     "XXXXXXXXXXXXXXXXXX.........X"
-    "XXXX...XXXXXXXXXXX.XXX.....X"
+    "XXX......XXXXXXXXX.XXX.....X"
     "X..........XXXXXXX.XX......X"
-    "...................X.......X"
+    "..................XX.......X"
     "...........................X"
     "...........................X"
+    ".....X.....................X"
     "...........................X"
-    "...........................X"
-    "....X......X...............X"
+    "....X......X.....X.........X"
     "....X......................X"
     "....XXXXXXXXXXXXXXXXXXXXXXXX"
     "........XXXXXXXXXXXXXXXXXXXX"
