@@ -414,16 +414,15 @@ constexpr StageMap z =
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX";
 
-// The room's red river runs in row 9. The boulders above it stop the ends that bridge it. A rock covers the lone red
-// cell at the top of the climb on the left, where an atom coming up out of it would run straight in.
+// The room's red river runs in row 9. The boulders above it stop the ends that bridge it.
 constexpr StageMap gorge =
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
-    "XXX.....XXXXXXXXXXXXXXXXXXXX"
+    "XXX....XXXXXXXXXXXXXXXXXXXXX"
     "XX.......XXXXX......XXXXXXXX"
     "...........................X"
     "...........................X"
     "...........................X"
-    ".....X.....................X"
+    "...........................X"
     "...........................X"
     "....X.........X.........XX.X"
     "....X......................X"
@@ -438,18 +437,17 @@ constexpr StageMap gorge =
     "XX.......................XXX"
     "XXXXX.................XXXXXX";
 
-// No boulder stops an end over the last stretch of the river, from the boulder at column 17 on. Rocks cover the lone
-// red cell at the top of the climb and the foot of the red ledge, where an atom or an end passing under it ran in.
+// No boulder stops an end in the second half of this gorge.
 constexpr StageMap gorge2 =
     "XXXXXXXXXXXXXXXXXX.........X"
-    "XXX......XXXXXXXXX.XXX.....X"
+    "XXXX...XXXXXXXXXXX.XXX.....X"
     "X..........XXXXXXX.XX......X"
-    "..................XX.......X"
+    "...................X.......X"
     "...........................X"
     "...........................X"
-    ".....X.....................X"
     "...........................X"
-    "....X......X.....X.........X"
+    "...........................X"
+    "....X......X...............X"
     "....X......................X"
     "....XXXXXXXXXXXXXXXXXXXXXXXX"
     "........XXXXXXXXXXXXXXXXXXXX"
