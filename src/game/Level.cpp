@@ -114,6 +114,7 @@ void Level::renderHighlights() {
 
 void Level::redrawBackground() {
     layers_->cellAnimation.rebuildStillGfx();
+    zoneLayer_.showFloorChange();
     repaintBoard();
 }
 

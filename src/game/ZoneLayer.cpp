@@ -192,6 +192,13 @@ void ZoneLayer::churn(bool renderStep) {
     }
 }
 
+void ZoneLayer::showFloorChange() {
+    lava_.reset();
+    if (!moltenPixels_) return;
+    const PixelRect all{0, 0, C::GAME_WIDTH, C::GAME_HEIGHT};
+    for (const int cell : lavaCells_) paintMolten(cell, all);
+}
+
 /// Within the edges that the cell shows, so that they stay as they are, and one body across the cells of a run.
 void ZoneLayer::paintMolten(int cell, const PixelRect& clip) {
     if (!lava_) lava_ = zvc->lasting().pictures.lava(renderScale_, getStillGfxBgType());

@@ -27,6 +27,8 @@ public:
     void render(const Zones& zones, const DrawnPath& path);
     /// Called at every logic step: the lava churns and flows, and shows it at render steps.
     void churn(bool renderStep);
+    /// The player chose another floor while the level shows: the lava glows as it does on that floor.
+    void showFloorChange();
     /// The lava's molten rock, through which what lies under it still shows.
     const platform::Picture& molten() const { return molten_; }
     /// Each kind of zone's pattern and its line along the zone's sides, above the tints.

@@ -166,6 +166,24 @@ TEST(Lava, ChurnsAndFlowsWithinItsBanksAndLeavesTheTintsAndTheZonesBesideItAlone
     EXPECT_EQ(opaque, 0) << "what lies under the lava shows through it everywhere";
 }
 
+TEST(Lava, GlowsAsOnTheFloorThatThePlayerChoosesInTheMiddleOfALevel) {
+    auto play = withLava("LAV", {{{20, 5}, 'S'}, {{21, 5}, 'S'}});
+    play.profile().set(setting::bgType, 1);
+    play.frames();
+    const auto glow = [&play] {
+        const platform::Bitmap& molten = *play.level().zoneLayer().molten().bitmap();
+        long sum = 0;
+        for (int y = 0; y < molten.height(); ++y)
+            for (int x = 0; x < molten.width(); ++x) sum += molten.pixel(x, y).a;
+        return sum;
+    };
+    const long bright = glow();
+    ASSERT_GT(bright, 0);
+    play.profile().set(setting::bgType, 4); // Dark, where the glow is dimmest.
+    play.frames();
+    EXPECT_LT(glow(), bright * 3 / 4);
+}
+
 std::vector<std::uint32_t> marksIn(const ZoneLayer& layer, Spot spot) {
     std::vector<std::uint32_t> pixels;
     for (int y = spot.row * C::CELL_HEIGHT; y < (spot.row + 1) * C::CELL_HEIGHT; ++y) {
