@@ -138,8 +138,13 @@ bool StageWindow::repaint(Area sent) {
     }
     painter.reset();
     store_.endPaint();
-    unsent_.insert(unsent_.end(), logical.begin(), logical.end());
-    unsent_ = disjoint(unsent_);
+    // Mostly the last frame was sent, and what this one painted is apart already.
+    if (unsent_.empty()) {
+        unsent_ = std::move(logical);
+    } else {
+        unsent_.insert(unsent_.end(), logical.begin(), logical.end());
+        unsent_ = disjoint(unsent_);
+    }
     if (everything) present();
     return true;
 }
