@@ -69,8 +69,9 @@ constexpr StageMap plus2 =
     ".............XX............."
     ".............XX.............";
 
-// Two grottoes and a crawl between them, with a stray of each colour in an alcove of the wrong one. Shut the alcoves
-// and the crawl, and the four groups stand apart.
+// Two grottoes and a crawl between them, with a stray of each colour in an alcove of the wrong one. The alcoves' necks
+// and the squeeze in the crawl are a single cell, which no atom gets through, so the groups keep to their places until
+// a wall shuts each of the three, and then they stand apart.
 constexpr StageMap cave =
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
@@ -78,14 +79,14 @@ constexpr StageMap cave =
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
     "XXXX.....XXXXXXXXXXXXXXXXXXX"
-    "XXX..O....O.XXXXXXX......XXX"
-    "XXX.........XXXXXXX......XXX"
-    "XXX.O....XXXXXXXXXX......XXX"
-    "XXX....O.............O...XXX"
+    "XXXX.O......OXXXXXX.....XXXX"
+    "XXX.......X..XXXXX.......XXX"
+    "XXX.O.....XXXXXXXX.......XXX"
     "XXX......................XXX"
-    "XXX......XXXXXXXXXX.O....XXX"
-    "XXX......XXXXXXX.......O.XXX"
-    "XXX......XXXXXXX.O.......XXX"
+    "XXX...........X..........XXX"
+    "XXX.O.....XXXXXXXX...O...XXX"
+    "XXX.......XXXXX....O...O.XXX"
+    "XXXXX...XXXXXXX.OXX.....XXXX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
