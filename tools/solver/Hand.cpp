@@ -46,20 +46,44 @@ struct Sight {
 
 /// Whether the rest of the plan, from its move of that number on, played from here on the hand's own copy, still
 /// comes to a win, or for a way that only leads as far as the hand looked, does not lose on the way: a person keeps
-/// to a plan while the board goes as foreseen.
-bool stillGoes(const Plan& plan, std::size_t made, Rehearsal ahead, const Goal& goal) {
-    const auto lost = [&] { return ahead.doomed || goal.lost(ahead); };
+/// to a plan while the board goes as foreseen. The wallcrawler's way to the move under way, if any, is the rest of
+/// the steps that it was set, from the move's key frame on. The wallcrawler's plan must also keep its lives, to the
+/// end of the last wall: its ends are out for long, and the hand checks it look after look.
+bool stillGoes(const Plan& plan, std::size_t made, Rehearsal ahead, const Goal& goal,
+               std::span<const Gesture> underway = {}) {
+    const bool settles = ahead.setup->crawling && !goal.spendsLives;
+    const int livesLost = ahead.livesLost;
+    const auto lost = [&] { return ahead.doomed || goal.lost(ahead) || (settles && ahead.livesLost > livesLost); };
     for (auto move = std::next(plan.moves.begin(), static_cast<std::ptrdiff_t>(made)); move != plan.moves.end();
          ++move) {
         while (ahead.keyFrame + 1 < move->first && !lost()) ahead.advance();
         if (lost() || ahead.keyFrame + 1 != move->first || !ahead.canDeploy()) return false;
-        ahead.advance(&move->second);
+        if (underway.empty()) {
+            ahead.advance(&move->second);
+            continue;
+        }
+        // The hand presses no further run once the end is out.
+        const int deployments = ahead.deployments, blackCells = ahead.blackCells;
+        for (std::size_t step = 0; step < underway.size(); ++step) {
+            if (step > 0 && underway[step].direction != underway[step - 1].direction && ahead.endsOut()) break;
+            ahead.play(&underway[step]);
+        }
+        if (ahead.deployments == deployments && ahead.blackCells == blackCells && !ahead.endsOut()) return false;
+        underway = {};
     }
+    while (settles && ahead.endsOut() && !lost()) ahead.advance();
     if (!plan.wins) return !lost();
     for (int wait = 0; wait < keyFramesToWin && !lost(); ++wait, ahead.advance())
         if (goal.reached(ahead) || (ahead.won && !ahead.endsOut()))
             return goal.reached(ahead) || goal.acceptsEnd(ahead);
     return false;
+}
+
+/// The plan with every move that many key frames later.
+Plan shifted(const Plan& plan, int keyFrames) {
+    Plan later{.lastKeyFrame = plan.lastKeyFrame + keyFrames, .wins = plan.wins};
+    for (const auto& [keyFrame, move] : plan.moves) later.moves[keyFrame + keyFrames] = move;
+    return later;
 }
 
 }
@@ -83,20 +107,53 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
     std::size_t made = 0;
     // While it waits, the board as it was when the hand last looked.
     std::optional<Sight> watched;
+    // The rest of the wallcrawler's way to the spot where the end of its move under way sets out, and the key frame in
+    // which the plan has it set out.
+    std::vector<Gesture> way;
+    int setsOut = 0;
     while (!replay.isOver() && blank < mostBlankDecisions) {
         // A hand that waits looks again as soon as something on the board changes.
         while (!replay.isOver() && next() < decideFrom && (!watched || *watched == Sight(game))) replay.step();
         watched.reset();
         if (replay.isOver()) break;
         const Rehearsal now(setup, game, ownChance());
-        // The wallcrawler is steered by sight, so its plan is made afresh at every look.
+        // The wallcrawler is steered by sight. On its way to a move it goes on with the rest of the way, the hand's
+        // pause before the next run as long as the way has it, and the rest of the plan comes as much sooner or later
+        // as the end now sets out. A way whose end has set out sooner is over.
+        if (!now.canDeploy()) way.clear();
+        const bool underway = plan && !way.empty();
+        if (underway) {
+            const auto current = std::next(plan->moves.begin(), static_cast<std::ptrdiff_t>(made) - 1);
+            const auto run = std::ranges::find_if(way, [](const Gesture& gesture) { return !gesture.none(); });
+            const int start = next() + std::max(slip, static_cast<int>(run - way.begin()));
+            way.erase(way.begin(), run);
+            Plan onward = shifted(*plan, start + static_cast<int>(way.size()) - setsOut);
+            onward.moves.erase(onward.moves.begin(),
+                               std::next(onward.moves.begin(), static_cast<std::ptrdiff_t>(made)));
+            onward.moves[start] = current->second;
+            plan = std::move(onward);
+            made = 0;
+        }
+        // Each run slips on its own, so the rest of the way must go with the next run a slip early or late too, and
+        // as with a new plan, the wallcrawler's must go under other runs of chance as well.
+        const auto stillGoesAsPressed = [&] {
+            if (!setup.crawling) return stillGoes(*plan, made, now, goal);
+            std::vector<Rehearsal> chances{now};
+            for (int run = 0; run < otherChances; ++run) chances.emplace_back(setup, game, ownChance());
+            return std::ranges::all_of(chances, [&](const Rehearsal& chance) {
+                if (!underway) return stillGoes(*plan, made, chance, goal);
+                return std::ranges::all_of(std::array{0, -slip, slip},
+                                           [&](int by) { return stillGoes(shifted(*plan, by), 0, chance, goal, way); });
+            });
+        };
         // A way that does not yet win is kept while it still reaches some way ahead; nearer its end the hand looks
-        // further.
-        const bool keeps = plan && (plan->wins || plan->lastKeyFrame >= next() + horizon / 2) && !setup.crawling &&
+        // further, once the wallcrawler's move under way is made.
+        const bool keeps = plan && (plan->wins || underway || plan->lastKeyFrame >= next() + horizon / 2) &&
                            made < plan->moves.size() &&
                            std::next(plan->moves.begin(), static_cast<std::ptrdiff_t>(made))->first >= next() + slip &&
-                           stillGoes(*plan, made, now, goal);
+                           stillGoesAsPressed();
         if (!keeps) {
+            way.clear();
             const auto look = [&](int ahead) {
                 const Timing timing{next() + slip, between, slip, ahead, shadows};
                 // Where every way hangs on chance, the hand takes its chance; one that saw no way at all last time
@@ -130,13 +187,23 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
         const int lands = slipped(keyFrame);
         while (!replay.isOver() && next() < lands) replay.step();
         if (replay.isOver()) break;
+        // The wallcrawler sets out only from the wall: while its end is still out, the hand waits and looks again.
+        if (setup.crawling && !Rehearsal(setup, game).canDeploy()) {
+            if (way.empty()) --made;
+            way.clear();
+            decideFrom = next() + 1;
+            continue;
+        }
         // The wallcrawler's way is worked out from where it stands. Each run of its steps in one direction is a press
         // of its own, after which the hand looks again: it steers by what it sees, not by counting key frames.
-        std::vector<Gesture> gestures = Rehearsal(setup, game, ownChance()).gesturesFor(move);
+        std::vector<Gesture> gestures = way.empty() ? Rehearsal(setup, game, ownChance()).gesturesFor(move) : way;
+        way.clear();
         if (setup.crawling) {
             const auto run = std::ranges::find_if(
                 gestures, [&](const Gesture& gesture) { return gesture.direction != gestures.front().direction; });
-            if (run != gestures.end()) gestures.erase(run, gestures.end());
+            setsOut = keyFrame + static_cast<int>(gestures.size());
+            way.assign(run, gestures.end());
+            gestures.erase(run, gestures.end());
         }
         const int pressed = next();
         for (const Gesture& gesture : gestures)
