@@ -414,15 +414,16 @@ constexpr StageMap z =
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX";
 
-// The room's red river runs in row 9. The boulders above it stop the ends that bridge it.
+// The room's red river runs in row 9. The boulders above it stop the ends that bridge it. A rock covers the lone red
+// cell at the top of the climb from the lower gorge, into which an atom leaving the climb north-east would run.
 constexpr StageMap gorge =
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
-    "XXX....XXXXXXXXXXXXXXXXXXXXX"
+    "XX.....XXXXXXXXXXXXXXXXXXXXX"
     "XX.......XXXXX......XXXXXXXX"
     "...........................X"
     "...........................X"
     "...........................X"
-    "...........................X"
+    ".....X.....................X"
     "...........................X"
     "....X.........X.........XX.X"
     "....X......................X"
