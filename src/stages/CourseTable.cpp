@@ -438,15 +438,16 @@ constexpr StageMap gorge =
     "XX.......................XXX"
     "XXXXX.................XXXXXX";
 
-// No boulder stops an end in the second half of this gorge.
+// No boulder stops an end in the second half of this gorge. Rocks cover the lone red cell at the top of the climb and
+// the foot of the red ledge, into which the end of a wall laid under the ledge would run.
 constexpr StageMap gorge2 =
     "XXXXXXXXXXXXXXXXXX.........X"
-    "XXXX...XXXXXXXXXXX.XXX.....X"
+    "XXXX.....XXXXXXXXX.XXX.....X"
     "X..........XXXXXXX.XX......X"
-    "...................X.......X"
+    "..................XX.......X"
     "...........................X"
     "...........................X"
-    "...........................X"
+    ".....X.....................X"
     "...........................X"
     "....X......X...............X"
     "....X......................X"
