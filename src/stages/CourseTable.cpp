@@ -417,15 +417,16 @@ constexpr StageMap z =
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX";
 
-// The room's red river runs in row 9. The boulders above it stop the ends that bridge it.
+// The room's red river runs in row 9. The boulders above it stop the ends that bridge it. A rock covers the lone red
+// cell at the top of the climb from the lower gorge, into which an atom leaving the climb north-east would run.
 constexpr StageMap gorge =
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
-    "XXX....XXXXXXXXXXXXXXXXXXXXX"
+    "XX.....XXXXXXXXXXXXXXXXXXXXX"
     "XX.......XXXXX......XXXXXXXX"
     "...........................X"
     "...........................X"
     "...........................X"
-    "...........................X"
+    ".....X.....................X"
     "...........................X"
     "....X.........X.........XX.X"
     "....X......................X"
@@ -440,15 +441,16 @@ constexpr StageMap gorge =
     "XX.......................XXX"
     "XXXXX.................XXXXXX";
 
-// No boulder stops an end in the second half of this gorge.
+// No boulder stops an end in the second half of this gorge. Rocks cover the lone red cell at the top of the climb and
+// the foot of the red ledge, into which the end of a wall laid under the ledge would run.
 constexpr StageMap gorge2 =
     "XXXXXXXXXXXXXXXXXX.........X"
-    "XXXX...XXXXXXXXXXX.XXX.....X"
+    "XXXX.....XXXXXXXXX.XXX.....X"
     "X..........XXXXXXX.XX......X"
-    "...................X.......X"
+    "..................XX.......X"
     "...........................X"
     "...........................X"
-    "...........................X"
+    ".....X.....................X"
     "...........................X"
     "....X......X...............X"
     "....X......................X"
