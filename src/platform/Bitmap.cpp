@@ -20,6 +20,12 @@ std::uint64_t nextRevision() {
 
 bool painting = true;
 
+void freePixels(Pixel* pixels) {
+    delete[] pixels;
+}
+
+void leavePixels(Pixel*) {}
+
 bool holdsNothing(const Bitmap& bitmap, const PixelRect& area) {
     Pixel any = 0;
     for (int y = area.y; y < area.bottom() && !any; ++y) {
@@ -45,15 +51,25 @@ void transfer(Bitmap& target, const Bitmap& source, const PixelRect& area, int x
 }
 
 Bitmap::Bitmap(int width, int height, Colour colour)
+    : Bitmap(new std::uint32_t[std::size_t(std::max(width, 0)) * std::max(height, 0)], freePixels, width, height) {
+    if (!painting) return;
+    std::fill_n(pixels_.get(), pixelCount(), Pixel{});
+    if (colour.a) fill(colour);
+}
+
+Bitmap::Bitmap(std::uint32_t* pixels, Owner owner, int width, int height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       blockColumns_((width_ + blockSize - 1) / blockSize),
       revision_(nextRevision()),
-      pixels_(new std::uint32_t[pixelCount()]),
-      blocks_(std::size_t(blockColumns_) * ((height_ + blockSize - 1) / blockSize), Block{revision_, true}) {
-    if (!painting) return;
-    std::fill_n(pixels_.get(), pixelCount(), Pixel{});
-    if (colour.a) fill(colour);
+      pixels_(pixels, owner),
+      blocks_(std::size_t(blockColumns_) * ((height_ + blockSize - 1) / blockSize), Block{revision_, true}) {}
+
+Bitmap Bitmap::over(std::uint32_t* pixels, int width, int height) {
+    Bitmap bitmap(pixels, leavePixels, width, height);
+    // Nothing is known of what they hold.
+    bitmap.edit(bitmap.rect());
+    return bitmap;
 }
 
 Bitmap::Bitmap(const Bitmap& other)
@@ -61,7 +77,7 @@ Bitmap::Bitmap(const Bitmap& other)
       height_(other.height_),
       blockColumns_(other.blockColumns_),
       revision_(other.revision_),
-      pixels_(new std::uint32_t[pixelCount()]),
+      pixels_(new std::uint32_t[pixelCount()], freePixels),
       blocks_(other.blocks_) {
     if (other.pixels_) std::copy_n(other.pixels_.get(), pixelCount(), pixels_.get());
 }

@@ -36,6 +36,9 @@ public:
     Bitmap& operator=(Bitmap&& other) noexcept;
     /// A bitmap whose every pixel is computed from its column and row.
     static Bitmap shaded(int width, int height, const std::function<Colour(int x, int y)>& shader);
+    /// Pixels kept by another, such as a window's own image, row after row with no gap: they are taken as they are,
+    /// painted in place and never freed. They must outlive the bitmap. A copy has pixels of its own.
+    static Bitmap over(std::uint32_t* pixels, int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -93,6 +96,9 @@ private:
         std::uint64_t isClear : 1;
     };
 
+    using Owner = void (*)(std::uint32_t*);
+    Bitmap(std::uint32_t* pixels, Owner owner, int width, int height);
+
     PixelRect blocksOf(const PixelRect& area) const;
     PixelRect areaOfBlock(int column, int row) const;
     std::size_t pixelCount() const { return std::size_t(width_) * height_; }
@@ -100,7 +106,7 @@ private:
     int width_, height_, blockColumns_;
     std::uint64_t revision_;
     /// Made without clearing, so that pictures that are never painted never touch their memory.
-    std::unique_ptr<std::uint32_t[]> pixels_;
+    std::unique_ptr<std::uint32_t[], Owner> pixels_;
     std::vector<Block> blocks_;
 };
 

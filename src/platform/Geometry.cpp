@@ -40,14 +40,6 @@ Rect Rect::intersected(const Rect& other) const {
     return intersect(*this, other);
 }
 
-PixelRect PixelRect::united(const PixelRect& other) const {
-    return unite(*this, other);
-}
-
-PixelRect PixelRect::intersected(const PixelRect& other) const {
-    return intersect(*this, other);
-}
-
 PixelRect PixelRect::around(const Rect& rect) {
     if (rect.isEmpty()) return {};
     constexpr double roundingNoise = 1e-6;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace platform {
 
 struct Point {
@@ -57,8 +59,19 @@ struct PixelRect {
     constexpr bool intersects(const PixelRect& other) const {
         return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom();
     }
-    PixelRect united(const PixelRect& other) const;
-    PixelRect intersected(const PixelRect& other) const;
+    // Here rather than beside Rect's, since painting asks for them for every tile and row that it lays.
+    constexpr PixelRect united(const PixelRect& other) const {
+        if (isEmpty()) return other;
+        if (other.isEmpty()) return *this;
+        const int left = std::min(x, other.x), top = std::min(y, other.y);
+        return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
+    }
+    constexpr PixelRect intersected(const PixelRect& other) const {
+        const int left = std::max(x, other.x), top = std::max(y, other.y);
+        const PixelRect common{left, top, std::min(right(), other.right()) - left,
+                               std::min(bottom(), other.bottom()) - top};
+        return common.isEmpty() ? PixelRect{} : common;
+    }
 };
 
 /// Maps (x, y) to (a x + c y + tx, b x + d y + ty).

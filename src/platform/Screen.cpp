@@ -38,14 +38,19 @@ void Screen::paint(const PixelRect& area, const Sink& sink) {
     }
 }
 
+void Screen::paint(const PixelRect& area, Bitmap& window) {
+    // In the same pieces, but with no copy of each afterwards.
+    for (int y = area.y; y < area.bottom(); y += piece_.height()) {
+        for (int x = area.x; x < area.right(); x += piece_.width()) {
+            compositor_.paintOver(rgb(0x000000), window, piece_.rect().moved(x, y).intersected(area), 0, 0);
+        }
+    }
+}
+
 std::vector<PixelRect> Screen::refresh(Bitmap& picture) {
     resize(picture.width(), picture.height());
     const std::vector<PixelRect> damage = update();
-    for (const PixelRect& area : damage) {
-        paint(area, [&picture](const Bitmap& pixels, const PixelRect& part) {
-            picture.copy(pixels, {0, 0, part.width, part.height}, part.x, part.y);
-        });
-    }
+    for (const PixelRect& area : damage) paint(area, picture);
     return damage;
 }
 

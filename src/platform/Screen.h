@@ -22,6 +22,8 @@ public:
     /// The areas that look different from the last update. Paint them before the tree changes again.
     std::vector<PixelRect> update();
     void paint(const PixelRect& area, const Sink& sink);
+    /// Paints the area straight into a picture of the whole window, which is not touched elsewhere.
+    void paint(const PixelRect& area, Bitmap& window);
     /// Brings a picture of the whole window up to date, and gives the areas that it painted.
     std::vector<PixelRect> refresh(Bitmap& picture);
 

@@ -207,6 +207,52 @@ TEST_F(Painting, AnAreaPaintedOverBlackIsAllTheScreensWhateverThePieceHeld) {
     }
 }
 
+TEST_F(Painting, AnAreaPaintedStraightIntoTheWindowIsAsPiecesHandedOutWouldMakeIt) {
+    // Areas of every size, some across several pieces, some at the window's edges; the rest of the window is left
+    // as it was.
+    std::mt19937 chance(7);
+    for (const unsigned seed : {1, 2}) {
+        Meddler meddler(seed);
+        Screen screen;
+        const int width = 1100, height = 420;
+        screen.resize(width, height);
+        Bitmap straight(width, height, rgb(0xff00ff)), handed = straight;
+        for (int frame = 0; frame < 30; ++frame) {
+            meddler.meddle();
+            screen.update();
+            for (int area = 0; area < 4; ++area) {
+                const int x = int(chance() % width), y = int(chance() % height);
+                const PixelRect part =
+                    PixelRect{x, y, 1 + int(chance() % 1100), 1 + int(chance() % 300)}.intersected(screen.rect());
+                screen.paint(part, straight);
+                screen.paint(part, [&](const Bitmap& piece, const PixelRect& at) {
+                    handed.copy(piece, {0, 0, at.width, at.height}, at.x, at.y);
+                });
+                ASSERT_EQ(differingPixels(straight, handed), 0)
+                    << "seed " << seed << ", frame " << frame << ", area " << part.x << "," << part.y << " "
+                    << part.width << "x" << part.height;
+            }
+        }
+    }
+}
+
+TEST(Bitmaps, OverPixelsKeptElsewhereTheyPaintInPlaceAndKeepWhatWasThere) {
+    std::vector<std::uint32_t> memory(40 * 30, 0xff102030);
+    {
+        Bitmap window = Bitmap::over(memory.data(), 40, 30);
+        EXPECT_EQ(window.pixel(5, 5), rgb(0x102030)) << "taken as they are";
+        window.fill({20, 20, 5, 5}, rgb(0xffffff));
+        // Nothing is known to be clear there, so clearing is done.
+        window.clear({0, 0, 2, 2});
+        Bitmap copy = window;
+        copy.fill(rgb(0x000000));
+        EXPECT_EQ(window.pixel(35, 5), rgb(0x102030)) << "a copy has pixels of its own";
+    }
+    EXPECT_EQ(memory[22 * 40 + 22], 0xffffffffu);
+    EXPECT_EQ(memory[1 * 40 + 1], 0u);
+    EXPECT_EQ(memory[5 * 40 + 35], 0xff102030u) << "left in place when the bitmap is gone";
+}
+
 TEST(ResampledPieces, KeepTheMostRecentlyUsedWithinTheirBudget) {
     const int pieceBytes = 16 * 16 * 4;
     ResampledFrames frames(16 * pieceBytes);

@@ -7,13 +7,16 @@ namespace platform {
 
 void Damage::add(PixelRect area) {
     if (area.isEmpty()) return;
+    // Areas that come within 8 pixels of each other may be merged.
+    PixelRect near = area.grown(8);
     for (std::size_t i = 0; i < areas_.size();) {
-        const PixelRect both = areas_[i].grown(8).intersects(area) ? areas_[i].united(area) : PixelRect{};
+        const PixelRect both = areas_[i].intersects(near) ? areas_[i].united(area) : PixelRect{};
         if (both.isEmpty() || both.area() > areas_[i].area() + area.area() + pixelsPerRectangle_) {
             ++i;
             continue;
         }
         area = both;
+        near = area.grown(8);
         areas_[i] = areas_.back();
         areas_.pop_back();
         i = 0;

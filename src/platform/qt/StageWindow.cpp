@@ -117,12 +117,24 @@ bool StageWindow::repaint(Area sent) {
         painter->scale(1 / ratio, 1 / ratio);
         painter->setCompositionMode(QPainter::CompositionMode_Source);
     }
-    // Opaque pixels are laid straight into the window's own image where it keeps them as the screen does.
+    // Opaque pixels are laid straight into the window's own image where it keeps them as the screen does, and
+    // painted there in place where its rows follow one another with no gap.
     uchar* const bits = isPlain ? image->bits() : nullptr;
     const PixelRect imageRect = isPlain ? PixelRect{0, 0, image->width(), image->height()} : screen_.rect();
+    const bool inPlace = isPlain && image->bytesPerLine() == qsizetype(image->width()) * 4;
+    auto* const first = reinterpret_cast<std::uint32_t*>(bits);
+    if (!inPlace) {
+        image_.reset();
+    } else if (!image_ || image_->row(0) != first || image_->rect() != imageRect) {
+        image_ = Bitmap::over(first, imageRect.width, imageRect.height);
+    }
     for (const PixelRect& area : logical) {
         const PixelRect inPixels =
             PixelRect::around(Matrix::scaling(ratio).mapBounds(area.toRect())).intersected(screen_.rect());
+        if (inPlace) {
+            screen_.paint(inPixels.intersected(imageRect), *image_);
+            continue;
+        }
         screen_.paint(inPixels.intersected(imageRect), [&](const Bitmap& piece, const PixelRect& part) {
             if (!isPlain) {
                 const QImage opaque(reinterpret_cast<const uchar*>(piece.row(0)), part.width, part.height,

@@ -3,6 +3,7 @@
 #include <QBackingStore>
 #include <QTimer>
 #include <QWindow>
+#include <optional>
 #include <vector>
 
 #include "platform/Input.h"
@@ -42,6 +43,8 @@ private:
 
     QBackingStore store_{this};
     Screen screen_;
+    /// The toolkit's image of the window as a bitmap over its own pixels, while it keeps them where they were.
+    std::optional<Bitmap> image_;
     /// Areas of the toolkit's image of the window, in the window's own units, that the window has yet to be sent.
     std::vector<PixelRect> unsent_;
     KeyRelease lastRelease_;
