@@ -88,6 +88,7 @@ void Desktop::Parts::runFrame() {
     runtime.runFrame();
     window.present();
     const bool painted = window.prepare();
+    runtime.notePainted();
 
     // The game's steps follow the clock's whole milliseconds, so a frame that comes just before a step is due finds
     // nothing new, and the next would show two steps at once. Such a frame, after one that painted, moves the frames
