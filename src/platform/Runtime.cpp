@@ -89,6 +89,10 @@ Millis Runtime::nextFrameDue() {
     return frame.nextDue(now);
 }
 
+void Runtime::notePainted() {
+    changesAfterFrame_ = displayChanges();
+}
+
 Listener Runtime::inBackground(std::function<void()> work, std::function<void()> done) {
     const auto job = jobs_.emplace_back(std::make_shared<Job>());
     job->done = std::move(done);

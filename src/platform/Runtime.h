@@ -62,6 +62,9 @@ public:
     /// When the next frame has work: at once if work beside the frames has finished or the display was changed after
     /// the last frame, else when the earliest frame handler has some.
     Millis nextFrameDue();
+    /// After a frame is painted: the pictures that painting itself drew into are no change of the display, so they
+    /// call for no frame after it.
+    void notePainted();
 
     Device& device;
     /// Frames a second, from 1 to 120.

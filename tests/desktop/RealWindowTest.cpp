@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <vector>
 
 #include "support/Driver.h"
 #include "support/RealDesktop.h"
@@ -127,6 +128,39 @@ TEST_F(RealWindow, SignalsEndTheGameLikeExitAlsoOnADenseScreen) {
         EXPECT_LT(saved().value().time, time);
         time = saved().value().time;
     }
+}
+
+TEST_F(RealWindow, TheLastFrameBeforeTheFramesSleepIsShownAtOnce) {
+    // Paused, nothing moves and the frames sleep, so the frame that lights the button under the pointer is the last:
+    // if it waited to be shown with the next, it would wait until something else moved.
+    const SavedGame paused = Board{.atoms = {{{5, 5}}}}.saved();
+    const platform::Point unpause = [] {
+        auto play = Driver::playing();
+        play.key('p');
+        return play.centreOf("buttonunpause");
+    }();
+    desktop.resumeAtNextStart(paused);
+    desktop.run("xdotool mousemove 0 0");
+    const auto game = desktop.startGame();
+    ASSERT_TRUE(waitsPaused());
+    // Right of the pointer and above it, so that its own picture is not taken for the button's.
+    const auto button = [&] {
+        std::vector<unsigned> colours;
+        for (double across = 0; across <= 40; across += 4)
+            colours.push_back(desktop.colourAt(unpause + platform::Point{across, -4}));
+        return colours;
+    };
+    const auto atRest = button();
+    const platform::Point pointer = desktop.toScreen(unpause + platform::Point{-40, 4});
+    desktop.run("xdotool mousemove " + std::to_string(int(pointer.x)) + " " + std::to_string(int(pointer.y)));
+    // At once, where nothing else would wake the frames for many seconds.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    bool lit = false;
+    while (!lit && std::chrono::steady_clock::now() < end) {
+        lit = button() != atRest;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(lit);
 }
 
 TEST_F(RealWindow, KilledAtAnyMomentItStartsAgainWithItsData) {

@@ -87,13 +87,6 @@ struct Sum {
         high += alphaAndGreen(quad) * weight;
     }
     Quad result() const { return Quad((low + 128) >> 8 | ((high + 128) & 0xff00)); }
-    /// Of the four pixels together.
-    Pixel total() const {
-        const auto across = [](Lanes lanes) {
-            return Quad(lanes)[0] + Quad(lanes)[1] + Quad(lanes)[2] + Quad(lanes)[3] + 0x800080;
-        };
-        return (across(low) >> 8 & 0xff00ff) | (across(high) & 0xff00ff00);
-    }
 
     Lanes low{}, high{};
 };
@@ -208,6 +201,20 @@ std::pair<int, int> reachInRow(const Matrix& toSource, int cornerX, double rowY,
     return {std::clamp(int(std::floor(low)) - 1, 0, length), std::clamp(int(std::ceil(high)) + 1, 0, length)};
 }
 
+/// The four pixels around a point, weighted by how near each lies, as a Sum over them would give: two channels to a
+/// word, since the weights come to 256 and no channel can carry into the next.
+Pixel between(Pixel topLeft, Pixel topRight, Pixel bottomLeft, Pixel bottomRight, unsigned shareX, unsigned shareY) {
+    const unsigned both = shareX * shareY >> 8;
+    const unsigned weights[]{256 + both - shareX - shareY, shareX - both, shareY - both, both};
+    const Pixel four[]{topLeft, topRight, bottomLeft, bottomRight};
+    Pixel low = 0x800080, high = 0x800080;
+    for (int i = 0; i < 4; ++i) {
+        low += (four[i] & 0xff00ff) * weights[i];
+        high += (four[i] >> 8 & 0xff00ff) * weights[i];
+    }
+    return (low >> 8 & 0xff00ff) | (high & 0xff00ff00);
+}
+
 /// Between the four nearest source pixels; beyond the source's edge lies nothing.
 void interpolate(const Bitmap& source, const Matrix& matrix, Bitmap& target, int cornerX, int cornerY,
                  ResamplingWeights*) {
@@ -223,18 +230,26 @@ void interpolate(const Bitmap& source, const Matrix& matrix, Bitmap& target, int
         std::fill(line, line + begin, Pixel{});
         std::fill(line + end, line + target.width(), Pixel{});
         for (int x = begin; x < end; ++x) {
-            Pixel* const out = line + x;
             // Counted from the middle of the pixel before the first, so that it is never negative.
             const Point p = toSource.map({cornerX + x + 0.5, cornerY + y + 0.5}) + Point{0.5, 0.5};
-            *out = 0;
-            if (!(p.x >= 0 && p.y >= 0 && p.x < width + 1 && p.y < height + 1)) continue;
-            const unsigned fineX = unsigned(p.x * 256), fineY = unsigned(p.y * 256);
-            const unsigned right = fineX >> 8, below = fineY >> 8, shareX = fineX & 255, shareY = fineY & 255;
-            const unsigned both = shareX * shareY >> 8;
-            Sum sum;
-            sum.add(Quad{at(right - 1, below - 1), at(right, below - 1), at(right - 1, below), at(right, below)},
-                    spread(Quad{256 + both - shareX - shareY, shareX - both, shareY - both, both}));
-            *out = sum.total();
+            Pixel value = 0;
+            if (p.x >= 0 && p.y >= 0 && p.x < width + 1 && p.y < height + 1) {
+                const unsigned fineX = unsigned(p.x * 256), fineY = unsigned(p.y * 256);
+                const unsigned right = fineX >> 8, below = fineY >> 8;
+                Pixel topLeft, topRight, bottomLeft, bottomRight;
+                if (right - 1 < width - 1 && below - 1 < height - 1) {
+                    // All four within the source, as nearly all are.
+                    const Pixel* const top = pixels + (below - 1) * width + (right - 1);
+                    topLeft = top[0], topRight = top[1], bottomLeft = top[width], bottomRight = top[width + 1];
+                } else {
+                    topLeft = at(right - 1, below - 1), topRight = at(right, below - 1);
+                    bottomLeft = at(right - 1, below), bottomRight = at(right, below);
+                }
+                // Much of a turned picture's band is its clear margin.
+                if (topLeft | topRight | bottomLeft | bottomRight)
+                    value = between(topLeft, topRight, bottomLeft, bottomRight, fineX & 255, fineY & 255);
+            }
+            line[x] = value;
         }
     }
 }

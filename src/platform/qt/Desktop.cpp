@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <random>
+#include <thread>
 
 #include "platform/Inputs.h"
 #include "platform/Runtime.h"
@@ -63,11 +64,11 @@ struct Desktop::Parts {
     std::chrono::nanoseconds period() const {
         return std::chrono::nanoseconds(std::chrono::seconds(1)) / runtime.frameRate;
     }
-    /// The timer counts whole milliseconds, so a frame comes up to half of one early or late; the deadlines keep 120
-    /// frames a second from becoming 125. A second, finer sleep would only be a second chance for a busy machine to
-    /// wake the frames late.
+    /// The timer counts whole milliseconds, so it is set to wake the frames up to one early, and the frame sleeps
+    /// the rest of the way to its deadline: rounded either way, the frames would be shown up to a millisecond
+    /// unevenly, an eighth of their period. The deadlines keep 120 frames a second from becoming 125.
     std::chrono::milliseconds untilTheDeadline() const {
-        return std::chrono::round<std::chrono::milliseconds>(deadline - Clock::now());
+        return std::chrono::floor<std::chrono::milliseconds>(deadline - Clock::now());
     }
 
     QApplication application;
@@ -85,9 +86,13 @@ void Desktop::Parts::runFrame() {
     // A frame is shown when the next one begins, so that the screen changes at even intervals however long painting
     // each one took; while the frames sleep, the last one is shown at once.
     StageWindow& window = device.window();
+    if (const auto early = deadline - Clock::now();
+        early > Clock::duration::zero() && early <= std::chrono::milliseconds(1))
+        std::this_thread::sleep_until(deadline);
     runtime.runFrame();
     window.present();
     const bool painted = window.prepare();
+    runtime.notePainted();
 
     // The game's steps follow the clock's whole milliseconds, so a frame that comes just before a step is due finds
     // nothing new, and the next would show two steps at once. Such a frame, after one that painted, moves the frames
