@@ -117,25 +117,27 @@ constexpr StageMap tube =
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX";
 
 // The atoms all stand on one colour of the chessboard. Two of different colours would jam side by side for good.
+// Along the corridor they stand far enough apart that, whichever way each sets out, no two of them run in step a
+// few cells behind one another, where no wall would part them.
 constexpr StageMap corridor =
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
-    "XX..O.............O.......XX"
-    "XX.........O...........O..XX"
+    "XX..O.....O...............XX"
+    "XX...............O.....O..XX"
     "XXXXXXXXXXXXXXXXXXXXXXXX..XX"
     "XXXXXXXXXXXXXXXXXXXXXXXX..XX"
     "XXXXXXXXXXXXXXXXXXXXXXXX..XX"
-    "XX.....O...........O..XX.OXX"
-    "XX..........O.........XX..XX"
+    "XX.............O......XX..XX"
+    "XXO.....O.............XXO.XX"
+    "XX..XXXXXXXXXXXXXXXX.OXX..XX"
     "XX..XXXXXXXXXXXXXXXX..XX..XX"
-    "XXO.XXXXXXXXXXXXXXXX..XX..XX"
-    "XX..XXXXX....O........XX..XX"
-    "XX..XXXXX...........O.XX..XX"
-    "XX..XXXXXXXXXXXXXXXXXXXX.OXX"
+    "XX..XXXXX.............XX..XX"
+    "XX..XXXXX.O.....O.....XX..XX"
     "XX..XXXXXXXXXXXXXXXXXXXX..XX"
+    "XXO.XXXXXXXXXXXXXXXXXXXXO.XX"
     "XX..XXXXXXXXXXXXXXXXXXXX..XX"
-    "XX..O...........O.........XX"
-    "XX.......O.............O..XX"
+    "XX..................O.....XX"
+    "XX.....O.....O............XX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX"
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXX";
 
@@ -304,27 +306,29 @@ constexpr StageMap miniRooms2 =
     "..O..X..O..X.O..X..O..X..O.."
     ".....X.....X....X.....X.....";
 
+// A shelf over or under each corner zone makes it a pen that one short wall from the edge shuts. The notches on
+// the edges send the atoms on long rounds past all four corners, so that an atom comes by each pen.
 constexpr StageMap unsmoothEdges =
-    "......X..X..X..X..X..X......"
-    ".........X.....X.....X......"
+    "............................"
+    "........X..................."
+    "............................"
+    "............................"
+    "XXXXX..................XXXXX"
+    "..........................X."
+    "............................"
+    "............................"
+    "X.........O...O...........XX"
+    "............................"
+    "............O...O..........."
     "............................"
     "............................"
     "............................"
     "............................"
-    "XX............O...........XX"
+    "XXXXX..................XXXXX"
     "............................"
     "............................"
-    "X........O.................X"
-    "X.................O........X"
-    "............................"
-    "............................"
-    "XX...........O............XX"
-    "............................"
-    "............................"
-    "............................"
-    "............................"
-    "......X.....X.....X........."
-    "......X..X..X..X..X..X......";
+    ".....X............X.X......."
+    "........X..........X........";
 
 constexpr StageMap maze =
     ".....X..XX...XXXXXXXXXXXXXXX"
