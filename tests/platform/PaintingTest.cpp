@@ -291,16 +291,23 @@ TEST(Rasters, LayASpriteAsBlendingWouldOverEveryPartOfIt) {
                                       {18, 1, 1, 27},
                                       {5, 10, 32, 6},
                                       {9, 2, 26, 26},
-                                      {0, 14, 37, 1}}) {
-            Raster raster;
-            raster.reset(sprite->rect(), 64);
-            Bitmap laid = below, blended = below;
-            raster.paint(part, laid, 4, 3, 1, [&](const PixelRect&, std::shared_ptr<Raster::Pixels>) {
-                return std::make_shared<Raster::Pixels>(*sprite);
-            });
-            blended.blend(*sprite, part, part.x + 4, part.y + 3);
-            EXPECT_EQ(differingPixels(laid, blended), 0)
-                << part.x << "," << part.y << " " << part.width << "x" << part.height;
+                                      {0, 14, 37, 1},
+                                      {0, 6, 37, 17}}) {
+            // A tile's rows are laid by the plans made with its pixels where the part holds its whole width, and
+            // planned row by row where it cuts them: small tiles give both in one part.
+            for (const int tileSize : {64, 8}) {
+                Raster raster;
+                raster.reset(sprite->rect(), tileSize);
+                Bitmap laid = below, blended = below;
+                raster.paint(part, laid, 4, 3, 1, [&](const PixelRect& tile, std::shared_ptr<Raster::Pixels>) {
+                    Bitmap pixels(tile.width, tile.height);
+                    pixels.copy(*sprite, tile, 0, 0);
+                    return std::make_shared<Raster::Pixels>(std::move(pixels));
+                });
+                blended.blend(*sprite, part, part.x + 4, part.y + 3);
+                EXPECT_EQ(differingPixels(laid, blended), 0) << part.x << "," << part.y << " " << part.width << "x"
+                                                             << part.height << " in tiles of " << tileSize;
+            }
         }
     }
 }

@@ -32,36 +32,52 @@ Raster::Pixels::Row rowOf(const std::uint32_t* pixels, int width) {
     return {begin, end, opaqueBegin, opaqueEnd};
 }
 
-/// Lays a part of the pixels over the target with the part's corner at (x, y), as blending does. The opaque run of
-/// a row is copied, and only its edges are blended, four pixels at a time where they can be: blending an opaque pixel
-/// sets it, and one that is transparent changes nothing.
+/// How the part of a row from `begin` to `end` is laid, as blending does. The opaque run is copied, and only its
+/// edges are blended, four pixels at a time where they can be: blending an opaque pixel sets it, and one that is
+/// transparent changes nothing.
+Raster::Pixels::Plan planOf(const Raster::Pixels::Row& span, int begin, int end) {
+    const int opaqueBegin = std::clamp(span.opaqueBegin, begin, end);
+    const int opaqueEnd = std::clamp(span.opaqueEnd, opaqueBegin, end);
+    // Quads from the left while they start before the opaque run and fit.
+    const int quadsEnd = begin + 4 * std::min((opaqueBegin - begin + 3) / 4, (end - begin) / 4);
+    Raster::Pixels::Plan plan{begin, end, quadsEnd, opaqueEnd, 0, quadsEnd < opaqueBegin, false};
+    // The last pixels are taken four at a time from further left where all up to them was opaque.
+    const int rest = std::max(quadsEnd, opaqueEnd), start = end - (end - rest + 3) / 4 * 4;
+    plan.tailInQuads = start >= (quadsEnd <= opaqueEnd ? opaqueBegin : quadsEnd);
+    plan.tail = plan.tailInQuads ? start : rest;
+    return plan;
+}
+
+[[gnu::always_inline]] inline void layRow(std::uint32_t* line, const std::uint32_t* from,
+                                          const Raster::Pixels::Plan& plan) {
+    for (int i = plan.begin; i < plan.quadsEnd; i += 4) pixels::blendQuad(line + i, from + i, 4, 255);
+    if (plan.blendsRest) return pixels::blendRow(line + plan.quadsEnd, from + plan.quadsEnd, plan.end - plan.quadsEnd);
+    if (plan.quadsEnd < plan.opaqueEnd) std::copy(from + plan.quadsEnd, from + plan.opaqueEnd, line + plan.quadsEnd);
+    if (plan.tailInQuads) {
+        for (int j = plan.tail; j < plan.end; j += 4) pixels::blendQuad(line + j, from + j, 4, 255);
+    } else {
+        pixels::blendRow(line + plan.tail, from + plan.tail, plan.end - plan.tail);
+    }
+}
+
+/// Lays a part of the pixels over the target with the part's corner at (x, y), as blending does.
 void layOver(const Raster::Pixels& pixels, const PixelRect& area, Bitmap& target, int x, int y) {
     const int dx = x - area.x, dy = y - area.y;
     const PixelRect to = area.intersected(pixels.bitmap.rect()).moved(dx, dy).intersected(target.rect());
     if (to.isEmpty() || !paintsPictures()) return;
     std::uint32_t* const first = target.edit(to);
+    const bool isWholeWidth = to.x - dx == 0 && to.right() - dx == pixels.bitmap.width();
     for (int row = to.y; row < to.bottom(); ++row) {
-        const Raster::Pixels::Row& span = pixels.rows[std::size_t(row - dy)];
-        const int begin = std::max(span.begin, to.x - dx), end = std::min(span.end, to.right() - dx);
-        if (begin >= end) continue;
-        const int opaqueBegin = std::clamp(span.opaqueBegin, begin, end);
-        const int opaqueEnd = std::clamp(span.opaqueEnd, opaqueBegin, end);
         std::uint32_t* const line = first + std::size_t(row) * target.width() + dx;
         const std::uint32_t* const from = pixels.bitmap.row(row - dy);
-        int i = begin;
-        for (; i < opaqueBegin && i + 4 <= end; i += 4) pixels::blendQuad(line + i, from + i, 4, 255);
-        if (i < opaqueBegin) {
-            pixels::blendRow(line + i, from + i, end - i);
+        if (isWholeWidth) {
+            const Raster::Pixels::Plan& plan = pixels.plans[std::size_t(row - dy)];
+            if (plan.begin < plan.end) layRow(line, from, plan);
             continue;
         }
-        if (i < opaqueEnd) std::copy(from + i, from + opaqueEnd, line + i);
-        // The last pixels are taken four at a time from further left where all up to them was opaque.
-        const int rest = std::max(i, opaqueEnd), start = end - (end - rest + 3) / 4 * 4;
-        if (start >= (i <= opaqueEnd ? opaqueBegin : i)) {
-            for (int j = start; j < end; j += 4) pixels::blendQuad(line + j, from + j, 4, 255);
-        } else {
-            pixels::blendRow(line + rest, from + rest, end - rest);
-        }
+        const Raster::Pixels::Row& span = pixels.rows[std::size_t(row - dy)];
+        const int begin = std::max(span.begin, to.x - dx), end = std::min(span.end, to.right() - dx);
+        if (begin < end) layRow(line, from, planOf(span, begin, end));
     }
 }
 
@@ -73,7 +89,11 @@ Raster::Pixels::Pixels(Bitmap made) : bitmap(std::move(made)) {
     isOpaque = cover.all;
     if (isOpaque || !holdsAny) return;
     rows.reserve(std::size_t(bitmap.height()));
-    for (int y = 0; y < bitmap.height(); ++y) rows.push_back(rowOf(bitmap.row(y), bitmap.width()));
+    plans.reserve(std::size_t(bitmap.height()));
+    for (int y = 0; y < bitmap.height(); ++y) {
+        rows.push_back(rowOf(bitmap.row(y), bitmap.width()));
+        plans.push_back(planOf(rows.back(), rows.back().begin, rows.back().end));
+    }
 }
 
 void Raster::reset(const PixelRect& bounds, int tileSize) {

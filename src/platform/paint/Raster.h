@@ -20,9 +20,18 @@ public:
         struct Row {
             int begin, end, opaqueBegin, opaqueEnd;
         };
+        /// How a row, or the part of it in an area, is laid: its left edge blended four pixels at a time up to
+        /// `quadsEnd`, then either the rest blended or the opaque run copied and the right edge blended from `tail`,
+        /// four at a time if `tailInQuads`.
+        struct Plan {
+            int begin, end, quadsEnd, opaqueEnd, tail;
+            bool blendsRest, tailInQuads;
+        };
 
         Bitmap bitmap;
         std::vector<Row> rows;
+        /// Each whole row's plan, made once: most areas hold the whole width of a tile.
+        std::vector<Plan> plans;
         bool holdsAny, isOpaque;
     };
     /// Gives the pixels of an area, or none if it knows that they are clear. It is handed the tile's last pixels, if
