@@ -312,6 +312,46 @@ TEST(Rasters, LayASpriteAsBlendingWouldOverEveryPartOfIt) {
     }
 }
 
+TEST(Damage, CoversAllAddedAndLeavesNoTwoThatWouldBeCheaperAsOne) {
+    std::mt19937 chance(5);
+    for (int round = 0; round < 60; ++round) {
+        // Small areas, packed in some rounds and strewn in others, so that some come within reach of each other
+        // through any of their four edges and some only after they have grown by merging.
+        const int spread = round % 3 == 0 ? 40 : 110, pixelsPerRectangle = round % 2 ? 1024 : 64;
+        Damage damage(pixelsPerRectangle);
+        Bitmap wanted(160, 160), got(160, 160);
+        for (int i = 0, count = 1 + int(chance() % 40); i < count; ++i) {
+            const PixelRect area{int(chance() % spread), int(chance() % spread), int(chance() % 24) - 2,
+                                 int(chance() % 24) - 2};
+            if (!area.isEmpty()) wanted.fill(area, rgb(0xffffff));
+            damage.add(area);
+        }
+        const std::vector<PixelRect> areas = damage.take();
+        for (const PixelRect& area : areas) {
+            ASSERT_FALSE(area.isEmpty());
+            got.fill(area, rgb(0xffffff));
+        }
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 160; ++x) ASSERT_TRUE(wanted.pixel(x, y).a == 0 || got.pixel(x, y).a != 0);
+        for (const PixelRect& a : areas) {
+            for (const PixelRect& b : areas) {
+                if (&a == &b || !a.intersects(b.grown(8))) continue;
+                EXPECT_GT(a.united(b).area(), a.area() + b.area() + pixelsPerRectangle) << "left apart though near";
+            }
+        }
+        EXPECT_TRUE(damage.take().empty());
+    }
+    // Within 8 pixels on any side they may be merged, and not from 8 pixels on.
+    for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+        for (const int gap : {7, 8}) {
+            Damage damage;
+            damage.add({50, 50, 20, 20});
+            damage.add({50 + dx * (20 + gap), 50 + dy * (20 + gap), 20, 20});
+            EXPECT_EQ(damage.take().size(), gap < 8 ? 1u : 2u) << dx << "," << dy << " " << gap << " apart";
+        }
+    }
+}
+
 TEST(DamageInBands, CoversTheSamePixelsOnceInBandsAndJoinsNeighboursNearerThanTheGap) {
     std::mt19937 chance(7);
     for (int round = 0; round < 40; ++round) {

@@ -1,30 +1,44 @@
 #include "platform/paint/Damage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace platform {
 
+std::size_t Damage::firstMeeting(const PixelRect& reach, std::size_t from) const {
+    using Halves = std::uint64_t __attribute__((vector_size(16)));
+    const Edges limits{reach.right(), reach.bottom(), -reach.x, -reach.y};
+    for (std::size_t i = from; i < edges_.size(); ++i) {
+        const Halves meets = Halves(edges_[i] < limits);
+        if ((meets[0] & meets[1]) == ~std::uint64_t{0}) return i;
+    }
+    return edges_.size();
+}
+
 void Damage::add(PixelRect area) {
     if (area.isEmpty()) return;
-    // Areas that come within 8 pixels of each other may be merged.
-    PixelRect near = area.grown(8);
-    for (std::size_t i = 0; i < areas_.size();) {
-        const PixelRect both = areas_[i].intersects(near) ? areas_[i].united(area) : PixelRect{};
-        if (both.isEmpty() || both.area() > areas_[i].area() + area.area() + pixelsPerRectangle_) {
+    // Areas that come within 8 pixels of each other may be merged. Most areas lie far from the new one, so the search
+    // for those near it runs on their edges alone.
+    for (std::size_t i = firstMeeting(area.grown(8), 0); i < areas_.size(); i = firstMeeting(area.grown(8), i)) {
+        const PixelRect both = areas_[i].united(area);
+        if (both.area() > areas_[i].area() + area.area() + pixelsPerRectangle_) {
             ++i;
             continue;
         }
         area = both;
-        near = area.grown(8);
         areas_[i] = areas_.back();
         areas_.pop_back();
+        edges_[i] = edges_.back();
+        edges_.pop_back();
         i = 0;
     }
     areas_.push_back(area);
+    edges_.push_back(Edges{area.x, area.y, -area.right(), -area.bottom()});
 }
 
 std::vector<PixelRect> Damage::take() {
+    edges_.clear();
     return std::exchange(areas_, {});
 }
 

@@ -16,8 +16,16 @@ public:
     std::vector<PixelRect> take();
 
 private:
+    /// An area's edges as (left, top, -right, -bottom): it comes within reach of another exactly where each of these
+    /// is less than the other's (right, bottom, -left, -top), four at once.
+    using Edges = int __attribute__((vector_size(16)));
+
+    /// The first area from `from` on that meets the reach, or the count of areas.
+    std::size_t firstMeeting(const PixelRect& reach, std::size_t from) const;
+
     int pixelsPerRectangle_;
     std::vector<PixelRect> areas_;
+    std::vector<Edges> edges_;
 };
 
 /// Rectangles that do not overlap and cover the same pixels, and those between rectangles of a band that lie less than
