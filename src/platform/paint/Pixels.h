@@ -71,6 +71,13 @@ void forEachQuad(int length, Step step) {
     store(to, over(factor == 255 ? top : scaled(top, Quad{} + factor), load(to, count)), count);
 }
 
+/// Lays four pixels over four others, as `blendQuad` does at full strength but with no test for clear or opaque
+/// pixels, for a sprite's edges, which are seldom either. The arithmetic gives the same for those.
+[[gnu::always_inline]] inline void layQuad(Pixel* to, const Pixel* from) {
+    const Quad top = load(from);
+    store(to, over(top, load(to)));
+}
+
 /// Lays a row of pixels over another, each faded to factor / 255.
 inline void blendRow(Pixel* to, const Pixel* from, int length, Pixel factor = 255) {
     int i = 0;

@@ -50,11 +50,11 @@ Raster::Pixels::Plan planOf(const Raster::Pixels::Row& span, int begin, int end)
 
 [[gnu::always_inline]] inline void layRow(std::uint32_t* line, const std::uint32_t* from,
                                           const Raster::Pixels::Plan& plan) {
-    for (int i = plan.begin; i < plan.quadsEnd; i += 4) pixels::blendQuad(line + i, from + i, 4, 255);
+    for (int i = plan.begin; i < plan.quadsEnd; i += 4) pixels::layQuad(line + i, from + i);
     if (plan.blendsRest) return pixels::blendRow(line + plan.quadsEnd, from + plan.quadsEnd, plan.end - plan.quadsEnd);
     if (plan.quadsEnd < plan.opaqueEnd) std::copy(from + plan.quadsEnd, from + plan.opaqueEnd, line + plan.quadsEnd);
     if (plan.tailInQuads) {
-        for (int j = plan.tail; j < plan.end; j += 4) pixels::blendQuad(line + j, from + j, 4, 255);
+        for (int j = plan.tail; j < plan.end; j += 4) pixels::layQuad(line + j, from + j);
     } else {
         pixels::blendRow(line + plan.tail, from + plan.tail, plan.end - plan.tail);
     }
@@ -65,17 +65,19 @@ void layOver(const Raster::Pixels& pixels, const PixelRect& area, Bitmap& target
     const int dx = x - area.x, dy = y - area.y;
     const PixelRect to = area.intersected(pixels.bitmap.rect()).moved(dx, dy).intersected(target.rect());
     if (to.isEmpty() || !paintsPictures()) return;
-    std::uint32_t* const first = target.edit(to);
-    const bool isWholeWidth = to.x - dx == 0 && to.right() - dx == pixels.bitmap.width();
-    for (int row = to.y; row < to.bottom(); ++row) {
-        std::uint32_t* const line = first + std::size_t(row) * target.width() + dx;
-        const std::uint32_t* const from = pixels.bitmap.row(row - dy);
-        if (isWholeWidth) {
-            const Raster::Pixels::Plan& plan = pixels.plans[std::size_t(row - dy)];
+    const std::size_t stride = std::size_t(target.width()), sourceStride = std::size_t(pixels.bitmap.width());
+    std::uint32_t* line = target.edit(to) + std::size_t(to.y) * stride + dx;
+    const std::uint32_t* from = pixels.bitmap.row(to.y - dy);
+    const int first = to.y - dy, last = to.bottom() - dy;
+    if (to.x - dx == 0 && to.right() - dx == pixels.bitmap.width()) {
+        for (int row = first; row < last; ++row, line += stride, from += sourceStride) {
+            const Raster::Pixels::Plan& plan = pixels.plans[std::size_t(row)];
             if (plan.begin < plan.end) layRow(line, from, plan);
-            continue;
         }
-        const Raster::Pixels::Row& span = pixels.rows[std::size_t(row - dy)];
+        return;
+    }
+    for (int row = first; row < last; ++row, line += stride, from += sourceStride) {
+        const Raster::Pixels::Row& span = pixels.rows[std::size_t(row)];
         const int begin = std::max(span.begin, to.x - dx), end = std::min(span.end, to.right() - dx);
         if (begin < end) layRow(line, from, planOf(span, begin, end));
     }
