@@ -42,10 +42,12 @@ void transfer(Bitmap& target, const Bitmap& source, const PixelRect& area, int x
     const int dx = x - area.x, dy = y - area.y;
     const PixelRect to = area.intersected(source.rect()).moved(dx, dy).intersected(target.rect());
     if (to.isEmpty()) return;
-    Pixel* const first = target.edit(to);
-    for (int row = to.y; row < to.bottom(); ++row) {
-        combine(first + std::size_t(row) * target.width() + to.x, source.row(row - dy) + to.x - dx, to.width);
-    }
+    // Row to row by strides worked out once: the combining may write anywhere, as far as the compiler knows, so
+    // each row's place would otherwise be worked out again from both bitmaps.
+    const std::size_t stride = std::size_t(target.width()), sourceStride = std::size_t(source.width());
+    Pixel* line = target.edit(to) + std::size_t(to.y) * stride + to.x;
+    const Pixel* from = source.row(to.y - dy) + (to.x - dx);
+    for (int row = 0; row < to.height; ++row, line += stride, from += sourceStride) combine(line, from, to.width);
 }
 
 }
