@@ -119,7 +119,6 @@ inline const std::map<std::string_view, std::string_view> roomsNotYetFitted{
     {"R9M", "first press at 0.59 s; 16 of 20 clear with every press slipping"},
     {"R1L", "first press at 0.59 s; 20 of 20 clear with every press slipping"},
     {"R42", "first press at 2.94 s; 14 of 20 clear with every press slipping"},
-    {"R30", "first press at 1.59 s; 17 of 20 clear with every press slipping"},
 };
 
 /// Whether the win, played in the real game, clears its room.
