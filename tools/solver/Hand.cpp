@@ -165,7 +165,15 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
                         chances.push_back({.world = Rehearsal(setup, game, ownChance()), .otherChance = true});
                     found = search(now, goal, width, dice, std::move(chances), timing);
                 }
-                return found ? found : search(now, goal, width, dice, {}, timing);
+                if (!found) found = search(now, goal, width, dice, {}, timing);
+                // One that saw no way either that holds however its press slips, and has a life to spare, takes a way
+                // that holds when pressed on time, and risks the life on its press.
+                if (!found && blank > 0 && now.lives > 1) {
+                    Timing onTime = timing;
+                    onTime.slip = 0;
+                    found = search(now, goal, width, dice, {}, onTime);
+                }
+                return found;
             };
             plan = now.canDeploy() ? look(horizon) : std::nullopt;
             // Where nothing near is worth a press, a person thinks further ahead.

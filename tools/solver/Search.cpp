@@ -156,6 +156,7 @@ private:
     /// A hand is a key frame early or late now and then: the move must come to the same when it comes alone one key
     /// frame either way.
     bool forgivesAHand(const Future& future, const Move& move, const Settled& made) const {
+        if (reach() == 0) return true;
         const Rehearsal late = [&] {
             Rehearsal then = future.now;
             for (std::size_t wait = 0; wait < reach(); ++wait) then.advance();
@@ -234,7 +235,7 @@ private:
             }
             if (option.move) shadow.slip = slipAtRandom();
         }
-        if (option.move) {
+        if (option.move && reach() > 0) {
             // The same press a slip early, and a slip late with its last gestures still to come. Until they come back
             // to this line, a press that follows must win in them too: it may come before their ends are in, or they
             // may have brought chance in otherwise.

@@ -38,7 +38,7 @@ struct Shadow {
 };
 
 /// When a hand may press: not before a key frame, and a number of key frames after the press before; and by how many
-/// key frames a press slips.
+/// key frames a press slips (none for a way that need only hold when pressed on time).
 struct Timing {
     int earliest = 0;
     int between = 4;
