@@ -234,25 +234,28 @@ constexpr StageMap miniRooms =
     "..O...X...O..XX..O...X...O.."
     "......X......XX......X......";
 
-// The cage is sealed; the red atom in it keeps it from being filled. Its floor runs on as a ledge, and one wall from
-// the ledge to the bottom shuts the corner under the cage, where the blue atom and the free red one are pinned.
+// The cage is the zone itself, sealed, with a red atom in it that keeps it from being filled. The blue atom and the
+// free red one start in a chute two cells wide beside the cage, under a corridor two wide along the top edge; a cell
+// of one joins the two to the room, which no atom gets through. Two atoms side by side in a corridor two wide are
+// stuck, so the pair is pinned where it meets, low in the chute, and two short walls across the chute shut it in two
+// cells beside the cage.
 constexpr StageMap cell =
+    "..................X........."
+    "............................"
+    "..................XXXXXXXX.."
+    ".........................XO."
+    ".........................XO."
+    ".........................X.."
+    ".........................X.."
+    ".......................XXX.."
+    "......................X..X.."
+    "......................X.OX.."
+    ".......................XXX.."
+    "..........................XX"
     "............................"
     "............................"
     "............................"
-    ".....O......................"
     "............................"
-    "......................XXXX.."
-    ".....................X....X."
-    ".....................X....X."
-    ".....................X....X."
-    ".....................X....X."
-    ".....................X....X."
-    ".....................X..O.X."
-    ".................XXXXXXXXX.."
-    "............................"
-    "............................"
-    "............O..............."
     "............................"
     "............................"
     "............................"

@@ -50,6 +50,10 @@ struct Berth {
     Area zone;
 };
 
+/// Whether a blue atom is stuck against another so that every cell its jump may land on lies in the zone's space: a
+/// person who knows the rule makes sure of that rather than trusting the jump to land well.
+bool jumpsToTheZone(const Rehearsal& now, const Area& blue);
+
 Goal paint(const Area& painting, int slips);
 Goal blueIntoZone(const Area& blue, const Area& red);
 Goal breakIn(const Area& blue);

@@ -13,6 +13,23 @@ bool canHug(const Rehearsal& now, const Area& space) {
     return taken[0] && taken[1];
 }
 
+/// Where a blue atom that is stuck against another jumps: to one of the empty cells of the nearest ring round it that
+/// has any. A person who knows the rule sees every cell that it may draw, but not the one it draws.
+Area landings(const Rehearsal& now, Spot spot) {
+    const Area empty = Area::board() - now.black - now.atomSpots();
+    for (int ring = 1; ring < C::COLUMNS; ++ring) {
+        Area cells;
+        for (int row = rowOf(spot) - ring; row <= rowOf(spot) + ring; ++row)
+            for (int column = columnOf(spot) - ring; column <= columnOf(spot) + ring; ++column) {
+                const bool onRing = std::max(std::abs(row - rowOf(spot)), std::abs(column - columnOf(spot))) == ring;
+                if (onRing && row >= 0 && row < C::ROWS && column >= 0 && column < C::COLUMNS)
+                    cells.add(spotAt(column, row));
+            }
+        if (empty.meets(cells)) return empty & cells;
+    }
+    return {};
+}
+
 /// For goals that are about where an atom is: the search keeps a state for each place that it has got one to.
 Goal steering(Goal::Of<double> rate, Goal::Of<bool> reached, C::Gfx kind) {
     return {.rate = std::move(rate),
@@ -21,6 +38,17 @@ Goal steering(Goal::Of<double> rate, Goal::Of<bool> reached, C::Gfx kind) {
             .niche = [kind](const Rehearsal& now) { return now.find(kind)->spot * 64 + now.blackCells / 20; }};
 }
 
+}
+
+bool jumpsToTheZone(const Rehearsal& now, const Area& blue) {
+    const Area open = blue - now.black;
+    const Area zoneSpace = open.any() ? now.spaceOf(open.first()) : Area{};
+    return std::ranges::any_of(now.atoms(), [&](const Rehearsal::Atom& atom) {
+        const auto touches = [&](int step) { return now.atomSpots().has(atom.spot + step); };
+        if (!atom.isBlue() || !atom.stuck || !std::ranges::any_of(axisSteps, touches)) return false;
+        const Area lands = landings(now, atom.spot);
+        return lands.any() && !(lands - zoneSpace).any();
+    });
 }
 
 Goal paint(const Area& painting, int slips) {
@@ -67,6 +95,7 @@ Goal breakIn(const Area& blue) {
             if (space.meets(blues) && canHug(now, space))
                 rating = std::max<double>(rating, -space.size() - 5 * atoms - 4 * distance(space, blue, Area::board()));
         });
+        if (jumpsToTheZone(now, blue)) rating = std::max(rating, 900.0);
         return now.black.meets(blue) ? Goal::hopeless : rating;
     };
     goal.niche = nicheBySpaces;
