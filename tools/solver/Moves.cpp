@@ -1,8 +1,11 @@
 #include "Moves.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <queue>
 #include <tuple>
+
+#include "rules/Rulebook.h"
 
 namespace solver {
 
@@ -51,25 +54,39 @@ std::optional<Move> drawnMove(const Area& black, const Area& offLimits, Spot spo
 
 }
 
-Crawl::Crawl(const Rehearsal& now) : pause_(now.setup->crawlPause) {
+Crawl::Crawl(const Rehearsal& now)
+    : pause_(now.setup->crawlPause), glides_(now.setup->rulebook.turboWallbuilders() ? mostGlides : 1) {
     const Area board = Area::board();
-    using Reached = std::tuple<int, Spot, int>;
+    using Reached = std::tuple<int, Spot, int, int>;
     std::priority_queue<Reached, std::vector<Reached>, std::greater<>> queue;
-    visits_[now.spirit][standing].time = 0;
-    queue.emplace(0, now.spirit, standing);
+    visits_[now.spirit][standing][0].time = 0;
+    queue.emplace(0, now.spirit, standing, 0);
+    const auto reach = [&](Spot spot, int heading, int phase, int time, Visit from) {
+        Visit& visit = visits_[spot][heading][phase];
+        if (visit.time >= 0 && visit.time <= time) return;
+        from.time = time;
+        visit = from;
+        queue.emplace(time, spot, heading, phase);
+    };
     while (!queue.empty()) {
-        const auto [time, from, came] = queue.top();
+        const auto [time, from, came, phase] = queue.top();
         queue.pop();
-        if (time > visits_[from][came].time) continue;
+        if (time > visits_[from][came][phase].time) continue;
         for (int heading = 0; heading < standing; ++heading) {
             const int step = axisSteps[heading];
-            if (!board.has(from + step) || leavesTheWall(now.black, from, step)) continue;
+            const bool turns = came != standing && came != heading;
+            // A new key is pressed only between key frames.
+            if (turns && phase != 0) continue;
+            if (!board.has(from + step)) {
+                // Held against the board's edge, the spirit stands for the rest of the key frame.
+                if (heading == came && phase != 0)
+                    reach(from, heading, 0, time + glides_ - phase, {-1, came, phase, true});
+                continue;
+            }
+            if (leavesTheWall(now.black, from, step)) continue;
             // A new direction is a new press, after the hand has let go of the key before.
-            const int then = time + 1 + (came == standing || came == heading ? 0 : pause_);
-            Visit& visit = visits_[from + step][heading];
-            if (visit.time >= 0 && visit.time <= then) continue;
-            visit = {then, came};
-            queue.emplace(then, from + step, heading);
+            const int then = time + 1 + (turns ? pause_ * glides_ : 0);
+            reach(from + step, heading, (phase + 1) % glides_, then, {-1, came, phase, false});
         }
     }
 }
@@ -78,35 +95,45 @@ bool Crawl::leavesTheWall(const Area& black, Spot from, int step) {
     return std::ranges::none_of(axisSteps, [&](int side) { return side != step && black.has(from + step + side); });
 }
 
-std::optional<std::pair<int, int>> Crawl::bestInto(Spot spot, int step) const {
-    std::optional<std::pair<int, int>> best;
-    for (int came = 0; came <= standing; ++came) {
-        const int time = visits_[spot][came].time;
-        if (time < 0) continue;
-        const int out = time + 1 + (came == standing || axisSteps[came] == step ? 0 : pause_);
-        if (!best || out < best->first) best = {out, came};
-    }
+std::optional<Crawl::Best> Crawl::bestInto(Spot spot, int step) const {
+    std::optional<Best> best;
+    for (int came = 0; came <= standing; ++came)
+        for (int phase = 0; phase < glides_; ++phase) {
+            const int time = visits_[spot][came][phase].time;
+            const bool turns = came != standing && axisSteps[came] != step;
+            if (time < 0 || (turns && phase != 0)) continue;
+            const int out = time + 1 + (turns ? pause_ * glides_ : 0);
+            const int keyFrames = (out + glides_ - 1) / glides_;
+            if (!best || keyFrames < best->keyFrames) best = {keyFrames, came, phase};
+        }
     return best;
 }
 
 std::optional<int> Crawl::timeTo(Spot spot, int step) const {
     const auto best = bestInto(spot, step);
-    return best ? std::optional(best->first) : std::nullopt;
+    return best ? std::optional(best->keyFrames) : std::nullopt;
 }
 
 std::vector<int> Crawl::stepsTo(Spot spot, int step) const {
     const auto best = bestInto(spot, step);
     if (!best) return {};
-    std::vector<int> steps{step};
-    int next = step;
-    for (int came = best->second; came != standing;) {
+    // The direction held in each update of the ends, from the last back.
+    std::vector<int> held{step};
+    for (int came = best->came, phase = best->phase; came != standing;) {
+        const Visit& visit = visits_[spot][came][phase];
         const int into = axisSteps[came];
-        if (into != next) steps.insert(steps.begin(), static_cast<std::size_t>(pause_), 0);
-        steps.insert(steps.begin(), into);
-        next = into;
-        const int before = visits_[spot][came].cameFrom;
-        spot -= into;
-        came = before;
+        held.insert(held.end(), static_cast<std::size_t>(visit.stood ? glides_ - visit.phaseFrom : 1), into);
+        if (!visit.stood) spot -= into;
+        came = visit.cameFrom;
+        phase = visit.phaseFrom;
+    }
+    // Each run is held for the key frames that its updates fill, and the hand lets go between runs.
+    std::vector<int> steps;
+    for (auto run = held.rbegin(); run != held.rend();) {
+        const auto end = std::find_if(run, held.rend(), [&](int each) { return each != *run; });
+        if (!steps.empty()) steps.insert(steps.end(), static_cast<std::size_t>(pause_), 0);
+        steps.insert(steps.end(), static_cast<std::size_t>((std::distance(run, end) + glides_ - 1) / glides_), *run);
+        run = end;
     }
     return steps;
 }

@@ -11,7 +11,9 @@ using Dice = std::mt19937;
 
 /// The ways of the wallcrawler's spirit along and through the walls. A hand steers it in straight runs, each a press
 /// of its own, and lets go between them: the spirit stands still while no key is held, so a press that comes a little
-/// early or late takes it the same way, and its turns cannot be a key frame out.
+/// early or late takes it the same way, and its turns cannot be a key frame out. The spirit glides a cell an update
+/// of the ends, two a key frame where the ends are fast, so that a run held for whole key frames takes it an even
+/// number of cells there, but where it stands at the board's edge.
 class Crawl {
 public:
     explicit Crawl(const Rehearsal& now);
@@ -26,14 +28,26 @@ public:
 private:
     /// Which way the spirit came into a spot, by `axisSteps`; `standing` where it starts.
     static constexpr int standing = 4;
+    /// The most updates of the ends in a key frame.
+    static constexpr int mostGlides = 2;
+    /// Reached in updates of the ends, from the state before: the way it came, and how many updates of the key frame
+    /// had passed. A spirit that stands at the board's edge for the rest of the key frame stays in its spot.
     struct Visit {
         int time = -1;
         int cameFrom = standing;
+        int phaseFrom = 0;
+        bool stood = false;
+    };
+    using Visits = std::array<std::array<Visit, mostGlides>, standing + 1>;
+    struct Best {
+        int keyFrames, came, phase;
     };
     /// The best way to the last step into the spot, or to the step out of it, in that direction.
-    std::optional<std::pair<int, int>> bestInto(Spot spot, int step) const;
+    std::optional<Best> bestInto(Spot spot, int step) const;
     int pause_;
-    std::array<std::array<Visit, standing + 1>, (C::ROWS + 2) * south> visits_;
+    /// Updates of the ends in a key frame.
+    int glides_;
+    std::array<Visits, (C::ROWS + 2) * south> visits_;
 };
 
 /// Some of the moves that the player could make in the next key frame, drawn at random.
