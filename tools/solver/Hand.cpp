@@ -45,10 +45,11 @@ struct Sight {
 };
 
 /// Whether the rest of the plan, from its move of that number on, played from here on the hand's own copy, still
-/// comes to a win, or for a way that only leads as far as the hand looked, does not lose on the way: a person keeps
-/// to a plan while the board goes as foreseen. The wallcrawler's way to the move under way, if any, is the rest of
-/// the steps that it was set, from the move's key frame on. The wallcrawler's plan must also keep its lives, to the
-/// end of the last wall: its ends are out for long, and the hand checks it look after look.
+/// comes to a win, or for a way that only leads as far as the hand looked, does not lose on the way, and its walls
+/// still come in as they did when it was found: a person keeps to a plan while the board goes as foreseen. The
+/// wallcrawler's way to the move under way, if any, is the rest of the steps that it was set, from the move's key frame
+/// on. The wallcrawler's plan must also keep its lives, to the end of the last wall: its ends are out for long, and the
+/// hand checks it look after look.
 bool stillGoes(const Plan& plan, std::size_t made, Rehearsal ahead, const Goal& goal,
                std::span<const Gesture> underway = {}) {
     const bool settles = ahead.setup->crawling && !goal.spendsLives;
@@ -72,7 +73,11 @@ bool stillGoes(const Plan& plan, std::size_t made, Rehearsal ahead, const Goal& 
         underway = {};
     }
     while (settles && ahead.endsOut() && !lost()) ahead.advance();
-    if (!plan.wins) return !lost();
+    if (!plan.wins) {
+        // Its last wall must not cost a life that is not to be spent, nor end the level unwon.
+        while (ahead.endsOut() && !lost()) ahead.advance();
+        return !lost() && (goal.spendsLives || ahead.livesLost == livesLost) && (!ahead.won || goal.acceptsEnd(ahead));
+    }
     for (int wait = 0; wait < keyFramesToWin && !lost(); ++wait, ahead.advance())
         if (goal.reached(ahead) || (ahead.won && !ahead.endsOut()))
             return goal.reached(ahead) || goal.acceptsEnd(ahead);
