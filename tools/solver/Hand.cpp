@@ -221,7 +221,14 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
         const int pressed = next();
         for (const Gesture& gesture : gestures)
             if (!replay.isOver()) replay.step(&gesture);
-        decideFrom = std::max(next(), pressed + between);
+        // The next press of a win in sight is decided already: the hand looks again in time to make it a slip early,
+        // or the win is dropped, and one that only the far look saw is lost. A way that does not yet win is weighed
+        // afresh after the moment to decide.
+        int looksAgain = pressed + between;
+        if (plan->wins && !setup.crawling && made < plan->moves.size())
+            looksAgain =
+                std::min(looksAgain, std::next(plan->moves.begin(), static_cast<std::ptrdiff_t>(made))->first - slip);
+        decideFrom = std::max(next(), looksAgain);
     }
     return replay.endsCleared();
 }
