@@ -53,6 +53,8 @@ struct Berth {
 /// Whether a blue atom is stuck against another so that every cell its jump may land on lies in the zone's space: a
 /// person who knows the rule makes sure of that rather than trusting the jump to land well.
 bool jumpsToTheZone(const Rehearsal& now, const Area& blue);
+/// What a sure jump into the zone rates at least, above any space still to be made ready for it.
+inline constexpr double sureJumpRating = 900;
 
 Goal paint(const Area& painting, int slips);
 Goal blueIntoZone(const Area& blue, const Area& red);

@@ -98,7 +98,7 @@ Goal prisonBreak(const Setup& setup, const Game& game, const Area& blue) {
             const int atoms = (space & now.atomSpots()).size();
             rating = std::max<double>(rating, -space.size() - 5 * atoms - 4 * distance(space, blue, Area::board()));
         }
-        return jumpsToTheZone(now, blue) ? std::max(rating, 900.0) : rating;
+        return jumpsToTheZone(now, blue) ? std::max(rating, sureJumpRating) : rating;
     };
     goal.niche = nicheBySpaces;
     return goal;

@@ -95,7 +95,7 @@ Goal breakIn(const Area& blue) {
             if (space.meets(blues) && canHug(now, space))
                 rating = std::max<double>(rating, -space.size() - 5 * atoms - 4 * distance(space, blue, Area::board()));
         });
-        if (jumpsToTheZone(now, blue)) rating = std::max(rating, 900.0);
+        if (jumpsToTheZone(now, blue)) rating = std::max(rating, sureJumpRating);
         return now.black.meets(blue) ? Goal::hopeless : rating;
     };
     goal.niche = nicheBySpaces;
