@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <list>
 #include <random>
 
 #include "platform/OnADevice.h"
@@ -268,6 +269,40 @@ TEST(ResampledPieces, KeepTheMostRecentlyUsedWithinTheirBudget) {
     EXPECT_EQ(frames.find(key(2)), nullptr) << "the least recently used goes first";
     frames.keep(key(18), std::make_shared<Raster::Pixels>(Bitmap(17, 16)));
     EXPECT_EQ(frames.find(key(18)), nullptr) << "too large a share of the budget";
+}
+
+TEST(ResampledPieces, ComeAndGoInTheOrderOfALeastRecentlyUsedListHoweverMany) {
+    // Pieces of several sizes kept and looked for at random, against a plain list of them, the most recent first:
+    // the table grows, and pieces leave it from every place.
+    const std::size_t budget = 60 * 16 * 16 * 4;
+    ResampledFrames frames(budget);
+    struct Kept {
+        int revision;
+        std::shared_ptr<Raster::Pixels> piece;
+    };
+    std::list<Kept> list;
+    std::size_t bytes = 0;
+    std::mt19937 chance(5);
+    const auto key = [](int revision) {
+        return ResampledFrames::Key{std::uint64_t(revision), 8, 8, 16, 16, 2, 2, 0.25 * (revision % 4), 0};
+    };
+    for (int round = 0; round < 20'000; ++round) {
+        const int revision = int(chance() % 300);
+        const auto known = std::ranges::find(list, revision, &Kept::revision);
+        const std::shared_ptr<Raster::Pixels> found = frames.find(key(revision));
+        ASSERT_EQ(found, known == list.end() ? nullptr : known->piece) << "round " << round;
+        if (found) {
+            list.splice(list.begin(), list, known);
+            continue;
+        }
+        const int side = 8 + int(chance() % 9);
+        list.push_front({revision, std::make_shared<Raster::Pixels>(Bitmap(side, side, rgb(0xffffff)))});
+        frames.keep(key(revision), list.front().piece);
+        for (bytes += std::size_t(side * side * 4); bytes > budget; list.pop_back())
+            bytes -= std::size_t(list.back().piece->bitmap.rect().area() * 4);
+        ASSERT_EQ(frames.bytes(), bytes);
+        ASSERT_EQ(frames.count(), list.size());
+    }
 }
 
 TEST(Rasters, LayASpriteAsBlendingWouldOverEveryPartOfIt) {
