@@ -9,6 +9,7 @@
 #include "platform/Text.h"
 #include "platform/paint/Compositor.h"
 #include "platform/paint/Damage.h"
+#include "platform/paint/Pixels.h"
 #include "platform/paint/Raster.h"
 #include "platform/paint/ResampledFrames.h"
 #include "platform/paint/Resampler.h"
@@ -302,6 +303,40 @@ TEST(ResampledPieces, ComeAndGoInTheOrderOfALeastRecentlyUsedListHoweverMany) {
             bytes -= std::size_t(list.back().piece->bitmap.rect().area() * 4);
         ASSERT_EQ(frames.bytes(), bytes);
         ASSERT_EQ(frames.count(), list.size());
+    }
+}
+
+TEST(Blending, EveryChannelIsRoundedAsPlainArithmeticWouldForEveryAlphaAndValue) {
+    // A pixel laid over another keeps its own channels and adds the share of the one below that its alpha leaves;
+    // faded first, it is its own share. Every share is rounded half up. Every alpha above meets every value below, in
+    // each of the four channels, by each of the ways to lay pixels.
+    using pixels::Pixel;
+    const auto share = [](Pixel value, Pixel factor) { return (2 * value * factor + 255) / 510; };
+    const auto channel = [](Pixel pixel, int shift) { return pixel >> shift & 255; };
+    for (Pixel alpha = 0; alpha < 256; ++alpha) {
+        std::array<Pixel, 256> top, below;
+        for (Pixel value = 0; value < 256; ++value) {
+            const auto colour = [&](Pixel offset) { return alpha * ((value + offset) % 256) / 255; };
+            top[value] = alpha << 24 | colour(32) << 16 | colour(96) << 8 | colour(160);
+            below[value] = value << 24 | (value + 64) % 256 << 16 | (value + 128) % 256 << 8 | (value + 192) % 256;
+        }
+        for (const Pixel factor : {255u, 1u, 77u, 128u, 254u}) {
+            std::array<Pixel, 256> laid = below, inQuads = below;
+            pixels::blendRow(laid.data(), top.data(), 256, factor);
+            for (int i = 0; factor == 255 && i < 256; i += 4) pixels::layQuad(inQuads.data() + i, top.data() + i);
+            for (Pixel value = 0; value < 256; ++value) {
+                const Pixel faded = share(alpha, factor);
+                for (const int shift : {0, 8, 16, 24}) {
+                    const Pixel expected =
+                        share(channel(top[value], shift), factor) + share(channel(below[value], shift), 255 - faded);
+                    ASSERT_EQ(channel(laid[value], shift), expected)
+                        << "alpha " << alpha << ", below " << channel(below[value], shift) << ", factor " << factor;
+                    if (factor == 255) {
+                        ASSERT_EQ(inQuads[value], laid[value]) << "in quads";
+                    }
+                }
+            }
+        }
     }
 }
 

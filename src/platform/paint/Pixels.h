@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/Colour.h"
 
@@ -36,18 +39,26 @@ inline Lanes alphaAndGreen(Quad quad) {
     return Lanes(quad) >> 8;
 }
 
-/// One factor a pixel, in both of its lanes.
+/// One factor a pixel, below 256, in both of its lanes.
 inline Lanes spread(Quad factors) {
-    return Lanes(factors | factors << 16);
+    return __builtin_shufflevector(Lanes(factors), Lanes(factors), 0, 0, 2, 2, 4, 4, 6, 6);
+}
+
+/// Each lane, up to 255 * 255, divided by 255 and rounded half up. The rounding of `(p + (p >> 8)) >> 8` for p the
+/// product plus 128 is that of `p * 257 >> 16`, which the processor's high multiply gives in one step.
+inline Lanes dividedBy255(Lanes product) {
+    const Lanes rounded = product + 128;
+#if defined(__SSE2__)
+    return Lanes(_mm_mulhi_epu16(__m128i(rounded), __m128i(Lanes{} + 257)));
+#else
+    return (rounded + (rounded >> 8)) >> 8;
+#endif
 }
 
 /// Each pixel times its factor / 255.
 inline Quad scaled(Quad quad, Quad factors) {
-    const auto scale = [by = spread(factors)](Lanes channels) {
-        const Lanes product = channels * by + 128;
-        return (product + (product >> 8)) >> 8;
-    };
-    return Quad(scale(redAndBlue(quad)) | scale(alphaAndGreen(quad)) << 8);
+    const Lanes by = spread(factors);
+    return Quad(dividedBy255(redAndBlue(quad) * by) | dividedBy255(alphaAndGreen(quad) * by) << 8);
 }
 
 inline Quad over(Quad top, Quad below) {
