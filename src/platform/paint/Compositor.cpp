@@ -268,10 +268,8 @@ std::shared_ptr<Raster::Pixels> Compositor::render(Entry& entry, const PixelRect
                                                    std::shared_ptr<Raster::Pixels> last) {
     const Node& node = *entry.node;
     const Matrix& matrix = entry.look->matrix;
-    const Matrix toTile = matrix.then(Matrix::translation(-area.x, -area.y));
     const bool isResampled = entry.look->kind == Entry::Kind::Resampled;
     const Bitmap* const source = node.shownBitmap();
-    if (isResampled && source->isKnownClear(reachOf(area, matrix.inverted()))) return nullptr;
     const ResampledFrames::Key key =
         isResampled ? ResampledFrames::Key{source->revision(), source->width(),    source->height(),
                                            area.width,         area.height,        matrix.a,
@@ -279,9 +277,13 @@ std::shared_ptr<Raster::Pixels> Compositor::render(Entry& entry, const PixelRect
                     : ResampledFrames::Key{};
     // Only sprites: the pieces of a large picture are seldom shown twice alike.
     const bool isShared = isResampled && matrix.isUpright() && source->rect().area() <= mostPixelsOfASprite;
+    // A kept piece is what resampling would make, even where the picture is clear; and it is found far sooner than
+    // its reach in the picture.
     if (isShared) {
         if (auto kept = frames_->find(key)) return kept;
     }
+    if (isResampled && source->isKnownClear(reachOf(area, matrix.inverted()))) return nullptr;
+    const Matrix toTile = matrix.then(Matrix::translation(-area.x, -area.y));
     // Resampling sets every pixel, and clearing costs nothing where the last pixels were clear already. Pixels that
     // another raster shares are left as they are.
     const bool fits =
