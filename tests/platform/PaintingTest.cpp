@@ -324,7 +324,15 @@ TEST(Damage, CoversAllAddedAndLeavesNoTwoThatWouldBeCheaperAsOne) {
             const PixelRect area{int(chance() % spread), int(chance() % spread), int(chance() % 24) - 2,
                                  int(chance() % 24) - 2};
             if (!area.isEmpty()) wanted.fill(area, rgb(0xffffff));
-            damage.add(area);
+            if (chance() % 2) {
+                damage.add(area);
+                continue;
+            }
+            // Something that moved, by a little or by a lot.
+            const int reach = chance() % 3 ? 12 : 40;
+            const PixelRect moved = area.moved(int(chance() % reach) - reach / 2, int(chance() % reach) - reach / 2);
+            if (!moved.isEmpty()) wanted.fill(moved, rgb(0xffffff));
+            damage.add(area, moved);
         }
         const std::vector<PixelRect> areas = damage.take();
         for (const PixelRect& area : areas) {

@@ -152,8 +152,7 @@ void Compositor::visitLayer(const Node& node, const Context& context) {
     const Entry::Place place{0, 0, context.alpha, bounds, context.attachment};
     // What moves within the layer reports its own damage.
     if (entry.look != look || entry.mask != node.mask.get() || entry.place.alpha != place.alpha) {
-        damage_.add(entry.place.bounds);
-        damage_.add(bounds);
+        damage_.add(entry.place.bounds, bounds);
         entry.look = look;
         entry.mask = node.mask;
         const Rect masked = node.mask ? context.matrix.mapBounds(node.mask->bounds()) : Rect{};
@@ -195,8 +194,7 @@ void Compositor::visitContent(const Node& node, const Context& context, Content 
     const Entry::Place place{x, y, context.alpha, entry.raster.bounds().moved(x, y).intersected(context.clip),
                              context.attachment};
     if (looksNew || entry.place != place) {
-        damage_.add(entry.place.bounds);
-        damage_.add(place.bounds);
+        damage_.add(entry.place.bounds, place.bounds);
         entry.place = place;
     }
     if (bitmap && !looksNew && bitmap->revision() != entry.bitmapRevision) {
