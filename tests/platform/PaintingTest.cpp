@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "platform/OnADevice.h"
@@ -309,6 +310,24 @@ TEST(Rasters, LayASpriteAsBlendingWouldOverEveryPartOfIt) {
                                                              << part.height << " in tiles of " << tileSize;
             }
         }
+    }
+}
+
+TEST(PixelRects, AroundABoxAreTheWholePixelsThatItTouchesWithinTheLimit) {
+    const double nothing = std::numeric_limits<double>::quiet_NaN(), limit = 1 << 24;
+    const std::pair<Rect, PixelRect> cases[] = {
+        {{0.5, 1.25, 2, 0.5}, {0, 1, 3, 1}},
+        {{-0.5, -2.75, 1, 1}, {-1, -3, 2, 2}},
+        {{3, -4, 5, 6}, {3, -4, 5, 6}},
+        // Within a hair of a whole pixel it is taken as on it.
+        {{2.0000001, 1.9999999, 1, 1}, {2, 2, 1, 1}},
+        {{-1e30, 1e30, 2e30, 1}, {-(1 << 24), 1 << 24, 1 << 25, 0}},
+        {{-limit - 0.5, limit - 1.5, 1, 1}, {-(1 << 24), (1 << 24) - 2, 1, 2}},
+        {{nothing, 0, 1, 1}, {0, 0, 0, 1}},
+        {{1, 1, 0, 5}, {}},
+    };
+    for (const auto& [box, pixels] : cases) {
+        EXPECT_EQ(PixelRect::around(box), pixels) << box.x << ", " << box.y << ", " << box.width << ", " << box.height;
     }
 }
 
