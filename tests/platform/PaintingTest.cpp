@@ -139,6 +139,26 @@ TEST_F(Painting, ASmallChangeInALargeBitmapPaintsLittle) {
     EXPECT_EQ(window.pixel(31, 24), rgb(0x808080));
 }
 
+TEST_F(Painting, ALargePictureFollowsEachSmallChangeAsAFullRepaintWould) {
+    // Resampled and laid in tiles larger than a sprite's: changes that fall across their edges and corners, under a
+    // sprite that moves.
+    const auto board = std::make_shared<Bitmap>(620, 380, rgb(0x406080));
+    const auto atom = std::make_shared<Bitmap>(40, 40, argb(0xc0ff8020));
+    root.add<Picture>(board).setScale(1.29);
+    Picture& sprite = root.add<Picture>(atom);
+    Screen screen;
+    Bitmap window(800, 490);
+    screen.refresh(window);
+    std::mt19937 chance(11);
+    for (int frame = 0; frame < 24; ++frame) {
+        const int x = int(chance() % 600), y = int(chance() % 360);
+        board->fill({x, y, 1 + int(chance() % 12), 1 + int(chance() % 12)}, argb(0xff000000 | chance()));
+        sprite.setPosition({3.0 + frame * 23.7, 2.0 + frame * 13.1});
+        screen.refresh(window);
+        ASSERT_EQ(differingPixels(window, paintedAfresh(window.width(), window.height())), 0) << "frame " << frame;
+    }
+}
+
 TEST_F(Painting, TheStageIsLetterboxedInBlackButNotCutOff) {
     addBox(root, {0, 0, 896, 480});
     addBox(root, {0, -20, 10, 20}, rgb(0xff0000));

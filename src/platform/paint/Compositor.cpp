@@ -12,6 +12,9 @@ namespace platform {
 namespace {
 
 constexpr int bitmapTileSize = 64, vectorTileSize = 256, oneTile = 1 << 13;
+/// A large picture, such as the board, is laid in larger tiles: an area then crosses fewer of them, and each row of
+/// it is copied in fewer pieces.
+constexpr int largeTileSize = 128;
 /// A small picture, such as an atom, is placed to a quarter of a pixel, so that few phases of it are ever resampled
 /// and each is kept for all that show it. Larger pictures keep their exact place.
 constexpr int phasesAPixel = 4, mostPixelsOfASprite = 128 * 128;
@@ -186,10 +189,12 @@ void Compositor::visitContent(const Node& node, const Context& context, Content 
     if (looksNew) {
         entry.look = look;
         entry.weights.forget();
-        entry.raster.reset(PixelRect::around(look.matrix.mapBounds(painted)).grown(bitmap ? 0 : 1),
-                           withGlow ? oneTile
-                           : bitmap ? bitmapTileSize
-                                    : vectorTileSize);
+        const PixelRect bounds = PixelRect::around(look.matrix.mapBounds(painted)).grown(bitmap ? 0 : 1);
+        const bool isLarge = bitmap && bitmap->rect().area() > mostPixelsOfASprite;
+        entry.raster.reset(bounds, withGlow  ? oneTile
+                                   : isLarge ? largeTileSize
+                                   : bitmap  ? bitmapTileSize
+                                             : vectorTileSize);
     }
     const Entry::Place place{x, y, context.alpha, entry.raster.bounds().moved(x, y).intersected(context.clip),
                              context.attachment};
