@@ -121,6 +121,34 @@ TEST_F(Painting, OnlyTheDamageGivesTheSamePictureAsEverything) {
     }
 }
 
+TEST_F(Painting, AnyAreaPaintedAloneIsAsTheWholeScreenPaintedAtOnce) {
+    // Areas with edges anywhere, so that they cut through every kind of node, at any of its edges.
+    Meddler meddler(7);
+    std::mt19937 chance(9);
+    const int width = 620, height = 380;
+    for (int frame = 0; frame < 40; ++frame) {
+        meddler.meddle();
+        meddler.meddle();
+        const Bitmap whole = paintedAfresh(width, height);
+        Screen screen;
+        screen.resize(width, height);
+        screen.update();
+        Bitmap window(width, height);
+        for (int i = 0; i < 60; ++i) {
+            const int x = int(chance() % width), y = int(chance() % height);
+            const PixelRect area =
+                PixelRect{x, y, 1 + int(chance() % 40), 1 + int(chance() % 30)}.intersected(window.rect());
+            screen.paint(area, window);
+            for (int row = area.y; row < area.bottom(); ++row) {
+                for (int column = area.x; column < area.right(); ++column) {
+                    ASSERT_EQ(window.row(row)[column], whole.row(row)[column])
+                        << "frame " << frame << ", at " << column << ", " << row;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Painting, ASmallChangeInALargeBitmapPaintsLittle) {
     const auto board = std::make_shared<Bitmap>(1792, 960, rgb(0x808080));
     const auto clearLayer = std::make_shared<Bitmap>(1792, 960);

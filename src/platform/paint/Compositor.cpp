@@ -246,10 +246,14 @@ void Compositor::paintOver(Colour behind, Bitmap& target, const PixelRect& area,
 }
 
 void Compositor::paintItems(std::size_t first, std::size_t end, Bitmap& target, const PixelRect& area, int x, int y) {
-    for (std::size_t i = first; i < end; i = items_[i].end) {
-        if (!items_[i].bounds.intersects(area)) continue;
-        const PixelRect part = items_[i].bounds.intersected(area);
-        Entry& entry = *items_[i].entry;
+    // Most items lie outside a small area: its edges are worked out once, and painting cannot move them.
+    const Item* const items = items_.data();
+    const int left = area.x, top = area.y, right = area.right(), bottom = area.bottom();
+    for (std::size_t i = first; i < end; i = items[i].end) {
+        const PixelRect& bounds = items[i].bounds;
+        if (bounds.x >= right || bounds.right() <= left || bounds.y >= bottom || bounds.bottom() <= top) continue;
+        const PixelRect part = bounds.intersected(area);
+        Entry& entry = *items[i].entry;
         const Entry::Place& place = entry.place;
         const Raster::Renderer renderer = rendererOf(entry);
         if (entry.look->kind != Entry::Kind::Layer) {
@@ -257,7 +261,7 @@ void Compositor::paintItems(std::size_t first, std::size_t end, Bitmap& target, 
             continue;
         }
         Bitmap layer(part.width, part.height);
-        paintItems(i + 1, items_[i].end, layer, part, part.x, part.y);
+        paintItems(i + 1, items[i].end, layer, part, part.x, part.y);
         if (entry.mask && !isUprightRectangle(*entry.mask, entry.look->matrix)) {
             Bitmap mask(part.width, part.height);
             entry.raster.paint(part, mask, -part.x, -part.y, 1, renderer);
