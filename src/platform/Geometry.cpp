@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/Numbers.h"
-
 namespace platform {
 namespace {
 
@@ -25,9 +23,17 @@ Box intersect(const Box& a, const Box& b) {
 }
 
 /// Far beyond any screen, and small enough that sums of such numbers cannot overflow.
-int toPixel(double value) {
-    constexpr int limit = 1 << 24;
-    return std::clamp(truncate(value), -limit, limit);
+constexpr int pixelLimit = 1 << 24;
+
+/// The whole number of pixels below the value, or above it, within the limit: as `std::floor` or `std::ceil` and then
+/// a clamp, but cheaper, and every node's box on the screen is rounded out so every frame.
+template <bool upward>
+int pixelBeside(double value) {
+    if (value != value) return 0;
+    if (value <= -pixelLimit) return -pixelLimit;
+    if (value >= pixelLimit) return pixelLimit;
+    const int whole = static_cast<int>(value);
+    return upward ? whole + (whole < value) : whole - (whole > value);
 }
 
 }
@@ -43,9 +49,9 @@ Rect Rect::intersected(const Rect& other) const {
 PixelRect PixelRect::around(const Rect& rect) {
     if (rect.isEmpty()) return {};
     constexpr double roundingNoise = 1e-6;
-    const int left = toPixel(std::floor(rect.x + roundingNoise)), top = toPixel(std::floor(rect.y + roundingNoise));
-    return {left, top, toPixel(std::ceil(rect.right() - roundingNoise)) - left,
-            toPixel(std::ceil(rect.bottom() - roundingNoise)) - top};
+    const int left = pixelBeside<false>(rect.x + roundingNoise), top = pixelBeside<false>(rect.y + roundingNoise);
+    return {left, top, pixelBeside<true>(rect.right() - roundingNoise) - left,
+            pixelBeside<true>(rect.bottom() - roundingNoise) - top};
 }
 
 Matrix Matrix::rotation(double degrees) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <list>
 #include <random>
 
@@ -122,6 +123,34 @@ TEST_F(Painting, OnlyTheDamageGivesTheSamePictureAsEverything) {
     }
 }
 
+TEST_F(Painting, AnyAreaPaintedAloneIsAsTheWholeScreenPaintedAtOnce) {
+    // Areas with edges anywhere, so that they cut through every kind of node, at any of its edges.
+    Meddler meddler(7);
+    std::mt19937 chance(9);
+    const int width = 620, height = 380;
+    for (int frame = 0; frame < 40; ++frame) {
+        meddler.meddle();
+        meddler.meddle();
+        const Bitmap whole = paintedAfresh(width, height);
+        Screen screen;
+        screen.resize(width, height);
+        screen.update();
+        Bitmap window(width, height);
+        for (int i = 0; i < 60; ++i) {
+            const int x = int(chance() % width), y = int(chance() % height);
+            const PixelRect area =
+                PixelRect{x, y, 1 + int(chance() % 40), 1 + int(chance() % 30)}.intersected(window.rect());
+            screen.paint(area, window);
+            for (int row = area.y; row < area.bottom(); ++row) {
+                for (int column = area.x; column < area.right(); ++column) {
+                    ASSERT_EQ(window.row(row)[column], whole.row(row)[column])
+                        << "frame " << frame << ", at " << column << ", " << row;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Painting, ASmallChangeInALargeBitmapPaintsLittle) {
     const auto board = std::make_shared<Bitmap>(1792, 960, rgb(0x808080));
     const auto clearLayer = std::make_shared<Bitmap>(1792, 960);
@@ -138,6 +167,26 @@ TEST_F(Painting, ASmallChangeInALargeBitmapPaintsLittle) {
     EXPECT_LT(damage[0].area(), 2 * 32 * 24);
     EXPECT_EQ(window.pixel(32, 24), rgb(0x0000ff));
     EXPECT_EQ(window.pixel(31, 24), rgb(0x808080));
+}
+
+TEST_F(Painting, ALargePictureFollowsEachSmallChangeAsAFullRepaintWould) {
+    // Resampled and laid in tiles larger than a sprite's: changes that fall across their edges and corners, under a
+    // sprite that moves.
+    const auto board = std::make_shared<Bitmap>(620, 380, rgb(0x406080));
+    const auto atom = std::make_shared<Bitmap>(40, 40, argb(0xc0ff8020));
+    root.add<Picture>(board).setScale(1.29);
+    Picture& sprite = root.add<Picture>(atom);
+    Screen screen;
+    Bitmap window(800, 490);
+    screen.refresh(window);
+    std::mt19937 chance(11);
+    for (int frame = 0; frame < 24; ++frame) {
+        const int x = int(chance() % 600), y = int(chance() % 360);
+        board->fill({x, y, 1 + int(chance() % 12), 1 + int(chance() % 12)}, argb(0xff000000 | chance()));
+        sprite.setPosition({3.0 + frame * 23.7, 2.0 + frame * 13.1});
+        screen.refresh(window);
+        ASSERT_EQ(differingPixels(window, paintedAfresh(window.width(), window.height())), 0) << "frame " << frame;
+    }
 }
 
 TEST_F(Painting, TheStageIsLetterboxedInBlackButNotCutOff) {
@@ -382,6 +431,24 @@ TEST(Rasters, LayASpriteAsBlendingWouldOverEveryPartOfIt) {
     }
 }
 
+TEST(PixelRects, AroundABoxAreTheWholePixelsThatItTouchesWithinTheLimit) {
+    const double nothing = std::numeric_limits<double>::quiet_NaN(), limit = 1 << 24;
+    const std::pair<Rect, PixelRect> cases[] = {
+        {{0.5, 1.25, 2, 0.5}, {0, 1, 3, 1}},
+        {{-0.5, -2.75, 1, 1}, {-1, -3, 2, 2}},
+        {{3, -4, 5, 6}, {3, -4, 5, 6}},
+        // Within a hair of a whole pixel it is taken as on it.
+        {{2.0000001, 1.9999999, 1, 1}, {2, 2, 1, 1}},
+        {{-1e30, 1e30, 2e30, 1}, {-(1 << 24), 1 << 24, 1 << 25, 0}},
+        {{-limit - 0.5, limit - 1.5, 1, 1}, {-(1 << 24), (1 << 24) - 2, 1, 2}},
+        {{nothing, 0, 1, 1}, {0, 0, 0, 1}},
+        {{1, 1, 0, 5}, {}},
+    };
+    for (const auto& [box, pixels] : cases) {
+        EXPECT_EQ(PixelRect::around(box), pixels) << box.x << ", " << box.y << ", " << box.width << ", " << box.height;
+    }
+}
+
 TEST(Damage, CoversAllAddedAndLeavesNoTwoThatWouldBeCheaperAsOne) {
     std::mt19937 chance(5);
     for (int round = 0; round < 60; ++round) {
@@ -394,7 +461,15 @@ TEST(Damage, CoversAllAddedAndLeavesNoTwoThatWouldBeCheaperAsOne) {
             const PixelRect area{int(chance() % spread), int(chance() % spread), int(chance() % 24) - 2,
                                  int(chance() % 24) - 2};
             if (!area.isEmpty()) wanted.fill(area, rgb(0xffffff));
-            damage.add(area);
+            if (chance() % 2) {
+                damage.add(area);
+                continue;
+            }
+            // Something that moved, by a little or by a lot.
+            const int reach = chance() % 3 ? 12 : 40;
+            const PixelRect moved = area.moved(int(chance() % reach) - reach / 2, int(chance() % reach) - reach / 2);
+            if (!moved.isEmpty()) wanted.fill(moved, rgb(0xffffff));
+            damage.add(area, moved);
         }
         const std::vector<PixelRect> areas = damage.take();
         for (const PixelRect& area : areas) {

@@ -12,6 +12,9 @@ namespace platform {
 namespace {
 
 constexpr int bitmapTileSize = 64, vectorTileSize = 256, oneTile = 1 << 13;
+/// A large picture, such as the board, is laid in larger tiles: an area then crosses fewer of them, and each row of
+/// it is copied in fewer pieces.
+constexpr int largeTileSize = 128;
 /// A small picture, such as an atom, is placed to a quarter of a pixel, so that few phases of it are ever resampled
 /// and each is kept for all that show it. Larger pictures keep their exact place.
 constexpr int phasesAPixel = 4, mostPixelsOfASprite = 128 * 128;
@@ -152,8 +155,7 @@ void Compositor::visitLayer(const Node& node, const Context& context) {
     const Entry::Place place{0, 0, context.alpha, bounds, context.attachment};
     // What moves within the layer reports its own damage.
     if (entry.look != look || entry.mask != node.mask.get() || entry.place.alpha != place.alpha) {
-        damage_.add(entry.place.bounds);
-        damage_.add(bounds);
+        damage_.add(entry.place.bounds, bounds);
         entry.look = look;
         entry.mask = node.mask;
         const Rect masked = node.mask ? context.matrix.mapBounds(node.mask->bounds()) : Rect{};
@@ -187,16 +189,17 @@ void Compositor::visitContent(const Node& node, const Context& context, Content 
     if (looksNew) {
         entry.look = look;
         entry.weights.forget();
-        entry.raster.reset(PixelRect::around(look.matrix.mapBounds(painted)).grown(bitmap ? 0 : 1),
-                           withGlow ? oneTile
-                           : bitmap ? bitmapTileSize
-                                    : vectorTileSize);
+        const PixelRect bounds = PixelRect::around(look.matrix.mapBounds(painted)).grown(bitmap ? 0 : 1);
+        const bool isLarge = bitmap && bitmap->rect().area() > mostPixelsOfASprite;
+        entry.raster.reset(bounds, withGlow  ? oneTile
+                                   : isLarge ? largeTileSize
+                                   : bitmap  ? bitmapTileSize
+                                             : vectorTileSize);
     }
     const Entry::Place place{x, y, context.alpha, entry.raster.bounds().moved(x, y).intersected(context.clip),
                              context.attachment};
     if (looksNew || entry.place != place) {
-        damage_.add(entry.place.bounds);
-        damage_.add(place.bounds);
+        damage_.add(entry.place.bounds, place.bounds);
         entry.place = place;
     }
     if (bitmap && !looksNew && bitmap->revision() != entry.bitmapRevision) {
@@ -243,10 +246,14 @@ void Compositor::paintOver(Colour behind, Bitmap& target, const PixelRect& area,
 }
 
 void Compositor::paintItems(std::size_t first, std::size_t end, Bitmap& target, const PixelRect& area, int x, int y) {
-    for (std::size_t i = first; i < end; i = items_[i].end) {
-        if (!items_[i].bounds.intersects(area)) continue;
-        const PixelRect part = items_[i].bounds.intersected(area);
-        Entry& entry = *items_[i].entry;
+    // Most items lie outside a small area: its edges are worked out once, and painting cannot move them.
+    const Item* const items = items_.data();
+    const int left = area.x, top = area.y, right = area.right(), bottom = area.bottom();
+    for (std::size_t i = first; i < end; i = items[i].end) {
+        const PixelRect& bounds = items[i].bounds;
+        if (bounds.x >= right || bounds.right() <= left || bounds.y >= bottom || bounds.bottom() <= top) continue;
+        const PixelRect part = bounds.intersected(area);
+        Entry& entry = *items[i].entry;
         const Entry::Place& place = entry.place;
         const Raster::Renderer renderer = rendererOf(entry);
         if (entry.look->kind != Entry::Kind::Layer) {
@@ -254,7 +261,7 @@ void Compositor::paintItems(std::size_t first, std::size_t end, Bitmap& target, 
             continue;
         }
         Bitmap layer(part.width, part.height);
-        paintItems(i + 1, items_[i].end, layer, part, part.x, part.y);
+        paintItems(i + 1, items[i].end, layer, part, part.x, part.y);
         if (entry.mask && !isUprightRectangle(*entry.mask, entry.look->matrix)) {
             Bitmap mask(part.width, part.height);
             entry.raster.paint(part, mask, -part.x, -part.y, 1, renderer);

@@ -37,6 +37,16 @@ void Damage::add(PixelRect area) {
     edges_.push_back(Edges{area.x, area.y, -area.right(), -area.bottom()});
 }
 
+void Damage::add(const PixelRect& was, const PixelRect& is) {
+    // As adding them one after the other would merge them, if nothing else had come between.
+    const PixelRect both = was.united(is);
+    if (!was.isEmpty() && !is.isEmpty() && was.intersects(is.grown(8)) &&
+        both.area() <= was.area() + is.area() + pixelsPerRectangle_)
+        return add(both);
+    add(was);
+    add(is);
+}
+
 std::vector<PixelRect> Damage::take() {
     edges_.clear();
     return std::exchange(areas_, {});

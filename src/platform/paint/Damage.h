@@ -13,6 +13,8 @@ public:
     explicit Damage(int pixelsPerRectangle = 1024) : pixelsPerRectangle_(pixelsPerRectangle) {}
 
     void add(PixelRect area);
+    /// What stood in one area and now stands in the other: mostly the two overlap, and are added at once as one.
+    void add(const PixelRect& was, const PixelRect& is);
     std::vector<PixelRect> take();
 
 private:
