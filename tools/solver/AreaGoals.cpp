@@ -18,13 +18,36 @@ double rateArea(const Rehearsal& now) {
     return now.blackCells + 10 * now.lives;
 }
 
+/// A general that is alone with room to spare pulls the others in, crowding its space with atoms that were already
+/// parted: where every atom must end alone, the general is the last to be shut in, by the build that wins.
+bool generalShutInTooSoon(const Rehearsal& now) {
+    const Rehearsal::Atom* general = now.find(C::GFX_BALL_GENERAL);
+    if (!general || now.won) return false;
+    const Area space = now.spaceOf(general->spot);
+    if (space.size() < 2 || (space & now.atomSpots()).size() > 1) return false;
+    // The build that wins may be seen a key frame before the level says so.
+    bool parted = now.blackCells > now.setup->cellsNeeded && (!now.setup->grouping || now.crossings() == 0);
+    eachSpace(now, [&](const Area&, int atoms) { parted = parted && atoms == 1; });
+    return !parted;
+}
+
+/// The general's space is parted last, by a wall between it and the atoms still with it, which wants room: a space
+/// that a careful player squeezes around two bouncing atoms leaves no straight wall between them.
+double generalCramped(const Rehearsal& now) {
+    const Rehearsal::Atom* general = now.find(C::GFX_BALL_GENERAL);
+    if (!general) return 0;
+    const Area space = now.spaceOf(general->spot);
+    const int atoms = (space & now.atomSpots()).size();
+    return atoms > 1 ? 8 * std::max(0, 30 * atoms - space.size()) : 0;
+}
+
 /// Atoms that are crammed together can no longer be parted.
 double rateSolitary(const Rehearsal& now) {
     double rating = areaShare(now) / 4.0 + 10 * now.lives;
     eachSpace(now, [&](const Area& space, int atoms) {
         rating += 100 - (atoms > 1 ? 8 * std::max(0, 10 * atoms - space.size()) : 0);
     });
-    return rating;
+    return rating - generalCramped(now);
 }
 
 double rateGrouping(const Rehearsal& now) {
@@ -164,6 +187,7 @@ Goal clearArea(const Setup& setup) {
     if (setup.solitary && setup.grouping)
         goal.rate = [](const Rehearsal& now) { return rateSolitary(now) - 20 * now.crossings(); };
     if (setup.solitary || setup.grouping) goal.niche = nicheBySpaces;
+    if (setup.solitary) goal.lost = generalShutInTooSoon;
     goal.offLimits = setup.deadly;
     return goal;
 }
