@@ -83,12 +83,18 @@ Crawl::Crawl(const Rehearsal& now)
                     reach(from, heading, 0, time + glides_ - phase, {-1, came, phase, true});
                 continue;
             }
-            if (leavesTheWall(now.black, from, step)) continue;
+            // A spirit that landed in the open where its wall was lost glides through the open, until it comes
+            // beside a wall.
+            if (leavesTheWall(now.black, from, step) && isBesideAWall(now.black, from)) continue;
             // A new direction is a new press, after the hand has let go of the key before.
             const int then = time + 1 + (turns ? pause_ * glides_ : 0);
             reach(from + step, heading, (phase + 1) % glides_, then, {-1, came, phase, false});
         }
     }
+}
+
+bool Crawl::isBesideAWall(const Area& black, Spot spot) {
+    return std::ranges::any_of(axisSteps, [&](int side) { return black.has(spot + side); });
 }
 
 bool Crawl::leavesTheWall(const Area& black, Spot from, int step) {
@@ -141,7 +147,8 @@ std::vector<int> Crawl::stepsTo(Spot spot, int step) const {
 std::vector<Move> someMoves(const Rehearsal& now, const Area& offLimits, int count, Dice& dice) {
     const auto crawl = now.setup->crawling ? std::optional(Crawl(now)) : std::nullopt;
     const auto canCrawlTo = [&](Spot spot, int step) {
-        return crawl->timeTo(spot, step) && !now.black.has(spot + step) && Crawl::leavesTheWall(now.black, spot, step);
+        return crawl->timeTo(spot, step) && !now.black.has(spot + step) && Crawl::isBesideAWall(now.black, spot) &&
+               Crawl::leavesTheWall(now.black, spot, step);
     };
 
     std::vector<Move> moves;

@@ -22,8 +22,11 @@ public:
     std::optional<int> timeTo(Spot spot, int step) const;
     /// The steps, a key frame each, to the spot and out of it in that direction; a 0 where the hand lets go.
     std::vector<int> stepsTo(Spot spot, int step) const;
-    /// Whether the spirit would begin to build, rather than move, on this step.
+    /// Whether the spirit would begin to build, rather than move, on this step, once it has been beside a wall.
     static bool leavesTheWall(const Area& black, Spot from, int step);
+    /// Where the spirit has been beside a wall and builds from: where it lands beside none, its wall lost, it glides
+    /// through the open.
+    static bool isBesideAWall(const Area& black, Spot spot);
 
 private:
     /// Which way the spirit came into a spot, by `axisSteps`; `standing` where it starts.
