@@ -261,29 +261,33 @@ constexpr StageMap cell =
     "............................"
     "............................";
 
-// The niches along the prison wall are for squeezing atoms together. The wall is a single cell thick, so a blue atom
-// that is stuck against another in a niche, with every cell around them filled, jumps through it.
+// The prison wall is a single cell thick, so a blue atom that is stuck against another, with every free cell near it
+// filled, jumps through it to the yard with the zone. A ledge under the top edge makes a niche by the wall to squeeze a
+// pair in. At the wall's foot a cell two wide, with rock three thick to its left and over it, holds a blue atom and a
+// red one; two atoms side by side in a cell two wide are stuck wherever they meet, so two short walls across the cell
+// shut them in where they stand. A jump that lands inside may put the blue one on the other colour of the
+// chessboard, and then the two never stand side by side again.
 constexpr StageMap cell2 =
     "...................X......XX"
     "...................X..O....."
-    "...............XXXXX........"
-    "....O..............X........"
-    "...................X..XXXXXX"
-    "...............XXXXX..XXXXXX"
+    "...................X........"
+    "....O...........XXXX........"
+    "...................X........"
+    "...................X........"
     "..........O........X........"
-    "...................X........"
-    "...............XXXXX........"
-    "...O...............X........"
-    "...........O.......X........"
-    "...............XXXXX........"
-    "...................X..XXXXXX"
-    "......O............X..XXXXXX"
-    "...............XXXXX........"
-    "...................X........"
-    "...................X........"
-    "...............XXXXX.....O.."
-    "...................X........"
-    "...................X........";
+    "..............XXXXXX........"
+    "..............XXXXXX........"
+    "...O..........XXXXXX........"
+    "..............XXX..X........"
+    "..............XXXO.X........"
+    "..............XXX..X........"
+    "..............XXX..X........"
+    "..............XXX..X........"
+    "..............XXX..X........"
+    "..............XXX..X........"
+    "..............XXX.OX.....O.."
+    "..............XXX..X........"
+    "..............XXX..X........";
 
 // A booth's door is a single cell, which no atom gets through, so a wall of one cell shuts a booth; the four atoms in
 // the middle, two beside each post, are the ones to part.

@@ -117,7 +117,6 @@ inline const std::map<std::string_view, std::string_view> roomsOfLongWins{
 /// press alone a key frame early or late; the test asks for the room to be taken off the list once its win is fit.
 inline const std::map<std::string_view, std::string_view> roomsNotYetFitted{
     {"R9M", "first press at 0.59 s; 16 of 20 clear with every press slipping"},
-    {"R1L", "first press at 0.59 s; 20 of 20 clear with every press slipping"},
     {"R42", "first press at 2.94 s; 14 of 20 clear with every press slipping"},
 };
 

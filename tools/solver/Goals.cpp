@@ -125,7 +125,11 @@ Goal mainGoal(const Setup& setup, const Game& game) {
     if (room == "R79") {
         std::vector<Berth> corners;
         for (const std::string_view key : C::ZONES_CORNER) corners.push_back({C::GFX_BALL, zoneOf(game, key)});
-        return berths(corners);
+        // Every cell built brings the loss at 336 nearer, and long walls that crowd each atom towards its corner spend
+        // what the last pens need: of two ways, the one that has built less is the better.
+        Goal goal = berths(corners);
+        goal.rate = [rate = goal.rate](const Rehearsal& now) { return rate(now) - now.blackCells / 10.0; };
+        return goal;
     }
     return goalByNumbers(room, setup);
 }
