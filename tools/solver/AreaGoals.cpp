@@ -58,15 +58,18 @@ double rateGrouping(const Rehearsal& now) {
     return -100 * strays - 15 * crossings + (strays + crossings == 0 ? areaShare(now) : -now.deployments);
 }
 
+/// The largest space that holds atoms, and how many.
+std::pair<Area, int> largestSpace(const Rehearsal& now) {
+    std::pair<Area, int> largest;
+    eachSpace(now, [&](const Area& space, int atoms) {
+        if (space.size() > largest.first.size()) largest = {space, atoms};
+    });
+    return largest;
+}
+
 /// For rooms that must be taken with the last build: all atoms but one in the smallest pockets that can be had.
 double rateLeap(const Rehearsal& now) {
-    Area largest;
-    int largestAtoms = 0;
-    eachSpace(now, [&](const Area& space, int atoms) {
-        if (space.size() <= largest.size()) return;
-        largest = space;
-        largestAtoms = atoms;
-    });
+    const auto [largest, largestAtoms] = largestSpace(now);
     const int pockets = C::CELLS - now.blackCells - largest.size();
     const int lastPocket = 2 * largest.breadth();
     const int overspent = std::max(0, now.blackCells + pockets - now.setup->cellsNeeded - 30);
@@ -174,6 +177,73 @@ Penning ratePen(const Rehearsal& now, PenCache& cache) {
     return best;
 }
 
+/// Whether an atom can come into the part: it needs an open square of two by two.
+bool roomForAnAtom(const Area& part) {
+    for (int row = 0; row + 1 < C::ROWS; ++row)
+        for (int column = 0; column + 1 < C::COLUMNS; ++column) {
+            const Spot spot = spotAt(column, row);
+            if (part.has(spot) && part.has(spot + east) && part.has(spot + south) && part.has(spot + south + east))
+                return true;
+        }
+    return false;
+}
+
+/// What a trap costs the last build: the cells the atom keeps in it, and its mouth, which the last wall must shut while
+/// the atom is inside, so that a wide mouth asks for a long stay.
+constexpr int mouthWeight = 2;
+
+/// Where the atoms of a space can go from that spot: an atom needs an open square of two by two to move.
+Area reachOf(const Area& space, Spot spot) {
+    Area reach;
+    reach.add(spot);
+    for (Area before; before != reach;) {
+        before = reach;
+        reach = reach.spreadThrough(space);
+    }
+    return reach;
+}
+
+/// The cheapest trap of a space for atoms that go where they can reach: the pens only change with the black wall,
+/// which many states share.
+class TrapCache {
+public:
+    int of(const Area& black, const Area& space, const Area& reach) {
+        if (known_.size() > mostKept) known_.clear();
+        const auto [at, fresh] = known_.try_emplace(black.hash() ^ std::rotl(reach.hash(), 17));
+        auto& [key, cost] = at->second;
+        if (fresh || key != std::pair(black, reach)) {
+            key = {black, reach};
+            cost = noTrap;
+            for (const Pen& pen : pensOf(space, mostCells))
+                if (roomForAnAtom(pen.cells & reach)) cost = std::min(cost, pen.cells.size() + mouthWeight * pen.mouth);
+        }
+        return cost;
+    }
+
+    static constexpr int mostCells = 160;
+    static constexpr int noTrap = mostCells + mouthWeight * C::ROWS;
+
+private:
+    static constexpr std::size_t mostKept = 50'000;
+    std::unordered_map<std::uint64_t, std::pair<std::pair<Area, Area>, int>> known_;
+};
+
+/// For rooms whose score the last build must bring, the cells left open at the end count: the pockets, and the trap
+/// that the last wall closes on the last atom, a part of its space that one short wall cuts off. The next atom to shut
+/// in goes into the best trap of the largest space, any after it into a strip of its breadth. While atoms share the
+/// largest space, area spent narrows the room that parting them needs; once one is left, a wall costs little but the
+/// room it leaves the last.
+double rateTrap(const Rehearsal& now, TrapCache& cache) {
+    const auto [largest, largestAtoms] = largestSpace(now);
+    if (largestAtoms == 0) return rateLeap(now);
+    const Area reach = reachOf(largest, (largest & now.atomSpots()).first());
+    const int pockets = C::CELLS - now.blackCells - largest.size();
+    const int lastPockets = cache.of(now.black, largest, reach) + (largestAtoms - 1) * 2 * largest.breadth();
+    const int overspent = std::max(0, now.blackCells + pockets - now.setup->cellsNeeded - 30);
+    const double perBlackCell = largestAtoms > 1 ? 0.2 : 0.05;
+    return -pockets - lastPockets - 50 * largestAtoms + 10 * now.lives - 3 * overspent - perBlackCell * now.blackCells;
+}
+
 }
 
 int finalScore(const Rehearsal& now) {
@@ -194,6 +264,13 @@ Goal clearArea(const Setup& setup) {
 
 Goal leap(Goal::Of<bool> acceptsEnd) {
     return {.rate = rateLeap, .acceptsEnd = std::move(acceptsEnd), .niche = nicheBySpaces};
+}
+
+Goal scoreByLastBuild(int target) {
+    Goal goal = leap([target](const Rehearsal& now) { return finalScore(now) >= target; });
+    const auto cache = std::make_shared<TrapCache>();
+    goal.rate = [cache](const Rehearsal& now) { return rateTrap(now, *cache); };
+    return goal;
 }
 
 Goal pen(Goal::Of<bool> acceptsEnd) {

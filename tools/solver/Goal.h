@@ -39,6 +39,8 @@ int finalScore(const Rehearsal& now);
 Goal clearArea(const Setup& setup);
 /// The last build must take far more than is needed to end the level.
 Goal leap(Goal::Of<bool> acceptsEnd);
+/// The score of the level with its bonus, which the last build must bring to the target.
+Goal scoreByLastBuild(int target);
 /// The bonus atom first, and where `frozen` asks for it a freeze before that.
 Goal bounty(int target, bool frozen);
 /// The last build shuts every atom into a small pen along a wall and takes all the rest.

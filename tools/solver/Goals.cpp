@@ -32,8 +32,7 @@ const std::map<std::string_view, int> paintSlips{{"R6B", 0}, {"R07", 0}, {"R43",
 
 Goal goalByNumbers(std::string_view room, const Setup& setup) {
     Goal goal = clearArea(setup);
-    if (scoreTargets.contains(room))
-        return leap([target = scoreTargets.at(room)](const Rehearsal& now) { return finalScore(now) >= target; });
+    if (scoreTargets.contains(room)) return scoreByLastBuild(scoreTargets.at(room));
     if (leaps.contains(room))
         return leap([range = leaps.at(room)](const Rehearsal& now) {
             return now.blackCells >= range.first && now.blackCells <= range.second;
