@@ -91,6 +91,15 @@ Plan shifted(const Plan& plan, int keyFrames) {
     return later;
 }
 
+/// The plan with its move of that number that many key frames later.
+Plan withMoveShifted(const Plan& plan, std::size_t made, int keyFrames) {
+    Plan moved = plan;
+    auto move = moved.moves.extract(std::next(moved.moves.begin(), static_cast<std::ptrdiff_t>(made)));
+    move.key() += keyFrames;
+    moved.moves.insert(std::move(move));
+    return moved;
+}
+
 }
 
 bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand) {
@@ -103,6 +112,9 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
     const Goal goal = goalFor(setup, game);
     const int slip = pace.slip(), between = std::max(1, pace.keyFramesOf(hand::decision));
     const int horizon = pace.keyFramesOf(lookAhead);
+    // Where lives go on ends that head for a zone that ends the game, each to be broken by an atom in time, a press a
+    // slip late can lose the room at once, so a plan is kept only while its next press goes a slip either way.
+    const bool slipsCanLose = goal.spendsLives && (setup.deadly - goal.offLimits).any();
     const auto next = [&] { return replay.driver.level().keyFrameNumber() + 1; };
     const auto slipped = [&](int keyFrame) { return keyFrame + slip * (static_cast<int>(dice() % 3) - 1); };
     const auto ownChance = [&] { return static_cast<std::uint64_t>(dice()) << 20 | dice(); };
@@ -142,7 +154,11 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
         // Each run slips on its own, so the rest of the way must go with the next run a slip early or late too, and
         // as with a new plan, the wallcrawler's must go under other runs of chance as well.
         const auto stillGoesAsPressed = [&] {
-            if (!setup.crawling) return stillGoes(*plan, made, now, goal);
+            if (!setup.crawling && !slipsCanLose) return stillGoes(*plan, made, now, goal);
+            if (!setup.crawling)
+                return std::ranges::all_of(std::array{0, -slip, slip}, [&](int by) {
+                    return stillGoes(withMoveShifted(*plan, made, by), made, now, goal);
+                });
             std::vector<Rehearsal> chances{now};
             for (int run = 0; run < otherChances; ++run) chances.emplace_back(setup, game, ownChance());
             return std::ranges::all_of(chances, [&](const Rehearsal& chance) {
