@@ -128,6 +128,8 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
     // which the plan has it set out.
     std::vector<Gesture> way;
     int setsOut = 0;
+    // Whether the plan in hand holds only when pressed on time: a life is risked on it.
+    bool risked = false;
     while (!replay.isOver() && blank < mostBlankDecisions) {
         // A hand that waits looks again as soon as something on the board changes.
         while (!replay.isOver() && next() < decideFrom && (!watched || *watched == Sight(game))) replay.step();
@@ -159,10 +161,15 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
                 return std::ranges::all_of(std::array{0, -slip, slip}, [&](int by) {
                     return stillGoes(withMoveShifted(*plan, made, by), made, now, goal);
                 });
+            // One that was risked is kept while it still goes as the runs have come.
+            if (risked) return underway ? stillGoes(*plan, 0, now, goal, way) : stillGoes(*plan, made, now, goal);
             std::vector<Rehearsal> chances{now};
             for (int run = 0; run < otherChances; ++run) chances.emplace_back(setup, game, ownChance());
             return std::ranges::all_of(chances, [&](const Rehearsal& chance) {
                 if (!underway) return stillGoes(*plan, made, chance, goal);
+                // With a life to spare, a win in sight is kept while it goes as the runs have come: turning about
+                // costs the clock more than the slip of a run to come risks.
+                if (plan->wins && now.lives > 1) return stillGoes(*plan, 0, chance, goal, way);
                 return std::ranges::all_of(std::array{0, -slip, slip},
                                            [&](int by) { return stillGoes(shifted(*plan, by), 0, chance, goal, way); });
             });
@@ -199,6 +206,17 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
             plan = now.canDeploy() ? look(horizon) : std::nullopt;
             // Where nothing near is worth a press, a person thinks further ahead.
             if (plan && !plan->wins && plan->moves.empty()) plan = look(horizon * farther);
+            // The wallcrawler's walls grow from one end alone and are long in coming, so in an open field hardly one
+            // holds however its runs slip, and the best left is to wait for the clock. A hand with lives to spare
+            // risks one on a wall that holds when pressed on time.
+            risked = false;
+            if (setup.crawling && now.lives > 1 && plan && !plan->wins && plan->moves.empty()) {
+                const Timing onTime{next() + slip, between, 0, horizon, shadows};
+                if (auto risky = search(now, goal, width, dice, {}, onTime); risky && !risky->moves.empty()) {
+                    plan = std::move(risky);
+                    risked = true;
+                }
+            }
             made = 0;
         }
         if (!plan || plan->moves.empty()) {
