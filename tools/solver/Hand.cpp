@@ -182,6 +182,10 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
                            stillGoesAsPressed();
         if (!keeps) {
             way.clear();
+            // A way that holds only when pressed on time: a hand with a life to spare may risk it on the press.
+            const auto lookOnTime = [&](int ahead) {
+                return search(now, goal, width, dice, {}, Timing{next() + slip, between, 0, ahead, shadows});
+            };
             const auto look = [&](int ahead) {
                 const Timing timing{next() + slip, between, slip, ahead, shadows};
                 // Where every way hangs on chance, the hand takes its chance; one that saw no way at all last time
@@ -196,11 +200,7 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
                 if (!found) found = search(now, goal, width, dice, {}, timing);
                 // One that saw no way either that holds however its press slips, and has a life to spare, takes a way
                 // that holds when pressed on time, and risks the life on its press.
-                if (!found && blank > 0 && now.lives > 1) {
-                    Timing onTime = timing;
-                    onTime.slip = 0;
-                    found = search(now, goal, width, dice, {}, onTime);
-                }
+                if (!found && blank > 0 && now.lives > 1) found = lookOnTime(ahead);
                 return found;
             };
             plan = now.canDeploy() ? look(horizon) : std::nullopt;
@@ -211,8 +211,7 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
             // risks one on a wall that holds when pressed on time.
             risked = false;
             if (setup.crawling && now.lives > 1 && plan && !plan->wins && plan->moves.empty()) {
-                const Timing onTime{next() + slip, between, 0, horizon, shadows};
-                if (auto risky = search(now, goal, width, dice, {}, onTime); risky && !risky->moves.empty()) {
+                if (auto risky = lookOnTime(horizon); risky && !risky->moves.empty()) {
                     plan = std::move(risky);
                     risked = true;
                 }
