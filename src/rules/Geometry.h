@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "shared/Constants.h"
 
@@ -87,6 +88,30 @@ constexpr MoveCells getDestinationCellAndPassthroughCells(int cell, Direction di
     return {getNumberOfCellNextToGivenCell(cell, diagonal),
             getNumberOfCellNextToGivenCell(cell, north ? DIRECTION_NORTH : DIRECTION_SOUTH),
             getNumberOfCellNextToGivenCell(cell, west ? DIRECTION_WEST : DIRECTION_EAST)};
+}
+
+/// The cells of the nearest square ring round a cell, from that distance outward, that pass the test, in the order in
+/// which a stuck atom draws where it jumps; none if no ring on the board has one.
+template <typename Test>
+std::vector<int> nearestRingOf(int cell, int distance, Test passes) {
+    const int middleColumn = columnOf(cell), middleRow = rowOf(cell);
+    std::vector<int> found;
+    const auto consider = [&](int across, int down) {
+        const int candidate = colRowToCellNumber(middleColumn + across, middleRow + down);
+        if (candidate != NO_CELL && passes(candidate)) found.push_back(candidate);
+    };
+    for (int ring = distance; ring < COLUMNS; ++ring) {
+        for (int across = 1 - ring; across < ring; ++across) {
+            consider(across, -ring);
+            consider(across, ring);
+        }
+        for (int down = -ring; down <= ring; ++down) {
+            consider(-ring, down);
+            consider(ring, down);
+        }
+        if (!found.empty()) return found;
+    }
+    return found;
 }
 
 }

@@ -111,25 +111,9 @@ bool Grid::hasFreeCorner(int cell) const {
 }
 
 int Grid::getClosestEmptyCellNumberNextToGivenCellNumber(int cell, int distance) const {
-    const int middleColumn = C::columnOf(cell);
-    const int middleRow = C::rowOf(cell);
-    std::vector<int> empty;
-    const auto consider = [&](int across, int down) {
-        const int candidate = C::colRowToCellNumber(middleColumn + across, middleRow + down);
-        if (isEmpty(candidate)) empty.push_back(candidate);
-    };
-    for (int ring = distance; ring < C::COLUMNS; ++ring) {
-        for (int across = 1 - ring; across < ring; ++across) {
-            consider(across, -ring);
-            consider(across, ring);
-        }
-        for (int down = -ring; down <= ring; ++down) {
-            consider(-ring, down);
-            consider(ring, down);
-        }
-        if (!empty.empty()) return empty[chance_->below(empty.size())];
-    }
-    return cell;
+    const std::vector<int> empty =
+        C::nearestRingOf(cell, distance, [this](int candidate) { return isEmpty(candidate); });
+    return empty.empty() ? cell : empty[chance_->below(empty.size())];
 }
 
 void Grid::changeContent(int cell, C::Content content) {

@@ -17,17 +17,11 @@ bool canHug(const Rehearsal& now, const Area& space) {
 /// has any. A person who knows the rule sees every cell that it may draw, but not the one it draws.
 Area landings(const Rehearsal& now, Spot spot) {
     const Area empty = Area::board() - now.black - now.atomSpots();
-    for (int ring = 1; ring < C::COLUMNS; ++ring) {
-        Area cells;
-        for (int row = rowOf(spot) - ring; row <= rowOf(spot) + ring; ++row)
-            for (int column = columnOf(spot) - ring; column <= columnOf(spot) + ring; ++column) {
-                const bool onRing = std::max(std::abs(row - rowOf(spot)), std::abs(column - columnOf(spot))) == ring;
-                if (onRing && row >= 0 && row < C::ROWS && column >= 0 && column < C::COLUMNS)
-                    cells.add(spotAt(column, row));
-            }
-        if (empty.meets(cells)) return empty & cells;
-    }
-    return {};
+    Area cells;
+    const int cell = C::colRowToCellNumber(columnOf(spot), rowOf(spot));
+    for (const int landing : C::nearestRingOf(cell, 1, [&](int candidate) { return empty.has(spotOf(candidate)); }))
+        cells.add(spotOf(landing));
+    return cells;
 }
 
 /// For goals that are about where an atom is: the search keeps a state for each place that it has got one to.
