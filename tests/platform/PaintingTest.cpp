@@ -321,6 +321,17 @@ TEST(ResampledPieces, KeepTheMostRecentlyUsedWithinTheirBudget) {
     EXPECT_EQ(frames.find(key(18)), nullptr) << "too large a share of the budget";
 }
 
+TEST(ResampledPieces, AreFoundByAnEqualKeyWhereverItsNoughtsCameFrom) {
+    // A place a hair left of a whole pixel rounds to -0, one a hair right to +0: the same phase.
+    ResampledFrames frames;
+    const auto piece = std::make_shared<Raster::Pixels>(Bitmap(16, 16, rgb(0xffffff)));
+    frames.keep({1, 8, 8, 16, 16, 2, 2, 0.0, 0.5}, piece);
+    EXPECT_EQ(frames.find({1, 8, 8, 16, 16, 2, 2, -0.0, 0.5}), piece);
+    frames.keep({2, 8, 8, 16, 16, 2, 2, -0.0, -0.0}, piece);
+    EXPECT_EQ(frames.find({2, 8, 8, 16, 16, 2, 2, 0.0, 0.0}), piece);
+    EXPECT_EQ(frames.count(), 2u);
+}
+
 TEST(ResampledPieces, ComeAndGoInTheOrderOfALeastRecentlyUsedListHoweverMany) {
     // Pieces of several sizes kept and looked for at random, against a plain list of them, the most recent first:
     // the table grows, and pieces leave it from every place.
