@@ -225,6 +225,37 @@ TEST_F(Painting, SpritesOfAKindShareTheirPiecesAndFollowTheirPictureWhenItChange
     EXPECT_EQ(window.pixel(335, 60), rgb(0xc02040));
 }
 
+TEST_F(Painting, ASpriteStandsOnItsNearestWholePixelAndAllItsPlacesShareOnePiece) {
+    // Soft to its edges and resampled, so that a sprite laid even a quarter of a pixel off would differ.
+    const auto atom = std::make_shared<Bitmap>(Bitmap::shaded(40, 40, [](int x, int y) {
+        const int away = std::abs(2 * x - 39) + std::abs(2 * y - 39);
+        return away < 40 ? argb(std::uint32_t(250 - away * 6) << 24 | 0x40c020) : Colour{};
+    }));
+    Picture& sprite = root.add<Picture>(atom);
+    sprite.setScale(1.3);
+    const auto paintedAt = [&](double x, double y) {
+        sprite.setPosition({x, y});
+        return paintedAfresh(896, 480);
+    };
+    ASSERT_GT(differingPixels(paintedAt(40, 30), paintedAt(41, 30)), 0);
+    for (const double part : {0.125, 0.25, 0.375, 0.625, 0.75, 0.875}) {
+        EXPECT_EQ(differingPixels(paintedAt(40 + part, 30 + part / 2), paintedAt(std::round(40 + part), 30)), 0)
+            << "at " << part << " of a pixel";
+    }
+
+    const auto frames = std::make_shared<ResampledFrames>();
+    Compositor compositor(frames);
+    for (int i = 1; i < 8; ++i) {
+        Picture& another = root.add<Picture>(atom);
+        another.setScale(1.3);
+        another.setPosition({20 + 100 * i + i / 8.0, 200 - i / 8.0});
+    }
+    compositor.update(root, Matrix::scaling(1), {0, 0, 896, 480});
+    Bitmap window(896, 480);
+    compositor.paint(window, {0, 0, 896, 480}, 0, 0);
+    EXPECT_EQ(frames->count(), 1u) << "one piece for all eight places";
+}
+
 TEST_F(Painting, AnAreaPaintedOverBlackIsAllTheScreensWhateverThePieceHeld) {
     // An opaque board under part of the stage, so that some areas lie wholly on it, some partly, some off it; at
     // times faded, so that black shows through it, or cut to a smaller rectangle.
@@ -319,6 +350,17 @@ TEST(ResampledPieces, KeepTheMostRecentlyUsedWithinTheirBudget) {
     EXPECT_EQ(frames.find(key(2)), nullptr) << "the least recently used goes first";
     frames.keep(key(18), std::make_shared<Raster::Pixels>(Bitmap(17, 16)));
     EXPECT_EQ(frames.find(key(18)), nullptr) << "too large a share of the budget";
+}
+
+TEST(ResampledPieces, AreFoundByAnEqualKeyWhereverItsNoughtsCameFrom) {
+    // A place a hair left of a whole pixel rounds to -0, one a hair right to +0: the same phase.
+    ResampledFrames frames;
+    const auto piece = std::make_shared<Raster::Pixels>(Bitmap(16, 16, rgb(0xffffff)));
+    frames.keep({1, 8, 8, 16, 16, 2, 2, 0.0, 0.5}, piece);
+    EXPECT_EQ(frames.find({1, 8, 8, 16, 16, 2, 2, -0.0, 0.5}), piece);
+    frames.keep({2, 8, 8, 16, 16, 2, 2, -0.0, -0.0}, piece);
+    EXPECT_EQ(frames.find({2, 8, 8, 16, 16, 2, 2, 0.0, 0.0}), piece);
+    EXPECT_EQ(frames.count(), 2u);
 }
 
 TEST(ResampledPieces, ComeAndGoInTheOrderOfALeastRecentlyUsedListHoweverMany) {

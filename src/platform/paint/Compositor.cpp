@@ -15,9 +15,11 @@ constexpr int bitmapTileSize = 64, vectorTileSize = 256, oneTile = 1 << 13;
 /// A large picture, such as the board, is laid in larger tiles: an area then crosses fewer of them, and each row of
 /// it is copied in fewer pieces.
 constexpr int largeTileSize = 128;
-/// A small picture, such as an atom, is placed to a quarter of a pixel, so that few phases of it are ever resampled
-/// and each is kept for all that show it. Larger pictures keep their exact place.
-constexpr int phasesAPixel = 4, mostPixelsOfASprite = 128 * 128;
+/// A small picture, such as an atom, stands on the nearest whole pixel, within half a pixel of its place: one piece
+/// of each of its frames is resampled and kept for all that show it, and the few stay in the processor's caches.
+/// (A quarter of a pixel kept sixteen of each, which came from memory every frame.) Larger pictures keep their exact
+/// place.
+constexpr int phasesAPixel = 1, mostPixelsOfASprite = 128 * 128;
 
 bool isUprightRectangle(const Path& mask, const Matrix& matrix) {
     return matrix.isUpright() && mask.segments().size() == 5 && mask == Path::rect(mask.bounds());

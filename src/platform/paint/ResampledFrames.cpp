@@ -15,8 +15,10 @@ std::uint32_t hashOf(const ResampledFrames::Key& key) {
     const auto mix = [&hash](std::uint64_t value) { hash = std::rotl((hash ^ value) * 0x9e3779b97f4a7c15, 29); };
     mix(std::uint64_t(std::uint32_t(key.sourceWidth)) << 32 | std::uint32_t(key.sourceHeight));
     mix(std::uint64_t(std::uint32_t(key.width)) << 32 | std::uint32_t(key.height));
+    // Keys are equal by value, so nought hashes as one: -0 + 0 is +0. A sprite a hair left of a whole pixel is
+    // placed at -0, and would otherwise keep a second piece, the same as the first.
     for (const double value : {key.scaleX, key.scaleY, key.offsetX, key.offsetY})
-        mix(std::bit_cast<std::uint64_t>(value));
+        mix(std::bit_cast<std::uint64_t>(value + 0.0));
     return std::uint32_t(hash);
 }
 
