@@ -192,17 +192,6 @@ bool roomForAnAtom(const Area& part) {
 /// the atom is inside, so that a wide mouth asks for a long stay.
 constexpr int mouthWeight = 2;
 
-/// Where the atoms of a space can go from that spot: an atom needs an open square of two by two to move.
-Area reachOf(const Area& space, Spot spot) {
-    Area reach;
-    reach.add(spot);
-    for (Area before; before != reach;) {
-        before = reach;
-        reach = reach.spreadThrough(space);
-    }
-    return reach;
-}
-
 /// The cheapest trap of a space for atoms that go where they can reach: the pens only change with the black wall,
 /// which many states share.
 class TrapCache {
