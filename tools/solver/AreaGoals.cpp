@@ -192,15 +192,41 @@ bool roomForAnAtom(const Area& part) {
 /// the atom is inside, so that a wide mouth asks for a long stay.
 constexpr int mouthWeight = 2;
 
-/// Where the atoms of a space can go from that spot: an atom needs an open square of two by two to move.
-Area reachOf(const Area& space, Spot spot) {
-    Area reach;
-    reach.add(spot);
-    for (Area before; before != reach;) {
-        before = reach;
-        reach = reach.spreadThrough(space);
+/// How many red lines cross blue ones where each atom's line is drawn from the middle of what it can reach: an atom
+/// shut in a space bounces about the middle of it, so such a crossing stays however the atoms move, and the room
+/// cannot be won while it does.
+int lastingCrossings(const Rehearsal& now) {
+    struct Middle {
+        double column, row;
+    };
+    std::vector<Middle> reds, blues;
+    for (const Rehearsal::Atom& atom : now.atoms()) {
+        if (atom.kind != C::GFX_BALL && !atom.isBlue()) continue;
+        const Area reach = reachOf(now.spaceOf(atom.spot), atom.spot);
+        Middle middle{0, 0};
+        for (int row = 0; row < C::ROWS; ++row)
+            for (int column = 0; column < C::COLUMNS; ++column)
+                if (reach.has(spotAt(column, row))) {
+                    middle.column += column;
+                    middle.row += row;
+                }
+        middle.column /= reach.size();
+        middle.row /= reach.size();
+        (atom.isBlue() ? blues : reds).push_back(middle);
     }
-    return reach;
+    const auto side = [](Middle from, Middle to, Middle point) {
+        const double turn =
+            (to.column - from.column) * (point.row - from.row) - (to.row - from.row) * (point.column - from.column);
+        return (turn > 1e-9) - (turn < -1e-9);
+    };
+    int count = 0;
+    for (std::size_t a = 0; a < reds.size(); ++a)
+        for (std::size_t b = 0; b < a; ++b)
+            for (std::size_t c = 0; c < blues.size(); ++c)
+                for (std::size_t d = 0; d < c; ++d)
+                    count += side(reds[a], reds[b], blues[c]) * side(reds[a], reds[b], blues[d]) < 0 &&
+                             side(blues[c], blues[d], reds[a]) * side(blues[c], blues[d], reds[b]) < 0;
+    return count;
 }
 
 /// The cheapest trap of a space for atoms that go where they can reach: the pens only change with the black wall,
@@ -255,7 +281,11 @@ Goal clearArea(const Setup& setup) {
     if (setup.grouping) goal.rate = rateGrouping;
     if (setup.solitary) goal.rate = rateSolitary;
     if (setup.solitary && setup.grouping)
-        goal.rate = [](const Rehearsal& now) { return rateSolitary(now) - 20 * now.crossings(); };
+        // The lines must not cross at the moment of the last build, and walls that shut atoms in where their lines
+        // cross for good leave no moment for it.
+        goal.rate = [](const Rehearsal& now) {
+            return rateSolitary(now) - 20 * now.crossings() - 40 * lastingCrossings(now);
+        };
     if (setup.solitary || setup.grouping) goal.niche = nicheBySpaces;
     if (setup.solitary) goal.lost = generalShutInTooSoon;
     goal.offLimits = setup.deadly;

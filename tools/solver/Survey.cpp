@@ -19,6 +19,16 @@ int distance(const Area& from, const Area& to, const Area& open, const Area& avo
     }
 }
 
+Area reachOf(const Area& space, Spot spot) {
+    Area reach;
+    reach.add(spot);
+    for (Area before; before != reach;) {
+        before = reach;
+        reach = reach.spreadThrough(space);
+    }
+    return reach;
+}
+
 int nicheBySpaces(const Rehearsal& now) {
     int spaces = 0, crowd = 0;
     eachSpace(now, [&](const Area&, int atoms) {

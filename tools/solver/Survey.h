@@ -22,6 +22,9 @@ inline constexpr int outOfReach = 200;
 /// The least number of key frames that an atom needs from the nearest of the spots.
 int distance(const Area& from, const Area& to, const Area& open, const Area& avoided = {});
 
+/// Where the atoms of a space can go from that spot: an atom needs an open square of two by two to move.
+Area reachOf(const Area& space, Spot spot);
+
 /// Tells states apart by how far the atoms have been sorted into spaces.
 int nicheBySpaces(const Rehearsal& now);
 

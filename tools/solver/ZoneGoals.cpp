@@ -138,7 +138,9 @@ Goal swapColours(const Area& blue, const Area& red) {
         eachSpace(now, [&](const Area& space, int atoms) {
             for (const Rehearsal::Atom& atom : now.atoms()) {
                 if (!space.has(atom.spot)) continue;
-                const int homeCells = (space & home(atom)).size();
+                // An atom goes only where it has a square of two by two, so home cells past a gap one cell wide
+                // are out of its reach for good.
+                const int homeCells = (reachOf(space, atom.spot) & home(atom)).size();
                 if (homeCells == 0) rating = Goal::hopeless;
                 rating +=
                     60.0 * homeCells / space.size() + (atoms == 1 ? 30 : 0) + (home(atom).has(atom.spot) ? 10 : 0);
