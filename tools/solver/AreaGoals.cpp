@@ -325,13 +325,30 @@ Goal bounty(int target, bool frozen) {
         const Rehearsal::Atom* bonus = now.find(C::GFX_BALL_BONUS);
         return bonus ? scoring::bonusAtomBounty(now.setup->startTime, now.time, bonus->caughtFrozen) : 0.0;
     };
+    // Where the bounty must be caught frozen, it leaves the end bonus little to spare, and the last build must bring
+    // it as in the score rooms: rated by the trap that the last wall can close.
+    const auto cache = std::make_shared<TrapCache>();
     goal.rate = [=](const Rehearsal& now) {
-        if (!bonusIsLoose(now))
-            return now.score + bountyDue(now) < bountyNeeded ? Goal::hopeless : 2000 + rateLeap(now);
+        if (!bonusIsLoose(now)) {
+            if (now.score + bountyDue(now) < bountyNeeded) return Goal::hopeless;
+            return 2000 + (frozen ? rateTrap(now, *cache) : rateLeap(now));
+        }
         const Area space = now.spaceOf(now.find(C::GFX_BALL_BONUS)->spot);
-        return (now.freezeTime > 0 ? 1000.0 : 0.0) - 20 * (space & now.atomSpots()).size() - now.blackCells / 10.0;
+        double step = now.freezeTime > 0 ? 1000.0 : 0.0;
+        // The freeze atom, brought in by a wall that shuts enough cells at once, is the way to the freeze: it counts
+        // once it comes, the more the fewer atoms share its space.
+        if (const Rehearsal::Atom* freeze = now.find(C::GFX_BALL_FREEZE);
+            frozen && now.freezeTime <= 0 && freeze && !freeze->captured)
+            step = 500.0 - 20 * (now.spaceOf(freeze->spot) & now.atomSpots()).size();
+        return step - 20 * (space & now.atomSpots()).size() - now.blackCells / 10.0;
     };
-    goal.lost = [=](const Rehearsal& now) { return bonusIsLoose(now) && now.keyFrame > 400; };
+    // A loose bonus atom is lost once no catch can pay what is needed: frozen, by the time left; otherwise at about
+    // key frame 400.
+    goal.lost = [=](const Rehearsal& now) {
+        if (!bonusIsLoose(now)) return false;
+        if (!frozen) return now.keyFrame > 400;
+        return now.score + scoring::bonusAtomBounty(now.setup->startTime, now.time, true) < bountyNeeded;
+    };
     return goal;
 }
 
