@@ -263,10 +263,13 @@ constexpr StageMap cell =
 
 // The prison wall is a single cell thick, so a blue atom that is stuck against another, with every free cell near it
 // filled, jumps through it to the yard with the zone. A ledge under the top edge makes a niche by the wall to squeeze a
-// pair in. At the wall's foot a cell two wide, with rock three thick to its left and over it, holds a blue atom and a
-// red one; two atoms side by side in a cell two wide are stuck wherever they meet, so two short walls across the cell
-// shut them in where they stand. A jump that lands inside may put the blue one on the other colour of the
-// chessboard, and then the two never stand side by side again.
+// pair in. At the wall's foot a cell two wide, with rock three thick to its left and over it, holds a red atom and a
+// blue one. An atom that moves in a cell two wide changes its column every key frame, so two of them stand side by
+// side, and stick, only while their columns differ; a jump out of such a pair lands the blue one in step with the red
+// or on the red's colour of the chessboard, and they never stick again. The cell's pair starts in step, and a notch
+// low in the rock puts them out of step, so that they meet at the top of the cell a second and a half in and stick
+// there for a second: two short walls across the cell, above and below them, then shut them in where they stand, and
+// the blue one jumps the wall.
 constexpr StageMap cell2 =
     "...................X......XX"
     "...................X..O....."
@@ -277,15 +280,15 @@ constexpr StageMap cell2 =
     "..........O........X........"
     "..............XXXXXX........"
     "..............XXXXXX........"
-    "...O..........XXXXXX........"
-    "..............XXX..X........"
+    "...O.........XXXXXXX........"
+    "..............XXXO.X........"
     "..............XXXO.X........"
     "..............XXX..X........"
     "..............XXX..X........"
     "..............XXX..X........"
     "..............XXX..X........"
-    "..............XXX..X........"
-    "..............XXX.OX.....O.."
+    "..............XX...X........"
+    "..............XXX..X.....O.."
     "..............XXX..X........"
     "..............XXX..X........";
 
