@@ -8,6 +8,8 @@
 #include "rules/Rulebook.h"
 #include "support/RoomWin.h"
 
+#include <limits>
+
 namespace solver {
 
 namespace {
@@ -167,9 +169,11 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
             for (int run = 0; run < otherChances; ++run) chances.emplace_back(setup, game, ownChance());
             return std::ranges::all_of(chances, [&](const Rehearsal& chance) {
                 if (!underway) return stillGoes(*plan, made, chance, goal);
-                // With a life to spare, a win in sight is kept while it goes as the runs have come: turning about
-                // costs the clock more than the slip of a run to come risks.
-                if (plan->wins && now.lives > 1) return stillGoes(*plan, 0, chance, goal, way);
+                // With a life to spare, a win in sight under way is kept while it goes as the runs have come, and with
+                // more lives than that, any way: turning about look after look, at each run that would not go a key
+                // frame early or late, costs the clock more than the slip of a run to come risks; the last life to
+                // spare is kept for the win.
+                if (now.lives > (plan->wins ? 1 : 2)) return stillGoes(*plan, 0, chance, goal, way);
                 return std::ranges::all_of(std::array{0, -slip, slip},
                                            [&](int by) { return stillGoes(shifted(*plan, by), 0, chance, goal, way); });
             });
@@ -207,11 +211,15 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
             // Where nothing near is worth a press, a person thinks further ahead.
             if (plan && !plan->wins && plan->moves.empty()) plan = look(horizon * farther);
             // The wallcrawler's walls grow from one end alone and are long in coming, so in an open field hardly one
-            // holds however its runs slip, and the best left is to wait for the clock. A hand with lives to spare
-            // risks one on a wall that holds when pressed on time.
+            // holds however its runs slip, and the best left is to wait for the clock, or for a way that only the far
+            // look saw, whose next press lies half as far off as the hand looks or further: waiting in all but name. A
+            // hand with lives to spare risks one on a wall that holds when pressed on time.
             risked = false;
-            if (setup.crawling && now.lives > 1 && plan && !plan->wins && plan->moves.empty()) {
-                if (auto risky = lookOnTime(horizon); risky && !risky->moves.empty()) {
+            const auto firstPress = [&](const Plan& taken) {
+                return taken.moves.empty() ? std::numeric_limits<int>::max() : taken.moves.begin()->first;
+            };
+            if (setup.crawling && now.lives > 1 && plan && !plan->wins && firstPress(*plan) > next() + horizon / 2) {
+                if (auto risky = lookOnTime(horizon); risky && firstPress(*risky) < firstPress(*plan)) {
                     plan = std::move(risky);
                     risked = true;
                 }
