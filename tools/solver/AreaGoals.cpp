@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <unordered_map>
 
@@ -203,30 +205,61 @@ Area reachOf(const Area& space, Spot spot) {
     return reach;
 }
 
-/// The cheapest trap of a space for atoms that go where they can reach: the pens only change with the black wall,
-/// which many states share.
-class TrapCache {
-public:
-    int of(const Area& black, const Area& space, const Area& reach) {
-        if (known_.size() > mostKept) known_.clear();
-        const auto [at, fresh] = known_.try_emplace(black.hash() ^ std::rotl(reach.hash(), 17));
-        auto& [key, cost] = at->second;
-        if (fresh || key != std::pair(black, reach)) {
-            key = {black, reach};
-            cost = noTrap;
-            for (const Pen& pen : pensOf(space, mostCells))
-                if (roomForAnAtom(pen.cells & reach)) cost = std::min(cost, pen.cells.size() + mouthWeight * pen.mouth);
-        }
-        return cost;
-    }
+/// The traps of a space for atoms that go where they can reach.
+struct Traps {
+    /// Of the cheapest.
+    int cost = noTrap;
+    /// The walls that shut atoms off one by one in parts of their own, shortest first, each part apart from those
+    /// before it: the area that shutting in the next few atoms asks at least.
+    std::array<int, 4> walls{};
+    std::size_t wallCount = 0;
 
     static constexpr int mostCells = 160;
     static constexpr int noTrap = mostCells + mouthWeight * C::ROWS;
+};
+
+/// The pens only change with the black wall, which many states share.
+class TrapCache {
+public:
+    Traps of(const Area& black, const Area& space, const Area& reach) {
+        if (known_.size() > mostKept) known_.clear();
+        const auto [at, fresh] = known_.try_emplace(black.hash() ^ std::rotl(reach.hash(), 17));
+        auto& [key, traps] = at->second;
+        if (fresh || key != std::pair(black, reach)) {
+            key = {black, reach};
+            traps = {};
+            std::vector<Pen> pens = pensOf(space, Traps::mostCells);
+            std::erase_if(pens, [&](const Pen& pen) { return !roomForAnAtom(pen.cells & reach); });
+            std::ranges::sort(pens, {}, [](const Pen& pen) { return std::pair(pen.mouth, pen.cells.size()); });
+            Area taken;
+            for (const Pen& pen : pens) {
+                traps.cost = std::min(traps.cost, pen.cells.size() + mouthWeight * pen.mouth);
+                if (traps.wallCount == traps.walls.size() || pen.cells.meets(taken)) continue;
+                traps.walls[traps.wallCount++] = pen.mouth;
+                taken = taken | pen.cells;
+            }
+        }
+        return traps;
+    }
 
 private:
     static constexpr std::size_t mostKept = 50'000;
-    std::unordered_map<std::uint64_t, std::pair<std::pair<Area, Area>, int>> known_;
+    std::unordered_map<std::uint64_t, std::pair<std::pair<Area, Area>, Traps>> known_;
 };
+
+/// Where the level ends while most of the board is still open, every wall before the last is paid from the little
+/// area it allows, and each atom but the one that the last build takes needs a wall of its own to shut it in first:
+/// a board whose area left cannot pay for those walls leaves the last build all of them to catch at once, which it
+/// hardly ever can. What each atom short of its wall costs.
+double unpaidWalls(const Rehearsal& now, int atoms, const Traps& traps) {
+    if (now.setup->cellsNeeded * 2 > C::CELLS || atoms < 2) return 0;
+    int left = std::max(0, now.setup->cellsNeeded - now.blackCells), unpaid = 0;
+    for (std::size_t atom = 0; atom + 1 < static_cast<std::size_t>(atoms); ++atom) {
+        left -= atom < traps.wallCount ? traps.walls[atom] : C::CELLS;
+        unpaid += left < 0;
+    }
+    return 100.0 * unpaid;
+}
 
 /// For rooms whose score the last build must bring, the cells left open at the end count: the pockets, and the trap
 /// that the last wall closes on the last atom, a part of its space that one short wall cuts off. The next atom to shut
@@ -238,10 +271,12 @@ double rateTrap(const Rehearsal& now, TrapCache& cache) {
     if (largestAtoms == 0) return rateLeap(now);
     const Area reach = reachOf(largest, (largest & now.atomSpots()).first());
     const int pockets = C::CELLS - now.blackCells - largest.size();
-    const int lastPockets = cache.of(now.black, largest, reach) + (largestAtoms - 1) * 2 * largest.breadth();
+    const Traps traps = cache.of(now.black, largest, reach);
+    const int lastPockets = traps.cost + (largestAtoms - 1) * 2 * largest.breadth();
     const int overspent = std::max(0, now.blackCells + pockets - now.setup->cellsNeeded - 30);
     const double perBlackCell = largestAtoms > 1 ? 0.2 : 0.05;
-    return -pockets - lastPockets - 50 * largestAtoms + 10 * now.lives - 3 * overspent - perBlackCell * now.blackCells;
+    return -pockets - lastPockets - 50 * largestAtoms + 10 * now.lives - 3 * overspent - perBlackCell * now.blackCells -
+           unpaidWalls(now, largestAtoms, traps);
 }
 
 }
