@@ -124,25 +124,78 @@ std::vector<Pen> pensOf(const Area& space, int mostCells) {
     return pens;
 }
 
+/// Whether an atom can come into the part: it needs an open square of two by two.
+bool roomForAnAtom(const Area& part) {
+    for (int row = 0; row + 1 < C::ROWS; ++row)
+        for (int column = 0; column + 1 < C::COLUMNS; ++column) {
+            const Spot spot = spotAt(column, row);
+            if (part.has(spot) && part.has(spot + east) && part.has(spot + south) && part.has(spot + south + east))
+                return true;
+        }
+    return false;
+}
+
+/// The walls that shut atoms off one by one in parts of their own, shortest first, each part apart from those before
+/// it: the least area that shutting in the next few atoms asks.
+struct Walls {
+    std::array<int, 4> lengths{};
+    std::size_t count = 0;
+};
+
+/// Of the pens that have room for an atom, all of it within the reach.
+Walls wallsToShutIn(std::vector<Pen> pens, const Area& reach) {
+    std::erase_if(pens, [&](const Pen& pen) { return !roomForAnAtom(pen.cells & reach); });
+    std::ranges::sort(pens, {}, [](const Pen& pen) { return std::pair(pen.mouth, pen.cells.size()); });
+    Walls walls;
+    Area taken;
+    for (const Pen& pen : pens) {
+        if (walls.count == walls.lengths.size()) break;
+        if (pen.cells.meets(taken)) continue;
+        walls.lengths[walls.count++] = pen.mouth;
+        taken = taken | pen.cells;
+    }
+    return walls;
+}
+
+/// Where the level ends while most of the board is still open, every wall before the last is paid from the little
+/// area it allows, and each atom but the ones that the last build takes needs a wall of its own to shut it in first:
+/// a board whose area left cannot pay for those walls leaves the last build all of them to catch at once, which it
+/// hardly ever can. What the atoms short of their walls cost.
+double unpaidWalls(const Rehearsal& now, int atoms, const Walls& walls) {
+    if (now.setup->cellsNeeded * 2 > C::CELLS || atoms < 2) return 0;
+    int left = std::max(0, now.setup->cellsNeeded - now.blackCells), unpaid = 0;
+    for (std::size_t atom = 0; atom + 1 < static_cast<std::size_t>(atoms); ++atom) {
+        left -= atom < walls.count ? walls.lengths[atom] : C::CELLS;
+        unpaid += left < 0;
+    }
+    return 100.0 * unpaid;
+}
+
 /// The pens only change with the black wall, which many states share.
 class PenCache {
 public:
-    const std::vector<Pen>& of(const Area& black, const Area& space) {
+    struct Known {
+        std::vector<Pen> pens;
+        Walls walls;
+    };
+
+    const Known& of(const Area& black, const Area& space) {
         if (known_.size() > mostKept) known_.clear();
         const auto [at, fresh] = known_.try_emplace(black.hash());
-        auto& [key, pens] = at->second;
+        auto& [key, known] = at->second;
         if (fresh || key != black) {
             key = black;
-            pens = pensOf(space, mostCells);
+            known.pens = pensOf(space, mostCells);
+            known.walls = wallsToShutIn(known.pens, space);
         }
-        return pens;
+        return known;
     }
 
 private:
     /// Larger pens are kept as steps towards smaller ones.
     static constexpr int mostCells = 160;
     static constexpr std::size_t mostKept = 50'000;
-    std::unordered_map<std::uint64_t, std::pair<Area, std::vector<Pen>>> known_;
+    std::unordered_map<std::uint64_t, std::pair<Area, Known>> known_;
 };
 
 /// All the atoms must end up in pens that hold this many cells at most between them.
@@ -158,7 +211,8 @@ Penning ratePen(const Rehearsal& now, PenCache& cache) {
     std::vector<std::pair<Area, int>> spaces;
     eachSpace(now, [&](const Area& space, int atoms) { spaces.emplace_back(space, atoms); });
     if (spaces.empty()) return {Goal::hopeless, 0};
-    const Area& largest = std::ranges::max(spaces, {}, [](const auto& space) { return space.first.size(); }).first;
+    const auto largestAt = std::ranges::max_element(spaces, {}, [](const auto& space) { return space.first.size(); });
+    const Area& largest = largestAt->first;
     // Atoms shut in a space of their own stay there: their cells count against the last pen.
     int shutIn = 0, shutCells = 0;
     for (const auto& [space, atoms] : spaces) {
@@ -170,24 +224,14 @@ Penning ratePen(const Rehearsal& now, PenCache& cache) {
         return 100.0 * penned - cells - 4 * std::max(0, cells - mostPenned) - 2 * mouth;
     };
     Penning best{worth(shutIn, shutCells, 0) - 200, shutIn};
-    for (const Pen& pen : cache.of(now.black, largest)) {
+    const PenCache::Known& known = cache.of(now.black, largest);
+    for (const Pen& pen : known.pens) {
         const int penned = shutIn + (pen.cells & now.atomSpots()).size();
         const double rating = worth(penned, shutCells + pen.cells.size(), pen.mouth);
         if (rating > best.rating) best = {rating, penned};
     }
-    best.rating += 10 * now.lives - now.blackCells / 10.0;
+    best.rating += 10 * now.lives - now.blackCells / 10.0 - unpaidWalls(now, largestAt->second, known.walls);
     return best;
-}
-
-/// Whether an atom can come into the part: it needs an open square of two by two.
-bool roomForAnAtom(const Area& part) {
-    for (int row = 0; row + 1 < C::ROWS; ++row)
-        for (int column = 0; column + 1 < C::COLUMNS; ++column) {
-            const Spot spot = spotAt(column, row);
-            if (part.has(spot) && part.has(spot + east) && part.has(spot + south) && part.has(spot + south + east))
-                return true;
-        }
-    return false;
 }
 
 /// What a trap costs the last build: the cells the atom keeps in it, and its mouth, which the last wall must shut while
@@ -209,10 +253,7 @@ Area reachOf(const Area& space, Spot spot) {
 struct Traps {
     /// Of the cheapest.
     int cost = noTrap;
-    /// The walls that shut atoms off one by one in parts of their own, shortest first, each part apart from those
-    /// before it: the area that shutting in the next few atoms asks at least.
-    std::array<int, 4> walls{};
-    std::size_t wallCount = 0;
+    Walls walls;
 
     static constexpr int mostCells = 160;
     static constexpr int noTrap = mostCells + mouthWeight * C::ROWS;
@@ -228,16 +269,11 @@ public:
         if (fresh || key != std::pair(black, reach)) {
             key = {black, reach};
             traps = {};
-            std::vector<Pen> pens = pensOf(space, Traps::mostCells);
-            std::erase_if(pens, [&](const Pen& pen) { return !roomForAnAtom(pen.cells & reach); });
-            std::ranges::sort(pens, {}, [](const Pen& pen) { return std::pair(pen.mouth, pen.cells.size()); });
-            Area taken;
-            for (const Pen& pen : pens) {
-                traps.cost = std::min(traps.cost, pen.cells.size() + mouthWeight * pen.mouth);
-                if (traps.wallCount == traps.walls.size() || pen.cells.meets(taken)) continue;
-                traps.walls[traps.wallCount++] = pen.mouth;
-                taken = taken | pen.cells;
-            }
+            const std::vector<Pen> pens = pensOf(space, Traps::mostCells);
+            for (const Pen& pen : pens)
+                if (roomForAnAtom(pen.cells & reach))
+                    traps.cost = std::min(traps.cost, pen.cells.size() + mouthWeight * pen.mouth);
+            traps.walls = wallsToShutIn(pens, reach);
         }
         return traps;
     }
@@ -246,20 +282,6 @@ private:
     static constexpr std::size_t mostKept = 50'000;
     std::unordered_map<std::uint64_t, std::pair<std::pair<Area, Area>, Traps>> known_;
 };
-
-/// Where the level ends while most of the board is still open, every wall before the last is paid from the little
-/// area it allows, and each atom but the one that the last build takes needs a wall of its own to shut it in first:
-/// a board whose area left cannot pay for those walls leaves the last build all of them to catch at once, which it
-/// hardly ever can. What each atom short of its wall costs.
-double unpaidWalls(const Rehearsal& now, int atoms, const Traps& traps) {
-    if (now.setup->cellsNeeded * 2 > C::CELLS || atoms < 2) return 0;
-    int left = std::max(0, now.setup->cellsNeeded - now.blackCells), unpaid = 0;
-    for (std::size_t atom = 0; atom + 1 < static_cast<std::size_t>(atoms); ++atom) {
-        left -= atom < traps.wallCount ? traps.walls[atom] : C::CELLS;
-        unpaid += left < 0;
-    }
-    return 100.0 * unpaid;
-}
 
 /// For rooms whose score the last build must bring, the cells left open at the end count: the pockets, and the trap
 /// that the last wall closes on the last atom, a part of its space that one short wall cuts off. The next atom to shut
@@ -276,7 +298,7 @@ double rateTrap(const Rehearsal& now, TrapCache& cache) {
     const int overspent = std::max(0, now.blackCells + pockets - now.setup->cellsNeeded - 30);
     const double perBlackCell = largestAtoms > 1 ? 0.2 : 0.05;
     return -pockets - lastPockets - 50 * largestAtoms + 10 * now.lives - 3 * overspent - perBlackCell * now.blackCells -
-           unpaidWalls(now, largestAtoms, traps);
+           unpaidWalls(now, largestAtoms, traps.walls);
 }
 
 }
