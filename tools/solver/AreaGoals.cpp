@@ -323,11 +323,15 @@ Goal leap(Goal::Of<bool> acceptsEnd) {
     return {.rate = rateLeap, .acceptsEnd = std::move(acceptsEnd), .niche = nicheBySpaces};
 }
 
-Goal scoreByLastBuild(int target) {
-    Goal goal = leap([target](const Rehearsal& now) { return finalScore(now) >= target; });
+Goal leapToTrap(Goal::Of<bool> acceptsEnd) {
+    Goal goal = leap(std::move(acceptsEnd));
     const auto cache = std::make_shared<TrapCache>();
     goal.rate = [cache](const Rehearsal& now) { return rateTrap(now, *cache); };
     return goal;
+}
+
+Goal scoreByLastBuild(int target) {
+    return leapToTrap([target](const Rehearsal& now) { return finalScore(now) >= target; });
 }
 
 Goal pen(Goal::Of<bool> acceptsEnd) {
