@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <unordered_map>
 
@@ -122,25 +124,78 @@ std::vector<Pen> pensOf(const Area& space, int mostCells) {
     return pens;
 }
 
+/// Whether an atom can come into the part: it needs an open square of two by two.
+bool roomForAnAtom(const Area& part) {
+    for (int row = 0; row + 1 < C::ROWS; ++row)
+        for (int column = 0; column + 1 < C::COLUMNS; ++column) {
+            const Spot spot = spotAt(column, row);
+            if (part.has(spot) && part.has(spot + east) && part.has(spot + south) && part.has(spot + south + east))
+                return true;
+        }
+    return false;
+}
+
+/// The walls that shut atoms off one by one in parts of their own, shortest first, each part apart from those before
+/// it: the least area that shutting in the next few atoms asks.
+struct Walls {
+    std::array<int, 4> lengths{};
+    std::size_t count = 0;
+};
+
+/// Of the pens that have room for an atom, all of it within the reach.
+Walls wallsToShutIn(std::vector<Pen> pens, const Area& reach) {
+    std::erase_if(pens, [&](const Pen& pen) { return !roomForAnAtom(pen.cells & reach); });
+    std::ranges::sort(pens, {}, [](const Pen& pen) { return std::pair(pen.mouth, pen.cells.size()); });
+    Walls walls;
+    Area taken;
+    for (const Pen& pen : pens) {
+        if (walls.count == walls.lengths.size()) break;
+        if (pen.cells.meets(taken)) continue;
+        walls.lengths[walls.count++] = pen.mouth;
+        taken = taken | pen.cells;
+    }
+    return walls;
+}
+
+/// Where the level ends while most of the board is still open, every wall before the last is paid from the little
+/// area it allows, and each atom but the ones that the last build takes needs a wall of its own to shut it in first:
+/// a board whose area left cannot pay for those walls leaves the last build all of them to catch at once, which it
+/// hardly ever can. What the atoms short of their walls cost.
+double unpaidWalls(const Rehearsal& now, int atoms, const Walls& walls) {
+    if (now.setup->cellsNeeded * 2 > C::CELLS || atoms < 2) return 0;
+    int left = std::max(0, now.setup->cellsNeeded - now.blackCells), unpaid = 0;
+    for (std::size_t atom = 0; atom + 1 < static_cast<std::size_t>(atoms); ++atom) {
+        left -= atom < walls.count ? walls.lengths[atom] : C::CELLS;
+        unpaid += left < 0;
+    }
+    return 100.0 * unpaid;
+}
+
 /// The pens only change with the black wall, which many states share.
 class PenCache {
 public:
-    const std::vector<Pen>& of(const Area& black, const Area& space) {
+    struct Known {
+        std::vector<Pen> pens;
+        Walls walls;
+    };
+
+    const Known& of(const Area& black, const Area& space) {
         if (known_.size() > mostKept) known_.clear();
         const auto [at, fresh] = known_.try_emplace(black.hash());
-        auto& [key, pens] = at->second;
+        auto& [key, known] = at->second;
         if (fresh || key != black) {
             key = black;
-            pens = pensOf(space, mostCells);
+            known.pens = pensOf(space, mostCells);
+            known.walls = wallsToShutIn(known.pens, space);
         }
-        return pens;
+        return known;
     }
 
 private:
     /// Larger pens are kept as steps towards smaller ones.
     static constexpr int mostCells = 160;
     static constexpr std::size_t mostKept = 50'000;
-    std::unordered_map<std::uint64_t, std::pair<Area, std::vector<Pen>>> known_;
+    std::unordered_map<std::uint64_t, std::pair<Area, Known>> known_;
 };
 
 /// All the atoms must end up in pens that hold this many cells at most between them.
@@ -156,7 +211,8 @@ Penning ratePen(const Rehearsal& now, PenCache& cache) {
     std::vector<std::pair<Area, int>> spaces;
     eachSpace(now, [&](const Area& space, int atoms) { spaces.emplace_back(space, atoms); });
     if (spaces.empty()) return {Goal::hopeless, 0};
-    const Area& largest = std::ranges::max(spaces, {}, [](const auto& space) { return space.first.size(); }).first;
+    const auto largestAt = std::ranges::max_element(spaces, {}, [](const auto& space) { return space.first.size(); });
+    const Area& largest = largestAt->first;
     // Atoms shut in a space of their own stay there: their cells count against the last pen.
     int shutIn = 0, shutCells = 0;
     for (const auto& [space, atoms] : spaces) {
@@ -168,24 +224,14 @@ Penning ratePen(const Rehearsal& now, PenCache& cache) {
         return 100.0 * penned - cells - 4 * std::max(0, cells - mostPenned) - 2 * mouth;
     };
     Penning best{worth(shutIn, shutCells, 0) - 200, shutIn};
-    for (const Pen& pen : cache.of(now.black, largest)) {
+    const PenCache::Known& known = cache.of(now.black, largest);
+    for (const Pen& pen : known.pens) {
         const int penned = shutIn + (pen.cells & now.atomSpots()).size();
         const double rating = worth(penned, shutCells + pen.cells.size(), pen.mouth);
         if (rating > best.rating) best = {rating, penned};
     }
-    best.rating += 10 * now.lives - now.blackCells / 10.0;
+    best.rating += 10 * now.lives - now.blackCells / 10.0 - unpaidWalls(now, largestAt->second, known.walls);
     return best;
-}
-
-/// Whether an atom can come into the part: it needs an open square of two by two.
-bool roomForAnAtom(const Area& part) {
-    for (int row = 0; row + 1 < C::ROWS; ++row)
-        for (int column = 0; column + 1 < C::COLUMNS; ++column) {
-            const Spot spot = spotAt(column, row);
-            if (part.has(spot) && part.has(spot + east) && part.has(spot + south) && part.has(spot + south + east))
-                return true;
-        }
-    return false;
 }
 
 /// What a trap costs the last build: the cells the atom keeps in it, and its mouth, which the last wall must shut while
@@ -229,29 +275,38 @@ int lastingCrossings(const Rehearsal& now) {
     return count;
 }
 
-/// The cheapest trap of a space for atoms that go where they can reach: the pens only change with the black wall,
-/// which many states share.
-class TrapCache {
-public:
-    int of(const Area& black, const Area& space, const Area& reach) {
-        if (known_.size() > mostKept) known_.clear();
-        const auto [at, fresh] = known_.try_emplace(black.hash() ^ std::rotl(reach.hash(), 17));
-        auto& [key, cost] = at->second;
-        if (fresh || key != std::pair(black, reach)) {
-            key = {black, reach};
-            cost = noTrap;
-            for (const Pen& pen : pensOf(space, mostCells))
-                if (roomForAnAtom(pen.cells & reach)) cost = std::min(cost, pen.cells.size() + mouthWeight * pen.mouth);
-        }
-        return cost;
-    }
+/// The traps of a space for atoms that go where they can reach.
+struct Traps {
+    /// Of the cheapest.
+    int cost = noTrap;
+    Walls walls;
 
     static constexpr int mostCells = 160;
     static constexpr int noTrap = mostCells + mouthWeight * C::ROWS;
+};
+
+/// The pens only change with the black wall, which many states share.
+class TrapCache {
+public:
+    Traps of(const Area& black, const Area& space, const Area& reach) {
+        if (known_.size() > mostKept) known_.clear();
+        const auto [at, fresh] = known_.try_emplace(black.hash() ^ std::rotl(reach.hash(), 17));
+        auto& [key, traps] = at->second;
+        if (fresh || key != std::pair(black, reach)) {
+            key = {black, reach};
+            traps = {};
+            const std::vector<Pen> pens = pensOf(space, Traps::mostCells);
+            for (const Pen& pen : pens)
+                if (roomForAnAtom(pen.cells & reach))
+                    traps.cost = std::min(traps.cost, pen.cells.size() + mouthWeight * pen.mouth);
+            traps.walls = wallsToShutIn(pens, reach);
+        }
+        return traps;
+    }
 
 private:
     static constexpr std::size_t mostKept = 50'000;
-    std::unordered_map<std::uint64_t, std::pair<std::pair<Area, Area>, int>> known_;
+    std::unordered_map<std::uint64_t, std::pair<std::pair<Area, Area>, Traps>> known_;
 };
 
 /// For rooms whose score the last build must bring, the cells left open at the end count: the pockets, and the trap
@@ -264,10 +319,12 @@ double rateTrap(const Rehearsal& now, TrapCache& cache) {
     if (largestAtoms == 0) return rateLeap(now);
     const Area reach = reachOf(largest, (largest & now.atomSpots()).first());
     const int pockets = C::CELLS - now.blackCells - largest.size();
-    const int lastPockets = cache.of(now.black, largest, reach) + (largestAtoms - 1) * 2 * largest.breadth();
+    const Traps traps = cache.of(now.black, largest, reach);
+    const int lastPockets = traps.cost + (largestAtoms - 1) * 2 * largest.breadth();
     const int overspent = std::max(0, now.blackCells + pockets - now.setup->cellsNeeded - 30);
     const double perBlackCell = largestAtoms > 1 ? 0.2 : 0.05;
-    return -pockets - lastPockets - 50 * largestAtoms + 10 * now.lives - 3 * overspent - perBlackCell * now.blackCells;
+    return -pockets - lastPockets - 50 * largestAtoms + 10 * now.lives - 3 * overspent - perBlackCell * now.blackCells -
+           unpaidWalls(now, largestAtoms, traps.walls);
 }
 
 }
@@ -296,11 +353,15 @@ Goal leap(Goal::Of<bool> acceptsEnd) {
     return {.rate = rateLeap, .acceptsEnd = std::move(acceptsEnd), .niche = nicheBySpaces};
 }
 
-Goal scoreByLastBuild(int target) {
-    Goal goal = leap([target](const Rehearsal& now) { return finalScore(now) >= target; });
+Goal leapToTrap(Goal::Of<bool> acceptsEnd) {
+    Goal goal = leap(std::move(acceptsEnd));
     const auto cache = std::make_shared<TrapCache>();
     goal.rate = [cache](const Rehearsal& now) { return rateTrap(now, *cache); };
     return goal;
+}
+
+Goal scoreByLastBuild(int target) {
+    return leapToTrap([target](const Rehearsal& now) { return finalScore(now) >= target; });
 }
 
 Goal pen(Goal::Of<bool> acceptsEnd) {

@@ -39,6 +39,9 @@ int finalScore(const Rehearsal& now);
 Goal clearArea(const Setup& setup);
 /// The last build must take far more than is needed to end the level.
 Goal leap(Goal::Of<bool> acceptsEnd);
+/// The same, rated by the trap that the last build can close on the last atom, and by the area left to shut the others
+/// in before it.
+Goal leapToTrap(Goal::Of<bool> acceptsEnd);
 /// The score of the level with its bonus, which the last build must bring to the target.
 Goal scoreByLastBuild(int target);
 /// The bonus atom first, and where `frozen` asks for it a freeze before that.

@@ -33,10 +33,14 @@ const std::map<std::string_view, int> paintSlips{{"R6B", 0}, {"R07", 0}, {"R43",
 Goal goalByNumbers(std::string_view room, const Setup& setup) {
     Goal goal = clearArea(setup);
     if (scoreTargets.contains(room)) return scoreByLastBuild(scoreTargets.at(room));
-    if (leaps.contains(room))
-        return leap([range = leaps.at(room)](const Rehearsal& now) {
+    if (leaps.contains(room)) {
+        const auto inRange = [range = leaps.at(room)](const Rehearsal& now) {
             return now.blackCells >= range.first && now.blackCells <= range.second;
-        });
+        };
+        // Four atoms, and a level that ends at a tenth: the last build can catch only the last of them, so the walls
+        // before it must shut the others in, each paid from that tenth.
+        return room == "R6L" ? leapToTrap(inRange) : leap(inRange);
+    }
     if (exactAreas.contains(room))
         goal.acceptsEnd = [cells = exactAreas.at(room)](const Rehearsal& now) { return now.blackCells == cells; };
     if (scoreCaps.contains(room)) {
