@@ -120,7 +120,7 @@ inline const std::map<std::string_view, std::string_view> roomsNotYetFitted{
      "first press at 0.59 s; 16 of 20 clear with every press slipping, wherever its last build is placed in "
      "its windows (two key frames of slack either way while the walls before it land on time); with its "
      "first four walls at 1.5 s or later the atoms run otherwise and its later walls no longer pen them"},
-    {"R42", "first press at 2.94 s; 14 of 20 clear with every press slipping"},
+    {"R42", "first press at 1.59 s; 17 of 20 clear with every press slipping"},
 };
 
 /// Whether the win, played in the real game, clears its room.
