@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -215,6 +216,26 @@ Pixel between(Pixel topLeft, Pixel topRight, Pixel bottomLeft, Pixel bottomRight
     return (low >> 8 & 0xff00ff) | (high & 0xff00ff00);
 }
 
+/// The same from two pairs of neighbours, the top one and the bottom one, each channel in a lane of its own: no sum
+/// of a channel passes 255 * 256 + 128, so sixteen bits hold it, and it is rounded alike.
+Pixel betweenPairs(std::uint64_t top, std::uint64_t bottom, unsigned shareX, unsigned shareY) {
+#if defined(__SSE2__)
+    const unsigned both = shareX * shareY >> 8;
+    const __m128i four = _mm_set_epi64x(std::int64_t(bottom), std::int64_t(top)), none = _mm_setzero_si128();
+    const __m128i weights = _mm_set_epi16(0, 0, 0, 0, short(both), short(shareY - both), short(shareX - both),
+                                          short(256 + both - shareX - shareY));
+    const __m128i pairs = _mm_unpacklo_epi16(weights, weights), first = _mm_unpacklo_epi32(pairs, pairs),
+                  second = _mm_unpackhi_epi32(pairs, pairs);
+    __m128i sum = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(four, none), first),
+                                _mm_mullo_epi16(_mm_unpackhi_epi8(four, none), second));
+    sum = _mm_add_epi16(sum, _mm_srli_si128(sum, 8));
+    sum = _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
+    return Pixel(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+#else
+    return between(Pixel(top), Pixel(top >> 32), Pixel(bottom), Pixel(bottom >> 32), shareX, shareY);
+#endif
+}
+
 /// Between the four nearest source pixels; beyond the source's edge lies nothing.
 void interpolate(const Bitmap& source, const Matrix& matrix, Bitmap& target, int cornerX, int cornerY,
                  ResamplingWeights*) {
@@ -236,18 +257,20 @@ void interpolate(const Bitmap& source, const Matrix& matrix, Bitmap& target, int
             if (p.x >= 0 && p.y >= 0 && p.x < width + 1 && p.y < height + 1) {
                 const unsigned fineX = unsigned(p.x * 256), fineY = unsigned(p.y * 256);
                 const unsigned right = fineX >> 8, below = fineY >> 8;
-                Pixel topLeft, topRight, bottomLeft, bottomRight;
                 if (right - 1 < width - 1 && below - 1 < height - 1) {
-                    // All four within the source, as nearly all are.
+                    // All four within the source, as nearly all are: two neighbours above and two below.
                     const Pixel* const top = pixels + (below - 1) * width + (right - 1);
-                    topLeft = top[0], topRight = top[1], bottomLeft = top[width], bottomRight = top[width + 1];
+                    std::uint64_t upper, lower;
+                    std::memcpy(&upper, top, sizeof upper);
+                    std::memcpy(&lower, top + width, sizeof lower);
+                    // Much of a turned picture's band is its clear margin.
+                    if (upper | lower) value = betweenPairs(upper, lower, fineX & 255, fineY & 255);
                 } else {
-                    topLeft = at(right - 1, below - 1), topRight = at(right, below - 1);
-                    bottomLeft = at(right - 1, below), bottomRight = at(right, below);
+                    const Pixel topLeft = at(right - 1, below - 1), topRight = at(right, below - 1);
+                    const Pixel bottomLeft = at(right - 1, below), bottomRight = at(right, below);
+                    if (topLeft | topRight | bottomLeft | bottomRight)
+                        value = between(topLeft, topRight, bottomLeft, bottomRight, fineX & 255, fineY & 255);
                 }
-                // Much of a turned picture's band is its clear margin.
-                if (topLeft | topRight | bottomLeft | bottomRight)
-                    value = between(topLeft, topRight, bottomLeft, bottomRight, fineX & 255, fineY & 255);
             }
             line[x] = value;
         }
