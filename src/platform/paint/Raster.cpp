@@ -14,20 +14,36 @@ struct Cover {
 };
 
 Cover coverOf(const Bitmap& bitmap) {
-    std::uint32_t any = 0, all = ~0u;
+    // Four at a time: every picture is looked over whole when it is made.
+    pixels::Quad any{}, all = ~pixels::Quad{};
     const std::uint32_t* const pixels = bitmap.row(0);
-    for (long long i = 0, count = bitmap.rect().area(); i < count; ++i) any |= pixels[i], all &= pixels[i];
-    return {any != 0, all >> 24 == 255};
+    const long long count = bitmap.rect().area();
+    long long i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const pixels::Quad quad = pixels::load(pixels + i);
+        any |= quad, all &= quad;
+    }
+    std::uint32_t anyOne = any[0] | any[1] | any[2] | any[3], allOne = all[0] & all[1] & all[2] & all[3];
+    for (; i < count; ++i) anyOne |= pixels[i], allOne &= pixels[i];
+    return {anyOne != 0, allOne >> 24 == 255};
 }
 
 Raster::Pixels::Row rowOf(const std::uint32_t* pixels, int width) {
+    using pixels::isZero, pixels::load;
     const auto isOpaque = [pixels](int x) { return pixels[x] >> 24 == 255; };
+    // Each edge is sought four pixels at a time first, then one at a time.
+    const auto noneOpaque = [pixels](int x) { return isZero(pixels::Quad(load(pixels + x) >> 24 == 255)); };
+    const auto allOpaque = [pixels](int x) { return isZero(~load(pixels + x) & 0xff000000); };
     int begin = 0, end = width;
+    while (begin + 4 <= end && isZero(load(pixels + begin))) begin += 4;
     while (begin < end && pixels[begin] == 0) ++begin;
+    while (end - 4 >= begin && isZero(load(pixels + end - 4))) end -= 4;
     while (end > begin && pixels[end - 1] == 0) --end;
     int opaqueBegin = begin;
+    while (opaqueBegin + 4 <= end && noneOpaque(opaqueBegin)) opaqueBegin += 4;
     while (opaqueBegin < end && !isOpaque(opaqueBegin)) ++opaqueBegin;
     int opaqueEnd = opaqueBegin;
+    while (opaqueEnd + 4 <= end && allOpaque(opaqueEnd)) opaqueEnd += 4;
     while (opaqueEnd < end && isOpaque(opaqueEnd)) ++opaqueEnd;
     return {begin, end, opaqueBegin, opaqueEnd};
 }
