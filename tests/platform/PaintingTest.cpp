@@ -170,11 +170,14 @@ TEST_F(Painting, ASmallChangeInALargeBitmapPaintsLittle) {
 }
 
 TEST_F(Painting, ALargePictureFollowsEachSmallChangeAsAFullRepaintWould) {
-    // Resampled and laid in tiles larger than a sprite's: changes that fall across their edges and corners, under a
-    // sprite that moves.
+    // Resampled and laid in tiles larger than a sprite's, which are mended where they changed: changes that fall
+    // across their edges and corners, under a sprite that moves, and in a thin layer above that comes and goes and
+    // is opaque in places.
     const auto board = std::make_shared<Bitmap>(620, 380, rgb(0x406080));
+    const auto haze = std::make_shared<Bitmap>(310, 190);
     const auto atom = std::make_shared<Bitmap>(40, 40, argb(0xc0ff8020));
     root.add<Picture>(board).setScale(1.29);
+    root.add<Picture>(haze).setScale(2.58);
     Picture& sprite = root.add<Picture>(atom);
     Screen screen;
     Bitmap window(800, 490);
@@ -183,6 +186,9 @@ TEST_F(Painting, ALargePictureFollowsEachSmallChangeAsAFullRepaintWould) {
     for (int frame = 0; frame < 24; ++frame) {
         const int x = int(chance() % 600), y = int(chance() % 360);
         board->fill({x, y, 1 + int(chance() % 12), 1 + int(chance() % 12)}, argb(0xff000000 | chance()));
+        const PixelRect puff{int(chance() % 300), int(chance() % 180), 1 + int(chance() % 40), 1 + int(chance() % 30)};
+        const std::uint32_t alphas[]{0, 0x40000000, 0x9f000000, 0xff000000};
+        haze->fill(puff, argb(alphas[frame % 4] | (chance() & 0x3f3f3f)));
         sprite.setPosition({3.0 + frame * 23.7, 2.0 + frame * 13.1});
         screen.refresh(window);
         ASSERT_EQ(differingPixels(window, paintedAfresh(window.width(), window.height())), 0) << "frame " << frame;
@@ -460,11 +466,12 @@ TEST(Rasters, LayASpriteAsBlendingWouldOverEveryPartOfIt) {
                 Raster raster;
                 raster.reset(sprite->rect(), tileSize);
                 Bitmap laid = below, blended = below;
-                raster.paint(part, laid, 4, 3, 1, [&](const PixelRect& tile, std::shared_ptr<Raster::Pixels>) {
-                    Bitmap pixels(tile.width, tile.height);
-                    pixels.copy(*sprite, tile, 0, 0);
-                    return std::make_shared<Raster::Pixels>(std::move(pixels));
-                });
+                raster.paint(part, laid, 4, 3, 1,
+                             [&](const PixelRect& tile, std::shared_ptr<Raster::Pixels>, const PixelRect&) {
+                                 Bitmap pixels(tile.width, tile.height);
+                                 pixels.copy(*sprite, tile, 0, 0);
+                                 return std::make_shared<Raster::Pixels>(std::move(pixels));
+                             });
                 blended.blend(*sprite, part, part.x + 4, part.y + 3);
                 EXPECT_EQ(differingPixels(laid, blended), 0) << part.x << "," << part.y << " " << part.width << "x"
                                                              << part.height << " in tiles of " << tileSize;

@@ -228,8 +228,8 @@ void Compositor::paint(Bitmap& target, const PixelRect& area, int x, int y) {
 }
 
 Raster::Renderer Compositor::rendererOf(Entry& entry) {
-    return [this, &entry](const PixelRect& tile, std::shared_ptr<Raster::Pixels> last) {
-        return render(entry, tile, std::move(last));
+    return [this, &entry](const PixelRect& tile, std::shared_ptr<Raster::Pixels> last, const PixelRect& stale) {
+        return render(entry, tile, std::move(last), stale);
     };
 }
 
@@ -274,7 +274,7 @@ void Compositor::paintItems(std::size_t first, std::size_t end, Bitmap& target, 
 }
 
 std::shared_ptr<Raster::Pixels> Compositor::render(Entry& entry, const PixelRect& area,
-                                                   std::shared_ptr<Raster::Pixels> last) {
+                                                   std::shared_ptr<Raster::Pixels> last, const PixelRect& stale) {
     const Node& node = *entry.node;
     const Matrix& matrix = entry.look->matrix;
     const bool isResampled = entry.look->kind == Entry::Kind::Resampled;
@@ -291,12 +291,21 @@ std::shared_ptr<Raster::Pixels> Compositor::render(Entry& entry, const PixelRect
     if (isShared) {
         if (auto kept = frames_->find(key)) return kept;
     }
+    const bool fits =
+        last && last.use_count() == 1 && last->bitmap.width() == area.width && last->bitmap.height() == area.height;
+    // A large picture, such as the board, changes a few cells at a time: only the stale part of a tile is resampled
+    // again, and a pixel comes out the same in any piece.
+    if (isResampled && !isShared && fits && stale != area) {
+        Bitmap part(stale.width, stale.height);
+        resample(*source, matrix, part, stale.x, stale.y, &entry.weights);
+        last->bitmap.copy(part, stale.x - area.x, stale.y - area.y);
+        last->remade(stale.moved(-area.x, -area.y));
+        return last;
+    }
     if (isResampled && source->isKnownClear(reachOf(area, matrix.inverted()))) return nullptr;
     const Matrix toTile = matrix.then(Matrix::translation(-area.x, -area.y));
     // Resampling sets every pixel, and clearing costs nothing where the last pixels were clear already. Pixels that
     // another raster shares are left as they are.
-    const bool fits =
-        last && last.use_count() == 1 && last->bitmap.width() == area.width && last->bitmap.height() == area.height;
     Bitmap tile = fits ? std::move(last->bitmap) : Bitmap(area.width, area.height);
     if (fits && !isResampled) tile.clear();
     switch (entry.look->kind) {

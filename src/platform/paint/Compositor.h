@@ -49,7 +49,8 @@ private:
     Entry& entryFor(const Node& node, EntryOf part);
     void paintItems(std::size_t first, std::size_t end, Bitmap& target, const PixelRect& area, int x, int y);
     Raster::Renderer rendererOf(Entry& entry);
-    std::shared_ptr<Raster::Pixels> render(Entry& entry, const PixelRect& area, std::shared_ptr<Raster::Pixels> last);
+    std::shared_ptr<Raster::Pixels> render(Entry& entry, const PixelRect& area, std::shared_ptr<Raster::Pixels> last,
+                                           const PixelRect& stale);
 
     /// What the last update looked at.
     struct Seen {

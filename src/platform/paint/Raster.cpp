@@ -114,6 +114,31 @@ Raster::Pixels::Pixels(Bitmap made) : bitmap(std::move(made)) {
     }
 }
 
+void Raster::Pixels::remade(const PixelRect& part) {
+    if (isOpaque) {
+        // As the board mostly is: its rows were never looked at, and need not be while it stays whole.
+        bool staysOpaque = true;
+        for (int y = part.y; y < part.bottom() && staysOpaque; ++y) {
+            const std::uint32_t* const row = bitmap.row(y);
+            staysOpaque =
+                std::all_of(row + part.x, row + part.right(), [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+        }
+        if (staysOpaque) return;
+    }
+    if (isOpaque || !holdsAny) {
+        *this = Pixels(std::move(bitmap));
+        return;
+    }
+    for (int y = part.y; y < part.bottom(); ++y) {
+        rows[std::size_t(y)] = rowOf(bitmap.row(y), bitmap.width());
+        plans[std::size_t(y)] = planOf(rows[std::size_t(y)], rows[std::size_t(y)].begin, rows[std::size_t(y)].end);
+    }
+    const int width = bitmap.width();
+    holdsAny = std::ranges::any_of(rows, [](const Row& row) { return row.begin < row.end; });
+    isOpaque =
+        std::ranges::all_of(rows, [width](const Row& row) { return row.opaqueBegin == 0 && row.opaqueEnd == width; });
+}
+
 void Raster::reset(const PixelRect& bounds, int tileSize) {
     bounds_ = bounds;
     tileSize_ = tileSize;
@@ -136,14 +161,18 @@ void Raster::forEachTile(const PixelRect& wanted, Visit visit) {
 }
 
 void Raster::invalidate(const PixelRect& area) {
-    forEachTile(area, [](Tile& tile, const PixelRect&) { tile.isTrue = false; });
+    forEachTile(
+        area, [&area](Tile& tile, const PixelRect& place) { tile.stale = tile.stale.united(area.intersected(place)); });
 }
 
 const Raster::Pixels* Raster::madeFor(Tile& tile, const PixelRect& place, const Renderer& render) {
-    if (!tile.isTrue) {
-        tile.pixels = render(place, std::move(tile.pixels));
+    if (!tile.isMade || !tile.stale.isEmpty()) {
+        // Pixels that hold nothing were let go, so none are true anywhere.
+        const PixelRect stale = tile.isMade && tile.pixels ? tile.stale : place;
+        tile.pixels = render(place, std::move(tile.pixels), stale);
         if (tile.pixels && !tile.pixels->holdsAny) tile.pixels.reset();
-        tile.isTrue = true;
+        tile.isMade = true;
+        tile.stale = {};
     }
     return tile.pixels.get();
 }

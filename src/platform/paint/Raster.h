@@ -15,6 +15,8 @@ public:
     /// A tile's pixels, which rasters may share; shared pixels are never written again.
     struct Pixels {
         explicit Pixels(Bitmap made);
+        /// Looks again at what a part of the bitmap holds after it was drawn anew.
+        void remade(const PixelRect& part);
 
         /// Where a row holds anything, and the first run of it that is opaque; elsewhere the row is transparent.
         struct Row {
@@ -35,8 +37,10 @@ public:
         bool holdsAny, isOpaque;
     };
     /// Gives the pixels of an area, or none if it knows that they are clear. It is handed the tile's last pixels, if
-    /// any, to draw into again if no other raster shares them.
-    using Renderer = std::function<std::shared_ptr<Pixels>(const PixelRect& area, std::shared_ptr<Pixels> last)>;
+    /// any, to draw into again if no other raster shares them, and the part of the area that is no longer true in
+    /// them: all of it, unless they are true elsewhere, and then it may draw only that part into them.
+    using Renderer = std::function<std::shared_ptr<Pixels>(const PixelRect& area, std::shared_ptr<Pixels> last,
+                                                           const PixelRect& stale)>;
 
     /// Forgets all tiles.
     void reset(const PixelRect& bounds, int tileSize);
@@ -50,7 +54,9 @@ public:
 
 private:
     struct Tile {
-        bool isTrue = false;
+        /// What is no longer true of it, in the raster's coordinates; all of it until it is first made.
+        PixelRect stale;
+        bool isMade = false;
         std::shared_ptr<Pixels> pixels;
     };
 
