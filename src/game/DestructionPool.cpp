@@ -53,6 +53,7 @@ void DestructionPool::paintHaze() {
             std::make_shared<platform::Bitmap>((C::GAME_WIDTH + gamePixelsPerHazePixel - 1) / gamePixelsPerHazePixel,
                                                (C::GAME_HEIGHT + gamePixelsPerHazePixel - 1) / gamePixelsPerHazePixel);
         haze_.setBitmap(hazePixels_);
+        hazeDrawn_ = std::make_unique<platform::Bitmap>(hazePixels_->width(), hazePixels_->height());
     }
     // Smoke so thin that it would not change any pixel by a shade is left out: it is the widest part of a puff's
     // life, and the dearest to show.
@@ -61,8 +62,11 @@ void DestructionPool::paintHaze() {
         if (group->visible && group->alpha < 1.5 / 255) thin.push_back(group);
     }
     for (platform::Node* group : thin) group->visible = false;
-    hazePixels_->clear();
-    hazePixels_->draw(groups_, haze_.matrix().inverted());
+    hazeDrawn_->clear();
+    hazeDrawn_->draw(groups_, haze_.matrix().inverted());
+    // The screen paints again all that the haze notes as changed, and much of the box of a puff is clear both
+    // before and after.
+    hazePixels_->takeChanges(*hazeDrawn_);
     for (platform::Node* group : thin) group->visible = true;
 }
 

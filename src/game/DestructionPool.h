@@ -38,6 +38,8 @@ private:
     /// All smoke is painted into this one picture, a pixel to a game pixel, which is shown enlarged.
     platform::Picture haze_;
     std::shared_ptr<platform::Bitmap> hazePixels_;
+    /// Where the haze is drawn afresh, before what differs is taken into it.
+    std::unique_ptr<platform::Bitmap> hazeDrawn_;
     /// A puff of each end's colour, made at its first crash: a blast is no time to draw one.
     PerEnd<platform::SharedBitmap> puffs_;
     C::DestructionStyle currentDestructionStyle_ = C::DESTRUCTION_STYLE_OFF;

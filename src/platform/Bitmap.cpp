@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 #include "platform/Numbers.h"
 #include "platform/paint/Pixels.h"
@@ -171,6 +172,30 @@ void Bitmap::blend(const Bitmap& source, const PixelRect& area, int x, int y, do
     y += content.y - area.y;
     transfer(*this, source, content, x, y,
              [factor](Pixel* to, const Pixel* from, int length) { blendRow(to, from, length, factor); });
+}
+
+void Bitmap::takeChanges(const Bitmap& other) {
+    if (!painting || other.width_ != width_ || other.height_ != height_) return;
+    const std::uint64_t revision = nextRevision();
+    bool changed = false;
+    for (int blockRow = 0; blockRow * blockSize < height_; ++blockRow) {
+        for (int column = 0; column < blockColumns_; ++column) {
+            Block& block = blocks_[blockRow * blockColumns_ + column];
+            const Block& theirs = other.blocks_[blockRow * blockColumns_ + column];
+            if (block.isClear && theirs.isClear) continue;
+            const PixelRect area = areaOfBlock(column, blockRow);
+            const std::size_t bytes = std::size_t(area.width) * sizeof(Pixel);
+            bool differs = false;
+            for (int y = area.y; y < area.bottom() && !differs; ++y)
+                differs = std::memcmp(row(y) + area.x, other.row(y) + area.x, bytes) != 0;
+            if (!differs) continue;
+            for (int y = area.y; y < area.bottom(); ++y)
+                std::memcpy(pixels_.get() + std::size_t(y) * width_ + area.x, other.row(y) + area.x, bytes);
+            block = {revision, theirs.isClear};
+            changed = true;
+        }
+    }
+    if (changed) revision_ = revision;
 }
 
 void Bitmap::keepThrough(const Bitmap& mask) {

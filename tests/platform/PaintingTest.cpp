@@ -324,6 +324,25 @@ TEST_F(Painting, AnAreaPaintedStraightIntoTheWindowIsAsPiecesHandedOutWouldMakeI
     }
 }
 
+TEST(Bitmaps, TakingAnothersPixelsNotesOnlyTheBlocksThatDiffer) {
+    // A puff drawn afresh a little to the right of the one before, beside a square that stays, and a new speck in
+    // the corner: only the blocks of 16 pixels that the puff left or entered and the speck's change.
+    Bitmap haze(70, 50), drawn(70, 50);
+    haze.fill({10, 10, 20, 20}, rgb(0x406080, 0.5));
+    haze.fill({40, 30, 10, 10}, rgb(0xffffff));
+    drawn.fill({12, 10, 20, 20}, rgb(0x406080, 0.5));
+    drawn.fill({40, 30, 10, 10}, rgb(0xffffff));
+    drawn.fill({65, 45, 5, 5}, rgb(0x000000));
+    const std::uint64_t before = haze.revision();
+    haze.takeChanges(drawn);
+    EXPECT_EQ(differingPixels(haze, drawn), 0);
+    EXPECT_EQ(haze.changesSince(before),
+              (std::vector<PixelRect>{{0, 0, 32, 16}, {0, 16, 32, 16}, {64, 32, 6, 16}, {64, 48, 6, 2}}));
+    const std::uint64_t again = haze.revision();
+    haze.takeChanges(drawn);
+    EXPECT_TRUE(haze.changesSince(again).empty()) << "nothing differs";
+}
+
 TEST(Bitmaps, OverPixelsKeptElsewhereTheyPaintInPlaceAndKeepWhatWasThere) {
     std::vector<std::uint32_t> memory(40 * 30, 0xff102030);
     {
