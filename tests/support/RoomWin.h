@@ -116,10 +116,6 @@ inline const std::map<std::string_view, std::string_view> roomsOfLongWins{
 /// Rooms whose stored win a hand does not play yet, with what was measured of it. They are checked as before: each
 /// press alone a key frame early or late; the test asks for the room to be taken off the list once its win is fit.
 inline const std::map<std::string_view, std::string_view> roomsNotYetFitted{
-    {"R9M",
-     "first press at 0.59 s; 16 of 20 clear with every press slipping, wherever its last build is placed in "
-     "its windows (two key frames of slack either way while the walls before it land on time); with its "
-     "first four walls at 1.5 s or later the atoms run otherwise and its later walls no longer pen them"},
     {"R42", "first press at 1.59 s; 17 of 20 clear with every press slipping"},
 };
 

@@ -142,9 +142,8 @@ struct Walls {
     std::size_t count = 0;
 };
 
-/// Of the pens that have room for an atom, all of it within the reach.
-Walls wallsToShutIn(std::vector<Pen> pens, const Area& reach) {
-    std::erase_if(pens, [&](const Pen& pen) { return !roomForAnAtom(pen.cells & reach); });
+/// Of pens that each have room for an atom.
+Walls wallsToShutIn(std::vector<Pen> pens) {
     std::ranges::sort(pens, {}, [](const Pen& pen) { return std::pair(pen.mouth, pen.cells.size()); });
     Walls walls;
     Area taken;
@@ -171,31 +170,46 @@ double unpaidWalls(const Rehearsal& now, int atoms, const Walls& walls) {
     return 100.0 * unpaid;
 }
 
-/// The pens only change with the black wall, which many states share.
+/// What a trap costs the last build: the cells the atom keeps in it, and its mouth, which the last wall must shut while
+/// the atom is inside, so that a wide mouth asks for a long stay.
+constexpr int mouthWeight = 2;
+
+/// The pens of a space, and what they offer atoms that go where they can reach.
+struct Pens {
+    /// Larger pens are kept as steps towards smaller ones.
+    static constexpr int mostCells = 160;
+    static constexpr int noTrap = mostCells + mouthWeight * C::ROWS;
+
+    std::vector<Pen> all;
+    /// Of the pens with room for an atom within the reach: the cheapest as a trap, and the walls to shut atoms in.
+    int trapCost = noTrap;
+    Walls walls;
+};
+
+/// The pens only change with the black wall, which many states share; the reach picks the space and its atoms' part.
 class PenCache {
 public:
-    struct Known {
-        std::vector<Pen> pens;
-        Walls walls;
-    };
-
-    const Known& of(const Area& black, const Area& space) {
+    const Pens& of(const Area& black, const Area& space, const Area& reach) {
         if (known_.size() > mostKept) known_.clear();
-        const auto [at, fresh] = known_.try_emplace(black.hash());
-        auto& [key, known] = at->second;
-        if (fresh || key != black) {
-            key = black;
-            known.pens = pensOf(space, mostCells);
-            known.walls = wallsToShutIn(known.pens, space);
+        const auto [at, fresh] = known_.try_emplace(black.hash() ^ std::rotl(reach.hash(), 17));
+        auto& [key, pens] = at->second;
+        if (fresh || key != std::pair(black, reach)) {
+            key = {black, reach};
+            pens = {.all = pensOf(space, Pens::mostCells)};
+            std::vector<Pen> roomy;
+            for (const Pen& pen : pens.all)
+                if (roomForAnAtom(pen.cells & reach)) {
+                    pens.trapCost = std::min(pens.trapCost, pen.cells.size() + mouthWeight * pen.mouth);
+                    roomy.push_back(pen);
+                }
+            pens.walls = wallsToShutIn(std::move(roomy));
         }
-        return known;
+        return pens;
     }
 
 private:
-    /// Larger pens are kept as steps towards smaller ones.
-    static constexpr int mostCells = 160;
     static constexpr std::size_t mostKept = 50'000;
-    std::unordered_map<std::uint64_t, std::pair<Area, Known>> known_;
+    std::unordered_map<std::uint64_t, std::pair<std::pair<Area, Area>, Pens>> known_;
 };
 
 /// All the atoms must end up in pens that hold this many cells at most between them.
@@ -224,19 +238,15 @@ Penning ratePen(const Rehearsal& now, PenCache& cache) {
         return 100.0 * penned - cells - 4 * std::max(0, cells - mostPenned) - 2 * mouth;
     };
     Penning best{worth(shutIn, shutCells, 0) - 200, shutIn};
-    const PenCache::Known& known = cache.of(now.black, largest);
-    for (const Pen& pen : known.pens) {
+    const Pens& pens = cache.of(now.black, largest, largest);
+    for (const Pen& pen : pens.all) {
         const int penned = shutIn + (pen.cells & now.atomSpots()).size();
         const double rating = worth(penned, shutCells + pen.cells.size(), pen.mouth);
         if (rating > best.rating) best = {rating, penned};
     }
-    best.rating += 10 * now.lives - now.blackCells / 10.0 - unpaidWalls(now, largestAt->second, known.walls);
+    best.rating += 10 * now.lives - now.blackCells / 10.0 - unpaidWalls(now, largestAt->second, pens.walls);
     return best;
 }
-
-/// What a trap costs the last build: the cells the atom keeps in it, and its mouth, which the last wall must shut while
-/// the atom is inside, so that a wide mouth asks for a long stay.
-constexpr int mouthWeight = 2;
 
 /// How many red lines cross blue ones where each atom's line is drawn from the middle of what it can reach: an atom
 /// shut in a space bounces about the middle of it, so such a crossing stays however the atoms move, and the room
@@ -275,56 +285,22 @@ int lastingCrossings(const Rehearsal& now) {
     return count;
 }
 
-/// The traps of a space for atoms that go where they can reach.
-struct Traps {
-    /// Of the cheapest.
-    int cost = noTrap;
-    Walls walls;
-
-    static constexpr int mostCells = 160;
-    static constexpr int noTrap = mostCells + mouthWeight * C::ROWS;
-};
-
-/// The pens only change with the black wall, which many states share.
-class TrapCache {
-public:
-    Traps of(const Area& black, const Area& space, const Area& reach) {
-        if (known_.size() > mostKept) known_.clear();
-        const auto [at, fresh] = known_.try_emplace(black.hash() ^ std::rotl(reach.hash(), 17));
-        auto& [key, traps] = at->second;
-        if (fresh || key != std::pair(black, reach)) {
-            key = {black, reach};
-            traps = {};
-            const std::vector<Pen> pens = pensOf(space, Traps::mostCells);
-            for (const Pen& pen : pens)
-                if (roomForAnAtom(pen.cells & reach))
-                    traps.cost = std::min(traps.cost, pen.cells.size() + mouthWeight * pen.mouth);
-            traps.walls = wallsToShutIn(pens, reach);
-        }
-        return traps;
-    }
-
-private:
-    static constexpr std::size_t mostKept = 50'000;
-    std::unordered_map<std::uint64_t, std::pair<std::pair<Area, Area>, Traps>> known_;
-};
-
 /// For rooms whose score the last build must bring, the cells left open at the end count: the pockets, and the trap
 /// that the last wall closes on the last atom, a part of its space that one short wall cuts off. The next atom to shut
 /// in goes into the best trap of the largest space, any after it into a strip of its breadth. While atoms share the
 /// largest space, area spent narrows the room that parting them needs; once one is left, a wall costs little but the
 /// room it leaves the last.
-double rateTrap(const Rehearsal& now, TrapCache& cache) {
+double rateTrap(const Rehearsal& now, PenCache& cache) {
     const auto [largest, largestAtoms] = largestSpace(now);
     if (largestAtoms == 0) return rateLeap(now);
     const Area reach = reachOf(largest, (largest & now.atomSpots()).first());
     const int pockets = C::CELLS - now.blackCells - largest.size();
-    const Traps traps = cache.of(now.black, largest, reach);
-    const int lastPockets = traps.cost + (largestAtoms - 1) * 2 * largest.breadth();
+    const Pens& pens = cache.of(now.black, largest, reach);
+    const int lastPockets = pens.trapCost + (largestAtoms - 1) * 2 * largest.breadth();
     const int overspent = std::max(0, now.blackCells + pockets - now.setup->cellsNeeded - 30);
     const double perBlackCell = largestAtoms > 1 ? 0.2 : 0.05;
     return -pockets - lastPockets - 50 * largestAtoms + 10 * now.lives - 3 * overspent - perBlackCell * now.blackCells -
-           unpaidWalls(now, largestAtoms, traps.walls);
+           unpaidWalls(now, largestAtoms, pens.walls);
 }
 
 }
@@ -355,7 +331,7 @@ Goal leap(Goal::Of<bool> acceptsEnd) {
 
 Goal leapToTrap(Goal::Of<bool> acceptsEnd) {
     Goal goal = leap(std::move(acceptsEnd));
-    const auto cache = std::make_shared<TrapCache>();
+    const auto cache = std::make_shared<PenCache>();
     goal.rate = [cache](const Rehearsal& now) { return rateTrap(now, *cache); };
     return goal;
 }
@@ -388,7 +364,7 @@ Goal bounty(int target, bool frozen) {
     };
     // Where the bounty must be caught frozen, it leaves the end bonus little to spare, and the last build must bring
     // it as in the score rooms: rated by the trap that the last wall can close.
-    const auto cache = std::make_shared<TrapCache>();
+    const auto cache = std::make_shared<PenCache>();
     goal.rate = [=](const Rehearsal& now) {
         if (!bonusIsLoose(now)) {
             if (now.score + bountyDue(now) < bountyNeeded) return Goal::hopeless;

@@ -30,6 +30,12 @@ const std::map<std::string_view, int> mostDeployments{{"R1P", 2}, {"R24", 2}, {"
 const std::map<std::string_view, int> mostBlackCells{{"R1V", 279}, {"R65", 100}, {"R79", 335}};
 const std::map<std::string_view, int> paintSlips{{"R6B", 0}, {"R07", 0}, {"R43", 0}, {"R0U", 5}, {"R2K", 3}};
 
+/// A room won by a leap whose level ends at a tenth: the last build can catch only the last atom, so the walls before
+/// it must shut the others in, each paid from that tenth.
+bool leapsFromATenth(std::string_view room, const Setup& setup) {
+    return leaps.contains(room) && setup.cellsNeeded * 10 <= C::CELLS;
+}
+
 Goal goalByNumbers(std::string_view room, const Setup& setup) {
     Goal goal = clearArea(setup);
     if (scoreTargets.contains(room)) return scoreByLastBuild(scoreTargets.at(room));
@@ -37,9 +43,7 @@ Goal goalByNumbers(std::string_view room, const Setup& setup) {
         const auto inRange = [range = leaps.at(room)](const Rehearsal& now) {
             return now.blackCells >= range.first && now.blackCells <= range.second;
         };
-        // Four atoms, and a level that ends at a tenth: the last build can catch only the last of them, so the walls
-        // before it must shut the others in, each paid from that tenth.
-        return room == "R6L" ? leapToTrap(inRange) : leap(inRange);
+        return leapsFromATenth(room, setup) ? leapToTrap(inRange) : leap(inRange);
     }
     if (exactAreas.contains(room))
         goal.acceptsEnd = [cells = exactAreas.at(room)](const Rehearsal& now) { return now.blackCells == cells; };
@@ -153,7 +157,7 @@ Goal goalFor(const Setup& setup, const Game& game) {
         goal.offLimits = {};
         goal.spendsLives = true;
     }
-    if (room == "R6L")
+    if (leapsFromATenth(room, setup))
         // Only the area counts here. Giving an atom one half of a wall for a life leaves the other half standing in
         // the open, which shapes the field for the last build without spending the tenth that ends the level.
         goal.spendsLives = true;
