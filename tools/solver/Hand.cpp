@@ -220,7 +220,9 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
                 if (!found) found = search(now, goal, width, dice, {}, timing);
                 // One that saw no way either that holds however its press slips, and has a life to spare, takes a way
                 // that holds when pressed on time, and risks the life on its press.
-                if (!found && blank > 0 && now.lives > 1) found = lookOnTime(ahead);
+                // The wallcrawler's last life too, once the hand would otherwise give up and let the room end.
+                if (!found && blank > 0 && (now.lives > 1 || (setup.crawling && blank + 1 >= mostBlankDecisions)))
+                    found = lookOnTime(ahead);
                 return found;
             };
             plan = now.canDeploy() ? look(horizon) : std::nullopt;
