@@ -186,7 +186,9 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
             };
             if (goesWithNextRun(0)) return true;
             // The spirit stands still between runs, so a hand whose next run would come at a bad moment for the wall
-            // waits a little for a better one, rather than set off elsewhere.
+            // waits a little for a better one, rather than set off elsewhere; with more than two lives the runs are
+            // pressed as they come (a wait there cost lives and games).
+            if (now.lives > 2) return false;
             for (int later = 1; later <= pace.keyFramesOf(longestWait); ++later)
                 if (goesWithNextRun(later)) {
                     plan = shifted(*plan, later);
