@@ -29,6 +29,8 @@ constexpr int mostBlankDecisions = 10;
 constexpr int otherChances = 2;
 /// How long after its last press a plan is watched for the win that it foresaw.
 constexpr int keyFramesToWin = 40;
+/// How long, in milliseconds, the wallcrawler's next run may wait for a better moment.
+constexpr int longestWait = 850;
 
 /// What a person who waits for a moment notices: a wall that comes in, a life lost, an atom that comes, goes or is
 /// caught, time that stops or runs on.
@@ -167,16 +169,32 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
             if (risked) return underway ? stillGoes(*plan, 0, now, goal, way) : stillGoes(*plan, made, now, goal);
             std::vector<Rehearsal> chances{now};
             for (int run = 0; run < otherChances; ++run) chances.emplace_back(setup, game, ownChance());
-            return std::ranges::all_of(chances, [&](const Rehearsal& chance) {
-                if (!underway) return stillGoes(*plan, made, chance, goal);
-                // With a life to spare, a win in sight under way is kept while it goes as the runs have come, and with
-                // more lives than that, any way: turning about look after look, at each run that would not go a key
-                // frame early or late, costs the clock more than the slip of a run to come risks; the last life to
-                // spare is kept for the win.
-                if (now.lives > (plan->wins ? 1 : 2)) return stillGoes(*plan, 0, chance, goal, way);
-                return std::ranges::all_of(std::array{0, -slip, slip},
-                                           [&](int by) { return stillGoes(shifted(*plan, by), 0, chance, goal, way); });
-            });
+            if (!underway)
+                return std::ranges::all_of(
+                    chances, [&](const Rehearsal& chance) { return stillGoes(*plan, made, chance, goal); });
+            const auto goesWithNextRun = [&](int later) {
+                return std::ranges::all_of(chances, [&](const Rehearsal& chance) {
+                    // With a life to spare, a win in sight under way is kept while it goes as the runs have come, and
+                    // with more lives than that, any way: turning about look after look, at each run that would not go
+                    // a key frame early or late, costs the clock more than the slip of a run to come risks; the last
+                    // life to spare is kept for the win.
+                    if (now.lives > (plan->wins ? 1 : 2)) return stillGoes(shifted(*plan, later), 0, chance, goal, way);
+                    return std::ranges::all_of(std::array{0, -slip, slip}, [&](int by) {
+                        return stillGoes(shifted(*plan, later + by), 0, chance, goal, way);
+                    });
+                });
+            };
+            if (goesWithNextRun(0)) return true;
+            // The spirit stands still between runs, so a hand whose next run would come at a bad moment for the wall
+            // waits a little for a better one, rather than set off elsewhere; with more than two lives the runs are
+            // pressed as they come (a wait there cost lives and games).
+            if (now.lives > 2) return false;
+            for (int later = 1; later <= pace.keyFramesOf(longestWait); ++later)
+                if (goesWithNextRun(later)) {
+                    plan = shifted(*plan, later);
+                    return true;
+                }
+            return false;
         };
         // A way that does not yet win is kept while it still reaches some way ahead; nearer its end the hand looks
         // further, once the wallcrawler's move under way is made.
@@ -204,7 +222,9 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
                 if (!found) found = search(now, goal, width, dice, {}, timing);
                 // One that saw no way either that holds however its press slips, and has a life to spare, takes a way
                 // that holds when pressed on time, and risks the life on its press.
-                if (!found && blank > 0 && now.lives > 1) found = lookOnTime(ahead);
+                // The wallcrawler's last life too, once the hand would otherwise give up and let the room end.
+                if (!found && blank > 0 && (now.lives > 1 || (setup.crawling && blank + 1 >= mostBlankDecisions)))
+                    found = lookOnTime(ahead);
                 return found;
             };
             plan = now.canDeploy() ? look(horizon) : std::nullopt;
