@@ -148,6 +148,16 @@ Goal goalFor(const Setup& setup, const Game& game) {
     Goal goal = mainGoal(setup, game);
     if (mostDeployments.contains(room))
         goal = alsoLostWhen(goal, [most = mostDeployments.at(room)](auto& now) { return now.deployments > most; });
+    if (isOneOf(room, "R1P R24"))
+        // Once the last wall allowed is in, a red atom that shares its space with a blue one stays with it for good:
+        // a way that spends it so is lost, however much nearer it looks (R1A's blue atoms may still teleport out).
+        goal = alsoLostWhen(goal, [most = mostDeployments.at(room)](const Rehearsal& now) {
+            if (now.deployments < most || now.endsOut() || now.won) return false;
+            const Area reds = spotsOf(now, C::GFX_BALL), blues = spotsOf(now, C::GFX_BALL_BLUEWHITE);
+            bool mixed = false;
+            eachSpace(now, [&](const Area& space, int) { mixed = mixed || (space.meets(reds) && space.meets(blues)); });
+            return mixed;
+        });
     if (mostBlackCells.contains(room))
         goal = alsoLostWhen(goal, [most = mostBlackCells.at(room)](auto& now) { return now.blackCells > most; });
     if (isOneOf(room, "R5I R9A R30 R2I"))
