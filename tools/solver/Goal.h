@@ -37,6 +37,8 @@ int finalScore(const Rehearsal& now);
 
 // The families of goal, in AreaGoals.cpp and ZoneGoals.cpp.
 Goal clearArea(const Setup& setup);
+/// Every atom alone in a pocket of the wall, where no wall reaches the edge.
+Goal pockets(const Setup& setup);
 /// The last build must take far more than is needed to end the level.
 Goal leap(Goal::Of<bool> acceptsEnd);
 /// The same, rated by the trap that the last build can close on the last atom, and by the area left to shut the others
