@@ -398,6 +398,17 @@ Goal pockets(const Setup& setup) {
     return goal;
 }
 
+Goal withBays(Goal goal, int keptOutside) {
+    const auto cache = std::make_shared<PenCache>();
+    goal.rate = [cache, keptOutside, rate = std::move(goal.rate)](const Rehearsal& now) {
+        const auto [largest, loose] = largestSpace(now);
+        // A bay is shaped by walls whose outward ends atoms must break, each for a life, and a wide one seldom has an
+        // atom in it long enough: the lives left to shape the bays still wanted count for more than a bay.
+        return rate(now) + 20 * now.lives + baysWorth(now, *cache, largest, loose - keptOutside);
+    };
+    return goal;
+}
+
 Goal leap(Goal::Of<bool> acceptsEnd) {
     return {.rate = rateLeap, .acceptsEnd = std::move(acceptsEnd), .niche = nicheBySpaces};
 }

@@ -162,8 +162,11 @@ Goal goalFor(const Setup& setup, const Game& game) {
         // Their wins end long before this key frame: a beam that is still waiting here for the last build has boxed
         // itself in.
         goal = alsoLostWhen(goal, [](const Rehearsal& now) { return now.keyFrame > 600; });
-    if (room == "R30")
+    if (room == "R30") {
         goal.rate = [rate = goal.rate](const Rehearsal& now) { return rate(now) + std::min(now.blackCells, 80); };
+        // The ring keeps one atom; each other one needs a bay of the blob that one wall from blob to blob shuts.
+        goal = withBays(goal, 1);
+    }
     return goal;
 }
 
