@@ -82,6 +82,8 @@ double rateLeap(const Rehearsal& now) {
 struct Pen {
     Area cells;
     int mouth;
+    /// The wall across the mouth.
+    Area wall;
 };
 
 /// The pens of a space: for each run of its cells along a row or a column from black wall to black wall, which is the
@@ -101,7 +103,7 @@ std::vector<Pen> pensOf(const Area& space, int mostCells) {
                 if (part.size() > largest.size()) std::swap(part, largest);
                 cut = cut | part;
             }
-        if (cut.any() && cut.size() <= mostCells) pens.push_back({cut, length});
+        if (cut.any() && cut.size() <= mostCells) pens.push_back({cut, length, wall});
     };
     for (int row = 0; row < C::ROWS; ++row)
         for (int column = 0, length = 0; column <= C::COLUMNS; ++column) {
@@ -212,6 +214,10 @@ private:
     std::unordered_map<std::uint64_t, std::pair<std::pair<Area, Area>, Pens>> known_;
 };
 
+/// A bay that can be a pocket: the pockets of all the atoms together must leave the wall the area that the room needs.
+constexpr int mostBay = 40;
+constexpr double bayWorth = 50;
+
 /// All the atoms must end up in pens that hold this many cells at most between them.
 constexpr int mostPenned = 60;
 
@@ -246,6 +252,42 @@ Penning ratePen(const Rehearsal& now, PenCache& cache) {
     }
     best.rating += 10 * now.lives - now.blackCells / 10.0 - unpaidWalls(now, largestAt->second, pens.walls);
     return best;
+}
+
+/// Where atoms must end in pockets of the wall and no wall may reach the open edge, a pocket is shut by a short wall
+/// across the mouth of a bay while an atom is in it: what the bays of the largest space are worth, as many as are
+/// wanted, the more the narrower their mouths. Without them the field only fills around the atoms.
+double baysWorth(const Rehearsal& now, PenCache& cache, const Area& largest, int wanted) {
+    if (wanted <= 0) return 0;
+    std::vector<Pen> bays = cache.of(now.black, largest, largest).all;
+    std::erase_if(bays, [&](const Pen& bay) {
+        return bay.cells.size() > mostBay || bay.wall.meets(now.setup->deadly) || !roomForAnAtom(bay.cells);
+    });
+    std::ranges::sort(bays, {}, [](const Pen& bay) { return std::pair(bay.mouth, bay.cells.size()); });
+    Area taken;
+    int counted = 0;
+    double worth = 0;
+    for (const Pen& bay : bays) {
+        if (counted == wanted) break;
+        if (bay.cells.meets(taken)) continue;
+        worth += bayWorth - 3 * bay.mouth - bay.cells.size() / 4.0;
+        taken = taken | bay.cells;
+        ++counted;
+    }
+    return worth;
+}
+
+/// For drawn rooms where every atom must end alone in a pocket of the wall: a bay for each atom still loose.
+double ratePockets(const Rehearsal& now, PenCache& cache) {
+    const auto [largest, loose] = largestSpace(now);
+    // The field fills by itself once the last atom is shut in: the wall that does not make bays only narrows the field
+    // that the atoms come by them through, and a pocket wastes what it holds.
+    double rating = 10 * now.lives - now.blackCells / 20.0;
+    eachSpace(now, [&](const Area& space, int atoms) {
+        rating += 100 - (atoms > 1 ? 8 * std::max(0, 10 * atoms - space.size()) : 0);
+        if (space != largest) rating -= space.size() / 2.0;
+    });
+    return rating + baysWorth(now, cache, largest, loose);
 }
 
 /// How many red lines cross blue ones where each atom's line is drawn from the middle of what it can reach: an atom
@@ -322,6 +364,24 @@ Goal clearArea(const Setup& setup) {
     if (setup.solitary || setup.grouping) goal.niche = nicheBySpaces;
     if (setup.solitary) goal.lost = generalShutInTooSoon;
     goal.offLimits = setup.deadly;
+    return goal;
+}
+
+Goal pockets(const Setup& setup) {
+    Goal goal = clearArea(setup);
+    const auto cache = std::make_shared<PenCache>();
+    goal.rate = [cache](const Rehearsal& now) { return ratePockets(now, *cache); };
+    return goal;
+}
+
+Goal withBays(Goal goal, int keptOutside) {
+    const auto cache = std::make_shared<PenCache>();
+    goal.rate = [cache, keptOutside, rate = std::move(goal.rate)](const Rehearsal& now) {
+        const auto [largest, loose] = largestSpace(now);
+        // A bay is shaped by walls whose outward ends atoms must break, each for a life, and a wide one seldom has an
+        // atom in it long enough: the lives left to shape the bays still wanted count for more than a bay.
+        return rate(now) + 20 * now.lives + baysWorth(now, *cache, largest, loose - keptOutside);
+    };
     return goal;
 }
 

@@ -37,6 +37,11 @@ int finalScore(const Rehearsal& now);
 
 // The families of goal, in AreaGoals.cpp and ZoneGoals.cpp.
 Goal clearArea(const Setup& setup);
+/// Every atom alone in a pocket of the wall, where no wall reaches the edge.
+Goal pockets(const Setup& setup);
+/// The rating, with a bay of the largest space for each atom in it but those kept outside, where bays are shaped by
+/// lives spent on walls whose outward ends atoms break: 20 more for each life left.
+Goal withBays(Goal goal, int keptOutside);
 /// The last build must take far more than is needed to end the level.
 Goal leap(Goal::Of<bool> acceptsEnd);
 /// The same, rated by the trap that the last build can close on the last atom, and by the area left to shut the others

@@ -121,6 +121,7 @@ Goal mainGoal(const Setup& setup, const Game& game) {
     if (room == "R7H") return blueberry(blue);
     if (room == "R90") return swapColours(blue, red);
     if (room == "R9L") return medkit();
+    if (room == "R0E") return pockets(setup);
     if (room == "R9M") return pen([](const Rehearsal& now) { return finalScore(now) >= 15'000; });
     if (room == "R6K") return bounty(30'000, false);
     if (room == "R5L") return bounty(50'000, true);
@@ -175,8 +176,11 @@ Goal goalFor(const Setup& setup, const Game& game) {
         // Their wins end long before this key frame: a beam that is still waiting here for the last build has boxed
         // itself in.
         goal = alsoLostWhen(goal, [](const Rehearsal& now) { return now.keyFrame > 600; });
-    if (room == "R30")
+    if (room == "R30") {
         goal.rate = [rate = goal.rate](const Rehearsal& now) { return rate(now) + std::min(now.blackCells, 80); };
+        // The ring keeps one atom; each other one needs a bay of the blob that one wall from blob to blob shuts.
+        goal = withBays(goal, 1);
+    }
     return goal;
 }
 
