@@ -24,6 +24,8 @@ struct Goal {
     /// The search keeps the best state of each niche, however poor it looks beside the others.
     Of<int> niche = [](const Rehearsal& now) { return now.blackCells / 14 * 32 + now.lives; };
 
+    /// Where a person looks first, if anywhere: a share of the moves tried set out from these cells.
+    Of<Area> looksFirst;
     /// No wall is begun that would run into this.
     Area offLimits;
     bool spendsLives = false;

@@ -1,5 +1,6 @@
 #include "Search.h"
 
+#include <iterator>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
@@ -90,7 +91,14 @@ private:
         if (future.past.size() < reach()) return {};
         // A beam that has yet to fill up spends its time on more moves.
         const int count = movesTriedPerFuture * static_cast<int>(std::min<std::size_t>(width_ / futures_.size(), 30));
-        for (const Move& move : someMoves(future.now, goal_.offLimits, count, dice_))
+        std::vector<Move> moves = someMoves(future.now, goal_.offLimits, count, dice_);
+        if (goal_.looksFirst) {
+            const Area near = goal_.looksFirst(future.now);
+            if (near.any())
+                std::ranges::move(someMoves(future.now, goal_.offLimits, count / 4, dice_, &near),
+                                  std::back_inserter(moves));
+        }
+        for (const Move& move : moves)
             if (auto plan = consider(index, move)) return plan;
         return std::nullopt;
     }
