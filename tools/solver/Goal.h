@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "Rehearsal.h"
@@ -24,6 +25,8 @@ struct Goal {
     /// The search keeps the best state of each niche, however poor it looks beside the others.
     Of<int> niche = [](const Rehearsal& now) { return now.blackCells / 14 * 32 + now.lives; };
 
+    /// Where a person looks first, if anywhere: a share of the moves tried set out from these cells.
+    Of<Area> looksFirst;
     /// No wall is begun that would run into this.
     Area offLimits;
     bool spendsLives = false;
@@ -63,6 +66,9 @@ struct Berth {
 /// Whether a blue atom is stuck against another so that every cell its jump may land on lies in the zone's space: a
 /// person who knows the rule makes sure of that rather than trusting the jump to land well.
 bool jumpsToTheZone(const Rehearsal& now, const Area& blue);
+/// Of the cells that a blue atom stuck against another may jump to, how many lie outside the zone's space; none for
+/// an atom that is not so stuck, or has nowhere to go.
+std::optional<int> strayLandings(const Rehearsal& now, const Rehearsal::Atom& atom, const Area& blue);
 /// What a sure jump into the zone rates at least, above any space still to be made ready for it.
 inline constexpr double sureJumpRating = 900;
 

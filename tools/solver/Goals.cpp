@@ -85,6 +85,7 @@ bool isFrozen(const Rehearsal& now, const Area& space) {
 /// Shut a blue atom in with one that can stand beside it, near the prison wall and the zone beyond it, until the
 /// blue one is stuck against it and jumps; then steer it. A pair that is stuck apart is no use.
 Goal prisonBreak(const Setup& setup, const Game& game, const Area& blue) {
+    constexpr int strayCost = 20;
     Goal goal = blueIntoZone(blue, {});
     // Beyond the prison wall a wall only takes the free cells that a jump lands on, and the moves tried there are
     // lost to the prison, where the pair must be shut in.
@@ -103,9 +104,22 @@ Goal prisonBreak(const Setup& setup, const Game& game, const Area& blue) {
             };
             if (!std::ranges::any_of(now.atoms(), besideIt) || isFrozen(now, space)) continue;
             const int atoms = (space & now.atomSpots()).size();
-            rating = std::max<double>(rating, -space.size() - 5 * atoms - 4 * distance(space, blue, Area::board()));
+            // Once the pair is stuck, each cell that its jump may land on short of the zone is a chance lost: the
+            // walls that take them go next to the pair, not wherever the space shrinks the most.
+            const int strays = strayLandings(now, atom, blue).value_or(0);
+            rating = std::max<double>(
+                rating, -space.size() - 5 * atoms - 4 * distance(space, blue, Area::board()) - strayCost * strays);
         }
         return jumpsToTheZone(now, blue) ? std::max(rating, sureJumpRating) : rating;
+    };
+    // A person who sees the pair stuck looks for the walls beside it first.
+    goal.looksFirst = [blue](const Rehearsal& now) {
+        Area near;
+        for (const Rehearsal::Atom& atom : now.atoms())
+            if (strayLandings(now, atom, blue).value_or(0) > 0)
+                for (const int step : {north - 1, north, north + 1, -1, 1, south - 1, south, south + 1})
+                    near.add(atom.spot + step);
+        return near - now.black;
     };
     goal.niche = nicheBySpaces;
     return goal;

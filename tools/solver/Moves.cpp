@@ -144,17 +144,21 @@ std::vector<int> Crawl::stepsTo(Spot spot, int step) const {
     return steps;
 }
 
-std::vector<Move> someMoves(const Rehearsal& now, const Area& offLimits, int count, Dice& dice) {
+std::vector<Move> someMoves(const Rehearsal& now, const Area& offLimits, int count, Dice& dice, const Area* from) {
     const auto crawl = now.setup->crawling ? std::optional(Crawl(now)) : std::nullopt;
     const auto canCrawlTo = [&](Spot spot, int step) {
         return crawl->timeTo(spot, step) && !now.black.has(spot + step) && Crawl::isBesideAWall(now.black, spot) &&
                Crawl::leavesTheWall(now.black, spot, step);
     };
 
+    std::vector<Spot> spots;
+    if (from)
+        for (int cell = 0; cell < C::CELLS; ++cell)
+            if (from->has(spotOf(cell))) spots.push_back(spotOf(cell));
     std::vector<Move> moves;
     for (int tries = count * triesPerMove; tries > 0 && std::ssize(moves) < count; --tries) {
         const auto roll = dice();
-        const Spot spot = spotOf(static_cast<int>(roll / 4 % C::CELLS));
+        const Spot spot = from ? spots[roll / 4 % spots.size()] : spotOf(static_cast<int>(roll / 4 % C::CELLS));
         const int step = axisSteps[roll % 4];
         if (crawl && !canCrawlTo(spot, step)) continue;
         const auto move = now.setup->drawing ? drawnMove(now.black, offLimits, spot, step, dice)

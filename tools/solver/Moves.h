@@ -53,7 +53,9 @@ private:
     std::array<Visits, (C::ROWS + 2) * south> visits_;
 };
 
-/// Some of the moves that the player could make in the next key frame, drawn at random.
-std::vector<Move> someMoves(const Rehearsal& now, const Area& offLimits, int count, Dice& dice);
+/// Some of the moves that the player could make in the next key frame, drawn at random, and only from those cells if
+/// they are given.
+std::vector<Move> someMoves(const Rehearsal& now, const Area& offLimits, int count, Dice& dice,
+                            const Area* from = nullptr);
 
 }

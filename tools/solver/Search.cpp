@@ -1,5 +1,6 @@
 #include "Search.h"
 
+#include <iterator>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
@@ -90,7 +91,14 @@ private:
         if (future.past.size() < reach()) return {};
         // A beam that has yet to fill up spends its time on more moves.
         const int count = movesTriedPerFuture * static_cast<int>(std::min<std::size_t>(width_ / futures_.size(), 30));
-        for (const Move& move : someMoves(future.now, goal_.offLimits, count, dice_))
+        std::vector<Move> moves = someMoves(future.now, goal_.offLimits, count, dice_);
+        if (goal_.looksFirst) {
+            const Area near = goal_.looksFirst(future.now);
+            if (near.any())
+                std::ranges::move(someMoves(future.now, goal_.offLimits, count / 4, dice_, &near),
+                                  std::back_inserter(moves));
+        }
+        for (const Move& move : moves)
             if (auto plan = consider(index, move)) return plan;
         return std::nullopt;
     }
@@ -147,10 +155,31 @@ private:
         double rating = made.verdict == Verdict::Open ? goal_.rate(made.then) : 0;
         for (const Shadow& shadow : future.shadows) {
             const auto other = settle(shadow, gestures);
-            if (!other || !alike(*other, made)) return std::nullopt;
-            if (made.verdict == Verdict::Open) rating = std::min(rating, goal_.rate(other->then));
+            if (!other) return std::nullopt;
+            if (alike(*other, made)) {
+                if (made.verdict == Verdict::Open) rating = std::min(rating, goal_.rate(other->then));
+                continue;
+            }
+            // Where chance brings the goal a little sooner or later, a run of its own that has come to it holds
+            // nothing back, and one that is yet to come to it must do so by waiting.
+            if (!shadow.otherChance) return std::nullopt;
+            if (other->verdict == Verdict::Won && made.verdict == Verdict::Open) continue;
+            if (made.verdict != Verdict::Won || other->verdict != Verdict::Open || !winsByWaiting(other->then))
+                return std::nullopt;
         }
         return rating;
+    }
+
+    /// Whether the room comes to its goal from here without a press, before the look's end and without a life lost.
+    bool winsByWaiting(Rehearsal then) const {
+        const int livesBefore = then.livesLost;
+        while (then.keyFrame < lookOut_) {
+            then.advance();
+            if (then.livesLost > livesBefore && !goal_.spendsLives) return false;
+            const Verdict verdict = judge(then, goal_);
+            if (verdict != Verdict::Open) return verdict == Verdict::Won;
+        }
+        return false;
     }
 
     /// A hand is a key frame early or late now and then: the move must come to the same when it comes alone one key
@@ -263,9 +292,11 @@ private:
             history_.push_back({movedAt, *option.move, future.lastMove});
             future.lastMove = history_.size() - 1;
         }
-        // A shadow that has come back to the future's own line plays on as it does.
+        // A shadow that has come back to the future's own line plays on as it does, and one that has come to the goal
+        // is won.
         std::erase_if(future.shadows, [&](const Shadow& shadow) {
-            return !shadow.otherChance && shadow.due.empty() && shadow.world.sameAs(future.now);
+            return (!shadow.otherChance && shadow.due.empty() && shadow.world.sameAs(future.now)) ||
+                   (shadow.otherChance && judge(shadow.world, goal_) == Verdict::Won);
         });
         return std::ranges::none_of(future.shadows, [](const Shadow& shadow) { return shadow.world.doomed; });
     }

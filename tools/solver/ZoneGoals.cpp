@@ -34,15 +34,18 @@ Goal steering(Goal::Of<double> rate, Goal::Of<bool> reached, C::Gfx kind) {
 
 }
 
-bool jumpsToTheZone(const Rehearsal& now, const Area& blue) {
+std::optional<int> strayLandings(const Rehearsal& now, const Rehearsal::Atom& atom, const Area& blue) {
+    const auto touches = [&](int step) { return now.atomSpots().has(atom.spot + step); };
+    if (!atom.isBlue() || !atom.stuck || !std::ranges::any_of(axisSteps, touches)) return std::nullopt;
+    const Area lands = landings(now, atom.spot);
+    if (!lands.any()) return std::nullopt;
     const Area open = blue - now.black;
-    const Area zoneSpace = open.any() ? now.spaceOf(open.first()) : Area{};
-    return std::ranges::any_of(now.atoms(), [&](const Rehearsal::Atom& atom) {
-        const auto touches = [&](int step) { return now.atomSpots().has(atom.spot + step); };
-        if (!atom.isBlue() || !atom.stuck || !std::ranges::any_of(axisSteps, touches)) return false;
-        const Area lands = landings(now, atom.spot);
-        return lands.any() && !(lands - zoneSpace).any();
-    });
+    return (lands - (open.any() ? now.spaceOf(open.first()) : Area{})).size();
+}
+
+bool jumpsToTheZone(const Rehearsal& now, const Area& blue) {
+    return std::ranges::any_of(now.atoms(),
+                               [&](const Rehearsal::Atom& atom) { return strayLandings(now, atom, blue) == 0; });
 }
 
 Goal paint(const Area& painting, int slips) {
