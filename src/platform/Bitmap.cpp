@@ -175,7 +175,13 @@ void Bitmap::blend(const Bitmap& source, const PixelRect& area, int x, int y, do
 }
 
 void Bitmap::takeChanges(const Bitmap& other) {
-    if (!painting || other.width_ != width_ || other.height_ != height_) return;
+    if (!painting) return;
+    if (other.width_ != width_ || other.height_ != height_) {
+        // No blocks to compare: it takes the other whole, all of it noted as changed.
+        *this = other;
+        edit(rect());
+        return;
+    }
     const std::uint64_t revision = nextRevision();
     bool changed = false;
     for (int blockRow = 0; blockRow * blockSize < height_; ++blockRow) {

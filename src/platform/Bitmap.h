@@ -59,7 +59,7 @@ public:
     void blend(const Bitmap& source, const PixelRect& area, int x, int y, double opacity = 1);
     void blend(const Bitmap& source, int x, int y, double opacity = 1) { blend(source, source.rect(), x, y, opacity); }
     /// Takes the pixels of another of the same size, but notes as changed only the blocks of them that differ: for a
-    /// picture drawn afresh at every frame, much of which stays as it was.
+    /// picture drawn afresh at every frame, much of which stays as it was. One of another size is taken whole.
     void takeChanges(const Bitmap& other);
     /// Keeps of each pixel as much as the mask, laid on the top left corner, is opaque there.
     void keepThrough(const Bitmap& mask);

@@ -341,6 +341,15 @@ TEST(Bitmaps, TakingAnothersPixelsNotesOnlyTheBlocksThatDiffer) {
     const std::uint64_t again = haze.revision();
     haze.takeChanges(drawn);
     EXPECT_TRUE(haze.changesSince(again).empty()) << "nothing differs";
+
+    Bitmap larger(80, 50);
+    larger.fill({70, 0, 10, 10}, rgb(0x000000));
+    const std::uint64_t resized = haze.revision();
+    haze.takeChanges(larger);
+    EXPECT_EQ(haze.width(), 80) << "one of another size is taken whole";
+    EXPECT_EQ(differingPixels(haze, larger), 0);
+    EXPECT_EQ(haze.changesSince(resized),
+              (std::vector<PixelRect>{{0, 0, 80, 16}, {0, 16, 80, 16}, {0, 32, 80, 16}, {0, 48, 80, 2}}));
 }
 
 TEST(Bitmaps, OverPixelsKeptElsewhereTheyPaintInPlaceAndKeepWhatWasThere) {
