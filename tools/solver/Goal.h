@@ -30,6 +30,9 @@ struct Goal {
     /// No wall is begun that would run into this.
     Area offLimits;
     bool spendsLives = false;
+    /// On the last life, a win in sight is kept only while its next press goes a slip early or late too: where walls
+    /// go out a few key frames apart, two slips the other way make another board.
+    bool lastLifeForgivesNoSlip = false;
 };
 
 /// The game must be at the start of its room.

@@ -182,10 +182,12 @@ Goal goalFor(const Setup& setup, const Game& game) {
         goal.offLimits = {};
         goal.spendsLives = true;
     }
-    if (leapsFromATenth(room, setup))
+    if (leapsFromATenth(room, setup)) {
         // Only the area counts here. Giving an atom one half of a wall for a life leaves the other half standing in
         // the open, which shapes the field for the last build without spending the tenth that ends the level.
         goal.spendsLives = true;
+        goal.lastLifeForgivesNoSlip = true;
+    }
     if (isOneOf(room, "R42 R9L"))
         // Their wins end long before this key frame: a beam that is still waiting here for the last build has boxed
         // itself in.
