@@ -43,7 +43,7 @@ Goal goalByNumbers(std::string_view room, const Setup& setup) {
         const auto inRange = [range = leaps.at(room)](const Rehearsal& now) {
             return now.blackCells >= range.first && now.blackCells <= range.second;
         };
-        return leapsFromATenth(room, setup) ? leapToTrap(inRange) : leap(inRange);
+        return leapsFromATenth(room, setup) ? leapToTrap(inRange, C::CELLS - leaps.at(room).first) : leap(inRange);
     }
     if (exactAreas.contains(room))
         goal.acceptsEnd = [cells = exactAreas.at(room)](const Rehearsal& now) { return now.blackCells == cells; };
