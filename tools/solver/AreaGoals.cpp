@@ -185,6 +185,8 @@ struct Pens {
     std::vector<Pen> all;
     /// Of the pens with room for an atom within the reach: the cheapest as a trap, and the walls to shut atoms in.
     int trapCost = noTrap;
+    /// And the fewest cells that such a pen leaves open.
+    int trapCells = noTrap;
     Walls walls;
 };
 
@@ -202,6 +204,7 @@ public:
             for (const Pen& pen : pens.all)
                 if (roomForAnAtom(pen.cells & reach)) {
                     pens.trapCost = std::min(pens.trapCost, pen.cells.size() + mouthWeight * pen.mouth);
+                    pens.trapCells = std::min(pens.trapCells, pen.cells.size());
                     roomy.push_back(pen);
                 }
             pens.walls = wallsToShutIn(std::move(roomy));
@@ -345,6 +348,35 @@ double rateTrap(const Rehearsal& now, PenCache& cache) {
            unpaidWalls(now, largestAtoms, pens.walls);
 }
 
+/// Where the room allows so many cells open at the end, the cells that stay open once the atoms still loose are
+/// caught: the pockets, and the last build's trap, a pen for the last atom, or where several are left a strip of the
+/// largest space four cells across (they must be caught at once, bouncing side by side). A pocket too large for that
+/// leaves the last build nothing that can win; what each cell beyond costs.
+double overOpen(const Rehearsal& now, PenCache& cache, int mostOpen) {
+    const auto [largest, atoms] = largestSpace(now);
+    if (atoms == 0) return 0;
+    const int pockets = C::CELLS - now.blackCells - largest.size();
+    const Area reach = reachOf(largest, (largest & now.atomSpots()).first());
+    const int trap =
+        atoms > 1 ? std::min(largest.size(), 4 * largest.breadth()) : cache.of(now.black, largest, reach).trapCells;
+    return 10.0 * std::max(0, pockets + trap - mostOpen);
+}
+
+/// The walls across the pens of the largest space with room for an atom where the tenth still pays for the mouth and
+/// another atom is left for the last build, or where the pen would be the last build's trap and leave no more open
+/// than the room allows.
+Area trapMouths(const Rehearsal& now, PenCache& cache, int mostOpen) {
+    const auto [largest, atoms] = largestSpace(now);
+    Area mouths;
+    if (atoms == 0) return mouths;
+    const int pockets = C::CELLS - now.blackCells - largest.size();
+    const int left = now.setup->cellsNeeded - now.blackCells;
+    for (const Pen& pen : cache.of(now.black, largest, largest).all)
+        if (roomForAnAtom(pen.cells) && ((atoms > 1 && pen.mouth <= left) || pockets + pen.cells.size() <= mostOpen))
+            mouths = mouths | pen.wall;
+    return mouths - now.black;
+}
+
 }
 
 int finalScore(const Rehearsal& now) {
@@ -389,10 +421,16 @@ Goal leap(Goal::Of<bool> acceptsEnd) {
     return {.rate = rateLeap, .acceptsEnd = std::move(acceptsEnd), .niche = nicheBySpaces};
 }
 
-Goal leapToTrap(Goal::Of<bool> acceptsEnd) {
+Goal leapToTrap(Goal::Of<bool> acceptsEnd, std::optional<int> mostOpen) {
     Goal goal = leap(std::move(acceptsEnd));
     const auto cache = std::make_shared<PenCache>();
     goal.rate = [cache](const Rehearsal& now) { return rateTrap(now, *cache); };
+    if (!mostOpen) return goal;
+    goal.rate = [cache, most = *mostOpen](const Rehearsal& now) {
+        return rateTrap(now, *cache) - overOpen(now, *cache, most);
+    };
+    // A person watches those mouths for an atom to come.
+    goal.looksFirst = [cache, most = *mostOpen](const Rehearsal& now) { return trapMouths(now, *cache, most); };
     return goal;
 }
 

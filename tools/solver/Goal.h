@@ -30,6 +30,9 @@ struct Goal {
     /// No wall is begun that would run into this.
     Area offLimits;
     bool spendsLives = false;
+    /// On the last life, a win in sight is kept only while its next press goes a slip early or late too: where walls
+    /// go out a few key frames apart, two slips the other way make another board.
+    bool lastLifeForgivesNoSlip = false;
 };
 
 /// The game must be at the start of its room.
@@ -48,8 +51,9 @@ Goal withBays(Goal goal, int keptOutside);
 /// The last build must take far more than is needed to end the level.
 Goal leap(Goal::Of<bool> acceptsEnd);
 /// The same, rated by the trap that the last build can close on the last atom, and by the area left to shut the others
-/// in before it.
-Goal leapToTrap(Goal::Of<bool> acceptsEnd);
+/// in before it. Where the room allows at most that many cells open at the end, also by whether the pockets leave the
+/// last build a trap within it, and watching the mouths of the pens that can still shut an atom in.
+Goal leapToTrap(Goal::Of<bool> acceptsEnd, std::optional<int> mostOpen = std::nullopt);
 /// The score of the level with its bonus, which the last build must bring to the target.
 Goal scoreByLastBuild(int target);
 /// The bonus atom first, and where `frozen` asks for it a freeze before that.

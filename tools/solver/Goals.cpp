@@ -43,7 +43,7 @@ Goal goalByNumbers(std::string_view room, const Setup& setup) {
         const auto inRange = [range = leaps.at(room)](const Rehearsal& now) {
             return now.blackCells >= range.first && now.blackCells <= range.second;
         };
-        return leapsFromATenth(room, setup) ? leapToTrap(inRange) : leap(inRange);
+        return leapsFromATenth(room, setup) ? leapToTrap(inRange, C::CELLS - leaps.at(room).first) : leap(inRange);
     }
     if (exactAreas.contains(room))
         goal.acceptsEnd = [cells = exactAreas.at(room)](const Rehearsal& now) { return now.blackCells == cells; };
@@ -182,10 +182,12 @@ Goal goalFor(const Setup& setup, const Game& game) {
         goal.offLimits = {};
         goal.spendsLives = true;
     }
-    if (leapsFromATenth(room, setup))
+    if (leapsFromATenth(room, setup)) {
         // Only the area counts here. Giving an atom one half of a wall for a life leaves the other half standing in
         // the open, which shapes the field for the last build without spending the tenth that ends the level.
         goal.spendsLives = true;
+        goal.lastLifeForgivesNoSlip = true;
+    }
     if (isOneOf(room, "R42 R9L"))
         // Their wins end long before this key frame: a beam that is still waiting here for the last build has boxed
         // itself in.

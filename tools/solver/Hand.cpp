@@ -160,7 +160,8 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
         // Each run slips on its own, so the rest of the way must go with the next run a slip early or late too, and
         // as with a new plan, the wallcrawler's must go under other runs of chance as well.
         const auto stillGoesAsPressed = [&] {
-            if (!setup.crawling && !slipsCanLose) return stillGoes(*plan, made, now, goal);
+            const bool lastLife = goal.lastLifeForgivesNoSlip && now.lives == 1 && plan->wins;
+            if (!setup.crawling && !slipsCanLose && !lastLife) return stillGoes(*plan, made, now, goal);
             if (!setup.crawling)
                 return std::ranges::all_of(std::array{0, -slip, slip}, [&](int by) {
                     return stillGoes(withMoveShifted(*plan, made, by), made, now, goal);
