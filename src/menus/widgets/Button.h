@@ -28,11 +28,14 @@ public:
 
 private:
     void redraw() override;
+    void shapeGlow();
 
     Style style_;
     std::optional<art::Symbol> symbol_;
     bool chosen_ = false;
-    Decoration glow_, face_;
+    /// The halo, in the pieces that show around the face.
+    platform::Node glow_{"glow"};
+    Decoration face_;
     Label txt_{"txt", {}, {}};
     platform::Listener pulse_;
 };
