@@ -138,6 +138,28 @@ Drawing drawHintGlow(Size size) {
     return glow.fill(plate(halo, cutOf(size) + 1.5), rgb(colour::amber));
 }
 
+std::vector<Rect> hintGlowShows(Size size, ButtonStyle style) {
+    const Rect reach = drawHintGlow(size).paintedBounds().grown(2);
+    // Clear of the face's edge by enough that even in the smallest window, a quarter of the stage's size, only pixels
+    // that the face covers whole are left out: its antialiased edge lets the halo through.
+    constexpr double margin = 3;
+    const double corner = std::max(cutOf(size), grid::smallRadius) + margin;
+    // A pressed key sinks, and leaves clear what its face stood over.
+    const double sunk = buttonFace(size, style, ControlState::Pressed).y;
+    const double left = margin, right = size.width - margin, top = sunk + margin, bottom = size.height - margin;
+    const double innerLeft = corner, innerRight = size.width - corner, innerTop = sunk + corner,
+                 innerBottom = size.height - corner;
+    // A tab's face does not fill its box.
+    if (style == ButtonStyle::Tab || innerRight <= innerLeft || innerBottom <= innerTop) return {reach};
+    const auto between = [](double x0, double y0, double x1, double y1) { return Rect{x0, y0, x1 - x0, y1 - y0}; };
+    // The face hides a cross: the middle from top to bottom, and the sides between the corners, which are cut or
+    // rounded.
+    return {between(reach.x, reach.y, reach.right(), top), between(reach.x, bottom, reach.right(), reach.bottom()),
+            between(reach.x, top, left, bottom),           between(right, top, reach.right(), bottom),
+            between(left, top, innerLeft, innerTop),       between(innerRight, top, right, innerTop),
+            between(left, innerBottom, innerLeft, bottom), between(innerRight, innerBottom, right, bottom)};
+}
+
 Drawing drawSwitchTrack(Size size, ControlState state) {
     return drawFlat({0, 0, size.width, size.height}, size.height / 2, rgb(colour::well), flatEdge(state));
 }

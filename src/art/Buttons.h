@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Drawing.h"
 
 /// The faces of the controls, each with its origin at the top left.
@@ -31,6 +33,10 @@ platform::Colour symbolColour(ButtonStyle style, bool chosen = false);
 platform::Rect buttonFace(platform::Size size, ButtonStyle style, ControlState state);
 /// The amber halo that points a new player at a control.
 platform::Drawing drawHintGlow(platform::Size size);
+/// Where the halo of a button of the style can be seen: its reach less the middle of the face, which is opaque in
+/// every state and hides the halo. Rectangles that do not overlap, so that a halo shown through each of them is the
+/// whole halo, and one that pulses is painted again only where it shows.
+std::vector<platform::Rect> hintGlowShows(platform::Size size, ButtonStyle style);
 
 /// The track of an on/off switch; the lit one lies over it while the switch is on.
 platform::Drawing drawSwitchTrack(platform::Size size, ControlState state);

@@ -62,6 +62,11 @@ Drawing drawWindow(Size screen, std::string_view caption, double barHeight) {
     return window;
 }
 
+Rect windowHidesBehind(Size window) {
+    constexpr double inset = windowCut + 4;
+    return {inset, inset, window.width - 2 * inset, window.height - 2 * inset};
+}
+
 Drawing drawScrim() {
     return Drawing().fill(Path::rect({0, 0, C::GAME_WIDTH, C::GAME_HEIGHT}), rgb(colour::navyDeep, 0.55));
 }

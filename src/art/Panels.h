@@ -18,6 +18,9 @@ platform::Path plate(const platform::Rect& area, double cut);
 
 /// Shadow, border, title bar and panel, around a screen of this size that stands below the title bar.
 platform::Drawing drawWindow(platform::Size screen, std::string_view caption, double barHeight = titleBarHeight);
+/// Where a window of the size, as its frame is drawn, hides whatever lies behind it: all but its corners and rim, and
+/// far enough within its edge that no pixel of the smallest window lets anything through.
+platform::Rect windowHidesBehind(platform::Size window);
 /// Dims the whole game area behind an overlay.
 platform::Drawing drawScrim();
 

@@ -2,6 +2,7 @@
 
 #include "app/storage/Profile.h"
 #include "app/storage/Storage.h"
+#include "art/Panels.h"
 #include "game/Game.h"
 #include "game/Level.h"
 #include "menus/Menu.h"
@@ -74,6 +75,17 @@ MenuScreenMain::MenuScreenMain(Shell& app) : MenuScreen(app, "MAIN MENU"), layou
     layout.buttonhelp.onClick([this] { app_.showScreen(C::MENU_SCREEN_HELP); });
     layout.buttonconfig.onClick([this] { app_.showScreen(C::MENU_SCREEN_CONFIG); });
     layout.buttonclose.onClick([this] { window().hide(); });
+    for (Button* hint : {&layout.buttonconfig, &layout.modcoverbtn, &layout.roomcoverbtn, &layout.buttonroomsmissions})
+        hint->setGlowHiddenBy([this](const platform::Rect& reach) { return liesUnderTheHighScores(reach); });
+}
+
+bool MenuScreenMain::liesUnderTheHighScores(const platform::Rect& reach) const {
+    // Of the windows, only the high scores' opens over this one, and it can be dragged aside.
+    const Menu& above = app_.window(C::MENU_TYPE_HIGHSCORES);
+    if (!above.isShowing() || above.alpha < 1) return false;
+    const platform::Rect hides = art::windowHidesBehind(above.size());
+    const platform::Point from = above.toStage(hides.topLeft()), to = above.toStage({hides.right(), hides.bottom()});
+    return reach.x >= from.x && reach.y >= from.y && reach.right() <= to.x && reach.bottom() <= to.y;
 }
 
 MenuScreenMain::~MenuScreenMain() = default;

@@ -36,6 +36,8 @@ private:
     void leaveRoom();
     void stepRoom(RoomStep step);
     void viewHighScores();
+    /// The high scores' window, open over this one, hides all of the reach on the stage.
+    bool liesUnderTheHighScores(const platform::Rect& reach) const;
 
     std::unique_ptr<MainLayout> layout_;
 };

@@ -153,4 +153,15 @@ TEST(MainMenu, AHintPulsesOnlyWhileItShows) {
     ASSERT_TRUE(hint.isGlowing());
     ASSERT_FALSE(hint.isShowing());
     EXPECT_EQ(changes(), 0u);
+
+    // Over the paused game, the high scores' window hides it whole; it takes up its pulse when that closes.
+    play.key('p');
+    play.key(Key::Escape);
+    ASSERT_TRUE(hint.isShowing());
+    EXPECT_GT(changes(), 0u);
+    play.click("buttonhighscores");
+    play.frames();
+    EXPECT_EQ(changes(), 0u);
+    play.click("buttonclose");
+    EXPECT_GT(changes(), 0u);
 }

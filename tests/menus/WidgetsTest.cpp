@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "art/Buttons.h"
 #include "menus/widgets/ButtonOnOff.h"
+#include "menus/widgets/Decoration.h"
 #include "menus/widgets/Stepper.h"
 #include "support/Driver.h"
 
@@ -105,4 +109,39 @@ TEST_F(Widgets, TheMusicVolumeIsStoredAtEveryStep) {
     bindStepper(Type::MusicVolume, 23);
     EXPECT_EQ(hold("valueplus", 4), (std::vector{24, 25, 30, 35}));
     EXPECT_EQ(value, 35);
+}
+
+TEST(Buttons, AHintsGlowIsPaintedWholeWhereverItShowsAroundTheFace) {
+    // Only the pieces of the halo that the face can let through are shown: at every size of window, down to a
+    // quarter of the stage, and at any fraction of a pixel, the button must look as over the whole halo.
+    using art::ButtonStyle, art::ControlState;
+    using platform::Bitmap, platform::Matrix, platform::Node;
+    const Driver play;
+    constexpr platform::Size size{280, 60};
+    for (const ButtonStyle style : {ButtonStyle::Plain, ButtonStyle::Primary, ButtonStyle::Strong, ButtonStyle::Choice,
+                                    ButtonStyle::Tile, ButtonStyle::Summary, ButtonStyle::Tab}) {
+        for (const ControlState state : {ControlState::Rest, ControlState::Hover, ControlState::Pressed}) {
+            Decoration whole(art::drawHintGlow(size)), face(art::drawButton(size, style, state));
+            Node shown;
+            for (const platform::Rect& piece : art::hintGlowShows(size, style))
+                shown.add<Decoration>(art::drawHintGlow(size)).mask = platform::Path::rect(piece);
+            Node over, pieces;
+            over.addChild(whole);
+            pieces.addChild(shown);
+            for (const double scale : {0.25, 0.5, 1.0, 2.143, 4.29}) {
+                const Matrix matrix = Matrix::scaling(scale).then(Matrix::translation(20.37, 11.61));
+                Bitmap expected(int(size.width * scale) + 64, int(size.height * scale) + 48);
+                Bitmap painted(expected.width(), expected.height());
+                whole.alpha = shown.alpha = 0.7;
+                over.addChild(face);
+                expected.draw(over, matrix);
+                pieces.addChild(face);
+                painted.draw(pieces, matrix);
+                bool same = true;
+                for (int y = 0; y < expected.height() && same; ++y)
+                    same = std::equal(expected.row(y), expected.row(y) + expected.width(), painted.row(y));
+                EXPECT_TRUE(same) << "style " << int(style) << ", state " << int(state) << ", scale " << scale;
+            }
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include "menus/results/MenuScreenEndOfLevelRecordBlock.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "menus/RoomTexts.h"
 #include "menus/results/RecordTexts.h"
@@ -84,10 +85,14 @@ void Block::showFields(const std::string& label, const platform::Node* fields) {
 }
 
 void Block::startSwitching() {
-    switching_ = platform::onFrame([this, due = platform::clockMs() + turnLength]() mutable {
-        if (platform::clockMs() <= due) return;
-        due = platform::clockMs() + turnLength;
-        const bool toOld = layout_.primaries.visible;
-        showFields(toOld ? oldLabel : newLabel, toOld ? &layout_.secondaries : &layout_.primaries);
-    });
+    // The screen stands still between turns, and the frames with it.
+    const auto due = std::make_shared<platform::Millis>(platform::clockMs() + turnLength);
+    switching_ = platform::onFrame(
+        [this, due] {
+            if (platform::clockMs() <= *due) return;
+            *due = platform::clockMs() + turnLength;
+            const bool toOld = layout_.primaries.visible;
+            showFields(toOld ? oldLabel : newLabel, toOld ? &layout_.secondaries : &layout_.primaries);
+        },
+        [due] { return *due + 1; });
 }

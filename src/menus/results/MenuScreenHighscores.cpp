@@ -78,9 +78,12 @@ void MenuScreenHighscores::showTables(HighScores& tables) {
 
     automaticChange_.stop();
     if (!app_.profile()->get(setting::autoChangeBetweenHighScores)) return;
-    automaticChange_ = platform::onFrame([this] {
-        if (platform::clockMs() > nextAutomaticChange_) turnRightList(1);
-    });
+    // The lists stand still between turns, and the frames with them.
+    automaticChange_ = platform::onFrame(
+        [this] {
+            if (platform::clockMs() > nextAutomaticChange_) turnRightList(1);
+        },
+        [this] { return nextAutomaticChange_ + 1; });
 }
 
 /// Gives the list that the right side starts on: the longest period that holds the entry.

@@ -28,6 +28,7 @@ Button::Button(std::string buttonName, const Rect& area, std::string_view text, 
                std::optional<art::Symbol> symbol)
     : Control(std::move(buttonName), area), style_(style), symbol_(symbol) {
     glow_.visible = false;
+    glow_.takesPointer = false;
     addChild(glow_);
     addChild(face_);
     addChild(txt_);
@@ -41,6 +42,7 @@ void Button::setLabel(std::string_view text) {
 
 void Button::setStyle(Style style) {
     style_ = style;
+    if (glow_.visible) shapeGlow();
     redraw();
 }
 
@@ -58,15 +60,35 @@ void Button::setGlowing(bool glowing) {
     glow_.visible = glowing;
     pulse_.stop();
     if (!glowing) return;
-    glow_.setDrawing(art::drawHintGlow(size()));
+    shapeGlow();
     if (!C::isPC()) return;
-    // A hint behind a hidden window is left as it is, since every change of the display costs a frame its painting.
+    // A hint behind a hidden window, or hidden behind another, is left as it is, since every change of the display
+    // costs a frame its painting. It takes up its pulse where the pulse would be by then.
     pulse_ = platform::onFrame(
         [this] {
-            if (!glow_.isShowing()) return;
-            glow_.alpha = 0.65 + 0.35 * std::sin(2 * std::numbers::pi * platform::clockMs() / pulsePeriodMs);
+            if (!glowIsSeen()) return;
+            const double alpha = 0.65 + 0.35 * std::sin(2 * std::numbers::pi * platform::clockMs() / pulsePeriodMs);
+            // In steps of the finest that a pixel shows, so that a frame in which no pixel would change is not one.
+            glow_.alpha = std::round(alpha * 255) / 255;
         },
-        [this] { return glow_.isShowing() ? 0 : platform::never; });
+        [this] { return glowIsSeen() ? 0 : platform::never; });
+}
+
+void Button::shapeGlow() {
+    glow_.removeAllChildren();
+    const platform::Drawing halo = art::drawHintGlow(size());
+    glowReach_ = {};
+    for (const Rect& shows : art::hintGlowShows(size(), style_)) {
+        glow_.add<Decoration>(halo, "glow").mask = platform::Path::rect(shows);
+        glowReach_ = glowReach_.isEmpty() ? shows : glowReach_.united(shows);
+    }
+}
+
+bool Button::glowIsSeen() const {
+    if (!glow_.isShowing()) return false;
+    if (!hides_) return true;
+    const platform::Point from = toStage(glowReach_.topLeft()), to = toStage({glowReach_.right(), glowReach_.bottom()});
+    return !hides_({from.x, from.y, to.x - from.x, to.y - from.y});
 }
 
 void Button::redraw() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -25,14 +26,22 @@ public:
     /// Points a new player at the button. The glow pulses on the desktop and spares the battery elsewhere.
     void setGlowing(bool glowing);
     bool isGlowing() const { return glow_.visible; }
+    /// Says, of the glow's reach on the stage, whether something opaque hides all of it: a hidden glow rests.
+    void setGlowHiddenBy(std::function<bool(const platform::Rect&)> hides) { hides_ = std::move(hides); }
 
 private:
     void redraw() override;
+    void shapeGlow();
+    bool glowIsSeen() const;
 
     Style style_;
     std::optional<art::Symbol> symbol_;
     bool chosen_ = false;
-    Decoration glow_, face_;
+    /// The halo, in the pieces that show around the face.
+    platform::Node glow_{"glow"};
+    platform::Rect glowReach_;
+    std::function<bool(const platform::Rect&)> hides_;
+    Decoration face_;
     Label txt_{"txt", {}, {}};
     platform::Listener pulse_;
 };

@@ -250,12 +250,29 @@ void interpolate(const Bitmap& source, const Matrix& matrix, Bitmap& target, int
         const auto [begin, end] = reachInRow(toSource, cornerX, cornerY + y + 0.5, width, height, target.width());
         std::fill(line, line + begin, Pixel{});
         std::fill(line + end, line + target.width(), Pixel{});
+#if defined(__SSE2__)
+        // Both coordinates of a point at once, each worked out as `map` works it out, so each comes out the same.
+        const double rowY = cornerY + y + 0.5;
+        const __m128d along = _mm_set_pd(toSource.b, toSource.a),
+                      down = _mm_set_pd(toSource.d * rowY, toSource.c * rowY),
+                      shift = _mm_set_pd(toSource.ty, toSource.tx), half = _mm_set1_pd(0.5),
+                      limit = _mm_set_pd(height + 1.0, width + 1.0), fine = _mm_set1_pd(256), zero = _mm_setzero_pd();
+        __m128d column = _mm_set1_pd(cornerX + begin + 0.5);
+        for (int x = begin; x < end; ++x, column = _mm_add_pd(column, _mm_set1_pd(1))) {
+            const __m128d p = _mm_add_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(along, column), down), shift), half);
+            Pixel value = 0;
+            if (_mm_movemask_pd(_mm_and_pd(_mm_cmpge_pd(p, zero), _mm_cmplt_pd(p, limit))) == 3) {
+                const __m128i fineXY = _mm_cvttpd_epi32(_mm_mul_pd(p, fine));
+                const unsigned fineX = unsigned(_mm_cvtsi128_si32(fineXY)),
+                               fineY = unsigned(_mm_cvtsi128_si32(_mm_srli_si128(fineXY, 4)));
+#else
         for (int x = begin; x < end; ++x) {
             // Counted from the middle of the pixel before the first, so that it is never negative.
             const Point p = toSource.map({cornerX + x + 0.5, cornerY + y + 0.5}) + Point{0.5, 0.5};
             Pixel value = 0;
             if (p.x >= 0 && p.y >= 0 && p.x < width + 1 && p.y < height + 1) {
                 const unsigned fineX = unsigned(p.x * 256), fineY = unsigned(p.y * 256);
+#endif
                 const unsigned right = fineX >> 8, below = fineY >> 8;
                 if (right - 1 < width - 1 && below - 1 < height - 1) {
                     // All four within the source, as nearly all are: two neighbours above and two below.
