@@ -487,19 +487,34 @@ Goal bounty(int target, bool frozen) {
     return goal;
 }
 
-/// The medkit atom comes at a quarter of the area needed and pays for the fifth life. The rehearsal foresees where it
-/// comes in, so the search plans through its coming.
+/// The medkit atom comes at a quarter of the area needed and pays for the fifth life; the game takes it away again at
+/// three quarters. The rehearsal foresees where it comes in, so the search plans through its coming.
 Goal medkit() {
     const auto spare = [](const Rehearsal& now) { return now.lives + now.livesLost > 5; };
-    Goal goal = leap([](const Rehearsal& now) { return now.blackCells > 504 && now.livesLost >= 5; });
+    constexpr int cellsToWin = 505;
+    Goal goal = leap([](const Rehearsal& now) { return now.blackCells >= cellsToWin && now.livesLost >= 5; });
     goal.rate = [=](const Rehearsal& now) {
-        const int wasted = spare(now) ? 1000 + 15 * std::min(now.livesLost, 5) : 0;
-        // A loose medkit atom is caught once it is alone in its space.
-        const Rehearsal::Atom* loose = now.find(C::GFX_BALL_MEDKIT);
-        const int crowd = loose && !loose->captured ? (now.spaceOf(loose->spot) & now.atomSpots()).size() : 0;
-        return rateLeap(now) + wasted - 30 * crowd;
+        const auto [largest, largestAtoms] = largestSpace(now);
+        // Once it is caught the lives are there to be spent, and the largest space must keep room for the last build.
+        if (spare(now))
+            return rateLeap(now) + 1000 + 15 * std::min(now.livesLost, 5) - 10 * std::max(0, 110 - largest.size());
+        // Before the catch a life lost may be the one that the catch needs, and the last one cannot be risked.
+        const double rating = rateLeap(now) - 100 * std::max(0, 3 - now.lives);
+        const Rehearsal::Atom* medkit = now.find(C::GFX_BALL_MEDKIT);
+        // Still to come, it counts as crowded as the largest space: counted only once it came, it made a way that
+        // keeps an end out, and so keeps it away, look the better.
+        if (!medkit) return rating - 30 * (largestAtoms + 1);
+        if (medkit->captured) return rating;
+        // A loose medkit atom is caught once it is alone in its space. Each atom that shares the space counts, and so
+        // does each cell built past a quarter: the catch must come before three quarters, and a catch in a large
+        // space fills it and spends the last build.
+        const int crowd = (now.spaceOf(medkit->spot) & now.atomSpots()).size();
+        return rating - 100 * crowd - 2 * std::max(0, now.blackCells - now.setup->cellsNeeded / 4);
     };
     goal.lost = [=](const Rehearsal& now) {
+        // Spaces only shrink, and the last build takes at most the largest but a square of two by two for its atom,
+        // from no more than the area that ends the level.
+        if (!now.won && largestSpace(now).first.size() - 4 < cellsToWin - now.setup->cellsNeeded) return true;
         const bool missed = now.medkitCame && !now.find(C::GFX_BALL_MEDKIT);
         return !spare(now) && (missed || now.blackCells >= 315);
     };

@@ -122,6 +122,13 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
     const auto next = [&] { return replay.driver.level().keyFrameNumber() + 1; };
     const auto slipped = [&](int keyFrame) { return keyFrame + slip * (static_cast<int>(dice() % 3) - 1); };
     const auto ownChance = [&] { return static_cast<std::uint64_t>(dice()) << 20 | dice(); };
+    // The medkit atom comes in at a spot of chance, once no end is out, and a wall pressed beside it takes it. A person
+    // who sees it due holds the press until it is in, and looks again at an atom that came or was caught since the
+    // last look before pressing.
+    const bool watchesMedkit = rulebook.useMedkitBall() && !setup.crawling;
+    const auto medkitDue = [&] {
+        return watchesMedkit && game.currentLevel()->playArea().specialAtoms.waitsToBringIn(C::GFX_BALL_MEDKIT);
+    };
 
     int decideFrom = pace.firstKeyFrame(), blank = 0;
     std::optional<Plan> plan;
@@ -260,8 +267,20 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
         blank = 0;
         const auto& [keyFrame, move] = *std::next(plan->moves.begin(), static_cast<std::ptrdiff_t>(made++));
         const int lands = slipped(keyFrame);
-        while (!replay.isOver() && next() < lands) replay.step();
+        const Sight seen(game);
+        const auto atomCame = [&] {
+            if (!watchesMedkit) return false;
+            const Sight sight(game);
+            return sight.atoms != seen.atoms || sight.caught != seen.caught;
+        };
+        while (!replay.isOver() && next() < lands && !atomCame()) replay.step();
         if (replay.isOver()) break;
+        if (atomCame() || medkitDue()) {
+            while (!replay.isOver() && medkitDue()) replay.step();
+            --made;
+            decideFrom = next();
+            continue;
+        }
         // The wallcrawler sets out only from the wall: while its end is still out, the hand waits and looks again.
         if (setup.crawling && !Rehearsal(setup, game).canDeploy()) {
             if (way.empty()) --made;
