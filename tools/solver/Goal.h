@@ -30,6 +30,8 @@ struct Goal {
     /// No wall is begun that would run into this.
     Area offLimits;
     bool spendsLives = false;
+    /// A hand that waits to make its next press sees an atom come and looks again before it presses.
+    bool looksAgainAsAtomsCome = false;
 };
 
 /// The game must be at the start of its room.

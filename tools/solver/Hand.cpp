@@ -259,8 +259,16 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
         blank = 0;
         const auto& [keyFrame, move] = *std::next(plan->moves.begin(), static_cast<std::ptrdiff_t>(made++));
         const int lands = slipped(keyFrame);
-        while (!replay.isOver() && next() < lands) replay.step();
+        const int atoms = Sight(game).atoms;
+        while (!replay.isOver() && next() < lands && (!goal.looksAgainAsAtomsCome || Sight(game).atoms == atoms))
+            replay.step();
         if (replay.isOver()) break;
+        if (next() < lands) {
+            // An atom came while the hand waited to press: it reads the board again first.
+            --made;
+            decideFrom = next();
+            continue;
+        }
         // The wallcrawler sets out only from the wall: while its end is still out, the hand waits and looks again.
         if (setup.crawling && !Rehearsal(setup, game).canDeploy()) {
             if (way.empty()) --made;
