@@ -30,7 +30,8 @@ struct Goal {
     /// No wall is begun that would run into this.
     Area offLimits;
     bool spendsLives = false;
-    /// A hand that waits to make its next press sees an atom come and looks again before it presses.
+    /// A hand that waits to make its next press sees an atom come and looks again before it presses, and a way that it
+    /// took before an atom came, was caught or stopped time is dropped.
     bool looksAgainAsAtomsCome = false;
 };
 
