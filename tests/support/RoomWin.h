@@ -111,13 +111,14 @@ inline const std::map<std::string_view, std::string_view> roomsOfLongWins{
     {"R4E", "32 presses among 16 atoms; the best plan found clears 15 of 20 slipped tries, the hand wins 10 of 10"},
     {"R64", "50 presses; the best plan found clears 8 of 20 slipped tries, the hand wins 10 of 10"},
     {"R7Q", "35 presses; the best plan found clears 16 of 20 slipped tries, the hand wins 10 of 10"},
+    {"R42",
+     "19 presses, the bonus atom caught while time stands still; the best of some 130 plans searched clears 17 of 20 "
+     "slipped tries, the hand wins 9 of 10"},
 };
 
 /// Rooms whose stored win a hand does not play yet, with what was measured of it. They are checked as before: each
 /// press alone a key frame early or late; the test asks for the room to be taken off the list once its win is fit.
-inline const std::map<std::string_view, std::string_view> roomsNotYetFitted{
-    {"R42", "first press at 1.59 s; 17 of 20 clear with every press slipping"},
-};
+inline const std::map<std::string_view, std::string_view> roomsNotYetFitted{};
 
 /// Whether the win, played in the real game, clears its room.
 bool clearsTheRoom(const RoomWin& win);

@@ -448,6 +448,21 @@ Goal pen(Goal::Of<bool> acceptsEnd) {
     return goal;
 }
 
+namespace {
+
+/// Once time stands still with no wall left to it, the freeze ends as soon as the ends are in, and the space of the
+/// caught freeze atom fills: where that ends the level short of the score, the board is lost, though its last wall
+/// left the area short of the mark.
+bool fillEndsTheLevelShort(const Rehearsal& now, int target) {
+    if (now.freezeTime <= 0 || now.endsOut() || now.won || now.doomed || now.canDeploy()) return false;
+    Rehearsal then = now;
+    // The level says it is won a key frame after the fill.
+    for (int wait = 0; wait < 4 && !then.won && !then.doomed; ++wait) then.advance();
+    return then.won && finalScore(then) < target;
+}
+
+}
+
 Goal bounty(int target, bool frozen) {
     Goal goal = leap([target](const Rehearsal& now) { return finalScore(now) >= target; });
     const auto bonusIsLoose = [](const Rehearsal& now) {
@@ -478,12 +493,16 @@ Goal bounty(int target, bool frozen) {
         return step - 20 * (space & now.atomSpots()).size() - now.blackCells / 10.0;
     };
     // A loose bonus atom is lost once no catch can pay what is needed: frozen, by the time left; otherwise at about
-    // key frame 400.
+    // key frame 400. Frozen, a catch that pays too little, or none, leaves nothing to play for.
     goal.lost = [=](const Rehearsal& now) {
-        if (!bonusIsLoose(now)) return false;
+        if (!bonusIsLoose(now))
+            return frozen && (now.score + bountyDue(now) < bountyNeeded || fillEndsTheLevelShort(now, target));
         if (!frozen) return now.keyFrame > 400;
         return now.score + scoring::bonusAtomBounty(now.setup->startTime, now.time, true) < bountyNeeded;
     };
+    // The freeze atom comes by chance, where a wall already pressed may shut the bonus atom in unfrozen or run into
+    // it: a hand that sees it come reads the board again before its next press.
+    goal.looksAgainAsAtomsCome = frozen;
     return goal;
 }
 

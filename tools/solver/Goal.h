@@ -33,6 +33,9 @@ struct Goal {
     /// On the last life, a win in sight is kept only while its next press goes a slip early or late too: where walls
     /// go out a few key frames apart, two slips the other way make another board.
     bool lastLifeForgivesNoSlip = false;
+    /// A hand that waits to make its next press sees an atom come and looks again before it presses, and a way that it
+    /// took before an atom came, was caught or stopped time is dropped.
+    bool looksAgainAsAtomsCome = false;
 };
 
 /// The game must be at the start of its room.

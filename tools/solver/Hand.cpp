@@ -135,6 +135,12 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
     std::size_t made = 0;
     // While it waits, the board as it was when the hand last looked.
     std::optional<Sight> watched;
+    // The atoms, the catches and the freeze as the plan in hand was made.
+    std::optional<Sight> plannedIn;
+    const auto sameAtoms = [&](const Sight& sight) {
+        const Sight here(game);
+        return sight.atoms == here.atoms && sight.caught == here.caught && sight.frozen == here.frozen;
+    };
     // The rest of the wallcrawler's way to the spot where the end of its move under way sets out, and the key frame in
     // which the plan has it set out.
     std::vector<Gesture> way;
@@ -209,6 +215,8 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
         const bool keeps = plan && (plan->wins || underway || plan->lastKeyFrame >= next() + horizon / 2) &&
                            made < plan->moves.size() &&
                            std::next(plan->moves.begin(), static_cast<std::ptrdiff_t>(made))->first >= next() + slip &&
+                           // A way made before an atom came, was caught or stopped time was weighed for another board.
+                           (plan->wins || !goal.looksAgainAsAtomsCome || !plannedIn || sameAtoms(*plannedIn)) &&
                            stillGoesAsPressed();
         if (!keeps) {
             way.clear();
@@ -253,6 +261,7 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
                 }
             }
             made = 0;
+            plannedIn.emplace(game);
         }
         if (!plan || plan->moves.empty()) {
             // Nothing to do for now: watch a little longer, and where the best the hand sees is to wait, for a while.
@@ -269,13 +278,15 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
         const int lands = slipped(keyFrame);
         const Sight seen(game);
         const auto atomCame = [&] {
-            if (!watchesMedkit) return false;
+            if (!watchesMedkit && !goal.looksAgainAsAtomsCome) return false;
             const Sight sight(game);
-            return sight.atoms != seen.atoms || sight.caught != seen.caught;
+            return sight.atoms != seen.atoms || (watchesMedkit && sight.caught != seen.caught);
         };
         while (!replay.isOver() && next() < lands && !atomCame()) replay.step();
         if (replay.isOver()) break;
-        if (atomCame() || medkitDue()) {
+        // An atom came (or, with the medkit about, was caught) while the hand waited to press, or the medkit is due:
+        // it reads the board again first.
+        if (next() < lands || (watchesMedkit && atomCame()) || medkitDue()) {
             while (!replay.isOver() && medkitDue()) replay.step();
             --made;
             decideFrom = next();
