@@ -221,8 +221,27 @@ private:
 constexpr int mostBay = 40;
 constexpr double bayWorth = 50;
 
-/// All the atoms must end up in pens that hold this many cells at most between them.
-constexpr int mostPenned = 60;
+/// The least pen that an atom still loose can come into and be shut in: room for it to bounce, and a cell to spare.
+constexpr int leastPen = 6;
+/// What each cell costs that the pens, with the least pen for each atom still loose, hold beyond those that the last
+/// build may leave: a board that spends them on two atoms in a long strip leaves the last no pen it fits in, however
+/// long it waits.
+constexpr int overPennedCost = 25;
+constexpr double wallCellCost = 3;
+
+/// The most cells that the last build may leave open for the score to reach the target, were it made now: the bonus
+/// for area and lives and the time left, and what the cells it takes pay. The clock runs while the hand waits for the
+/// atoms to line up, so the pens must shrink with it.
+int mostLeftOpen(const Rehearsal& now, int target) {
+    const auto scoreLeaving = [&](int open) {
+        const int black = C::CELLS - open;
+        return now.score + scoring::pointsForNewCells(black - now.blackCells, 1) +
+               C::calculateBonus(now.setup->level, now.time, now.lives, black, 1, now.setup->rulebook);
+    };
+    int open = 0;
+    while (open < C::CELLS - now.blackCells && scoreLeaving(open + 1) >= target) ++open;
+    return open;
+}
 
 struct Penning {
     double rating;
@@ -230,21 +249,24 @@ struct Penning {
     int atoms;
 };
 
-Penning ratePen(const Rehearsal& now, PenCache& cache) {
+Penning ratePen(const Rehearsal& now, PenCache& cache, int target) {
     std::vector<std::pair<Area, int>> spaces;
     eachSpace(now, [&](const Area& space, int atoms) { spaces.emplace_back(space, atoms); });
     if (spaces.empty()) return {Goal::hopeless, 0};
     const auto largestAt = std::ranges::max_element(spaces, {}, [](const auto& space) { return space.first.size(); });
     const Area& largest = largestAt->first;
     // Atoms shut in a space of their own stay there: their cells count against the last pen.
-    int shutIn = 0, shutCells = 0;
+    int shutIn = 0, shutCells = 0, atomsInAll = 0;
     for (const auto& [space, atoms] : spaces) {
+        atomsInAll += atoms;
         if (&space == &largest) continue;
         shutIn += atoms;
         shutCells += space.size();
     }
+    const int mostPenned = mostLeftOpen(now, target);
     const auto worth = [&](int penned, int cells, int mouth) {
-        return 100.0 * penned - cells - 4 * std::max(0, cells - mostPenned) - 2 * mouth;
+        const int wanted = cells + leastPen * (atomsInAll - penned);
+        return 100.0 * penned - cells - overPennedCost * std::max(0, wanted - mostPenned) - 2 * mouth;
     };
     Penning best{worth(shutIn, shutCells, 0) - 200, shutIn};
     const Pens& pens = cache.of(now.black, largest, largest);
@@ -253,7 +275,9 @@ Penning ratePen(const Rehearsal& now, PenCache& cache) {
         const double rating = worth(penned, shutCells + pen.cells.size(), pen.mouth);
         if (rating > best.rating) best = {rating, penned};
     }
-    best.rating += 10 * now.lives - now.blackCells / 10.0 - unpaidWalls(now, largestAt->second, pens.walls);
+    // A cell of wall is one of the few that the level allows before the last build, which the walls that pen the
+    // atoms still loose must come out of: one spent on a wall that pens nothing costs more than a cell of pen.
+    best.rating += 10 * now.lives - wallCellCost * now.blackCells - unpaidWalls(now, largestAt->second, pens.walls);
     return best;
 }
 
@@ -438,12 +462,12 @@ Goal scoreByLastBuild(int target) {
     return leapToTrap([target](const Rehearsal& now) { return finalScore(now) >= target; });
 }
 
-Goal pen(Goal::Of<bool> acceptsEnd) {
-    Goal goal = leap(std::move(acceptsEnd));
+Goal pen(int target) {
+    Goal goal = leap([target](const Rehearsal& now) { return finalScore(now) >= target; });
     const auto cache = std::make_shared<PenCache>();
-    goal.rate = [cache](const Rehearsal& now) { return ratePen(now, *cache).rating; };
-    goal.niche = [cache](const Rehearsal& now) {
-        return (now.blackCells / 8 * 16 + now.lives) * 16 + ratePen(now, *cache).atoms;
+    goal.rate = [cache, target](const Rehearsal& now) { return ratePen(now, *cache, target).rating; };
+    goal.niche = [cache, target](const Rehearsal& now) {
+        return (now.blackCells / 8 * 16 + now.lives) * 16 + ratePen(now, *cache, target).atoms;
     };
     return goal;
 }

@@ -61,8 +61,8 @@ Goal leapToTrap(Goal::Of<bool> acceptsEnd, std::optional<int> mostOpen = std::nu
 Goal scoreByLastBuild(int target);
 /// The bonus atom first, and where `frozen` asks for it a freeze before that.
 Goal bounty(int target, bool frozen);
-/// The last build shuts every atom into a small pen along a wall and takes all the rest.
-Goal pen(Goal::Of<bool> acceptsEnd);
+/// The last build shuts every atom into a small pen along a wall and takes all the rest, for a score of the target.
+Goal pen(int target);
 Goal medkit();
 
 struct Berth {

@@ -136,7 +136,7 @@ Goal mainGoal(const Setup& setup, const Game& game) {
     if (room == "R90") return swapColours(blue, red);
     if (room == "R9L") return medkit();
     if (room == "R0E") return pockets(setup);
-    if (room == "R9M") return pen([](const Rehearsal& now) { return finalScore(now) >= 15'000; });
+    if (room == "R9M") return pen(15'000);
     if (room == "R6K") return bounty(30'000, false);
     if (room == "R5L") return bounty(50'000, true);
     if (room == "R42") return bounty(60'000, true);
