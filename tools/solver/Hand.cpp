@@ -179,10 +179,39 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
                 return std::ranges::all_of(std::array{0, -slip, slip}, [&](int by) {
                     return stillGoes(withMoveShifted(*plan, made, by), made, now, goal);
                 });
+            std::vector<Rehearsal> chances{now};
+            if (!risked)
+                for (int run = 0; run < otherChances; ++run) chances.emplace_back(setup, game, ownChance());
+            // The last run of a way sets the end out, and no later run makes up for its slip. The spirit stands still
+            // between runs, so the hand waits a little for a moment at which the wall holds with that run a key frame
+            // early or late too; where it would press the run as it comes (a life to spare, or a risked way), it
+            // waits at least for one at which the wall holds with a slip one way as well as on time.
+            if (underway && std::ranges::all_of(way, [&](const Gesture& gesture) {
+                    return gesture.direction == way.front().direction;
+                })) {
+                const int most = pace.keyFramesOf(longestWait);
+                // Whether the wall holds with the run pressed that many key frames after the plan has it, from a slip
+                // early on.
+                std::vector<bool> holds;
+                for (int at = -slip; at <= most + slip; ++at)
+                    holds.push_back(std::ranges::all_of(chances, [&](const Rehearsal& chance) {
+                        return stillGoes(shifted(*plan, at), 0, chance, goal, way);
+                    }));
+                const auto holdsAt = [&](int at) { return holds[static_cast<std::size_t>(at + slip)]; };
+                const auto waitFor = [&](bool eitherWay) {
+                    for (int later = 0; later <= most; ++later) {
+                        const bool early = holdsAt(later - slip), late = holdsAt(later + slip);
+                        if (holdsAt(later) && (eitherWay ? early && late : early || late)) {
+                            plan = shifted(*plan, later);
+                            return true;
+                        }
+                    }
+                    return false;
+                };
+                if (waitFor(true) || ((risked || now.lives > (plan->wins ? 1 : 2)) && waitFor(false))) return true;
+            }
             // One that was risked is kept while it still goes as the runs have come.
             if (risked) return underway ? stillGoes(*plan, 0, now, goal, way) : stillGoes(*plan, made, now, goal);
-            std::vector<Rehearsal> chances{now};
-            for (int run = 0; run < otherChances; ++run) chances.emplace_back(setup, game, ownChance());
             if (!underway)
                 return std::ranges::all_of(
                     chances, [&](const Rehearsal& chance) { return stillGoes(*plan, made, chance, goal); });
@@ -200,8 +229,8 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
             };
             if (goesWithNextRun(0)) return true;
             // The spirit stands still between runs, so a hand whose next run would come at a bad moment for the wall
-            // waits a little for a better one, rather than set off elsewhere; with more than two lives the runs are
-            // pressed as they come (a wait there cost lives and games).
+            // waits a little for a better one, rather than set off elsewhere; with more than two lives the runs
+            // before the last are pressed as they come (a wait at each run there cost lives and games).
             if (now.lives > 2) return false;
             for (int later = 1; later <= pace.keyFramesOf(longestWait); ++later)
                 if (goesWithNextRun(later)) {
