@@ -50,6 +50,9 @@ Goal leap(Goal::Of<bool> acceptsEnd);
 /// The same, rated by the trap that the last build can close on the last atom, and by the area left to shut the others
 /// in before it.
 Goal leapToTrap(Goal::Of<bool> acceptsEnd);
+/// The same, where the general is shut in alone first, to pull most of the atoms into its pen; the last build may leave
+/// that many cells open.
+Goal generalFirst(Goal::Of<bool> acceptsEnd, int mostLeftOpen);
 /// The score of the level with its bonus, which the last build must bring to the target.
 Goal scoreByLastBuild(int target);
 /// The bonus atom first, and where `frozen` asks for it a freeze before that.
