@@ -401,6 +401,59 @@ Area trapMouths(const Rehearsal& now, PenCache& cache, int mostOpen) {
     return mouths - now.black;
 }
 
+/// Shut alone in a space, the general pulls three quarters of the other atoms into it from wherever they are: the one
+/// way to gather most of them in one small pen before the last build. It goes first, while the others are loose
+/// together: an atom pulled out of a pocket leaves it to fill with the area that ends the level, and which atoms come
+/// is chance. Its pen is roomy enough that they bounce on in it, rather than be walled in on the cells where chance
+/// drops them, and small enough to leave the last build its share. After it the last build is rated by the trap, as
+/// in the score rooms, for the atoms still loose.
+constexpr int leastGeneralsPen = 14;
+constexpr int mostGeneralsPen = 30;
+constexpr int loosePastThePull = 2;
+/// What a cell of wall costs: the level ends at the half, so every cell spent before the last build is one that it
+/// cannot take, and a wall that shuts off a part with no atom in it fills that part too.
+constexpr double spentBeforeThePull = 0.5;
+constexpr double spentAfterThePull = 0.8;
+
+bool fitsTheGeneral(const Pen& pen) {
+    return pen.cells.size() >= leastGeneralsPen && pen.cells.size() <= mostGeneralsPen;
+}
+
+/// The walls that would shut an atom alone in a pen now: the general while it is loose with the others, and after its
+/// pull an atom still loose, in a pen that leaves the last build its share.
+Area mouthsToShutNow(const Rehearsal& now, PenCache& cache, int mostLeftOpen) {
+    const Rehearsal::Atom* general = now.find(C::GFX_BALL_GENERAL);
+    const auto [largest, largestAtoms] = largestSpace(now);
+    const bool pulled = !general || !largest.has(general->spot);
+    if (pulled && largestAtoms > loosePastThePull) return {};
+    const int room = mostLeftOpen - (C::CELLS - now.blackCells - largest.size());
+    Area mouths;
+    for (const Pen& pen : cache.of(now.black, largest, largest).all) {
+        const Area inside = pen.cells & now.atomSpots();
+        const bool fits = pulled ? pen.cells.size() <= room : fitsTheGeneral(pen) && inside.has(general->spot);
+        if (fits && inside.size() == 1) mouths = mouths | pen.wall;
+    }
+    return mouths;
+}
+
+double rateGeneralFirst(const Rehearsal& now, PenCache& cache) {
+    const Rehearsal::Atom* general = now.find(C::GFX_BALL_GENERAL);
+    const auto [largest, largestAtoms] = largestSpace(now);
+    const int pockets = C::CELLS - now.blackCells - largest.size();
+    if (!general || !largest.has(general->spot)) {
+        // Shut in with another atom, the general pulls none; in a wide pen, the pulled ones keep its cells open.
+        if (largestAtoms > loosePastThePull) return -3000.0 - 50 * largestAtoms;
+        return rateTrap(now, cache) - 50.0 * std::max(0, pockets - mostGeneralsPen) -
+               spentAfterThePull * now.blackCells;
+    }
+    // Its trap: the cheapest pen it can come into, larger ones kept as steps towards one that fits.
+    const Area reach = reachOf(largest, general->spot);
+    int trap = Pens::noTrap;
+    for (const Pen& pen : cache.of(now.black, largest, reach).all)
+        if (pen.cells.size() >= leastGeneralsPen && roomForAnAtom(pen.cells & reach))
+            trap = std::min(trap, pen.cells.size() + mouthWeight * pen.mouth);
+    return -1000.0 - trap - pockets + 10 * now.lives - spentBeforeThePull * now.blackCells;
+}
 }
 
 int finalScore(const Rehearsal& now) {
@@ -455,6 +508,17 @@ Goal leapToTrap(Goal::Of<bool> acceptsEnd, std::optional<int> mostOpen) {
     };
     // A person watches those mouths for an atom to come.
     goal.looksFirst = [cache, most = *mostOpen](const Rehearsal& now) { return trapMouths(now, *cache, most); };
+    return goal;
+}
+
+Goal generalFirst(Goal::Of<bool> acceptsEnd, int mostLeftOpen) {
+    Goal goal = leap(std::move(acceptsEnd));
+    const auto cache = std::make_shared<PenCache>();
+    goal.rate = [cache](const Rehearsal& now) { return rateGeneralFirst(now, *cache); };
+    // A person who sees an atom alone in a pen that is worth shutting looks first at the wall across its mouth.
+    goal.looksFirst = [cache, mostLeftOpen](const Rehearsal& now) {
+        return mouthsToShutNow(now, *cache, mostLeftOpen);
+    };
     return goal;
 }
 

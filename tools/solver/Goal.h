@@ -57,6 +57,9 @@ Goal leap(Goal::Of<bool> acceptsEnd);
 /// in before it. Where the room allows at most that many cells open at the end, also by whether the pockets leave the
 /// last build a trap within it, and watching the mouths of the pens that can still shut an atom in.
 Goal leapToTrap(Goal::Of<bool> acceptsEnd, std::optional<int> mostOpen = std::nullopt);
+/// The same, where the general is shut in alone first, to pull most of the atoms into its pen; the last build may leave
+/// that many cells open.
+Goal generalFirst(Goal::Of<bool> acceptsEnd, int mostLeftOpen);
 /// The score of the level with its bonus, which the last build must bring to the target.
 Goal scoreByLastBuild(int target);
 /// The bonus atom first, and where `frozen` asks for it a freeze before that.

@@ -3,6 +3,7 @@
 #include "Goal.h"
 #include "Survey.h"
 #include "game/Game.h"
+#include "rules/Rulebook.h"
 #include "rules/ZoneKeys.h"
 
 namespace solver {
@@ -43,7 +44,9 @@ Goal goalByNumbers(std::string_view room, const Setup& setup) {
         const auto inRange = [range = leaps.at(room)](const Rehearsal& now) {
             return now.blackCells >= range.first && now.blackCells <= range.second;
         };
-        return leapsFromATenth(room, setup) ? leapToTrap(inRange, C::CELLS - leaps.at(room).first) : leap(inRange);
+        const int mostLeftOpen = C::CELLS - leaps.at(room).first;
+        if (leapsFromATenth(room, setup)) return leapToTrap(inRange, mostLeftOpen);
+        return setup.rulebook.useGeneralBall() ? generalFirst(inRange, mostLeftOpen) : leap(inRange);
     }
     if (exactAreas.contains(room))
         goal.acceptsEnd = [cells = exactAreas.at(room)](const Rehearsal& now) { return now.blackCells == cells; };
