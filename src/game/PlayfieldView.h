@@ -37,11 +37,13 @@ public:
     DestructionPool& destructionPool() { return *destructionPool_; }
 
 private:
-    struct Shown {
-        platform::Node holder;
+    /// What a drawn step reads of an atom's picture lies on one cache line: the kind, the picture, and the holder's
+    /// place, alpha and visibility.
+    struct alignas(64) Shown {
         /// None until the first look; a new kind of picture starts its turn afresh.
         std::optional<C::Gfx> kind;
         std::unique_ptr<Animation> picture;
+        platform::Node holder;
         std::optional<platform::Millis> fadingSince;
         /// Of a missile: the one shown.
         const Missile* missile = nullptr;

@@ -94,18 +94,19 @@ public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
-    std::string name;
+    // What moves at every frame first, close together, so that following a moving thing reads one cache line.
     Field<double> x = 0, y = 0;
-    Field<double> scaleX = 1, scaleY = 1;
-    /// Degrees, clockwise.
-    Field<double> rotation = 0;
     Field<double> alpha = 1;
     Field<bool> visible = true;
     /// Fades as one picture, so that its overlapping children do not show through each other.
     Field<bool> grouped = false;
+    Field<double> scaleX = 1, scaleY = 1;
+    /// Degrees, clockwise.
+    Field<double> rotation = 0;
     /// Only what lies within it, in the node's own coordinates, is drawn, hit and counted in `bounds`.
     Field<std::optional<Path>> mask;
     Field<std::optional<Glow>> glow;
+    std::string name;
 
     /// False lets the pointer pass through the node and all that it holds.
     bool takesPointer = true;

@@ -27,8 +27,8 @@ std::optional<C::AudioEvent> captureSound(C::Gfx kind) {
 Ball::Ball(PlayArea& playArea, C::Gfx kind, int index, int serialNumber)
     : MovingThing(playArea.grid, C::CONTENT_BALL, kind, playArea.renderScale()),
       gfxAppearance_(kind),
-      myBallsIndex_(index),
       serial_(serialNumber),
+      myBallsIndex_(index),
       playArea_(&playArea),
       radiation_(playArea.rulebook().ballEmitsRadiation()) {
     randomizeDirection();

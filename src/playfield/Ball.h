@@ -12,7 +12,8 @@ class PlayArea;
 
 /// A Zorv atom. Each key frame it takes two passes: the first decides its move, the second makes it.
 /// The passes are in BallMovement.cpp, the kinds and their states in Ball.cpp.
-class Ball final : public MovingThing {
+/// It starts on a cache line, so that what every step reads of it (where it is drawn and its spin) is one line.
+class alignas(64) Ball final : public MovingThing {
 public:
     /// The round picture is narrower than its cell, in game pixels from the cell's left.
     static constexpr int pictureInset = 4;
@@ -111,8 +112,17 @@ private:
     void spin(double share);
 
     C::Gfx gfxAppearance_;
-    int myBallsIndex_;
+    /// What every step reads of an atom, together, beside where the atom is: the spin, and what it depends on.
+    double turn_ = 0;
+    /// 0 while free; from 1 it grows by one for each second of fast play.
+    double captured_ = 0;
+    bool halvedSpeed_ = false;
+    bool stuck_ = false;
+    bool adrenalineTurboMode_ = false;
+    bool fadesIn_ = false;
+    /// The view matches its pictures to the atoms by it at every drawn step.
     const int serial_;
+    int myBallsIndex_;
     PlayArea* playArea_;
     const bool radiation_;
 
@@ -123,7 +133,6 @@ private:
     std::optional<EndColour> bouncedOnWallbuilder_;
     bool bumpedIntoWallbuilder_ = false, bumpedIntoAtom_ = false, bumpedIntoWall_ = false;
 
-    bool stuck_ = false;
     /// What the latest bounce search found.
     C::Direction newDirection_ = C::DIRECTION_NONE;
     C::Direction moveDirectionLastTimeNotStuck_ = C::DIRECTION_NONE;
@@ -144,15 +153,8 @@ private:
     bool teleportingToGeneral_ = false;
     bool dashTeleport_ = false;
 
-    bool adrenalineTurboMode_ = false;
     bool adrenalineTurboModeCooldown_ = false;
     DashScanner dash_;
 
-    /// 0 while free; from 1 it grows by one for each second of fast play.
-    double captured_ = 0;
     int captureUpdateAnimationCntKeyframes_ = 0;
-
-    bool halvedSpeed_ = false;
-    double turn_ = 0;
-    bool fadesIn_ = false;
 };

@@ -3,7 +3,7 @@
 #include "rules/Grid.h"
 
 MovingThing::MovingThing(Grid& grid, C::Content content, C::Gfx look, int renderScale)
-    : grid_(&grid), renderScale_(renderScale), picture_(look), typeContent_(content) {}
+    : grid_(&grid), renderScale_(renderScale), typeContent_(content), picture_(look) {}
 
 MovingThing::~MovingThing() = default;
 

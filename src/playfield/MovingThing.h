@@ -71,9 +71,6 @@ protected:
     int desiredX = 0, desiredY = 0;
     C::Direction moveDirection = C::DIRECTION_NONE;
 
-    bool visible_ = true;
-    double alpha_ = 1;
-    C::Gfx picture_;
     int pictureFrame_ = 0;
     double pictureScale_ = 1;
 
@@ -82,5 +79,15 @@ private:
     void enter(int cell);
 
     const C::Content typeContent_;
+
+protected:
+    // What the view reads of it at every drawn step, together, and where an atom keeps its spin next.
+    double alpha_ = 1;
+    C::Gfx picture_;
+
+private:
     double x_ = 0, y_ = 0;
+
+protected:
+    bool visible_ = true;
 };
