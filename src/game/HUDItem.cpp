@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "art/Glyphs.h"
 #include "art/Sheet.h"
@@ -68,7 +69,54 @@ void HUDItem::seed(std::string_view value) {
         }
         glyphLeft += art::glyphAdvance(is) * renderScale_;
     }
-    paint(left, plate, std::max(from, 0), std::min(to, field_->width()));
+    repaint(left, plate, std::max(from, 0), std::min(to, field_->width()));
+}
+
+void HUDItem::repaint(int left, const platform::Bitmap& plate, int from, int to) {
+    if (paintedPlate_ != &plate) painted_.clear(), paintedPixels_ = 0, paintedPlate_ = &plate;
+    // The glyphs with ink in the columns. A glyph is blended only where it has ink, and blending clear pixels changes
+    // nothing, so the others do not count.
+    struct Inked {
+        char character;
+        int first, end;
+    };
+    std::vector<Inked> inked;
+    std::vector<int> edges{from, to};
+    int glyphLeft = left + theTitleWidth_ * renderScale_;
+    for (const char character : value_) {
+        const auto [first, end] = inkOf(character);
+        if (first < end && glyphLeft + first < to && glyphLeft + end > from) {
+            inked.push_back({character, glyphLeft + first, glyphLeft + end});
+            for (const int edge : {glyphLeft + first, glyphLeft + end})
+                if (edge > from && edge < to) edges.push_back(edge);
+        }
+        glyphLeft += art::glyphAdvance(character) * renderScale_;
+    }
+    std::ranges::sort(edges);
+    // Between the edges of their ink, the same glyphs show the same picture wherever they are laid, and the last digits
+    // of the time go through the same few again and again.
+    for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge) {
+        const int start = edges[edge], stop = edges[edge + 1];
+        if (start >= stop) continue;
+        std::string shows;
+        const auto put = [&shows](int number) { shows.append(reinterpret_cast<const char*>(&number), sizeof number); };
+        put(left), put(start), put(stop);
+        for (const Inked& glyph : inked)
+            if (glyph.first < stop && glyph.end > start) put(glyph.first), shows += glyph.character;
+        if (const auto kept = painted_.find(shows); kept != painted_.end()) {
+            field_->copy(kept->second, kept->second.rect(), start, 0);
+            continue;
+        }
+        paint(left, plate, start, stop);
+        const platform::PixelRect columns{start, 0, stop - start, field_->height()};
+        // A few hundred kilobytes hold all the pictures of the last two digits.
+        constexpr int keptPixels = 96 * 1024;
+        if (paintedPixels_ + columns.width * columns.height > keptPixels) painted_.clear(), paintedPixels_ = 0;
+        paintedPixels_ += columns.width * columns.height;
+        platform::Bitmap those(columns.width, columns.height);
+        those.copy(*field_, columns, 0, 0);
+        painted_.emplace(std::move(shows), std::move(those));
+    }
 }
 
 std::pair<int, int> HUDItem::inkOf(char character) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ private:
     void drawValue(int left, Layer layer, int from, int to);
     /// The columns of a character's glyph that hold anything, halo and digit alike, from the first up to the end.
     std::pair<int, int> inkOf(char character) const;
+    /// Paints the columns from `from` up to `to` as `paint` would, laying again the columns kept from when the same
+    /// glyphs were last painted there over the same plate, and keeping those that were not.
+    void repaint(int left, const platform::Bitmap& plate, int from, int to);
 
     int theWidth_, theTitleWidth_, renderScale_;
     platform::Align align_;
@@ -43,4 +47,9 @@ private:
     std::shared_ptr<art::Sheet> glyphs_;
     std::shared_ptr<platform::Bitmap> field_;
     std::string value_;
+    /// Columns painted in part, by what they show: the time changes in every key frame, mostly its last digit, which
+    /// shows the same ten pictures again and again. Kept for one plate, and only so many.
+    std::map<std::string, platform::Bitmap, std::less<>> painted_;
+    const platform::Bitmap* paintedPlate_ = nullptr;
+    int paintedPixels_ = 0;
 };

@@ -109,7 +109,11 @@ TEST_F(Display, AFieldThatChangesInPartLooksAsIfDrawnAfresh) {
         platform::Align align;
         std::vector<std::string_view> values;
     } cases[] = {
-        {"Time Left: ", platform::Align::Right, {"1457", "1456", "1446", "1346", "1000", "999", "100"}},
+        // Again, and beside other digits: columns painted once are laid again where they show the same.
+        {"Time Left: ",
+         platform::Align::Right,
+         {"1457", "1456", "1446", "1346", "1000", "999", "100", "157", "156", "157", "156", "166", "167", "166",
+          "156"}},
         {"Score: ", platform::Align::Centre, {"12 345", "12 355", "92 355", "9.355", "9 3.5"}},
         {"Area Cleared: ", platform::Align::Centre, {"75.0%", "75.5%", "", "75.5%", "78.5%"}},
     };
