@@ -296,7 +296,7 @@ std::shared_ptr<Raster::Pixels> Compositor::render(Entry& entry, const PixelRect
     // A large picture, such as the board, changes a few cells at a time: only the stale part of a tile is resampled
     // again, and a pixel comes out the same in any piece.
     if (isResampled && !isShared && fits && stale != area) {
-        Bitmap part(stale.width, stale.height);
+        Bitmap part = Bitmap::unfilled(stale.width, stale.height);
         resample(*source, matrix, part, stale.x, stale.y, &entry.weights);
         last->bitmap.copy(part, stale.x - area.x, stale.y - area.y);
         last->remade(stale.moved(-area.x, -area.y));
@@ -304,9 +304,11 @@ std::shared_ptr<Raster::Pixels> Compositor::render(Entry& entry, const PixelRect
     }
     if (isResampled && source->isKnownClear(reachOf(area, matrix.inverted()))) return nullptr;
     const Matrix toTile = matrix.then(Matrix::translation(-area.x, -area.y));
-    // Resampling sets every pixel, and clearing costs nothing where the last pixels were clear already. Pixels that
-    // another raster shares are left as they are.
-    Bitmap tile = fits ? std::move(last->bitmap) : Bitmap(area.width, area.height);
+    // Resampling sets every pixel, so a new tile for it is not cleared first; elsewhere clearing costs nothing where
+    // the last pixels were clear already. Pixels that another raster shares are left as they are.
+    Bitmap tile = fits          ? std::move(last->bitmap)
+                  : isResampled ? Bitmap::unfilled(area.width, area.height)
+                                : Bitmap(area.width, area.height);
     if (fits && !isResampled) tile.clear();
     switch (entry.look->kind) {
     case Entry::Kind::Resampled: resample(*source, matrix, tile, area.x, area.y, &entry.weights); break;
