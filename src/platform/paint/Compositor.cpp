@@ -102,6 +102,10 @@ struct Compositor::Entry {
 Compositor::Compositor(std::shared_ptr<ResampledFrames> frames) : frames_(std::move(frames)) {}
 Compositor::~Compositor() = default;
 
+Compositor::Compositor(Once) : Compositor() {
+    paintsOnce_ = true;
+}
+
 std::vector<PixelRect> Compositor::update(const Node& root, const Matrix& toScreen, const PixelRect& screen) {
     // Nothing has been assigned since the last look, so everything stands where it stood.
     const Seen seen{&root, toScreen, screen, displayChanges()};
@@ -326,7 +330,8 @@ std::shared_ptr<Raster::Pixels> Compositor::render(Entry& entry, const PixelRect
         break;
     }
     }
-    auto made = std::make_shared<Raster::Pixels>(std::move(tile));
+    // A kept piece is laid again and again.
+    auto made = std::make_shared<Raster::Pixels>(std::move(tile), isShared || !paintsOnce_);
     if (isShared) frames_->keep(key, made);
     return made;
 }
