@@ -6,6 +6,7 @@
 #include <functional>
 #include <numbers>
 
+#include "platform/paint/Pixels.h"
 #include "shared/Constants.h"
 
 namespace art {
@@ -264,14 +265,7 @@ void mixInto(Bitmap& layer, const Bitmap& tile, const PixelRect& area, int x, in
     for (int row = 0; row < target.height; ++row) {
         std::uint32_t* pixel = first + std::size_t(target.y + row) * layer.width() + target.x;
         const std::uint32_t* from = tile.row(area.y + target.y - y + row) + area.x + target.x - x;
-        for (int column = 0; column < target.width; ++column, ++pixel, ++from) {
-            std::uint32_t mixed = 0;
-            for (int shift = 0; shift < 32; shift += 8) {
-                const int a = static_cast<int>(*pixel >> shift & 0xff), b = static_cast<int>(*from >> shift & 0xff);
-                mixed |= static_cast<std::uint32_t>(a + (b - a) * weight / 256) << shift;
-            }
-            *pixel = mixed;
-        }
+        platform::pixels::mixRow(pixel, from, target.width, weight);
     }
 }
 

@@ -75,6 +75,12 @@ Bitmap Bitmap::over(std::uint32_t* pixels, int width, int height) {
     return bitmap;
 }
 
+Bitmap Bitmap::unfilled(int width, int height) {
+    Bitmap bitmap(new std::uint32_t[std::size_t(std::max(width, 0)) * std::max(height, 0)], freePixels, width, height);
+    bitmap.edit(bitmap.rect());
+    return bitmap;
+}
+
 Bitmap::Bitmap(const Bitmap& other)
     : width_(other.width_),
       height_(other.height_),

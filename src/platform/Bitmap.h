@@ -39,6 +39,9 @@ public:
     /// Pixels kept by another, such as a window's own image, row after row with no gap: they are taken as they are,
     /// painted in place and never freed. They must outlive the bitmap. A copy has pixels of its own.
     static Bitmap over(std::uint32_t* pixels, int width, int height);
+    /// Pixels not cleared, for one whose every pixel is set next, as resampling sets them: a tile made afresh at
+    /// every frame would otherwise be written twice. They count as changed.
+    static Bitmap unfilled(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -26,7 +26,7 @@ void Bitmap::draw(const Drawing& drawing, const Matrix& matrix) {
 
 void Bitmap::draw(const Node& node, const Matrix& matrix) {
     if (!paintsPictures()) return;
-    Compositor compositor;
+    Compositor compositor(Compositor::Once::Painted);
     compositor.update(node, matrix, rect());
     compositor.paint(*this, rect(), 0, 0);
 }

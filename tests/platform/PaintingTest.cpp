@@ -465,6 +465,32 @@ TEST(Blending, EveryChannelIsRoundedAsPlainArithmeticWouldForEveryAlphaAndValue)
     }
 }
 
+TEST(Mixing, EveryChannelStepsTowardTheOtherCutTowardZeroForEveryPairOfValues) {
+    // Each channel goes a share of the way from its value to the other's, the step in whole numbers cut toward
+    // zero both ways. Every value meets nearly every other in each of the four channels; the last quad is short.
+    using pixels::Pixel;
+    const auto channel = [](Pixel pixel, int shift) { return int(pixel >> shift & 255); };
+    for (int value = 0; value < 256; ++value) {
+        std::array<Pixel, 255> to, from;
+        for (int other = 0; other < 255; ++other) {
+            const auto spin = [](int v, int offset) { return Pixel((v + offset) % 256); };
+            to[other] = spin(value, 0) << 24 | spin(value, 64) << 16 | spin(value, 128) << 8 | spin(value, 192);
+            from[other] = spin(other, 0) << 24 | spin(other, 96) << 16 | spin(other, 32) << 8 | spin(other, 200);
+        }
+        for (const int weight : {0, 1, 77, 128, 255, 256}) {
+            std::array<Pixel, 255> mixed = to;
+            pixels::mixRow(mixed.data(), from.data(), 255, weight);
+            for (int other = 0; other < 255; ++other) {
+                for (const int shift : {0, 8, 16, 24}) {
+                    const int a = channel(to[other], shift), b = channel(from[other], shift);
+                    ASSERT_EQ(channel(mixed[other], shift), a + (b - a) * weight / 256)
+                        << a << " toward " << b << " by " << weight;
+                }
+            }
+        }
+    }
+}
+
 TEST(Rasters, LayASpriteAsBlendingWouldOverEveryPartOfIt) {
     // A soft disc with a translucent ring inside, so that rows hold two opaque runs and edges of every width; and
     // scattered pixels, clear, translucent and opaque, in runs of every length.

@@ -102,6 +102,10 @@ struct Compositor::Entry {
 Compositor::Compositor(std::shared_ptr<ResampledFrames> frames) : frames_(std::move(frames)) {}
 Compositor::~Compositor() = default;
 
+Compositor::Compositor(Once) : Compositor() {
+    paintsOnce_ = true;
+}
+
 std::vector<PixelRect> Compositor::update(const Node& root, const Matrix& toScreen, const PixelRect& screen) {
     // Nothing has been assigned since the last look, so everything stands where it stood.
     const Seen seen{&root, toScreen, screen, displayChanges()};
@@ -296,7 +300,7 @@ std::shared_ptr<Raster::Pixels> Compositor::render(Entry& entry, const PixelRect
     // A large picture, such as the board, changes a few cells at a time: only the stale part of a tile is resampled
     // again, and a pixel comes out the same in any piece.
     if (isResampled && !isShared && fits && stale != area) {
-        Bitmap part(stale.width, stale.height);
+        Bitmap part = Bitmap::unfilled(stale.width, stale.height);
         resample(*source, matrix, part, stale.x, stale.y, &entry.weights);
         last->bitmap.copy(part, stale.x - area.x, stale.y - area.y);
         last->remade(stale.moved(-area.x, -area.y));
@@ -304,9 +308,11 @@ std::shared_ptr<Raster::Pixels> Compositor::render(Entry& entry, const PixelRect
     }
     if (isResampled && source->isKnownClear(reachOf(area, matrix.inverted()))) return nullptr;
     const Matrix toTile = matrix.then(Matrix::translation(-area.x, -area.y));
-    // Resampling sets every pixel, and clearing costs nothing where the last pixels were clear already. Pixels that
-    // another raster shares are left as they are.
-    Bitmap tile = fits ? std::move(last->bitmap) : Bitmap(area.width, area.height);
+    // Resampling sets every pixel, so a new tile for it is not cleared first; elsewhere clearing costs nothing where
+    // the last pixels were clear already. Pixels that another raster shares are left as they are.
+    Bitmap tile = fits          ? std::move(last->bitmap)
+                  : isResampled ? Bitmap::unfilled(area.width, area.height)
+                                : Bitmap(area.width, area.height);
     if (fits && !isResampled) tile.clear();
     switch (entry.look->kind) {
     case Entry::Kind::Resampled: resample(*source, matrix, tile, area.x, area.y, &entry.weights); break;
@@ -324,7 +330,8 @@ std::shared_ptr<Raster::Pixels> Compositor::render(Entry& entry, const PixelRect
         break;
     }
     }
-    auto made = std::make_shared<Raster::Pixels>(std::move(tile));
+    // A kept piece is laid again and again.
+    auto made = std::make_shared<Raster::Pixels>(std::move(tile), isShared || !paintsOnce_);
     if (isShared) frames_->keep(key, made);
     return made;
 }

@@ -17,6 +17,9 @@ class Compositor {
 public:
     /// Shares the pieces that resampling made with others, such as one that paints inside a glow.
     explicit Compositor(std::shared_ptr<ResampledFrames> frames = std::make_shared<ResampledFrames>());
+    /// For a tree painted once, as into a picture: its pieces are laid once, so they are not looked over row by row.
+    enum class Once { Painted };
+    explicit Compositor(Once);
     ~Compositor();
 
     /// Takes in the tree as it is now, and gives the areas of the screen that look different from the last time.
@@ -67,6 +70,7 @@ private:
     std::vector<Item> items_;
     Damage damage_;
     std::uint64_t pass_ = 0;
+    bool paintsOnce_ = false;
 };
 
 }

@@ -96,6 +96,22 @@ inline void blendRow(Pixel* to, const Pixel* from, int length, Pixel factor = 25
     if (i < length) blendQuad(to + i, from + i, length - i, factor);
 }
 
+/// Moves each channel of a row a share of the way, weight / 256, toward another's, the step cut toward zero:
+/// `a + (b - a) * weight / 256` in whole numbers, for weights up to 256. A step either way is taken as its size, which
+/// times the weight fits in 16 bits, so four pixels go at once.
+inline void mixRow(Pixel* to, const Pixel* from, int length, int weight) {
+    const Lanes by = Lanes{} + std::uint16_t(weight);
+    const auto mixed = [by](Lanes a, Lanes b) {
+        const Lanes up = (b - a) & Lanes(b > a), down = (a - b) & Lanes(a > b);
+        return a + (up * by >> 8) - (down * by >> 8);
+    };
+    forEachQuad(length, [=](int i, int count) {
+        const Quad a = load(to + i, count), b = load(from + i, count);
+        store(to + i, Quad(mixed(redAndBlue(a), redAndBlue(b)) | mixed(alphaAndGreen(a), alphaAndGreen(b)) << 8),
+              count);
+    });
+}
+
 constexpr Pixel premultiplied(Colour c) {
     const auto scale = [&c](Pixel channel) { return (channel * c.a + 127) / 255; };
     return Pixel(c.a) << 24 | scale(c.r) << 16 | scale(c.g) << 8 | scale(c.b);

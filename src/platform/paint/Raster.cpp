@@ -101,11 +101,11 @@ void layOver(const Raster::Pixels& pixels, const PixelRect& area, Bitmap& target
 
 }
 
-Raster::Pixels::Pixels(Bitmap made) : bitmap(std::move(made)) {
+Raster::Pixels::Pixels(Bitmap made, bool withRows) : bitmap(std::move(made)) {
     const Cover cover = coverOf(bitmap);
     holdsAny = cover.any;
     isOpaque = cover.all;
-    if (isOpaque || !holdsAny) return;
+    if (isOpaque || !holdsAny || !withRows) return;
     rows.reserve(std::size_t(bitmap.height()));
     plans.reserve(std::size_t(bitmap.height()));
     for (int y = 0; y < bitmap.height(); ++y) {
@@ -193,7 +193,7 @@ void Raster::paint(const PixelRect& area, Bitmap& target, int x, int y, double o
         const PixelRect part = place.intersected(area), source = part.moved(-place.x, -place.y);
         if (tile.pixels->isOpaque && opacity >= 1) {
             target.copy(tile.pixels->bitmap, source, part.x + x, part.y + y);
-        } else if (opacity >= 1) {
+        } else if (opacity >= 1 && !tile.pixels->rows.empty()) {
             layOver(*tile.pixels, source, target, part.x + x, part.y + y);
         } else {
             target.blend(tile.pixels->bitmap, source, part.x + x, part.y + y, opacity);

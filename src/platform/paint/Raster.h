@@ -14,7 +14,9 @@ class Raster {
 public:
     /// A tile's pixels, which rasters may share; shared pixels are never written again.
     struct Pixels {
-        explicit Pixels(Bitmap made);
+        /// Without rows, as for a tile laid only once, it is blended as a bitmap is: its rows would cost more to
+        /// look over than they save.
+        explicit Pixels(Bitmap made, bool withRows = true);
         /// Looks again at what a part of the bitmap holds after it was drawn anew.
         void remade(const PixelRect& part);
 
@@ -32,7 +34,8 @@ public:
 
         Bitmap bitmap;
         std::vector<Row> rows;
-        /// Each whole row's plan, made once: most areas hold the whole width of a tile.
+        /// Each whole row's plan, made once: most areas hold the whole width of a tile. Both are empty for a tile
+        /// made without rows, and for one wholly opaque or clear.
         std::vector<Plan> plans;
         bool holdsAny, isOpaque;
     };

@@ -298,7 +298,9 @@ void interpolate(const Bitmap& source, const Matrix& matrix, Bitmap& target, int
 
 void resample(const Bitmap& source, const Matrix& matrix, Bitmap& target, int cornerX, int cornerY,
               ResamplingWeights* weights) {
-    if (source.rect().isEmpty() || target.rect().isEmpty()) return;
+    if (target.rect().isEmpty()) return;
+    // The target may not have been cleared: nothing is still all clear.
+    if (source.rect().isEmpty()) return target.clear();
     (matrix.isUpright() ? filter : interpolate)(source, matrix, target, cornerX, cornerY, weights);
 }
 
