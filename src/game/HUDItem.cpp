@@ -119,7 +119,9 @@ void HUDItem::repaint(int left, const platform::Bitmap& plate, int from, int to)
     }
 }
 
-std::pair<int, int> HUDItem::inkOf(char character) const {
+std::pair<int, int> HUDItem::inkOf(char character) {
+    auto& found = inks_[static_cast<unsigned char>(character)];
+    if (found) return *found;
     std::pair ink{0, 0};
     for (const Layer layer : {Layer::Halos, Layer::Digits}) {
         const auto frame = art::glyphFrame(character, layer == Layer::Halos);
@@ -129,6 +131,7 @@ std::pair<int, int> HUDItem::inkOf(char character) const {
         ink = ink.first < ink.second ? std::pair{std::min(ink.first, known.first), std::max(ink.second, known.second)}
                                      : known;
     }
+    found = ink;
     return ink;
 }
 

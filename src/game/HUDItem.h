@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,7 +34,7 @@ private:
     enum class Layer { Halos, Digits };
     void drawValue(int left, Layer layer, int from, int to);
     /// The columns of a character's glyph that hold anything, halo and digit alike, from the first up to the end.
-    std::pair<int, int> inkOf(char character) const;
+    std::pair<int, int> inkOf(char character);
     /// Paints the columns from `from` up to `to` as `paint` would, laying again the columns kept from when the same
     /// glyphs were last painted there over the same plate, and keeping those that were not.
     void repaint(int left, const platform::Bitmap& plate, int from, int to);
@@ -52,4 +54,6 @@ private:
     std::map<std::string, platform::Bitmap, std::less<>> painted_;
     const platform::Bitmap* paintedPlate_ = nullptr;
     int paintedPixels_ = 0;
+    /// The ink of each character, once found: every change asks it of every glyph of the field.
+    std::array<std::optional<std::pair<int, int>>, 256> inks_;
 };

@@ -126,7 +126,8 @@ void PlayfieldView::passOnAfterImages(AfterImages& afterImages) {
     }
 }
 
-void PlayfieldView::follow(const MovingThing& thing, Shown& shown) const {
+// For every atom at every drawn step: kept inside the step.
+[[gnu::always_inline]] inline void PlayfieldView::follow(const MovingThing& thing, Shown& shown) const {
     shown.holder.x = thing.position().x;
     shown.holder.y = thing.position().y;
     shown.holder.visible = thing.visible();

@@ -24,6 +24,22 @@ std::optional<C::AudioEvent> captureSound(C::Gfx kind) {
 
 }
 
+// Every atom at every step: kept inside the step, for its cost is mostly the call.
+[[gnu::always_inline]] inline void Ball::spin(double share) {
+    turn_ += share;
+    // The turn only grows, and below a whole one it stays as it is.
+    if (turn_ >= 1) turn_ -= std::floor(turn_);
+}
+
+[[gnu::always_inline]] inline double Ball::turnsPerSecond() const {
+    double turns = adrenalineTurboMode_ ? 2 : 1;
+    const bool adrenaline = gfxAppearance_ == C::GFX_BALL_ADRENALINE;
+    if (adrenaline) turns = adrenalineTurboMode_ ? 0.5 : 15;
+    if (isCaptured()) return turns * 4;
+    const bool whirring = adrenaline && !adrenalineTurboMode_;
+    return stuck_ && !whirring ? turns / 2 : turns;
+}
+
 Ball::Ball(PlayArea& playArea, C::Gfx kind, int index, int serialNumber)
     : MovingThing(playArea.grid, C::CONTENT_BALL, kind, playArea.renderScale()),
       gfxAppearance_(kind),
@@ -140,21 +156,6 @@ void Ball::updateAnimation(bool slow, bool spinning, bool frozen, bool keyFrameN
     const double seconds = slow ? secondsPerStep / 2 : secondsPerStep;
     if (isCaptured()) countCaptureTime(seconds, keyFrameNow);
     if (seen && (isCaptured() || !frozen)) spin(seconds * turnsPerSecond());
-}
-
-void Ball::spin(double share) {
-    turn_ += share;
-    // The turn only grows, and below a whole one it stays as it is.
-    if (turn_ >= 1) turn_ -= std::floor(turn_);
-}
-
-double Ball::turnsPerSecond() const {
-    double turns = adrenalineTurboMode_ ? 2 : 1;
-    const bool adrenaline = gfxAppearance_ == C::GFX_BALL_ADRENALINE;
-    if (adrenaline) turns = adrenalineTurboMode_ ? 0.5 : 15;
-    if (isCaptured()) return turns * 4;
-    const bool whirring = adrenaline && !adrenalineTurboMode_;
-    return stuck_ && !whirring ? turns / 2 : turns;
 }
 
 void Ball::countCaptureTime(double seconds, bool keyFrameNow) {
