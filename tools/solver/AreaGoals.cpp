@@ -253,7 +253,7 @@ constexpr int mostLooseForTrap = 3;
 constexpr double trapInSight = 1000;
 /// With fewer cells than this left before the tenth, no wall is left to shape another trap: a board with none in
 /// sight is lost, whatever its pens, and costs this much.
-constexpr int cellsToShapeATrap = 8;
+constexpr int cellsToShapeATrap = 12;
 constexpr double noTrapLeft = 500;
 
 /// The moments, by key frame, of the presses of a last wall that win, as watched from a board; and where their flags
