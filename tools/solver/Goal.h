@@ -64,7 +64,8 @@ Goal generalFirst(Goal::Of<bool> acceptsEnd, int mostLeftOpen);
 Goal scoreByLastBuild(int target);
 /// The bonus atom first, and where `frozen` asks for it a freeze before that.
 Goal bounty(int target, bool frozen);
-/// The last build shuts every atom into a small pen along a wall and takes all the rest, for a score of the target.
+/// The last build shuts every atom into a small pen along a wall and takes all the rest, for a score of the target;
+/// rated also by the moments, watched ahead, at which a last wall would shut the loose atoms in.
 Goal pen(int target);
 Goal medkit();
 
