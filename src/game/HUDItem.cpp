@@ -73,7 +73,6 @@ void HUDItem::seed(std::string_view value) {
 }
 
 void HUDItem::repaint(int left, const platform::Bitmap& plate, int from, int to) {
-    if (paintedPlate_ != &plate) painted_.clear(), paintedPixels_ = 0, paintedPlate_ = &plate;
     // The glyphs with ink in the columns. A glyph is blended only where it has ink, and blending clear pixels changes
     // nothing, so the others do not count.
     struct Inked {
@@ -109,11 +108,11 @@ void HUDItem::repaint(int left, const platform::Bitmap& plate, int from, int to)
         }
         paint(left, plate, start, stop);
         const platform::PixelRect columns{start, 0, stop - start, field_->height()};
-        // A few hundred kilobytes hold all the pictures of the last two digits.
-        constexpr int keptPixels = 96 * 1024;
+        // A few hundred kilobytes at twice the game's pixels hold all the pictures of the last two digits.
+        const int keptPixels = 24 * 1024 * renderScale_ * renderScale_;
         if (paintedPixels_ + columns.width * columns.height > keptPixels) painted_.clear(), paintedPixels_ = 0;
         paintedPixels_ += columns.width * columns.height;
-        platform::Bitmap those(columns.width, columns.height);
+        auto those = platform::Bitmap::unfilled(columns.width, columns.height);
         those.copy(*field_, columns, 0, 0);
         painted_.emplace(std::move(shows), std::move(those));
     }
@@ -150,6 +149,8 @@ void HUDItem::paint(int left, const platform::Bitmap& plate, int from, int to) {
 
 const platform::Bitmap& HUDItem::titledPlate(int blockWidth) {
     if (std::exchange(plateBlockWidth_, blockWidth) == blockWidth) return *plate_;
+    // The columns kept were painted over the plate that goes.
+    painted_.clear(), paintedPixels_ = 0;
     // Every game draws the same few plates, so the run keeps them.
     const auto draw = [this, blockWidth] {
         platform::Bitmap plate((blockWidth + 2 * art::hudPadding) * renderScale_, field_->height());

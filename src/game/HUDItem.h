@@ -52,7 +52,6 @@ private:
     /// Columns painted in part, by what they show: the time changes in every key frame, mostly its last digit, which
     /// shows the same ten pictures again and again. Kept for one plate, and only so many.
     std::map<std::string, platform::Bitmap, std::less<>> painted_;
-    const platform::Bitmap* paintedPlate_ = nullptr;
     int paintedPixels_ = 0;
     /// The ink of each character, once found: every change asks it of every glyph of the field.
     std::array<std::optional<std::pair<int, int>>, 256> inks_;

@@ -117,17 +117,19 @@ TEST_F(Display, AFieldThatChangesInPartLooksAsIfDrawnAfresh) {
         {"Score: ", platform::Align::Centre, {"12 345", "12 355", "92 355", "9.355", "9 3.5"}},
         {"Area Cleared: ", platform::Align::Centre, {"75.0%", "75.5%", "", "75.5%", "78.5%"}},
     };
-    for (const auto& [title, align, values] : cases) {
-        HUDItem changing(title, 200, values.front(), align, 2);
-        for (const std::string_view value : values) {
-            changing.seed(value);
-            if (value.empty()) continue;
-            const HUDItem fresh(title, 200, value, align, 2);
-            const platform::Bitmap &shown = *changing.bitmap(), &wanted = *fresh.bitmap();
-            int differing = 0;
-            for (int y = 0; y < wanted.height(); ++y)
-                for (int x = 0; x < wanted.width(); ++x) differing += shown.row(y)[x] != wanted.row(y)[x];
-            EXPECT_EQ(differing, 0) << title << value;
+    // The columns kept are bounded by the window's scale, and go with the plate they were painted over.
+    for (const int scale : {1, 2, 4})
+        for (const auto& [title, align, values] : cases) {
+            HUDItem changing(title, 200, values.front(), align, scale);
+            for (const std::string_view value : values) {
+                changing.seed(value);
+                if (value.empty()) continue;
+                const HUDItem fresh(title, 200, value, align, scale);
+                const platform::Bitmap &shown = *changing.bitmap(), &wanted = *fresh.bitmap();
+                int differing = 0;
+                for (int y = 0; y < wanted.height(); ++y)
+                    for (int x = 0; x < wanted.width(); ++x) differing += shown.row(y)[x] != wanted.row(y)[x];
+                EXPECT_EQ(differing, 0) << title << value << " at " << scale;
+            }
         }
-    }
 }

@@ -125,7 +125,8 @@ void Raster::Pixels::remade(const PixelRect& part) {
         }
         if (staysOpaque) return;
     }
-    if (isOpaque || !holdsAny) {
+    // A piece laid once has no rows to mend: it is looked at afresh.
+    if (isOpaque || !holdsAny || rows.empty()) {
         *this = Pixels(std::move(bitmap));
         return;
     }
