@@ -391,6 +391,11 @@ double trapWorth(const TrapSight& sight, int keyFrame) {
     return trapInSight + 300 * std::min(1.0, share) - 3.0 * (*first - keyFrame);
 }
 
+/// The first two atoms must be shut in from few enough cells that the tenth leaves the walls after them theirs: while
+/// fewer than two are, each cell built beyond this many costs this much more.
+constexpr int firstStageCells = 36;
+constexpr double overFirstStage = 10;
+
 struct Penning {
     double rating;
     /// In the best pen, or shut in already.
@@ -425,7 +430,9 @@ Penning ratePen(const Rehearsal& now, PenCache& cache, int target, TrapCache* tr
     }
     // A cell of wall is one of the few that the level allows before the last build, which the walls that pen the
     // atoms still loose must come out of: one spent on a wall that pens nothing costs more than a cell of pen.
-    best.rating += 10 * now.lives - wallCellCost * now.blackCells - unpaidWalls(now, largestAt->second, pens.walls);
+    const double overspent = shutIn < 2 ? overFirstStage * std::max(0, now.blackCells - firstStageCells) : 0;
+    best.rating +=
+        10 * now.lives - wallCellCost * now.blackCells - overspent - unpaidWalls(now, largestAt->second, pens.walls);
     if (!traps || now.endsOut()) return best;
     double trap = 0;
     if (largestAt->second <= mostLooseForTrap) {
