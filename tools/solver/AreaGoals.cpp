@@ -252,7 +252,7 @@ constexpr int mostLooseForTrap = 3;
 /// What a trap in sight is worth beside any pens: a board with none can be won only by building more.
 constexpr double trapInSight = 1000;
 /// With fewer cells than this left before the tenth, no wall is left to shape another trap: a board with none in
-/// sight is lost, whatever its pens, and costs this much.
+/// sight can hardly be won, whatever its pens, and costs this much, half a trap in sight.
 constexpr int cellsToShapeATrap = 12;
 constexpr double noTrapLeft = 500;
 
