@@ -243,12 +243,12 @@ int mostLeftOpen(const Rehearsal& now, int target) {
     return open;
 }
 
-/// How far ahead, in key frames, a board is watched for a moment at which one last wall shuts the loose atoms in, how
-/// often a press is tried, and how many atoms may be loose for that to be worth watching: a person waits for the
-/// atoms to line up with a trap that is there, and builds towards one.
-constexpr int trapWatch = 135;
+/// How far ahead, in key frames, a board is watched for a moment at which one last wall shuts the loose atoms in, and
+/// how often a press is tried: a person waits for the atoms to line up with a trap that is there, and builds towards
+/// one. A board is watched from the first wall on, all four atoms loose too: the walls that pen the first atoms shape
+/// the traps for the rest.
+constexpr int trapWatch = 180;
 constexpr int trapEvery = 3;
-constexpr int mostLooseForTrap = 3;
 /// What a trap in sight is worth beside any pens: a board with none can be won only by building more.
 constexpr double trapInSight = 1000;
 /// With fewer cells than this left before the tenth, no wall is left to shape another trap: a board with none in
@@ -434,14 +434,11 @@ Penning ratePen(const Rehearsal& now, PenCache& cache, int target, TrapCache* tr
     best.rating +=
         10 * now.lives - wallCellCost * now.blackCells - overspent - unpaidWalls(now, largestAt->second, pens.walls);
     if (!traps || now.endsOut()) return best;
-    double trap = 0;
-    if (largestAt->second <= mostLooseForTrap) {
-        const Area loose = now.atomSpots() & largest;
-        std::shared_ptr<const TrapSight> sight = traps->find(TrapCache::keyOf(now.black, loose, now.keyFrame));
-        if (!sight || sight->to < now.keyFrame + trapWatch / 2)
-            sight = watchForTrap(now, pens.all, largest, shutCells, target, *traps);
-        trap = trapWorth(*sight, now.keyFrame);
-    }
+    const Area loose = now.atomSpots() & largest;
+    std::shared_ptr<const TrapSight> sight = traps->find(TrapCache::keyOf(now.black, loose, now.keyFrame));
+    if (!sight || sight->to < now.keyFrame + trapWatch / 2)
+        sight = watchForTrap(now, pens.all, largest, shutCells, target, *traps);
+    double trap = trapWorth(*sight, now.keyFrame);
     if (trap == 0 && now.setup->cellsNeeded - now.blackCells < cellsToShapeATrap) trap = -noTrapLeft;
     best.rating += trap;
     return best;
@@ -694,6 +691,8 @@ Goal scoreByLastBuild(int target) {
 
 Goal pen(int target) {
     Goal goal = leap([target](const Rehearsal& now) { return finalScore(now) >= target; });
+    // Four atoms to line up with the last wall: a person watches them longer before a press.
+    goal.thinksAhead = 15'000;
     const auto cache = std::make_shared<PenCache>();
     const auto traps = std::make_shared<TrapCache>();
     goal.rate = [cache, traps, target](const Rehearsal& now) {

@@ -36,6 +36,8 @@ struct Goal {
     /// A hand that waits to make its next press sees an atom come and looks again before it presses, and a way that it
     /// took before an atom came, was caught or stopped time is dropped.
     bool looksAgainAsAtomsCome = false;
+    /// How far ahead a hand thinks, in milliseconds: past that it takes the most promising way it has seen.
+    int thinksAhead = 10'000;
 };
 
 /// The game must be at the start of its room.

@@ -16,8 +16,6 @@ namespace {
 
 /// Narrower than the solver's: a person thinks ahead for a moment, not for minutes.
 constexpr int width = 10;
-/// How far ahead a person thinks, in milliseconds: past that the hand takes the most promising way it has seen.
-constexpr int lookAhead = 10'000;
 /// A person leaves a margin for a slip of the presses to come, but looks again after each: fewer than the solver's.
 constexpr std::size_t shadows = 4;
 /// How many times further it looks where nothing near is worth a press.
@@ -115,7 +113,7 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
     const Setup setup(rulebook, game);
     const Goal goal = goalFor(setup, game);
     const int slip = pace.slip(), between = std::max(1, pace.keyFramesOf(hand::decision));
-    const int horizon = pace.keyFramesOf(lookAhead);
+    const int horizon = pace.keyFramesOf(goal.thinksAhead);
     // Where lives go on ends that head for a zone that ends the game, each to be broken by an atom in time, a press a
     // slip late can lose the room at once, so a plan is kept only while its next press goes a slip either way.
     const bool slipsCanLose = goal.spendsLives && (setup.deadly - goal.offLimits).any();
