@@ -68,12 +68,14 @@ Raster::Pixels::Plan planOf(const Raster::Pixels::Row& span, int begin, int end)
                                           const Raster::Pixels::Plan& plan) {
     for (int i = plan.begin; i < plan.quadsEnd; i += 4) pixels::layQuad(line + i, from + i);
     if (plan.blendsRest) return pixels::blendRow(line + plan.quadsEnd, from + plan.quadsEnd, plan.end - plan.quadsEnd);
-    if (plan.quadsEnd < plan.opaqueEnd) std::copy(from + plan.quadsEnd, from + plan.opaqueEnd, line + plan.quadsEnd);
+    // The right edge before the opaque run: its first quad may reach back into the run, and reading pixels that the
+    // copy has only just written waits until the copy is done. Over opaque pixels it lays what the copy then lays.
     if (plan.tailInQuads) {
         for (int j = plan.tail; j < plan.end; j += 4) pixels::layQuad(line + j, from + j);
     } else {
         pixels::blendRow(line + plan.tail, from + plan.tail, plan.end - plan.tail);
     }
+    if (plan.quadsEnd < plan.opaqueEnd) std::copy(from + plan.quadsEnd, from + plan.opaqueEnd, line + plan.quadsEnd);
 }
 
 /// Lays a part of the pixels over the target with the part's corner at (x, y), as blending does.

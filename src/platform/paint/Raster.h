@@ -25,8 +25,8 @@ public:
             int begin, end, opaqueBegin, opaqueEnd;
         };
         /// How a row, or the part of it in an area, is laid: its left edge blended four pixels at a time up to
-        /// `quadsEnd`, then either the rest blended or the opaque run copied and the right edge blended from `tail`,
-        /// four at a time if `tailInQuads`.
+        /// `quadsEnd`, then either the rest blended, or the right edge blended from `tail`, four at a time if
+        /// `tailInQuads`, and the opaque run copied.
         struct Plan {
             int begin, end, quadsEnd, opaqueEnd, tail;
             bool blendsRest, tailInQuads;
