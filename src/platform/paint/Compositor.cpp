@@ -94,6 +94,8 @@ struct Compositor::Entry {
     std::uint64_t pass = 0, bitmapRevision = 0;
     std::optional<Look> look;
     Place place{};
+    /// Where in the raster a large picture holds anything; beyond it every pixel is clear.
+    PixelRect content;
     std::optional<Path> mask;
     Raster raster;
     ResamplingWeights weights;
@@ -192,11 +194,11 @@ void Compositor::visitContent(const Node& node, const Context& context, Content 
 
     Entry& entry = entryFor(node, EntryOf::Content);
     const bool looksNew = entry.look != look;
+    const bool isLarge = bitmap && bitmap->rect().area() > mostPixelsOfASprite;
     if (looksNew) {
         entry.look = look;
         entry.weights.forget();
         const PixelRect bounds = PixelRect::around(look.matrix.mapBounds(painted)).grown(bitmap ? 0 : 1);
-        const bool isLarge = bitmap && bitmap->rect().area() > mostPixelsOfASprite;
         entry.raster.reset(bounds, withGlow  ? oneTile
                                    : isLarge ? largeTileSize
                                    : bitmap  ? bitmapTileSize
@@ -215,8 +217,14 @@ void Compositor::visitContent(const Node& node, const Context& context, Content 
             damage_.add(reach.moved(x, y).intersected(place.bounds));
         }
     }
+    // A layer of the level, such as its zones, is mostly clear, and a damaged area need not look at its tiles there.
+    if (isLarge && (looksNew || bitmap->revision() != entry.bitmapRevision)) {
+        const PixelRect held = bitmap->knownContent(bitmap->rect());
+        entry.content = held.isEmpty() ? PixelRect{} : reachOf(held, look.matrix);
+    }
     entry.bitmapRevision = bitmap ? bitmap->revision() : 0;
-    items_.push_back({place.bounds, &entry, items_.size() + 1});
+    const PixelRect laid = isLarge ? entry.content.moved(x, y).intersected(place.bounds) : place.bounds;
+    items_.push_back({laid, &entry, items_.size() + 1});
 }
 
 Compositor::Entry& Compositor::entryFor(const Node& node, EntryOf part) {

@@ -35,6 +35,7 @@ private:
     struct Entry;
     /// A node's content, or a layer made of the items that follow it up to `end`.
     struct Item {
+        /// Where it may paint anything.
         PixelRect bounds;
         Entry* entry;
         std::size_t end;
