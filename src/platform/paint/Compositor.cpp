@@ -1,5 +1,6 @@
 #include "platform/paint/Compositor.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -116,6 +117,8 @@ std::vector<PixelRect> Compositor::update(const Node& root, const Matrix& toScre
     ++pass_;
     items_.clear();
     visit(root, {toScreen, 1, screen, 0});
+    outer_.clear();
+    for (std::size_t i = 0; i < items_.size(); i = items_[i].end) outer_.push_back({items_[i].bounds, i});
     std::erase_if(entries_, [this](const auto& entry) {
         if (entry.second->pass != pass_) damage_.add(entry.second->place.bounds);
         return entry.second->pass != pass_;
@@ -246,43 +249,50 @@ Raster::Renderer Compositor::rendererOf(Entry& entry) {
 }
 
 void Compositor::paintOver(Colour behind, Bitmap& target, const PixelRect& area, int x, int y) {
-    std::size_t first = 0;
-    while (first < items_.size() && !items_[first].bounds.intersects(area)) first = items_[first].end;
+    // Most items lie outside a small area: its edges are worked out once, and painting cannot move them.
+    const int left = area.x, top = area.y, right = area.right(), bottom = area.bottom();
+    const auto meets = [=](const Outer& outer) {
+        return outer.bounds.x < right && outer.bounds.right() > left && outer.bounds.y < bottom &&
+               outer.bounds.bottom() > top;
+    };
+    const auto first = std::ranges::find_if(outer_, meets);
     // Mostly the board lies under all of the area, and then the colour would only be painted over.
     const bool isCovered = [&] {
-        if (first == items_.size() || items_[first].bounds.intersected(area) != area) return false;
-        Entry& bottom = *items_[first].entry;
-        return bottom.look->kind != Entry::Kind::Layer && bottom.place.alpha >= 1 &&
-               bottom.raster.isOpaqueOver(area.moved(-bottom.place.x, -bottom.place.y), rendererOf(bottom));
+        if (first == outer_.end() || first->bounds.intersected(area) != area) return false;
+        Entry& lowest = *items_[first->item].entry;
+        return lowest.look->kind != Entry::Kind::Layer && lowest.place.alpha >= 1 &&
+               lowest.raster.isOpaqueOver(area.moved(-lowest.place.x, -lowest.place.y), rendererOf(lowest));
     }();
     if (!isCovered) target.fill(area.moved(-x, -y), behind);
-    paintItems(first, items_.size(), target, area, x, y);
+    for (auto outer = first; outer != outer_.end(); ++outer) {
+        if (meets(*outer)) paintItem(outer->item, target, area, x, y);
+    }
 }
 
 void Compositor::paintItems(std::size_t first, std::size_t end, Bitmap& target, const PixelRect& area, int x, int y) {
-    // Most items lie outside a small area: its edges are worked out once, and painting cannot move them.
-    const Item* const items = items_.data();
-    const int left = area.x, top = area.y, right = area.right(), bottom = area.bottom();
-    for (std::size_t i = first; i < end; i = items[i].end) {
-        const PixelRect& bounds = items[i].bounds;
-        if (bounds.x >= right || bounds.right() <= left || bounds.y >= bottom || bounds.bottom() <= top) continue;
-        const PixelRect part = bounds.intersected(area);
-        Entry& entry = *items[i].entry;
-        const Entry::Place& place = entry.place;
-        const Raster::Renderer renderer = rendererOf(entry);
-        if (entry.look->kind != Entry::Kind::Layer) {
-            entry.raster.paint(part.moved(-place.x, -place.y), target, place.x - x, place.y - y, place.alpha, renderer);
-            continue;
-        }
-        Bitmap layer(part.width, part.height);
-        paintItems(i + 1, items[i].end, layer, part, part.x, part.y);
-        if (entry.mask && !isUprightRectangle(*entry.mask, entry.look->matrix)) {
-            Bitmap mask(part.width, part.height);
-            entry.raster.paint(part, mask, -part.x, -part.y, 1, renderer);
-            layer.keepThrough(mask);
-        }
-        target.blend(layer, part.x - x, part.y - y, place.alpha);
+    for (std::size_t i = first; i < end; i = items_[i].end) {
+        if (items_[i].bounds.intersects(area)) paintItem(i, target, area, x, y);
     }
+}
+
+void Compositor::paintItem(std::size_t index, Bitmap& target, const PixelRect& area, int x, int y) {
+    const Item& item = items_[index];
+    const PixelRect part = item.bounds.intersected(area);
+    Entry& entry = *item.entry;
+    const Entry::Place& place = entry.place;
+    const Raster::Renderer renderer = rendererOf(entry);
+    if (entry.look->kind != Entry::Kind::Layer) {
+        entry.raster.paint(part.moved(-place.x, -place.y), target, place.x - x, place.y - y, place.alpha, renderer);
+        return;
+    }
+    Bitmap layer(part.width, part.height);
+    paintItems(index + 1, item.end, layer, part, part.x, part.y);
+    if (entry.mask && !isUprightRectangle(*entry.mask, entry.look->matrix)) {
+        Bitmap mask(part.width, part.height);
+        entry.raster.paint(part, mask, -part.x, -part.y, 1, renderer);
+        layer.keepThrough(mask);
+    }
+    target.blend(layer, part.x - x, part.y - y, place.alpha);
 }
 
 std::shared_ptr<Raster::Pixels> Compositor::render(Entry& entry, const PixelRect& area,

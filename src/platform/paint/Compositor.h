@@ -52,6 +52,7 @@ private:
     void visitContent(const Node& node, const Context& context, Content content);
     Entry& entryFor(const Node& node, EntryOf part);
     void paintItems(std::size_t first, std::size_t end, Bitmap& target, const PixelRect& area, int x, int y);
+    void paintItem(std::size_t index, Bitmap& target, const PixelRect& area, int x, int y);
     Raster::Renderer rendererOf(Entry& entry);
     std::shared_ptr<Raster::Pixels> render(Entry& entry, const PixelRect& area, std::shared_ptr<Raster::Pixels> last,
                                            const PixelRect& stale);
@@ -69,6 +70,13 @@ private:
     std::shared_ptr<ResampledFrames> frames_;
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> entries_;
     std::vector<Item> items_;
+    /// Where each item that no layer holds may paint, and which item it is, in a list of their own: every area of the
+    /// screen looks them all over, and following `end` from item to item would wait on each in turn.
+    struct Outer {
+        PixelRect bounds;
+        std::size_t item;
+    };
+    std::vector<Outer> outer_;
     Damage damage_;
     std::uint64_t pass_ = 0;
     bool paintsOnce_ = false;
