@@ -46,7 +46,7 @@ Goal goalFor(const Setup& setup, const Game& game);
 /// With the bonus of a level that ends now.
 int finalScore(const Rehearsal& now);
 
-// The families of goal, in AreaGoals.cpp and ZoneGoals.cpp.
+// The families of goal, in AreaGoals.cpp, PenGoal.cpp and ZoneGoals.cpp.
 Goal clearArea(const Setup& setup);
 /// Every atom alone in a pocket of the wall, where no wall reaches the edge.
 Goal pockets(const Setup& setup);
