@@ -220,7 +220,7 @@ void Compositor::visitContent(const Node& node, const Context& context, Content 
             damage_.add(reach.moved(x, y).intersected(place.bounds));
         }
     }
-    // A layer of the level, such as its zones, is mostly clear, and a damaged area need not look at its tiles there.
+    // A picture of the level that is mostly clear, such as its zones: a damaged area need not look at its tiles there.
     if (isLarge && (looksNew || bitmap->revision() != entry.bitmapRevision)) {
         const PixelRect held = bitmap->knownContent(bitmap->rect());
         entry.content = held.isEmpty() ? PixelRect{} : reachOf(held, look.matrix);

@@ -40,6 +40,12 @@ private:
         Entry* entry;
         std::size_t end;
     };
+    /// Where each item that no layer holds may paint, and which item it is, in a list of their own: every area of the
+    /// screen looks them all over, and following `end` from item to item would wait on each in turn.
+    struct Outer {
+        PixelRect bounds;
+        std::size_t item;
+    };
 
     /// What one item paints of a node: its own content, or, under a glow, its whole tree at once.
     enum class Content { Own, GlowingTree };
@@ -70,12 +76,6 @@ private:
     std::shared_ptr<ResampledFrames> frames_;
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> entries_;
     std::vector<Item> items_;
-    /// Where each item that no layer holds may paint, and which item it is, in a list of their own: every area of the
-    /// screen looks them all over, and following `end` from item to item would wait on each in turn.
-    struct Outer {
-        PixelRect bounds;
-        std::size_t item;
-    };
     std::vector<Outer> outer_;
     Damage damage_;
     std::uint64_t pass_ = 0;
