@@ -3,17 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "Survey.h"
-
 namespace solver {
-
-std::pair<Area, int> largestSpace(const Rehearsal& now) {
-    std::pair<Area, int> largest;
-    eachSpace(now, [&](const Area& space, int atoms) {
-        if (space.size() > largest.first.size()) largest = {space, atoms};
-    });
-    return largest;
-}
 
 std::vector<Pen> pensOf(const Area& space, int mostCells) {
     std::vector<Pen> pens;

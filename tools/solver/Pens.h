@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -9,9 +10,6 @@
 #include "Rehearsal.h"
 
 namespace solver {
-
-/// The largest space that holds atoms, and how many.
-std::pair<Area, int> largestSpace(const Rehearsal& now);
 
 /// A part of the open board that one straight wall across its mouth would shut off from the rest.
 struct Pen {
@@ -46,7 +44,7 @@ double unpaidWalls(const Rehearsal& now, int atoms, const Walls& walls);
 
 /// What a trap costs the last build: the cells the atom keeps in it, and its mouth, which the last wall must shut while
 /// the atom is inside, so that a wide mouth asks for a long stay.
-constexpr int mouthWeight = 2;
+inline constexpr int mouthWeight = 2;
 
 /// The pens of a space, and what they offer atoms that go where they can reach.
 struct Pens {

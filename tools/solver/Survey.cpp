@@ -9,6 +9,14 @@ Area spotsOf(const Rehearsal& now, C::Gfx kind) {
     return spots;
 }
 
+std::pair<Area, int> largestSpace(const Rehearsal& now) {
+    std::pair<Area, int> largest;
+    eachSpace(now, [&](const Area& space, int atoms) {
+        if (space.size() > largest.first.size()) largest = {space, atoms};
+    });
+    return largest;
+}
+
 int distance(const Area& from, const Area& to, const Area& open, const Area& avoided) {
     Area reached = to & open;
     for (int steps = 0;; ++steps) {

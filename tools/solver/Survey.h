@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "Rehearsal.h"
 
 namespace solver {
@@ -16,6 +18,9 @@ void eachSpace(const Rehearsal& now, const auto& visit) {
 }
 
 Area spotsOf(const Rehearsal& now, C::Gfx kind);
+
+/// The largest space that holds atoms, and how many.
+std::pair<Area, int> largestSpace(const Rehearsal& now);
 
 inline constexpr int outOfReach = 200;
 
