@@ -5,9 +5,12 @@
 namespace {
 
 constexpr int framesDrawn = 3600;
-/// Runs of damaged frames against runs of full repaints: 20 of each, 60 frames long.
-constexpr int blocks = 20;
-constexpr int framesInBlock = 60;
+/// Runs of damaged frames against runs of full repaints, 10 of each. A run of full repaints streams the whole board
+/// and window through the processor's caches, and damaged frames after it are paid cold for a second or so (at
+/// level 50 the 60th still costs a fifth more than one far into a run): a damaged run of 10 s of play is mostly
+/// warm, as in play, where a full repaint comes only on an exposure or a resize.
+constexpr int blocks = 10;
+constexpr int damagedInBlock = 1200, repaintsInBlock = 60;
 
 /// A window without a display. The first picture is not part of any frame's time.
 struct Window {
@@ -39,16 +42,16 @@ void damageAgainstEverything(benchmark::State& state) {
             everything.measure([&] { whole.screen.refresh(whole.pixels); });
         }
         // In play, damaged frames follow one another and a full repaint comes only on an exposure or a resize. So
-        // runs of damaged frames alternate with runs of full repaints, several of each, and the ratio is still
+        // long runs of damaged frames alternate with runs of full repaints, several of each, and the ratio is still
         // taken within one stretch of the same minutes.
         for (int block = 0; block < blocks; ++block) {
             // The window catches up with the frames played during the full repaints, outside the measure.
             damaged.screen.refresh(damaged.pixels);
-            for (int frame = 0; frame < framesInBlock; ++frame) {
+            for (int frame = 0; frame < damagedInBlock; ++frame) {
                 runLogic.measure([&] { play.frames(); });
                 runDamage.measure([&] { damaged.screen.refresh(damaged.pixels); });
             }
-            for (int frame = 0; frame < framesInBlock; ++frame) {
+            for (int frame = 0; frame < repaintsInBlock; ++frame) {
                 runLogic.measure([&] { play.frames(); });
                 whole.screen.invalidate();
                 runEverything.measure([&] { whole.screen.refresh(whole.pixels); });
