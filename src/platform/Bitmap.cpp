@@ -14,8 +14,10 @@ using namespace pixels;
 
 /// Pictures are also decoded in the background.
 std::atomic<std::uint64_t> lastRevision = 0;
+thread_local std::uint64_t revisionsTakenHere = 0;
 
 std::uint64_t nextRevision() {
+    ++revisionsTakenHere;
     return ++lastRevision;
 }
 
@@ -110,6 +112,10 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
 
 std::uint64_t latestBitmapRevision() {
     return lastRevision.load(std::memory_order_relaxed);
+}
+
+std::uint64_t bitmapRevisionsOfThisThread() {
+    return revisionsTakenHere;
 }
 
 void setPaintingPictures(bool on) {

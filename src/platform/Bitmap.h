@@ -120,6 +120,8 @@ using SharedBitmap = std::shared_ptr<const Bitmap>;
 
 /// The revision of the latest change of any bitmap, from whichever thread.
 std::uint64_t latestBitmapRevision();
+/// How many revisions the calling thread has taken, by changing or making bitmaps.
+std::uint64_t bitmapRevisionsOfThisThread();
 
 /// Off, every bitmap keeps its size but its own operations above (filling, copying, blending, drawing, blurring,
 /// glowing and shading) leave its pixels as they were, and a new one's pixels are not even cleared. For a program that

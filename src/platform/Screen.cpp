@@ -51,6 +51,7 @@ std::vector<PixelRect> Screen::refresh(Bitmap& picture) {
     resize(picture.width(), picture.height());
     const std::vector<PixelRect> damage = update();
     for (const PixelRect& area : damage) paint(area, picture);
+    donePainting();
     return damage;
 }
 

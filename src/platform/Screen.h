@@ -24,6 +24,8 @@ public:
     void paint(const PixelRect& area, const Sink& sink);
     /// Paints the area straight into a picture of the whole window, which is not touched elsewhere.
     void paint(const PixelRect& area, Bitmap& window);
+    /// Once every area of the last update is painted: what painting itself changed is not looked at again.
+    void donePainting() { compositor_.donePainting(); }
     /// Brings a picture of the whole window up to date, and gives the areas that it painted.
     std::vector<PixelRect> refresh(Bitmap& picture);
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <list>
 #include <random>
+#include <thread>
 
 #include "platform/OnADevice.h"
 #include "platform/Screen.h"
@@ -121,6 +122,22 @@ TEST_F(Painting, OnlyTheDamageGivesTheSamePictureAsEverything) {
             ASSERT_TRUE(screen.refresh(window).empty()) << "nothing has changed since";
         }
     }
+}
+
+TEST_F(Painting, APictureChangedInTheBackgroundWhileTheScreenPaintsIsPaintedNextTime) {
+    const auto picture = std::make_shared<Bitmap>(40, 30, rgb(0x0000ff));
+    root.add<Picture>(picture).setPosition({10, 10});
+    Screen screen;
+    Bitmap window(896, 480);
+    screen.refresh(window);
+    // A picture decoded beside the frames may change between the screen's look and the end of its painting, which
+    // changes bitmaps of its own.
+    const std::vector<PixelRect> damage = screen.update();
+    std::thread([&picture] { picture->fill(picture->rect(), rgb(0xff0000)); }).join();
+    for (const PixelRect& area : damage) screen.paint(area, window);
+    screen.donePainting();
+    EXPECT_FALSE(screen.refresh(window).empty());
+    EXPECT_EQ(window.pixel(20, 20), rgb(0xff0000));
 }
 
 TEST_F(Painting, AnyAreaPaintedAloneIsAsTheWholeScreenPaintedAtOnce) {

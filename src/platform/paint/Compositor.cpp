@@ -126,7 +126,15 @@ std::vector<PixelRect> Compositor::update(const Node& root, const Matrix& toScre
     std::vector<PixelRect> damage = damage_.take();
     for (PixelRect& area : damage) area = area.intersected(screen);
     std::erase(damage, PixelRect{});
+    ownRevisionsSeen_ = bitmapRevisionsOfThisThread();
     return damage;
+}
+
+void Compositor::donePainting() {
+    // Only where every change since the update is a revision that painting took here: a node assigned, or a picture
+    // decoded meanwhile in the background, is looked for at the next update.
+    if (seen_ && displayChanges() - seen_->changes == bitmapRevisionsOfThisThread() - ownRevisionsSeen_)
+        seen_->changes = displayChanges();
 }
 
 void Compositor::visit(const Node& node, Context context) {

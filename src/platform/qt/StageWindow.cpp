@@ -148,6 +148,7 @@ bool StageWindow::repaint(Area sent) {
             }
         });
     }
+    screen_.donePainting();
     painter.reset();
     store_.endPaint();
     // Mostly the last frame was sent, and what this one painted is apart already.
