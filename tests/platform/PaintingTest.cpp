@@ -125,19 +125,30 @@ TEST_F(Painting, OnlyTheDamageGivesTheSamePictureAsEverything) {
 }
 
 TEST_F(Painting, APictureChangedInTheBackgroundWhileTheScreenPaintsIsPaintedNextTime) {
-    const auto picture = std::make_shared<Bitmap>(40, 30, rgb(0x0000ff));
-    root.add<Picture>(picture).setPosition({10, 10});
-    Screen screen;
-    Bitmap window(896, 480);
-    screen.refresh(window);
     // A picture decoded beside the frames may change between the screen's look and the end of its painting, which
-    // changes bitmaps of its own.
-    const std::vector<PixelRect> damage = screen.update();
-    std::thread([&picture] { picture->fill(picture->rect(), rgb(0xff0000)); }).join();
-    for (const PixelRect& area : damage) screen.paint(area, window);
-    screen.donePainting();
-    EXPECT_FALSE(screen.refresh(window).empty());
-    EXPECT_EQ(window.pixel(20, 20), rgb(0xff0000));
+    // changes bitmaps of its own: in a frame after something moved, and in one that shows the whole window again, as
+    // on an exposure, with nothing moved since the last; there as often as the last frame's painting changed them.
+    for (const bool exposed : {false, true}) {
+        root.removeAllChildren();
+        const auto picture = std::make_shared<Bitmap>(40, 30, rgb(0x0000ff));
+        Picture& shown = root.add<Picture>(picture);
+        Screen screen;
+        Bitmap window(896, 480);
+        const std::uint64_t before = bitmapRevisionsOfThisThread();
+        screen.refresh(window);
+        const std::uint64_t paintings = bitmapRevisionsOfThisThread() - before;
+        exposed ? screen.invalidate() : void(shown.x = 10);
+        const std::vector<PixelRect> damage = screen.update();
+        ASSERT_FALSE(damage.empty());
+        std::thread([&] {
+            for (std::uint64_t change = 0; change < (exposed ? paintings : 1); ++change)
+                picture->fill(picture->rect(), rgb(0xff0000));
+        }).join();
+        for (const PixelRect& area : damage) screen.paint(area, window);
+        screen.donePainting();
+        EXPECT_FALSE(screen.refresh(window).empty()) << (exposed ? "exposed" : "moved");
+        EXPECT_EQ(window.pixel(20, 20), rgb(0xff0000)) << (exposed ? "exposed" : "moved");
+    }
 }
 
 TEST_F(Painting, AnyAreaPaintedAloneIsAsTheWholeScreenPaintedAtOnce) {

@@ -6,8 +6,8 @@ namespace {
 
 constexpr int framesDrawn = 3600;
 /// Runs of damaged frames against runs of full repaints, 10 of each. A run of full repaints streams the whole board
-/// and window through the processor's caches, and damaged frames after it are paid cold for a second or so (at
-/// level 50 the 60th still costs a fifth more than one far into a run): a damaged run of 10 s of play is mostly
+/// and window through the processor's caches, and damaged frames after it are paid cold for half a second or more
+/// (at level 50 the 60th still costs a fifth more than one far into a run): a damaged run of 10 s of play is mostly
 /// warm, as in play, where a full repaint comes only on an exposure or a resize.
 constexpr int blocks = 10;
 constexpr int damagedInBlock = 1200, repaintsInBlock = 60;

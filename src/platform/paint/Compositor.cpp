@@ -112,7 +112,10 @@ Compositor::Compositor(Once) : Compositor() {
 std::vector<PixelRect> Compositor::update(const Node& root, const Matrix& toScreen, const PixelRect& screen) {
     // Nothing has been assigned since the last look, so everything stands where it stood.
     const Seen seen{&root, toScreen, screen, displayChanges()};
-    if (seen_ == seen) return {};
+    if (seen_ == seen) {
+        ownRevisionsSeen_ = bitmapRevisionsOfThisThread();
+        return {};
+    }
     seen_ = seen;
     ++pass_;
     items_.clear();
@@ -131,10 +134,14 @@ std::vector<PixelRect> Compositor::update(const Node& root, const Matrix& toScre
 }
 
 void Compositor::donePainting() {
-    // Only where every change since the update is a revision that painting took here: a node assigned, or a picture
-    // decoded meanwhile in the background, is looked for at the next update.
-    if (seen_ && displayChanges() - seen_->changes == bitmapRevisionsOfThisThread() - ownRevisionsSeen_)
-        seen_->changes = displayChanges();
+    // Only where every change since the update began is a revision that painting took here: a node assigned, or a
+    // picture decoded meanwhile in the background, is looked for at the next update. Each count is read once, the
+    // display's first, so that a change coming between the reads is not taken as seen.
+    const std::uint64_t changes = displayChanges(), own = bitmapRevisionsOfThisThread();
+    if (seen_ && changes - seen_->changes == own - ownRevisionsSeen_) {
+        seen_->changes = changes;
+        ownRevisionsSeen_ = own;
+    }
 }
 
 void Compositor::visit(const Node& node, Context context) {

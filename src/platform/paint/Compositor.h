@@ -23,10 +23,12 @@ public:
     ~Compositor();
 
     /// Takes in the tree as it is now, and gives the areas of the screen that look different from the last time.
-    /// The matrix maps the root's own coordinates to the screen. The tree must not change until painting is done.
+    /// The matrix maps the root's own coordinates to the screen. The tree, and the bitmaps it shows, must not change
+    /// until painting is done.
     std::vector<PixelRect> update(const Node& root, const Matrix& toScreen, const PixelRect& screen);
     /// Painting changes bitmaps of its own, the window's pixels and new pieces, which the tree does not show: once the
-    /// areas of the last update are painted, the next update need not look again for them alone.
+    /// areas of the last update are painted, on the thread that updated, the next update need not look again for them
+    /// alone.
     void donePainting();
     /// Lays an area of the screen over the target, whose corner lies at (x, y) of the screen.
     void paint(Bitmap& target, const PixelRect& area, int x, int y);
@@ -76,7 +78,7 @@ private:
     };
 
     std::optional<Seen> seen_;
-    /// This thread's bitmap revisions as the last update ended, from which painting's own are told.
+    /// This thread's bitmap revisions as the display was last taken in, from which painting's own are told.
     std::uint64_t ownRevisionsSeen_ = 0;
     std::shared_ptr<ResampledFrames> frames_;
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> entries_;
