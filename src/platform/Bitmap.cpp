@@ -72,7 +72,9 @@ Bitmap::Bitmap(std::uint32_t* pixels, Owner owner, int width, int height)
 
 Bitmap Bitmap::over(std::uint32_t* pixels, int width, int height) {
     Bitmap bitmap(pixels, leavePixels, width, height);
-    // Nothing is known of what they hold.
+    // Nothing is known of what they hold, nor will be.
+    bitmap.notesChanges_ = false;
+    bitmap.blocks_.clear();
     bitmap.edit(bitmap.rect());
     return bitmap;
 }
@@ -87,6 +89,7 @@ Bitmap::Bitmap(const Bitmap& other)
     : width_(other.width_),
       height_(other.height_),
       blockColumns_(other.blockColumns_),
+      notesChanges_(other.notesChanges_),
       revision_(other.revision_),
       pixels_(new std::uint32_t[pixelCount()], freePixels),
       blocks_(other.blocks_) {
@@ -102,6 +105,7 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     width_ = other.width_;
     height_ = other.height_;
     blockColumns_ = other.blockColumns_;
+    notesChanges_ = other.notesChanges_;
     revision_ = other.revision_;
     pixels_ = std::move(other.pixels_);
     blocks_ = std::move(other.blocks_);
@@ -155,7 +159,7 @@ void Bitmap::fill(const PixelRect& wanted, Colour colour) {
         for (int y = 1; y < area.height; ++y) std::copy_n(first, area.width, first + std::size_t(y) * width_);
     };
     const PixelRect area = wanted.intersected(rect());
-    if (colour.a) return fillRows(area);
+    if (colour.a || !notesChanges_) return fillRows(area);
 
     const PixelRect blocks = blocksOf(area);
     for (int y = blocks.y; y < blocks.bottom(); ++y) {
@@ -170,8 +174,9 @@ void Bitmap::fill(const PixelRect& wanted, Colour colour) {
 }
 
 void Bitmap::copy(const Bitmap& source, const PixelRect& area, int x, int y) {
-    transfer(*this, source, area, x, y,
-             [](Pixel* to, const Pixel* from, int length) { std::copy_n(from, length, to); });
+    transfer(*this, source, area, x, y, [](Pixel* to, const Pixel* from, int length) {
+        std::memcpy(to, from, std::size_t(length) * sizeof(Pixel));
+    });
 }
 
 void Bitmap::blend(const Bitmap& source, const PixelRect& area, int x, int y, double opacity) {
@@ -194,6 +199,7 @@ void Bitmap::takeChanges(const Bitmap& other) {
         edit(rect());
         return;
     }
+    if (!notesChanges_ || !other.notesChanges_) return copy(other, 0, 0);
     const std::uint64_t revision = nextRevision();
     bool changed = false;
     for (int blockRow = 0; blockRow * blockSize < height_; ++blockRow) {
@@ -229,6 +235,7 @@ void Bitmap::keepThrough(const Bitmap& mask) {
 
 std::uint32_t* Bitmap::edit(const PixelRect& area) {
     revision_ = nextRevision();
+    if (!notesChanges_) return pixels_.get();
     const PixelRect blocks = blocksOf(area);
     for (int y = blocks.y; y < blocks.bottom(); ++y) {
         std::fill_n(&blocks_[y * blockColumns_ + blocks.x], blocks.width, Block{revision_, false});
@@ -237,6 +244,7 @@ std::uint32_t* Bitmap::edit(const PixelRect& area) {
 }
 
 std::vector<PixelRect> Bitmap::changesSince(std::uint64_t revision) const {
+    if (!notesChanges_) return revision_ > revision ? std::vector{rect()} : std::vector<PixelRect>{};
     std::vector<PixelRect> changes;
     const PixelRect blocks = blocksOf(rect());
     for (int y = 0; y < blocks.height; ++y) {
@@ -251,6 +259,7 @@ std::vector<PixelRect> Bitmap::changesSince(std::uint64_t revision) const {
 }
 
 bool Bitmap::isKnownClear(const PixelRect& area) const {
+    if (!notesChanges_) return false;
     const PixelRect blocks = blocksOf(area);
     for (int y = blocks.y; y < blocks.bottom(); ++y) {
         const Block* const first = &blocks_[y * blockColumns_ + blocks.x];
@@ -261,6 +270,7 @@ bool Bitmap::isKnownClear(const PixelRect& area) const {
 
 PixelRect Bitmap::knownContent(const PixelRect& wanted) const {
     const PixelRect area = wanted.intersected(rect()), blocks = blocksOf(area);
+    if (!notesChanges_) return area;
     int left = blocks.right(), right = blocks.x, top = blocks.bottom(), bottom = blocks.y;
     for (int y = blocks.y; y < blocks.bottom(); ++y) {
         for (int x = blocks.x; x < blocks.right(); ++x) {

@@ -37,7 +37,9 @@ public:
     /// A bitmap whose every pixel is computed from its column and row.
     static Bitmap shaded(int width, int height, const std::function<Colour(int x, int y)>& shader);
     /// Pixels kept by another, such as a window's own image, row after row with no gap: they are taken as they are,
-    /// painted in place and never freed. They must outlive the bitmap. A copy has pixels of its own.
+    /// painted in place and never freed. They must outlive the bitmap. A copy has pixels of its own. What the window
+    /// shows is sent by the screen's damage, so nothing notes where it changed: any change counts as one of the whole,
+    /// and nothing of it is known to be clear.
     static Bitmap over(std::uint32_t* pixels, int width, int height);
     /// Pixels not cleared, for one whose every pixel is set next, as resampling sets them: a tile made afresh at
     /// every frame would otherwise be written twice. They count as changed.
@@ -88,7 +90,7 @@ public:
 
     /// Rises with every change; no two bitmaps with different pixels share a revision.
     std::uint64_t revision() const { return revision_; }
-    /// Areas that cover all that changed after that revision.
+    /// Areas that cover all that changed after that revision; the whole where changes are not noted.
     std::vector<PixelRect> changesSince(std::uint64_t revision) const;
     /// True only if the area is fully transparent; it may be false for one that is.
     bool isKnownClear(const PixelRect& area) const;
@@ -110,6 +112,8 @@ private:
     std::size_t pixelCount() const { return std::size_t(width_) * height_; }
 
     int width_, height_, blockColumns_;
+    /// Whether `blocks_` note where it changed.
+    bool notesChanges_ = true;
     std::uint64_t revision_;
     /// Made without clearing, so that pictures that are never painted never touch their memory.
     std::unique_ptr<std::uint32_t[], Owner> pixels_;

@@ -385,9 +385,13 @@ TEST(Bitmaps, OverPixelsKeptElsewhereTheyPaintInPlaceAndKeepWhatWasThere) {
     {
         Bitmap window = Bitmap::over(memory.data(), 40, 30);
         EXPECT_EQ(window.pixel(5, 5), rgb(0x102030)) << "taken as they are";
+        const std::uint64_t before = window.revision();
         window.fill({20, 20, 5, 5}, rgb(0xffffff));
-        // Nothing is known to be clear there, so clearing is done.
+        EXPECT_EQ(window.changesSince(before), std::vector{window.rect()}) << "where it changed is not noted";
+        // Nothing is known to be clear there, so clearing is done, and it is not known to be clear after.
         window.clear({0, 0, 2, 2});
+        EXPECT_FALSE(window.isKnownClear({0, 0, 2, 2}));
+        EXPECT_EQ(window.knownContent({0, 0, 2, 2}), (PixelRect{0, 0, 2, 2}));
         Bitmap copy = window;
         copy.fill(rgb(0x000000));
         EXPECT_EQ(window.pixel(35, 5), rgb(0x102030)) << "a copy has pixels of its own";

@@ -12,11 +12,16 @@ constexpr int framesDrawn = 3600;
 constexpr int blocks = 10;
 constexpr int damagedInBlock = 1200, repaintsInBlock = 60;
 
-/// A window without a display. The first picture is not part of any frame's time.
+/// A window without a display, whose image is painted in place as a window's is. The first picture is not part of
+/// any frame's time.
 struct Window {
-    Window(int width, int height) : pixels(width, height) { screen.refresh(pixels); }
+    Window(int width, int height)
+        : memory(std::size_t(width) * height), pixels(platform::Bitmap::over(memory.data(), width, height)) {
+        screen.refresh(pixels);
+    }
 
     platform::Screen screen;
+    std::vector<std::uint32_t> memory;
     platform::Bitmap pixels;
 };
 

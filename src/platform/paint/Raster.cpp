@@ -1,6 +1,7 @@
 #include "platform/paint/Raster.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "platform/paint/Pixels.h"
@@ -75,7 +76,9 @@ Raster::Pixels::Plan planOf(const Raster::Pixels::Row& span, int begin, int end)
     } else {
         pixels::blendRow(line + plan.tail, from + plan.tail, plan.end - plan.tail);
     }
-    if (plan.quadsEnd < plan.opaqueEnd) std::copy(from + plan.quadsEnd, from + plan.opaqueEnd, line + plan.quadsEnd);
+    if (plan.quadsEnd < plan.opaqueEnd)
+        std::memcpy(line + plan.quadsEnd, from + plan.quadsEnd,
+                    std::size_t(plan.opaqueEnd - plan.quadsEnd) * sizeof(std::uint32_t));
 }
 
 /// Lays a part of the pixels over the target with the part's corner at (x, y), as blending does.
