@@ -75,8 +75,8 @@ public:
     /// The atom step. Between key frames only the atoms in turbo mode take it.
     enum class Logic { Frozen, Running };
     enum class Atoms { All, TurboOnly };
-    /// The play field's own share of a key frame: the atoms and then the ends move, an end that was hit half-way is
-    /// lost, and sensitive atoms that touch pending wall crash.
+    /// The play field's own share of a key frame: the atoms move, an end that was hit half-way is lost, the ends move,
+    /// and sensitive atoms that touch pending wall crash.
     void playKeyFrame(Logic logic);
     /// Half-way between key frames: atoms in turbo mode (if the level has any) and turbo ends move, and an end that was
     /// hit half-way is lost.

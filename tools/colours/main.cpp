@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -196,8 +197,11 @@ platform::Bitmap seenWith(Vision vision, const platform::Bitmap& picture) {
     return seen;
 }
 
-/// The chamber on every floor at two sizes of window, as each kind of eye sees it.
-void keepPictures(const std::string& folder) {
+/// The chamber on every floor at two sizes of window, as each kind of eye sees it. Says whether every picture was kept.
+bool keepPictures(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    bool kept = !error;
     struct Window {
         const char* name;
         int renderScale;
@@ -209,11 +213,15 @@ void keepPictures(const std::string& folder) {
             const platform::Bitmap picture = chamber(floor, 1, window.renderScale, window.size);
             for (const Vision vision : visions) {
                 if (vision != Vision::Normal && window.renderScale != 2) continue;
-                seenWith(vision, picture)
-                    .save(folder + "/floor-" + std::to_string(floor) + "-" + window.name + "-" + nameOf(vision) +
-                          ".png");
+                const std::string path =
+                    folder + "/floor-" + std::to_string(floor) + "-" + window.name + "-" + nameOf(vision) + ".png";
+                if (!seenWith(vision, picture).save(path)) {
+                    std::fprintf(stderr, "could not keep %s\n", path.c_str());
+                    kept = false;
+                }
             }
         }
+    return kept;
 }
 
 /// Patterns are told apart even where their mean colours agree: the least mean difference, pixel by pixel, over
@@ -320,7 +328,7 @@ int main(int count, char** arguments) {
         }
         floors.push_back(std::move(look));
     }
-    if (!folder.empty()) keepPictures(folder);
+    if (!folder.empty() && !keepPictures(folder)) return 1;
     std::vector<Linear> atoms;
     for (const Linear& sum : atomSum) atoms.push_back(sum / atomSamples);
 
