@@ -36,6 +36,11 @@ struct Goal {
     /// A hand that waits to make its next press sees an atom come and looks again before it presses, and a way that it
     /// took before an atom came, was caught or stopped time is dropped.
     bool looksAgainAsAtomsCome = false;
+    /// A hand that risks a life on a way that holds only when pressed on time weighs a few such ways by how often each
+    /// still wins as its presses slip, and takes the best, if it wins as often as a press on time alone; else it looks
+    /// on rather than give up: where the last wall must meet the atoms at a moment, several presses that must each
+    /// land on time seldom all do, and one that misses may end the level.
+    bool weighsRisks = false;
     /// How far ahead a hand thinks, in milliseconds: past that it takes the most promising way it has seen.
     int thinksAhead = 10'000;
 };

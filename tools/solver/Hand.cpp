@@ -86,6 +86,36 @@ bool stillGoes(const Plan& plan, std::size_t made, Rehearsal ahead, const Goal& 
     return false;
 }
 
+/// How many ways that hold only when pressed on time a hand weighs against each other, where the goal asks it; how many
+/// of the ways that their presses may slip it plays out for each (all of them, for a few presses); and the least share
+/// of those that the one it risks a life on must win, a little under a single press's on time.
+constexpr int risksWeighed = 4;
+constexpr int slipsTried = 27;
+constexpr double leastShareRisked = 0.3;
+
+/// The share of the ways that its presses may slip under which the plan still wins, played from here: every way for a
+/// few presses, else as many drawn at random.
+double winsUnderSlips(const Plan& plan, const Rehearsal& now, const Goal& goal, int slip, Dice& dice) {
+    const std::size_t presses = plan.moves.size();
+    int ways = 1;
+    for (std::size_t press = 0; press < presses && ways <= slipsTried; ++press) ways *= 3;
+    const bool every = ways <= slipsTried;
+    const int tries = every ? ways : slipsTried;
+    int wins = 0;
+    for (int tried = 0; tried < tries; ++tried) {
+        Plan slipped{.lastKeyFrame = plan.lastKeyFrame, .wins = plan.wins};
+        int way = tried;
+        for (const auto& [keyFrame, move] : plan.moves) {
+            const int by = every ? way % 3 - 1 : static_cast<int>(dice() % 3) - 1;
+            way /= 3;
+            slipped.moves.emplace(keyFrame + slip * by, move);
+        }
+        wins += slipped.moves.size() == presses && slipped.moves.begin()->first > now.keyFrame &&
+                stillGoes(slipped, 0, now, goal);
+    }
+    return static_cast<double>(wins) / tries;
+}
+
 /// The plan with every move that many key frames later.
 Plan shifted(const Plan& plan, int keyFrames) {
     Plan later{.lastKeyFrame = plan.lastKeyFrame + keyFrames, .wins = plan.wins};
@@ -145,6 +175,9 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
     int setsOut = 0;
     // Whether the plan in hand holds only when pressed on time: a life is risked on it.
     bool risked = false;
+    // Whether a look turned down the ways that it weighed that hold when pressed on time, each too seldom won as its
+    // presses slip: such a look saw a way, if not one to take, and does not count towards letting the room end.
+    bool turnedDown = false;
     while (!replay.isOver() && blank < mostBlankDecisions) {
         // A hand that waits looks again as soon as something on the board changes.
         while (!replay.isOver() && next() < decideFrom && (!watched || *watched == Sight(game))) replay.step();
@@ -266,8 +299,27 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
                 // One that saw no way either that holds however its press slips, and has a life to spare, takes a way
                 // that holds when pressed on time, and risks the life on its press.
                 // The wallcrawler's last life too, once the hand would otherwise give up and let the room end.
-                if (!found && blank > 0 && (now.lives > 1 || (setup.crawling && blank + 1 >= mostBlankDecisions)))
+                if (!found && blank > 0 && (now.lives > 1 || (setup.crawling && blank + 1 >= mostBlankDecisions))) {
                     found = lookOnTime(ahead);
+                    // Presses that must each land on time seldom all do. Where the goal asks it, the hand weighs a few
+                    // such wins by how often they still win as their presses slip, takes the best, and only one that
+                    // wins as often as a single press on time; else it looks on.
+                    if (found && goal.weighsRisks && !setup.crawling && found->wins) {
+                        double best = winsUnderSlips(*found, now, goal, slip, dice);
+                        for (int other = 1; other < risksWeighed && best < 1; ++other) {
+                            auto risky = lookOnTime(ahead);
+                            if (!risky || !risky->wins) continue;
+                            if (const double share = winsUnderSlips(*risky, now, goal, slip, dice); share > best) {
+                                found = std::move(risky);
+                                best = share;
+                            }
+                        }
+                        if (best < leastShareRisked) {
+                            found.reset();
+                            turnedDown = true;
+                        }
+                    }
+                }
                 return found;
             };
             plan = now.canDeploy() ? look(horizon) : std::nullopt;
@@ -293,9 +345,10 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
         if (!plan || plan->moves.empty()) {
             // Nothing to do for now: watch a little longer, and where the best the hand sees is to wait, for a while.
             // A hand that sees no way at all, look after look, lets the room end; one that sees waiting as its best
-            // way waits on, since some rooms are won only by waiting.
+            // way waits on, since some rooms are won only by waiting, and so does one that turned a way down.
             const bool waits = plan && !plan->wins;
-            blank += now.canDeploy() && !plan;
+            blank += now.canDeploy() && !plan && !turnedDown;
+            turnedDown = false;
             decideFrom = next() + (waits ? std::max(between, horizon / 2) : between);
             if (waits) watched.emplace(game);
             continue;

@@ -210,9 +210,12 @@ Penning ratePen(const Rehearsal& now, PenCache& cache, int target, TrapCache* tr
         shutCells += space.size();
     }
     const int mostPenned = mostLeftOpen(now, target);
+    // An atom in a pen that is still open counts half one shut in: it may leave before the wall comes, and walls that
+    // only shape pens for atoms passing through spend the tenth for nothing.
     const auto worth = [&](int penned, int cells, int mouth) {
         const int wanted = cells + leastPen * (atomsInAll - penned);
-        return 100.0 * penned - cells - overPennedCost * std::max(0, wanted - mostPenned) - 2 * mouth;
+        return 100.0 * shutIn + 50.0 * (penned - shutIn) - cells - overPennedCost * std::max(0, wanted - mostPenned) -
+               2 * mouth;
     };
     Penning best{worth(shutIn, shutCells, 0) - 200, shutIn};
     const Pens& pens = cache.of(now.black, largest, largest);
@@ -243,6 +246,7 @@ Goal pen(int target) {
     Goal goal = leap([target](const Rehearsal& now) { return finalScore(now) >= target; });
     // Four atoms to line up with the last wall: a person watches them longer before a press.
     goal.thinksAhead = 15'000;
+    goal.weighsRisks = true;
     const auto cache = std::make_shared<PenCache>();
     const auto traps = std::make_shared<TrapCache>();
     goal.rate = [cache, traps, target](const Rehearsal& now) {
