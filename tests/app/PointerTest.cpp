@@ -159,6 +159,9 @@ TEST(Fingers, ThreeOpenTheMenuOnceUntilAllAreLifted) {
     play.key(platform::Key::Enter);
     fingers(TouchEvent::Down, {4});
     EXPECT_TRUE(play.app().noMenuIsVisible());
+    fingers(TouchEvent::Up, {4});
+    fingers(TouchEvent::Down, {4});
+    EXPECT_TRUE(play.app().noMenuIsVisible()) << "three fingers stayed down";
     fingers(TouchEvent::Up, {1, 2, 3, 4});
     fingers(TouchEvent::Down, {1, 2, 3});
     EXPECT_TRUE(play.showsScreen(C::MENU_SCREEN_MAIN));

@@ -289,7 +289,7 @@ TEST(EndOfRoom, AfterAClearedRoomEnterMovesOnAndThenPlays) {
     EXPECT_TRUE(play.profile().progress.getGameState().isNone());
 
     play.key(Key::Enter);
-    play.click("buttonnextroom");
+    play.click("buttonprevroom");
     EXPECT_EQ(play.texts("roomnumbertxt"), "Room 1") << "the header folds away first, and takes no presses meanwhile";
     play.wait(250);
     EXPECT_EQ(marked(play, "roomnumbertxt"), "[887733]Room 2");
