@@ -179,6 +179,8 @@ TEST(MenuWindows, AWindowDroppedBeyondAnEdgeTurnsTransparent) {
     } drops[] = {
         {{900, 50}, {896, 50}, 0},
         {{40, -300}, {40, -window.size().height}, 0},
+        {{-900, 50}, {-window.size().width, 50}, 0},
+        {{40, 500}, {40, 480}, 0},
         {{-200, 400}, {-200, 400}, 1},
     };
     for (const auto& drop : drops) {
