@@ -24,14 +24,18 @@ TEST(SettingsPages, AnOptionThatCannotMatterIsHiddenWithItsLabel) {
         std::vector<std::string> hidden;
     } cases[] = {
         {general1, {}, {"debugfpsplus"}},
+        {general2, {}, {"minimalizeendoflevelscreen", "hideothersprogressscore"}},
         {general2,
          {"buttonshowlvlrecordsofotherprofiles", "buttonshowlvlrecords"},
          {"showlvlrecordsofotherprofiles", "minimalizeendoflevelscreen", "hideothersprogressscore",
           "hidemyprogressscore"}},
         {controls2, {}, {"normal", "pressthru", "dirtogmultitouch", "locktofinger"}},
         {controls3, {"buttonsecondfingerpurpose"}, {"dontdeployduringrepos"}},
+        {controls3, {"buttonalwaysshowdeployflag", "buttoncontrols", "buttoncontrols2"}, {"echo"}},
+        {graphics1, {}, {"rndsafe", "alwaysdarkborder"}},
         {graphics1, {"buttonrnd"}, {"wallcolortitle", "alwaysdarkborder"}},
-        {graphics1, {"buttondrawimage"}, {"rnd", "rndsafe", "wallcolortitle"}},
+        // The random colour goes off again, so that the pictures alone hide the colour.
+        {graphics1, {"buttonrnd", "buttondrawimage"}, {"rnd", "rndsafe", "wallcolortitle"}},
         {graphics2, {"buttonfadeatoms", "buttonfadeautowalls"}, {"fadeeffectquality"}},
     };
     auto play = Driver::atMainMenu();
