@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/LevelLayers.h"
 #include "menus/settings/Option.h"
 #include "menus/widgets/CheckBox.h"
@@ -75,7 +77,13 @@ TEST(SettingsPages, NoToggleMovesFromUnderThePointer) {
 
 TEST(SettingsPages, TheDraggingPageSaysWhyItIsBlank) {
     auto play = atPage(controls1);
+    const auto isBlank = [&] {
+        return std::ranges::none_of(controlOptions()[0].options, [&](const Option& option) {
+            return play.find("button" + std::string(option.name)) || play.find(std::string(option.name) + "txt");
+        });
+    };
     EXPECT_TRUE(play.shows("because deployment happens"));
+    EXPECT_TRUE(isBlank());
     for (const char* control : {"buttoncontrols2", "buttondeployondown", "buttoncontrols3", "buttoncontrols"})
         play.click(control);
     EXPECT_EQ(reading(play, "explanation"), "");
@@ -83,6 +91,7 @@ TEST(SettingsPages, TheDraggingPageSaysWhyItIsBlank) {
         play.click(control);
     EXPECT_TRUE(play.shows("because the deployment flag"));
     EXPECT_FALSE(play.find("buttondisablenudge"));
+    EXPECT_TRUE(isBlank());
 }
 
 TEST(SettingsPages, AChangeIsAppliedAtOnce) {
