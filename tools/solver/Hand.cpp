@@ -29,6 +29,12 @@ constexpr int otherChances = 2;
 constexpr int keyFramesToWin = 40;
 /// How long, in milliseconds, the wallcrawler's next run may wait for a better moment.
 constexpr int longestWait = 850;
+/// How many ways that hold only when pressed on time a hand weighs against each other, where the goal asks it; how many
+/// of the ways that their presses may slip it plays out for each (all of them, for a few presses); and the least share
+/// of those that the one it risks a life on must win, a little under a single press's on time.
+constexpr int risksWeighed = 4;
+constexpr int slipsTried = 27;
+constexpr double leastShareRisked = 0.3;
 
 /// What a person who waits for a moment notices: a wall that comes in, a life lost, an atom that comes, goes or is
 /// caught, time that stops or runs on.
@@ -85,13 +91,6 @@ bool stillGoes(const Plan& plan, std::size_t made, Rehearsal ahead, const Goal& 
             return goal.reached(ahead) || goal.acceptsEnd(ahead);
     return false;
 }
-
-/// How many ways that hold only when pressed on time a hand weighs against each other, where the goal asks it; how many
-/// of the ways that their presses may slip it plays out for each (all of them, for a few presses); and the least share
-/// of those that the one it risks a life on must win, a little under a single press's on time.
-constexpr int risksWeighed = 4;
-constexpr int slipsTried = 27;
-constexpr double leastShareRisked = 0.3;
 
 /// The share of the ways that its presses may slip under which the plan still wins, played from here: every way for a
 /// few presses, else as many drawn at random.
