@@ -176,7 +176,8 @@ HelpPage mods() {
           "CHOOSE MODS at the top of the main menu opens the mod map, with 22 presets and all that you have played "
           "before."},
          {"Your own mix",
-          "Switch single mods under CONFIG, MODS. One that clashes with another switches that one off."}},
+          "Switch single mods under CONFIG, MODS. One that clashes with another switches that one off. IGN, which "
+          "matters only with a course, is listed there once CONFIG, GENERAL lists rooms and courses as mods."}},
         "A change of mods takes effect with your next new game."};
 }
 
