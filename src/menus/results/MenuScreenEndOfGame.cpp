@@ -168,7 +168,9 @@ void MenuScreenEndOfGame::bookGame() {
     if (game.hasEnded()) return;
     game.markEnded();
     Profile& profile = *app_.profile();
-    profile.bookFinishedGame(platform::truncate(game.score()), game.getLevelWhenGameOver(), game.modStr());
+    // The score as the head-up display, this screen and the high-score lists show it: with its fraction cut, the
+    // best stood a point below the game that set it.
+    profile.bookFinishedGame(game.roundedScore(), game.getLevelWhenGameOver(), game.modStr());
     profile.progress.setGameState({});
 }
 
