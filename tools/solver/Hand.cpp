@@ -92,6 +92,11 @@ bool stillGoes(const Plan& plan, std::size_t made, Rehearsal ahead, const Goal& 
     return false;
 }
 
+/// How a press slips by chance: a slip early, none, or a slip late, as likely each.
+int slipDrawn(Dice& dice) {
+    return static_cast<int>(dice() % 3) - 1;
+}
+
 /// The share of the ways that its presses may slip under which the plan still wins, played from here: every way for a
 /// few presses, else as many drawn at random.
 double winsUnderSlips(const Plan& plan, const Rehearsal& now, const Goal& goal, int slip, Dice& dice) {
@@ -105,7 +110,7 @@ double winsUnderSlips(const Plan& plan, const Rehearsal& now, const Goal& goal, 
         Plan slipped{.lastKeyFrame = plan.lastKeyFrame, .wins = plan.wins};
         int way = tried;
         for (const auto& [keyFrame, move] : plan.moves) {
-            const int by = every ? way % 3 - 1 : static_cast<int>(dice() % 3) - 1;
+            const int by = every ? way % 3 - 1 : slipDrawn(dice);
             way /= 3;
             slipped.moves.emplace(keyFrame + slip * by, move);
         }
@@ -147,7 +152,7 @@ bool playByHand(const std::string& room, std::uint64_t seed, std::uint64_t hand)
     // slip late can lose the room at once, so a plan is kept only while its next press goes a slip either way.
     const bool slipsCanLose = goal.spendsLives && (setup.deadly - goal.offLimits).any();
     const auto next = [&] { return replay.driver.level().keyFrameNumber() + 1; };
-    const auto slipped = [&](int keyFrame) { return keyFrame + slip * (static_cast<int>(dice() % 3) - 1); };
+    const auto slipped = [&](int keyFrame) { return keyFrame + slip * slipDrawn(dice); };
     const auto ownChance = [&] { return static_cast<std::uint64_t>(dice()) << 20 | dice(); };
     // The medkit atom comes in at a spot of chance, once no end is out, and a wall pressed beside it takes it. A person
     // who sees it due holds the press until it is in, and looks again at an atom that came or was caught since the
